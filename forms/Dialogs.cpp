@@ -1,0 +1,110 @@
+#include "forms/Dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+namespace {
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    MsgResult result;
+};
+
+std::vector<ButtonSpec> buttonsOf(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return {{QMessageBox::Ok, MsgResult::Ok}};
+    case MsgButtons::OkCancel:
+        return {{QMessageBox::Ok, MsgResult::Ok}, {QMessageBox::Cancel, MsgResult::Cancel}};
+    case MsgButtons::AbortRetryIgnore:
+        return {{QMessageBox::Abort, MsgResult::Abort},
+                {QMessageBox::Retry, MsgResult::Retry},
+                {QMessageBox::Ignore, MsgResult::Ignore}};
+    case MsgButtons::YesNoCancel:
+        return {{QMessageBox::Yes, MsgResult::Yes},
+                {QMessageBox::No, MsgResult::No},
+                {QMessageBox::Cancel, MsgResult::Cancel}};
+    case MsgButtons::YesNo:
+        return {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}};
+    case MsgButtons::RetryCancel:
+        return {{QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Cancel, MsgResult::Cancel}};
+    }
+    return {{QMessageBox::Ok, MsgResult::Ok}};
+}
+
+QMessageBox::Icon iconOf(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+class RealDialogs final : public Dialogs {
+public:
+    MsgResult message(const QString& text, const MsgStyle& style, const QString& title) override
+    {
+        QMessageBox box(iconOf(style.icon), title, text, QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        const auto specs = buttonsOf(style.buttons);
+        for (const auto& spec : specs)
+            box.addButton(spec.button);
+        const size_t def = static_cast<size_t>(style.defaultButton - 1);
+        if (def < specs.size())
+            box.setDefaultButton(specs[def].button);
+        for (const auto& spec : specs)
+            if (spec.result == MsgResult::Cancel)
+                box.setEscapeButton(spec.button);
+        box.exec();
+        const auto clicked = box.standardButton(box.clickedButton());
+        for (const auto& spec : specs)
+            if (spec.button == clicked)
+                return spec.result;
+        for (const auto& spec : specs)
+            if (spec.result == MsgResult::Cancel)
+                return MsgResult::Cancel;
+        return specs.front().result;
+    }
+
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& defaultText) override
+    {
+        bool ok = false;
+        const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                                                   QLineEdit::Normal, defaultText, &ok);
+        if (!ok)
+            return std::nullopt;
+        return text;
+    }
+
+    void beep() override { QApplication::beep(); }
+};
+
+Dialogs* installed = nullptr;
+
+}  // namespace
+
+Dialogs& Dialogs::current()
+{
+    static RealDialogs real;
+    return installed ? *installed : real;
+}
+
+void Dialogs::install(Dialogs* replacement)
+{
+    installed = replacement;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Every message box, input box and beep of both programs goes through the one
+// Dialogs service, so a test can replace it with a recorder of scripted answers
+// and nothing ever blocks on a modal window.
+
+enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+// The answers keep the classic toolkit's numbers, which some texts are compared with.
+enum class MsgResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct MsgStyle {
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+    int defaultButton = 1;  // 1 = first button, 2 = second, 3 = third
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A message box; returns the button the user chose. Closing the box with
+    // Escape answers Cancel where there is one, else the only button.
+    virtual MsgResult message(const QString& text, const MsgStyle& style, const QString& title) = 0;
+    // One-line input box; std::nullopt when the user cancels.
+    virtual std::optional<QString> input(const QString& prompt, const QString& title,
+                                         const QString& defaultText) = 0;
+    virtual void beep() = 0;
+
+    // The service in force. Until something is installed, the real boxes are used.
+    static Dialogs& current();
+    // Installs a replacement (not owned); nullptr restores the real boxes.
+    static void install(Dialogs* replacement);
+};
