@@ -65,3 +65,13 @@ function(kvt_add_library name dir)
     target_link_libraries(${name} INTERFACE ${L_LIBS})
   endif()
 endfunction()
+
+# One test program per tst_*.cpp of the calling folder, each linking LIBS.
+function(kvt_add_qtests_here)
+  cmake_parse_arguments(G "" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(src ${tests})
+    get_filename_component(name ${src} NAME_WE)
+    kvt_add_qtest(${name} SOURCES ${src} LIBS ${G_LIBS})
+  endforeach()
+endfunction()
