@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStringView>
+#include <array>
+
+// The twelve abilities in their fixed order, each with the value label it
+// raises and its horn and dragon-head option texts. A dragon head counts as
+// the horn on its own row.
+enum class OutfitAbility {
+    Paodong,
+    Tantiao,
+    Duikang,
+    Chuanqiu,
+    Yunqiu,
+    Lanban,
+    Gaimao,
+    Qiangduan,
+    Zhongtou,
+    Sanfen,
+    Guanlan,
+    Jintou,
+};
+inline constexpr int kOutfitAbilityCount = 12;
+
+struct OutfitAbilityRow {
+    OutfitAbility ability;
+    QStringView name;       // "跑动"
+    const char* valueLabel; // "Paodong"
+    QStringView horn;       // "跑动角"
+    QStringView dragonHead; // "跑动龙头"
+};
+
+const std::array<OutfitAbilityRow, kOutfitAbilityCount>& OutfitAbilityTable();
+const OutfitAbilityRow& OutfitAbilityRowOf(OutfitAbility ability);
