@@ -19,6 +19,11 @@ public:
     // 22 for Ctrl+V), or 0 for a key that types nothing (arrows, Delete, F1).
     static int asciiOf(const QKeyEvent& event)
     {
+        // Platforms differ in the text of Ctrl+letter ("\x16" or "v"); the
+        // classic code is the control character.
+        const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (mods == Qt::ControlModifier && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+            return event.key() - Qt::Key_A + 1;
         const QString text = event.text();
         if (text.isEmpty())
             return 0;

@@ -31,7 +31,8 @@ struct LabelLook {
 //
 //     LinkLook qiudui2 = LinkLook::standard();
 //     qiudui2.hover.foreColor = Colors::rgb(0, 0, 255);
-//     qiudui2.pressed = {false, 7};
+//     qiudui2.pressed.bold = false;
+//     qiudui2.pressed.pointSize = 7;
 //     qiudui2.reset.foreColor = Colors::rgb(0, 0, 0);
 //     qiudui2.attach(Qiudui2);
 //
