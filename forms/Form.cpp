@@ -62,6 +62,10 @@ void Form::setVisible(bool visible)
     }
     if (visible && !m_placed) {
         m_placed = true;
+        // The frame's size is known once the platform window exists (on some
+        // window systems only after mapping: then the centring is off by it).
+        if (!windowHandle())
+            winId();
         if (const QScreen* s = screen()) {
             const QRect area = s->geometry();
             const QSize outer = size() + frameExtra();
