@@ -2,6 +2,8 @@
 
 #include "forms/FormStyle.h"
 
+#include <QMouseEvent>
+
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)
 {
     FormStyle::applyToApplication();
@@ -37,4 +39,10 @@ void CheckBox::setFontBold(bool on)
     QFont f = font();
     f.setBold(on);
     setFont(f);
+}
+
+void CheckBox::mouseMoveEvent(QMouseEvent* event)
+{
+    QCheckBox::mouseMoveEvent(event);
+    event->accept();
 }

@@ -5,7 +5,8 @@
 
 // The classic check box: value() is ticked or not; Click is raised when the
 // user ticks or clears it and when code changes the value with setValue (not
-// when setValue leaves it as it was).
+// when setValue leaves it as it was). The whole rectangle takes the click, so
+// no press on it reaches the container.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
@@ -23,4 +24,10 @@ public:
 
 signals:
     void Click();
+
+protected:
+    // The hover tracking of the base class lets moves without a button go on
+    // to the container; the control keeps them.
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };

@@ -2,6 +2,8 @@
 
 #include "forms/FormStyle.h"
 
+#include <QMouseEvent>
+
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -68,7 +70,7 @@ void OptionButton::setFontSize(qreal points)
 
 bool OptionButton::hitButton(const QPoint& pos) const
 {
-    return m_graphical ? rect().contains(pos) : QRadioButton::hitButton(pos);
+    return rect().contains(pos);
 }
 
 void OptionButton::paintEvent(QPaintEvent* event)
@@ -87,4 +89,10 @@ void OptionButton::paintEvent(QPaintEvent* event)
     if (m_backColor.isValid())
         option.palette.setColor(QPalette::Button, m_backColor);
     style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+}
+
+void OptionButton::mouseMoveEvent(QMouseEvent* event)
+{
+    QRadioButton::mouseMoveEvent(event);
+    event->accept();
 }

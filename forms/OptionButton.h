@@ -13,6 +13,7 @@
 //   QRadioButton group cannot be emptied by code).
 // - setGraphical(true) draws it as a push button that stays down while
 //   selected, in its background colour (the button-like style).
+// - The whole rectangle takes the click, so no press on it reaches the container.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -36,6 +37,9 @@ signals:
     void Click();
 
 protected:
+    // The hover tracking of the base class lets moves without a button go on
+    // to the container; the control keeps them.
+    void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 

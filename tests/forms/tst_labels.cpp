@@ -1,7 +1,14 @@
+#include "forms/CheckBox.h"
 #include "forms/Colors.h"
+#include "forms/CommandButton.h"
+#include "forms/DropDownList.h"
+#include "forms/EditableCombo.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
 #include "forms/LinkLook.h"
+#include "forms/ListBox.h"
+#include "forms/OptionButton.h"
+#include "forms/TextBox.h"
 #include "forms/Twips.h"
 #include "tests/support/Pointer.h"
 
@@ -18,6 +25,8 @@ private slots:
     void cleanup();
     void pointerEventsBelongToTheControlUnderIt_data();
     void pointerEventsBelongToTheControlUnderIt();
+    void otherControlsKeepTheirPointerEvents_data();
+    void otherControlsKeepTheirPointerEvents();
     void eventOrder_data();
     void eventOrder();
     void releaseOutsideIsNoClick();
@@ -101,6 +110,45 @@ void TestLabels::pointerEventsBelongToTheControlUnderIt()
         QVERIFY2(entry.startsWith(owner), qPrintable(log.join(QLatin1String(", "))));
     QVERIFY(log.contains(owner + QStringLiteral(" MouseMove 0")));
     QVERIFY(log.contains(owner + QStringLiteral(" DblClick")));
+}
+
+void TestLabels::otherControlsKeepTheirPointerEvents_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind :
+         {"drop-down list", "editable combo", "text box", "list box", "button", "check box", "option button"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// The pointer over any enabled control of a frame is not over the frame's
+// interior: the frame's MouseMove (the link reset) and DblClick (the panel
+// cycle) stay quiet.
+void TestLabels::otherControlsKeepTheirPointerEvents()
+{
+    QFETCH(QString, kind);
+    QWidget* control = nullptr;
+    if (kind == QLatin1String("drop-down list"))
+        control = new DropDownList(frame);
+    else if (kind == QLatin1String("editable combo"))
+        control = new EditableCombo(frame);
+    else if (kind == QLatin1String("text box"))
+        control = new TextBox(frame);
+    else if (kind == QLatin1String("list box"))
+        control = new ListBox(frame);
+    else if (kind == QLatin1String("button"))
+        control = new CommandButton(frame);
+    else if (kind == QLatin1String("check box"))
+        control = new CheckBox(frame);
+    else
+        control = new OptionButton(frame);
+    Twips::setGeometry(control, 750, 1000, 1110, 300);
+    control->show();
+    record(frame, QStringLiteral("frame"));
+
+    Pointer::move(control, QPoint(5, 5));
+    Pointer::move(control, QPoint(8, 6));
+    Pointer::doubleClick(control, Qt::LeftButton, QPoint(8, 6));
+    QVERIFY2(log.isEmpty(), qPrintable(log.join(QLatin1String(", "))));
 }
 
 void TestLabels::eventOrder_data()

@@ -279,6 +279,7 @@ void TestTextBoxes::keyPressCanDropAKey()
     QTest::keyClick(box.widget(), Qt::Key_Backspace);
     QTest::keyClick(box.widget(), Qt::Key_Left);  // types nothing: no KeyPress
     QTest::keyClick(box.widget(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box.widget(), Qt::Key_End);
     typeChinese(box.widget(), QStringLiteral("4霄"));
 
     QCOMPARE(box.value(), QStringLiteral("124"));

@@ -24,7 +24,10 @@
 // A box that finds no answer queued, or an answer of the other kind (an input
 // answer for a message box), fails the test at once: it reports the box's
 // title and text as a test failure and throws UnexpectedDialog, which ends
-// the test function. Nothing ever waits for a user.
+// the test function (QtTest reports the exception too). Nothing ever waits
+// for a user. When the box comes from inside Qt's event delivery (a handler
+// run by a Pointer gesture), the exception leaves Qt's own clean-up undone:
+// later tests of the same program may then fail too; mend the first failure.
 class DialogRecorder final : public Dialogs {
 public:
     enum class Kind { Message, Input };
