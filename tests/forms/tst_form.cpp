@@ -272,7 +272,7 @@ void TestForm::unloadAllGoesFromLastToFirst()
 {
     for (const char* name : {"Start", "About", "Main", "XsTx", "Nldb"})
         (new Window(QString::fromLatin1(name)))->show();
-    FormRegistry::loaded().at(1)->hide();  // the About window shown at start and closed again
+    FormRegistry::loaded().at(1)->hide();  // loaded, no longer shown
     FormRegistry::loaded().at(3)->hide();  // a loaded window that is not shown
     journal.clear();
     QVERIFY(FormRegistry::unloadAll());
