@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <vector>
@@ -53,11 +54,19 @@ QMessageBox::Icon iconOf(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// Texts join their lines with CR LF, as the files do; Qt would show the CR.
+QString shownText(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 class RealDialogs final : public Dialogs {
 public:
     MsgResult message(const QString& text, const MsgStyle& style, const QString& title) override
     {
-        QMessageBox box(iconOf(style.icon), title, text, QMessageBox::NoButton,
+        QMessageBox box(iconOf(style.icon), title, shownText(text), QMessageBox::NoButton,
                         QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
         const auto specs = buttonsOf(style.buttons);
@@ -83,12 +92,16 @@ public:
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override
     {
-        bool ok = false;
-        const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                                   QLineEdit::Normal, defaultText, &ok);
-        if (!ok)
+        QInputDialog box(QApplication::activeWindow());
+        box.setWindowTitle(title);
+        box.setLabelText(shownText(prompt));
+        // A prompt is plain text; QLabel would take one that looks like HTML as rich text.
+        for (QLabel* label : box.findChildren<QLabel*>())
+            label->setTextFormat(Qt::PlainText);
+        box.setTextValue(defaultText);
+        if (box.exec() != QDialog::Accepted)
             return std::nullopt;
-        return text;
+        return box.textValue();
     }
 
     void beep() override { QApplication::beep(); }

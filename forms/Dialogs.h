@@ -22,8 +22,9 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // A message box; returns the button the user chose. Closing the box with
-    // Escape answers Cancel where there is one, else the only button.
+    // A message box; returns the button the user chose. Closing the box (Escape,
+    // close box) answers Cancel where there is one, else No or Abort, else the
+    // only button. The text is plain text; CR LF breaks its lines.
     virtual MsgResult message(const QString& text, const MsgStyle& style, const QString& title) = 0;
     // One-line input box; std::nullopt when the user cancels.
     virtual std::optional<QString> input(const QString& prompt, const QString& title,

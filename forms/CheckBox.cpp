@@ -1,0 +1,48 @@
+#include "forms/CheckBox.h"
+
+#include "forms/FormStyle.h"
+
+#include <QMouseEvent>
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)
+{
+    FormStyle::applyToApplication();
+    setFont(FormStyle::font());
+    connect(this, &QCheckBox::clicked, this, [this] { emit Click(); });
+}
+
+void CheckBox::setValue(bool ticked)
+{
+    if (ticked == isChecked())
+        return;
+    setChecked(ticked);
+    emit Click();
+}
+
+void CheckBox::setForeColor(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
+void CheckBox::setBackColor(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void CheckBox::setFontBold(bool on)
+{
+    QFont f = font();
+    f.setBold(on);
+    setFont(f);
+}
+
+void CheckBox::mouseMoveEvent(QMouseEvent* event)
+{
+    QCheckBox::mouseMoveEvent(event);
+    event->accept();
+}

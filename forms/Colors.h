@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+
+// Colours come as RGB triples or as 24-bit numbers with red in the lowest
+// byte (0xBBGGRR: 255 is red, 0x808000 blue-green).
+namespace Colors {
+
+QColor rgb(int red, int green, int blue);
+QColor fromBgr(quint32 bgr);
+quint32 toBgr(const QColor& colour);
+
+}  // namespace Colors

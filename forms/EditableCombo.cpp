@@ -1,0 +1,165 @@
+#include "forms/EditableCombo.h"
+
+#include "forms/BoxTextValidator.h"
+#include "forms/FormStyle.h"
+
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+EditableCombo::EditableCombo(QWidget* parent) : QComboBox(parent), m_validator(new BoxTextValidator(this))
+{
+    FormStyle::applyToApplication();
+    setFont(FormStyle::font());
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(8);
+    lineEdit()->setValidator(m_validator);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &EditableCombo::textWasChanged);
+    connect(this, &QComboBox::activated, this, [this] { emit Click(); });
+}
+
+void EditableCombo::textWasChanged(const QString& text)
+{
+    m_validator->setAccepted(text);
+    m_changeSeen = true;
+    emit Change();
+}
+
+QString EditableCombo::text() const
+{
+    return lineEdit()->text();
+}
+
+void EditableCombo::setBoxText(const QString& text)
+{
+    m_validator->setCodeAssignment(true);
+    lineEdit()->setText(text);
+    m_validator->setCodeAssignment(false);
+}
+
+void EditableCombo::setText(const QString& text)
+{
+    m_changeSeen = false;
+    setBoxText(text);
+    if (!m_changeSeen)
+        emit Change();
+}
+
+void EditableCombo::addItem(const QString& text)
+{
+    const QString keep = lineEdit()->text();
+    {
+        const QSignalBlocker quiet(this);
+        const QSignalBlocker quietBox(lineEdit());
+        QComboBox::addItem(text);
+        QComboBox::setCurrentIndex(-1);
+        setBoxText(keep);
+    }
+    m_validator->setAccepted(keep);
+}
+
+void EditableCombo::addItems(const QStringList& texts)
+{
+    for (const QString& text : texts)
+        addItem(text);
+}
+
+void EditableCombo::clear()
+{
+    const QString before = lineEdit()->text();
+    {
+        const QSignalBlocker quiet(this);
+        const QSignalBlocker quietBox(lineEdit());
+        QComboBox::clear();
+        QComboBox::setCurrentIndex(-1);
+        setBoxText(QString());
+    }
+    m_validator->setAccepted(QString());
+    if (!before.isEmpty())
+        emit Change();
+}
+
+int EditableCombo::maxLength() const
+{
+    return m_validator->maxLength();
+}
+
+void EditableCombo::setMaxLength(int characters)
+{
+    m_validator->setMaxLength(std::max(0, characters));
+}
+
+void EditableCombo::setForeColor(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Active, QPalette::Text, colour);
+    p.setColor(QPalette::Inactive, QPalette::Text, colour);
+    setPalette(p);
+    lineEdit()->setPalette(p);
+}
+
+void EditableCombo::setBackColor(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, colour);
+    setPalette(p);
+    lineEdit()->setPalette(p);
+}
+
+void EditableCombo::setFontBold(bool on)
+{
+    QFont f = font();
+    f.setBold(on);
+    setFont(f);
+}
+
+void EditableCombo::keyPressEvent(QKeyEvent* event)
+{
+    m_keys.pressed(event->key());
+    emit KeyDown(event->key(), event->modifiers());
+    int ascii = KeyTracker::asciiOf(*event);
+    if (ascii != 0) {
+        emit KeyPress(ascii);
+        if (ascii == 0) {
+            event->accept();
+            return;
+        }
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void EditableCombo::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat() && m_keys.released(event->key()))
+        emit KeyUp(event->key(), event->modifiers());
+    QComboBox::keyReleaseEvent(event);
+}
+
+void EditableCombo::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString commit = event->commitString();
+    if (commit.isEmpty()) {
+        QComboBox::inputMethodEvent(event);
+        return;
+    }
+    QString kept;
+    for (QChar c : commit) {
+        int ascii = c.unicode();
+        emit KeyPress(ascii);
+        if (ascii != 0)
+            kept.append(c);
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QComboBox::inputMethodEvent(&filtered);
+}
+
+void EditableCombo::focusOutEvent(QFocusEvent* event)
+{
+    m_keys.clear();
+    QComboBox::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit LostFocus();
+}

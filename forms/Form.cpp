@@ -1,0 +1,234 @@
+#include "forms/Form.h"
+
+#include "forms/FormRegistry.h"
+#include "forms/Twips.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+Form::Form(QWidget* parent) : Control(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    applyFlags();
+}
+
+Form::~Form()
+{
+    FormRegistry::remove(this);
+}
+
+void Form::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    FormRegistry::add(this);
+    Form_Load();
+}
+
+bool Form::unload()
+{
+    if (!m_loaded)
+        return true;
+    close();
+    return !m_loaded;
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (m_loaded) {
+        bool cancel = false;
+        Form_Unload(cancel);
+        if (cancel) {
+            event->ignore();
+            return;
+        }
+        m_loaded = false;
+        FormRegistry::remove(this);
+    }
+    event->accept();
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible && !m_loaded) {
+        QPointer<Form> self(this);
+        load();
+        // Form_Load may unload the window again; then there is nothing to show.
+        if (!self || !m_loaded)
+            return;
+    }
+    if (visible && !m_placed) {
+        m_placed = true;
+        // The frame's size is known once the platform window exists (on some
+        // window systems only after mapping: then the centring is off by it).
+        if (!windowHandle())
+            winId();
+        if (const QScreen* s = screen()) {
+            const QRect area = s->geometry();
+            const QSize outer = size() + frameExtra();
+            move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+        }
+    }
+    Control::setVisible(visible);
+}
+
+void Form::applyFlags()
+{
+    Qt::WindowFlags flags = Qt::Window;
+    switch (m_border) {
+    case BorderStyle::FixedSingle:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        break;
+    case BorderStyle::FixedDialog:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        break;
+    case BorderStyle::Sizable:
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                 Qt::WindowCloseButtonHint;
+        break;
+    case BorderStyle::None:
+        flags |= Qt::FramelessWindowHint;
+        if (!m_inTaskbar)
+            flags = (flags & ~Qt::Window) | Qt::Tool;
+        break;
+    }
+    if (m_keepOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    const bool wasVisible = isVisible();
+    setWindowFlags(flags);
+    if (wasVisible)
+        show();
+}
+
+void Form::setBorderStyle(BorderStyle style)
+{
+    m_border = style;
+    applyFlags();
+    if (!m_clientPixels.isEmpty())
+        setClientSizeTwips(Twips::fromPixels(m_clientPixels.width()), Twips::fromPixels(m_clientPixels.height()));
+}
+
+void Form::setShowInTaskbar(bool on)
+{
+    m_inTaskbar = on;
+    applyFlags();
+}
+
+void Form::setClientSizeTwips(int width, int height)
+{
+    m_clientPixels = QSize(Twips::toPixels(width), Twips::toPixels(height));
+    if (m_border == BorderStyle::Sizable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(m_clientPixels);
+    } else {
+        setFixedSize(m_clientPixels);
+    }
+}
+
+QSize Form::frameExtra() const
+{
+    return frameGeometry().size() - geometry().size();
+}
+
+int Form::leftTwips() const
+{
+    return Twips::fromPixels(frameGeometry().x());
+}
+
+int Form::topTwips() const
+{
+    return Twips::fromPixels(frameGeometry().y());
+}
+
+int Form::outerWidthTwips() const
+{
+    return Twips::fromPixels(frameGeometry().width());
+}
+
+int Form::outerHeightTwips() const
+{
+    return Twips::fromPixels(frameGeometry().height());
+}
+
+void Form::moveTwips(int left, int top)
+{
+    m_placed = true;
+    move(Twips::toPixels(left), Twips::toPixels(top));
+}
+
+void Form::setOuterWidthTwips(int width)
+{
+    const int client = std::max(0, Twips::toPixels(width) - frameExtra().width());
+    const int height = m_clientPixels.isEmpty() ? this->height() : m_clientPixels.height();
+    setClientSizeTwips(Twips::fromPixels(client), Twips::fromPixels(height));
+}
+
+void Form::setOuterHeightTwips(int height)
+{
+    const int client = std::max(0, Twips::toPixels(height) - frameExtra().height());
+    const int width = m_clientPixels.isEmpty() ? this->width() : m_clientPixels.width();
+    setClientSizeTwips(Twips::fromPixels(width), Twips::fromPixels(client));
+}
+
+void Form::setFadeAlpha(int alpha)
+{
+    m_fadeAlpha = std::clamp(alpha, 0, 255);
+    setWindowOpacity(m_fadeAlpha / 255.0);
+}
+
+void Form::setKeepOnTop(bool on)
+{
+    if (on == m_keepOnTop)
+        return;
+    m_keepOnTop = on;
+    applyFlags();
+}
+
+void Form::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    m_printed.clear();
+    update();
+}
+
+void Form::clearPicture()
+{
+    m_picture = QPixmap();
+    update();
+}
+
+void Form::printText(const QString& text)
+{
+    m_printed.append({m_currentY, text});
+    m_currentY += QFontMetrics(font()).height();
+    update();
+}
+
+QStringList Form::printedText() const
+{
+    QStringList lines;
+    for (const PrintedLine& line : m_printed)
+        lines.append(line.text);
+    return lines;
+}
+
+void Form::paintEvent(QPaintEvent* event)
+{
+    Control::paintEvent(event);
+    if (m_picture.isNull() && m_printed.isEmpty())
+        return;
+    QPainter painter(this);
+    if (!m_picture.isNull())
+        painter.drawPixmap(0, 0, m_picture);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics fm(font());
+    for (const PrintedLine& line : m_printed)
+        painter.drawText(0, line.y + fm.ascent(), line.text);
+}

@@ -1,0 +1,37 @@
+#include "forms/FormStyle.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QStyle>
+#include <QStyleFactory>
+
+QString FormStyle::fontFamily()
+{
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const char* candidate : {"WenQuanYi Zen Hei", "Noto Sans CJK SC"})
+            if (installed.contains(QLatin1String(candidate), Qt::CaseInsensitive))
+                return QString::fromLatin1(candidate);
+        return QApplication::font().family();
+    }();
+    return family;
+}
+
+QFont FormStyle::font(qreal pointSize, bool bold)
+{
+    QFont f(fontFamily());
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+void FormStyle::applyToApplication()
+{
+    static bool applied = false;
+    if (applied || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    applied = true;
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(classic);
+    QApplication::setFont(font());
+}

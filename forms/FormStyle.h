@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The look every window shares: the window font and the widget style.
+//
+// The windows were designed for "宋体" 9 pt, which does not exist here, and
+// Qt's default font has no Chinese glyphs: the font is the first installed of
+// "WenQuanYi Zen Hei" (installed by scripts/install-deps) and "Noto Sans CJK SC",
+// chosen once. The widget style is Qt's "Windows" style, the flat-grey 3D look
+// of the classic forms.
+//
+// applyToApplication() makes both the application's defaults; every kit
+// control calls it when it is created, so a window or a test never has to.
+class FormStyle {
+public:
+    // The chosen family; the application's default family when neither is installed.
+    static QString fontFamily();
+    // The window font in a given size; 9 pt regular is what every control starts with.
+    static QFont font(qreal pointSize = 9, bool bold = false);
+    // Idempotent: sets the application font and style once.
+    static void applyToApplication();
+};

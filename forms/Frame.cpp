@@ -1,0 +1,52 @@
+#include "forms/Frame.h"
+
+#include "forms/FormStyle.h"
+
+#include <QPainter>
+
+Frame::Frame(QWidget* parent) : Control(parent)
+{
+    setFont(FormStyle::font());
+}
+
+void Frame::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    update();
+}
+
+void Frame::setCaptionColor(const QColor& colour)
+{
+    m_captionColor = colour;
+    update();
+}
+
+void Frame::setBorder(bool on)
+{
+    m_border = on;
+    update();
+}
+
+void Frame::paintEvent(QPaintEvent* event)
+{
+    Control::paintEvent(event);
+    if (!m_border)
+        return;
+    QPainter painter(this);
+    const QFontMetrics fm(font());
+    const int top = fm.height() / 2;
+    const QRect box(0, top, width() - 1, height() - top - 1);
+    // Etched line: dark grey with a white copy one pixel down and right.
+    painter.setPen(Qt::white);
+    painter.drawRect(box.translated(1, 1).adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    if (m_caption.isEmpty())
+        return;
+    const int x = 6;
+    const QRect textRect(x, 0, fm.horizontalAdvance(m_caption) + 4, fm.height());
+    painter.fillRect(textRect, backColor().isValid() ? backColor() : palette().color(QPalette::Window));
+    painter.setFont(font());
+    painter.setPen(isEnabled() ? m_captionColor : QColor(128, 128, 128));
+    painter.drawText(textRect, Qt::AlignCenter, m_caption);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "forms/Control.h"
+
+// The classic frame: a container whose children are placed in its own
+// coordinates, drawn as a group box (an etched border with the caption in its
+// top-left corner) or, without border, as a plain area whose caption is not
+// shown. It raises the pointer events of Control for the pointer over its
+// own interior, never for the pointer over one of its enabled controls.
+//
+//     auto* Frame3 = new Frame(this);
+//     Frame3->setCaption("实用功能");
+//     Frame3->setCaptionColor(Colors::rgb(64, 64, 64));
+//     Frame3->setBackColor(Colors::rgb(204, 232, 207));
+//     Twips::setGeometry(Frame3, 200, 5040, 2055, 1360);
+//     connect(Frame3, &Control::MouseMove, this, &Main::Frame3_MouseMove);
+//
+// Hiding or disabling a frame hides or disables everything in it.
+class Frame : public Control {
+    Q_OBJECT
+public:
+    explicit Frame(QWidget* parent = nullptr);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
+    QColor captionColor() const { return m_captionColor; }
+    void setCaptionColor(const QColor& colour);
+
+    bool border() const { return m_border; }
+    void setBorder(bool on);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_caption;
+    QColor m_captionColor = Qt::black;
+    bool m_border = true;
+};

@@ -1,0 +1,143 @@
+#include "forms/Label.h"
+
+#include "forms/FormStyle.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+constexpr int kBorder = 2;  // pixels of the sunken single-line border
+}
+
+Label::Label(QWidget* parent) : Control(parent)
+{
+    setFont(FormStyle::font());
+}
+
+void Label::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    fit();
+    update();
+}
+
+void Label::setForeColor(const QColor& colour)
+{
+    m_foreColor = colour;
+    update();
+}
+
+void Label::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    fit();
+}
+
+void Label::setAlignment(Qt::Alignment horizontal)
+{
+    m_alignment = horizontal & Qt::AlignHorizontal_Mask;
+    update();
+}
+
+void Label::setBorder(bool on)
+{
+    m_border = on;
+    fit();
+    update();
+}
+
+void Label::setFontBold(bool on)
+{
+    QFont f = font();
+    f.setBold(on);
+    changeFont(f);
+}
+
+void Label::setFontSize(qreal points)
+{
+    QFont f = font();
+    f.setPointSizeF(points);
+    changeFont(f);
+}
+
+void Label::setFontUnderline(bool on)
+{
+    QFont f = font();
+    f.setUnderline(on);
+    changeFont(f);
+}
+
+void Label::setFontItalic(bool on)
+{
+    QFont f = font();
+    f.setItalic(on);
+    changeFont(f);
+}
+
+void Label::changeFont(const QFont& f)
+{
+    if (f == font())
+        return;
+    setFont(f);
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        fit();
+    Control::changeEvent(event);
+}
+
+QString Label::shownText() const
+{
+    QString text = m_caption;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QSize Label::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    const QStringList lines = shownText().split(QLatin1Char('\n'));
+    int w = 0;
+    for (const QString& line : lines)
+        w = std::max(w, fm.horizontalAdvance(line));
+    const int h = fm.height() * static_cast<int>(lines.size());
+    const int frame = m_border ? 2 * kBorder : 0;
+    return {w + frame, h + frame};
+}
+
+void Label::fit()
+{
+    if (m_autoSize)
+        resize(sizeHint());
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    Control::paintEvent(event);
+    QPainter painter(this);
+    QRect area = rect();
+    if (m_border) {
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(0, 0, width() - 1, 0);
+        painter.drawLine(0, 0, 0, height() - 1);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+        painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+        area.adjust(kBorder, kBorder, -kBorder, -kBorder);
+    }
+    const int flags = static_cast<int>(m_alignment) | Qt::AlignTop | (m_autoSize ? 0 : Qt::TextWordWrap);
+    const QString text = shownText();
+    painter.setFont(font());
+    if (!isEnabled()) {
+        // The classic greyed text: an etched white copy under a grey one.
+        painter.setPen(Qt::white);
+        painter.drawText(area.translated(1, 1), flags, text);
+        painter.setPen(QColor(128, 128, 128));
+    } else {
+        painter.setPen(m_foreColor);
+    }
+    painter.drawText(area, flags, text);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// The classic line control: a straight line between two points given in twips
+// inside its container (X1, Y1 to X2, Y2), in a colour and a width in pixels.
+// It takes no pointer events: the pointer over a line is over its container.
+// Lines are drawn over the container's picture and under the controls created
+// after them.
+//
+//     auto* rule = new Line(Frame4);
+//     rule->setPoints(720, 540, 1800, 540);
+//     rule->setColor(Colors::rgb(128, 128, 128));
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    explicit Line(QWidget* parent = nullptr);
+
+    void setPoints(int x1, int y1, int x2, int y2);
+    int x1() const { return m_x1; }
+    int y1() const { return m_y1; }
+    int x2() const { return m_x2; }
+    int y2() const { return m_y2; }
+    void setX2(int x2) { setPoints(m_x1, m_y1, x2, m_y2); }
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor& colour);
+
+    int borderWidth() const { return m_width; }
+    void setBorderWidth(int pixels);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void place();
+
+    int m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+    QColor m_color = Qt::black;
+    int m_width = 1;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QListWidget>
+
+// The classic list box: a list of texts with at most one selected.
+// Click is raised when the user selects another item (mouse or keys), DblClick
+// on a left double-click on an item. addItem, clear and setListIndex raise nothing.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    void addItem(const QString& text);
+    void clear();
+    int listCount() const { return count(); }
+    QString itemText(int index) const;
+
+    // The selected item's index, -1 when none.
+    int listIndex() const { return currentRow(); }
+    void setListIndex(int index);
+    // The selected item's text; empty when none.
+    QString text() const;
+
+    void setBackColor(const QColor& colour);
+
+signals:
+    void Click();
+    void DblClick();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};

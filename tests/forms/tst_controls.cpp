@@ -1,0 +1,243 @@
+#include "forms/CheckBox.h"
+#include "forms/Colors.h"
+#include "forms/CommandButton.h"
+#include "forms/ImageBox.h"
+#include "forms/Line.h"
+#include "forms/ListBox.h"
+#include "forms/OptionButton.h"
+#include "forms/Timer.h"
+#include "forms/Twips.h"
+#include "tests/support/Pointer.h"
+#include "tests/support/ProgramFolder.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+// Timers, option buttons, check boxes, list boxes, lines, images, buttons.
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void timerTicksOnlyWhileRunning_data();
+    void timerTicksOnlyWhileRunning();
+    void timerStepsAFadeWithoutWaiting();
+    void timerRunsOnItsOwn();
+    void optionButtonsClickWhenSelected();
+    void optionGroupCanBeEmptied();
+    void graphicalOptionButtonTakesClicksAnywhere();
+    void checkBoxClicksOnChange();
+    void listBoxFillsSilently();
+    void listBoxDoubleClickOnAnItem();
+    void lineCoversItsEndPoints_data();
+    void lineCoversItsEndPoints();
+    void imageBoxLoadsJpeg();
+    void commandButtonClick();
+};
+
+void TestControls::timerTicksOnlyWhileRunning_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("ticks");
+    QTest::newRow("enabled with interval") << 20 << true << true;
+    QTest::newRow("disabled") << 20 << false << false;
+    QTest::newRow("interval 0") << 0 << true << false;
+}
+
+void TestControls::timerTicksOnlyWhileRunning()
+{
+    QFETCH(int, interval);
+    QFETCH(bool, enabled);
+    QFETCH(bool, ticks);
+    Timer timer;
+    timer.setInterval(interval);
+    timer.setEnabled(enabled);
+    QSignalSpy elapsed(&timer, &Timer::Elapsed);
+    QCOMPARE(timer.tick(), ticks);
+    QCOMPARE(elapsed.count(), ticks ? 1 : 0);
+    QCOMPARE(timer.isRunning(), ticks);
+}
+
+// The fade-in of the main window: +5 per tick from 10, off at 255.
+void TestControls::timerStepsAFadeWithoutWaiting()
+{
+    Timer timer2;
+    timer2.setInterval(10);
+    timer2.setEnabled(true);
+    int alpha = 10;
+    connect(&timer2, &Timer::Elapsed, &timer2, [&] {
+        alpha += 5;
+        if (alpha >= 255)
+            timer2.setEnabled(false);
+    });
+    int steps = 0;
+    while (timer2.tick() && steps < 1000)
+        ++steps;
+    QCOMPARE(steps, 49);
+    QCOMPARE(alpha, 255);
+}
+
+void TestControls::timerRunsOnItsOwn()
+{
+    Timer timer;
+    QSignalSpy elapsed(&timer, &Timer::Elapsed);
+    timer.setInterval(1);
+    timer.setEnabled(true);
+    QVERIFY(elapsed.wait(1000));
+    timer.setEnabled(false);
+}
+
+void TestControls::optionButtonsClickWhenSelected()
+{
+    QWidget frame;
+    auto* c = new OptionButton(&frame);
+    auto* pf = new OptionButton(&frame);
+    c->setCaption(QStringLiteral("C"));
+    pf->setCaption(QStringLiteral("PF"));
+    QStringList clicks;
+    connect(c, &OptionButton::Click, &frame, [&] { clicks << QStringLiteral("C"); });
+    connect(pf, &OptionButton::Click, &frame, [&] { clicks << QStringLiteral("PF"); });
+
+    c->setValue(true);
+    c->setValue(true);
+    pf->setValue(true);
+    QVERIFY(!c->value());
+    QCOMPARE(clicks, (QStringList{QStringLiteral("C"), QStringLiteral("PF")}));
+
+    pf->click();  // a user click on the selected option
+    QCOMPARE(clicks.size(), 3);
+}
+
+void TestControls::optionGroupCanBeEmptied()
+{
+    QWidget frame;
+    auto* skill = new OptionButton(&frame);
+    auto* move = new OptionButton(&frame);
+    skill->setValue(true);
+    QSignalSpy clicks(skill, &OptionButton::Click);
+    skill->setValue(false);
+    QVERIFY(!skill->value());
+    QVERIFY(!move->value());
+    QCOMPARE(clicks.count(), 0);
+    move->setValue(true);
+    skill->setValue(true);
+    QVERIFY(!move->value());
+}
+
+void TestControls::graphicalOptionButtonTakesClicksAnywhere()
+{
+    QWidget frame;
+    auto* c = new OptionButton(&frame);
+    c->setCaption(QStringLiteral("C"));
+    c->setGraphical(true);
+    c->setBackColor(Colors::rgb(255, 100, 35));
+    Twips::setGeometry(c, 120, 20, 700, 275);
+    frame.resize(200, 50);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QSignalSpy clicks(c, &OptionButton::Click);
+    Pointer::click(c, Qt::LeftButton, QPoint(c->width() - 3, c->height() / 2));
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(c->value());
+}
+
+void TestControls::checkBoxClicksOnChange()
+{
+    CheckBox teshu;
+    QSignalSpy clicks(&teshu, &CheckBox::Click);
+    teshu.setValue(false);
+    QCOMPARE(clicks.count(), 0);
+    teshu.setValue(true);
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(teshu.value());
+    teshu.click();
+    QCOMPARE(clicks.count(), 2);
+    QVERIFY(!teshu.value());
+}
+
+void TestControls::listBoxFillsSilently()
+{
+    ListBox list;
+    QSignalSpy clicks(&list, &ListBox::Click);
+    list.addItem(QStringLiteral("张三"));
+    list.addItem(QStringLiteral("李四"));
+    QCOMPARE(list.listIndex(), -1);
+    QCOMPARE(list.text(), QString());
+    list.setListIndex(1);
+    QCOMPARE(list.text(), QStringLiteral("李四"));
+    list.clear();
+    QCOMPARE(list.listCount(), 0);
+    QCOMPARE(list.text(), QString());
+    QCOMPARE(clicks.count(), 0);
+}
+
+void TestControls::listBoxDoubleClickOnAnItem()
+{
+    ListBox list;
+    list.addItem(QStringLiteral("张三"));
+    list.addItem(QStringLiteral("李四"));
+    list.resize(120, 100);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QStringList seen;
+    connect(&list, &ListBox::DblClick, &list, [&] { seen << list.text(); });
+    const QPoint second = list.visualItemRect(list.item(1)).center();
+    Pointer::doubleClick(list.viewport(), Qt::LeftButton, second);
+    Pointer::doubleClick(list.viewport(), Qt::LeftButton, QPoint(5, list.viewport()->height() - 3));
+    QCOMPARE(seen, QStringList{QStringLiteral("李四")});
+}
+
+void TestControls::lineCoversItsEndPoints_data()
+{
+    QTest::addColumn<QRect>("points");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("row rule") << QRect(720, 540, 1800, 540) << 1 << QRect(48, 36, 73, 1);
+    QTest::newRow("vertical separator") << QRect(1025, 295, 1025, 520) << 1 << QRect(68, 20, 1, 16);
+    QTest::newRow("drawn bottom to top") << QRect(2980, 2980, 2980, 0) << 1 << QRect(199, 0, 1, 200);
+    QTest::newRow("experience bar, 15 pixels") << QRect(0, 4920, 3000, 4920) << 15 << QRect(-7, 321, 215, 15);
+}
+
+void TestControls::lineCoversItsEndPoints()
+{
+    QFETCH(QRect, points);
+    QFETCH(int, width);
+    QFETCH(QRect, geometry);
+    QWidget parent;
+    Line line(&parent);
+    line.setBorderWidth(width);
+    line.setPoints(points.left(), points.top(), points.width(), points.height());
+    QCOMPARE(line.geometry(), geometry);
+    QVERIFY(line.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void TestControls::imageBoxLoadsJpeg()
+{
+    ProgramFolder folder;
+    QImage portrait(40, 30, QImage::Format_RGB32);
+    portrait.fill(QColor(200, 30, 30));
+    QVERIFY(portrait.save(folder.filePath(QStringLiteral("普通角色.jpg")), "JPEG"));
+    QVERIFY(folder.writeBytes(QStringLiteral("坏.jpg"), "not a picture"));
+
+    ImageBox image;
+    image.resize(60, 60);
+    QVERIFY(image.loadPicture(folder.filePath(QStringLiteral("普通角色.jpg"))));
+    QCOMPARE(image.picture().size(), QSize(40, 30));
+    QVERIFY(!image.loadPicture(folder.filePath(QStringLiteral("坏.jpg"))));
+    QCOMPARE(image.picture().size(), QSize(40, 30));
+    const QColor drawn = image.grab().toImage().pixelColor(20, 15);
+    QVERIFY2(qAbs(drawn.red() - 200) < 8 && drawn.green() < 40, qPrintable(drawn.name()));
+}
+
+void TestControls::commandButtonClick()
+{
+    CommandButton baocun;
+    baocun.setCaption(QStringLiteral("保 存"));
+    QSignalSpy clicks(&baocun, &CommandButton::Click);
+    baocun.click();
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(baocun.caption(), QStringLiteral("保 存"));
+}
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"

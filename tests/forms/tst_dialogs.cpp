@@ -1,0 +1,165 @@
+#include "forms/Dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+Q_DECLARE_METATYPE(MsgButtons)
+Q_DECLARE_METATYPE(MsgIcon)
+Q_DECLARE_METATYPE(MsgResult)
+Q_DECLARE_METATYPE(QMessageBox::Icon)
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+namespace {
+
+// Runs an action on the modal dialog as soon as its own event loop runs, so
+// the test never waits for a user.
+template <typename Dialog>
+void whenShown(std::function<void(Dialog*)> action)
+{
+    QTimer::singleShot(0, qApp, [action] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTest::qFail("no modal dialog open", __FILE__, __LINE__);
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
+        action(dialog);
+    });
+}
+
+}  // namespace
+
+// The real message and input boxes: title, icon, buttons, default button,
+// plain text, and the answer of a closed box.
+class TestDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void messageBox_data();
+    void messageBox();
+    void messageTextIsPlain();
+    void inputBox_data();
+    void inputBox();
+};
+
+void TestDialogs::messageBox_data()
+{
+    QTest::addColumn<MsgButtons>("buttons");
+    QTest::addColumn<MsgIcon>("icon");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<QMessageBox::Icon>("qtIcon");
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("shown");
+    QTest::addColumn<QMessageBox::StandardButton>("preselected");
+    QTest::addColumn<MsgResult>("onEscape");
+    using SB = QMessageBox::StandardButton;
+    QTest::newRow("result: OK, information")
+        << MsgButtons::Ok << MsgIcon::Information << 1 << QMessageBox::Information << QList<SB>{QMessageBox::Ok}
+        << QMessageBox::Ok << MsgResult::Ok;
+    QTest::newRow("confirmation: OK Cancel, Cancel preselected")
+        << MsgButtons::OkCancel << MsgIcon::Exclamation << 2 << QMessageBox::Warning
+        << QList<SB>{QMessageBox::Ok, QMessageBox::Cancel} << QMessageBox::Cancel << MsgResult::Cancel;
+    QTest::newRow("question: Yes No")
+        << MsgButtons::YesNo << MsgIcon::Question << 1 << QMessageBox::Question
+        << QList<SB>{QMessageBox::Yes, QMessageBox::No} << QMessageBox::Yes << MsgResult::No;
+    QTest::newRow("no icon, Yes No Cancel, third preselected")
+        << MsgButtons::YesNoCancel << MsgIcon::None << 3 << QMessageBox::NoIcon
+        << QList<SB>{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel} << QMessageBox::Cancel
+        << MsgResult::Cancel;
+    QTest::newRow("critical, Retry Cancel")
+        << MsgButtons::RetryCancel << MsgIcon::Critical << 1 << QMessageBox::Critical
+        << QList<SB>{QMessageBox::Retry, QMessageBox::Cancel} << QMessageBox::Retry << MsgResult::Cancel;
+}
+
+void TestDialogs::messageBox()
+{
+    QFETCH(MsgButtons, buttons);
+    QFETCH(MsgIcon, icon);
+    QFETCH(int, defaultButton);
+    QFETCH(QMessageBox::Icon, qtIcon);
+    QFETCH(QList<QMessageBox::StandardButton>, shown);
+    QFETCH(QMessageBox::StandardButton, preselected);
+    QFETCH(MsgResult, onEscape);
+
+    QString title;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> seenButtons;
+    QMessageBox::StandardButton seenDefault = QMessageBox::NoButton;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        title = box->windowTitle();
+        seenIcon = box->icon();
+        for (QAbstractButton* b : box->buttons())
+            seenButtons << box->standardButton(b);
+        seenDefault = box->standardButton(box->defaultButton());
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    const MsgResult answer =
+        Dialogs::current().message(QStringLiteral("保存完毕！"), {buttons, icon, defaultButton}, QStringLiteral("提示！"));
+
+    QCOMPARE(title, QStringLiteral("提示！"));
+    QCOMPARE(seenIcon, qtIcon);
+    std::sort(seenButtons.begin(), seenButtons.end());
+    std::sort(shown.begin(), shown.end());
+    QCOMPARE(seenButtons, shown);
+    QCOMPARE(seenDefault, preselected);
+    QCOMPARE(answer, onEscape);
+}
+
+void TestDialogs::messageTextIsPlain()
+{
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        format = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
+    const MsgResult answer = Dialogs::current().message(QStringLiteral("“C”角色列表：\r\n1、<b>张三</b>\r\n3、李四"),
+                                                        {}, QStringLiteral("砚澄提示："));
+    QCOMPARE(answer, MsgResult::Ok);
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(text, QStringLiteral("“C”角色列表：\n1、<b>张三</b>\n3、李四"));
+}
+
+void TestDialogs::inputBox_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::newRow("OK") << true << std::optional<QString>(QStringLiteral("新名称"));
+    QTest::newRow("Cancel") << false << std::optional<QString>();
+}
+
+void TestDialogs::inputBox()
+{
+    QFETCH(bool, accept);
+    QFETCH(std::optional<QString>, answer);
+    QString title;
+    QString shownDefault;
+    QList<Qt::TextFormat> formats;
+    whenShown<QInputDialog>([&](QInputDialog* box) {
+        title = box->windowTitle();
+        shownDefault = box->textValue();
+        for (QLabel* label : box->findChildren<QLabel*>())
+            formats << label->textFormat();
+        box->setTextValue(QStringLiteral("新名称"));
+        if (accept)
+            box->accept();
+        else
+            box->reject();
+    });
+    const auto result = Dialogs::current().input(QStringLiteral("<i>书签名称：</i>"), QStringLiteral("注意！"),
+                                                 QStringLiteral("旧名称"));
+    QCOMPARE(result, answer);
+    QCOMPARE(title, QStringLiteral("注意！"));
+    QCOMPARE(shownDefault, QStringLiteral("旧名称"));
+    QVERIFY(!formats.isEmpty());
+    QVERIFY(!formats.contains(Qt::RichText) && !formats.contains(Qt::AutoText));
+}
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"

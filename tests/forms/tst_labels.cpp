@@ -1,0 +1,336 @@
+#include "forms/CheckBox.h"
+#include "forms/Colors.h"
+#include "forms/CommandButton.h"
+#include "forms/DropDownList.h"
+#include "forms/EditableCombo.h"
+#include "forms/Frame.h"
+#include "forms/Label.h"
+#include "forms/LinkLook.h"
+#include "forms/ListBox.h"
+#include "forms/OptionButton.h"
+#include "forms/TextBox.h"
+#include "forms/Twips.h"
+#include "tests/support/Pointer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// Labels and frames: pointer events raised by the control under the pointer
+// and never by its container, the classic event order, plain text, auto size
+// and the link look.
+class TestLabels : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pointerEventsBelongToTheControlUnderIt_data();
+    void pointerEventsBelongToTheControlUnderIt();
+    void otherControlsKeepTheirPointerEvents_data();
+    void otherControlsKeepTheirPointerEvents();
+    void eventOrder_data();
+    void eventOrder();
+    void releaseOutsideIsNoClick();
+    void captionIsPlainText();
+    void autoSizeFitsTheCaption();
+    void designDefaults();
+    void linkLook_data();
+    void linkLook();
+    void linkLookComesBeforeTheClick();
+    void disabledLinkShowsNoLook();
+
+private:
+    Frame* frame = nullptr;
+    Label* label = nullptr;
+    QStringList log;
+    void record(Control* control, const QString& name);
+};
+
+void TestLabels::record(Control* control, const QString& name)
+{
+    connect(control, &Control::Click, this, [this, name] { log << name + QStringLiteral(" Click"); });
+    connect(control, &Control::DblClick, this, [this, name] { log << name + QStringLiteral(" DblClick"); });
+    connect(control, &Control::MouseDown, this, [this, name](Qt::MouseButton b) {
+        log << name + QStringLiteral(" MouseDown %1").arg(int(b));
+    });
+    connect(control, &Control::MouseUp, this, [this, name](Qt::MouseButton b) {
+        log << name + QStringLiteral(" MouseUp %1").arg(int(b));
+    });
+    connect(control, &Control::MouseMove, this, [this, name](Qt::MouseButtons b) {
+        log << name + QStringLiteral(" MouseMove %1").arg(int(b));
+    });
+}
+
+void TestLabels::init()
+{
+    log.clear();
+    frame = new Frame;
+    frame->setCaption(QStringLiteral("角色能力设定㈠"));
+    Twips::setGeometry(frame, 200, 2680, 2055, 2220);
+    label = new Label(frame);
+    label->setCaption(QStringLiteral("职 业"));
+    Twips::setGeometry(label, 180, 360, 450, 180);
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+}
+
+void TestLabels::cleanup()
+{
+    delete frame;
+    frame = nullptr;
+    label = nullptr;
+}
+
+void TestLabels::pointerEventsBelongToTheControlUnderIt_data()
+{
+    QTest::addColumn<bool>("overLabel");
+    QTest::addColumn<bool>("labelEnabled");
+    QTest::addColumn<QString>("owner");
+    QTest::newRow("over the label") << true << true << QStringLiteral("label");
+    QTest::newRow("over the frame's interior") << false << true << QStringLiteral("frame");
+    QTest::newRow("over a disabled label: its container") << true << false << QStringLiteral("frame");
+}
+
+// Qt passes a move or double-click that a child ignores on to the parent; a
+// double-click on a label in a panel must not run the panel's handler.
+void TestLabels::pointerEventsBelongToTheControlUnderIt()
+{
+    QFETCH(bool, overLabel);
+    QFETCH(bool, labelEnabled);
+    QFETCH(QString, owner);
+    label->setEnabled(labelEnabled);
+    record(label, QStringLiteral("label"));
+    record(frame, QStringLiteral("frame"));
+    const QPoint inFrame = overLabel ? label->geometry().center() : QPoint(frame->width() - 10, frame->height() - 10);
+
+    Pointer::move(frame, inFrame);
+    Pointer::doubleClick(frame, Qt::LeftButton, inFrame);
+
+    QVERIFY(!log.isEmpty());
+    for (const QString& entry : std::as_const(log))
+        QVERIFY2(entry.startsWith(owner), qPrintable(log.join(QLatin1String(", "))));
+    QVERIFY(log.contains(owner + QStringLiteral(" MouseMove 0")));
+    QVERIFY(log.contains(owner + QStringLiteral(" DblClick")));
+}
+
+void TestLabels::otherControlsKeepTheirPointerEvents_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind :
+         {"drop-down list", "editable combo", "text box", "list box", "button", "check box", "option button"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// The pointer over any enabled control of a frame is not over the frame's
+// interior: the frame's MouseMove (the link reset) and DblClick (the panel
+// cycle) stay quiet.
+void TestLabels::otherControlsKeepTheirPointerEvents()
+{
+    QFETCH(QString, kind);
+    QWidget* control = nullptr;
+    if (kind == QLatin1String("drop-down list"))
+        control = new DropDownList(frame);
+    else if (kind == QLatin1String("editable combo"))
+        control = new EditableCombo(frame);
+    else if (kind == QLatin1String("text box"))
+        control = new TextBox(frame);
+    else if (kind == QLatin1String("list box"))
+        control = new ListBox(frame);
+    else if (kind == QLatin1String("button"))
+        control = new CommandButton(frame);
+    else if (kind == QLatin1String("check box"))
+        control = new CheckBox(frame);
+    else
+        control = new OptionButton(frame);
+    Twips::setGeometry(control, 750, 1000, 1110, 300);
+    control->show();
+    record(frame, QStringLiteral("frame"));
+
+    Pointer::move(control, QPoint(5, 5));
+    Pointer::move(control, QPoint(8, 6));
+    Pointer::doubleClick(control, Qt::LeftButton, QPoint(8, 6));
+    QVERIFY2(log.isEmpty(), qPrintable(log.join(QLatin1String(", "))));
+}
+
+void TestLabels::eventOrder_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("left click") << QStringLiteral("click left")
+                                << QStringList{QStringLiteral("MouseDown 1"), QStringLiteral("MouseUp 1"),
+                                               QStringLiteral("Click")};
+    QTest::newRow("right click") << QStringLiteral("click right")
+                                 << QStringList{QStringLiteral("MouseDown 2"), QStringLiteral("MouseUp 2")};
+    QTest::newRow("middle click") << QStringLiteral("click middle")
+                                  << QStringList{QStringLiteral("MouseDown 4"), QStringLiteral("MouseUp 4")};
+    QTest::newRow("left double-click")
+        << QStringLiteral("double left")
+        << QStringList{QStringLiteral("MouseDown 1"), QStringLiteral("MouseUp 1"), QStringLiteral("Click"),
+                       QStringLiteral("DblClick"), QStringLiteral("MouseUp 1")};
+    QTest::newRow("right double-click: two presses")
+        << QStringLiteral("double right")
+        << QStringList{QStringLiteral("MouseDown 2"), QStringLiteral("MouseUp 2"), QStringLiteral("MouseDown 2"),
+                       QStringLiteral("MouseUp 2")};
+}
+
+void TestLabels::eventOrder()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QStringList, events);
+    record(label, QString());
+    const Qt::MouseButton button = gesture.endsWith(QLatin1String("left"))    ? Qt::LeftButton
+                                   : gesture.endsWith(QLatin1String("right")) ? Qt::RightButton
+                                                                              : Qt::MiddleButton;
+    if (gesture.startsWith(QLatin1String("click")))
+        Pointer::click(label, button);
+    else
+        Pointer::doubleClick(label, button);
+
+    QStringList seen;
+    for (const QString& entry : std::as_const(log))
+        if (!entry.contains(QLatin1String("MouseMove")))
+            seen << entry.trimmed();
+    QCOMPARE(seen, events);
+}
+
+void TestLabels::releaseOutsideIsNoClick()
+{
+    QSignalSpy clicks(label, &Control::Click);
+    QSignalSpy ups(label, &Control::MouseUp);
+    Pointer::press(label);
+    Pointer::release(label, Qt::LeftButton, QPoint(label->width() + 20, 2));
+    QCOMPARE(ups.count(), 1);
+    QCOMPARE(clicks.count(), 0);
+}
+
+// Database texts are shown as they are: a caption that looks like HTML takes
+// the width of its characters, not of rendered markup.
+void TestLabels::captionIsPlainText()
+{
+    label->setAutoSize(true);
+    const QString markup = QStringLiteral("<b>张三</b>&amp;");
+    label->setCaption(markup);
+    QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(markup));
+    QCOMPARE(label->caption(), markup);
+}
+
+void TestLabels::autoSizeFitsTheCaption()
+{
+    label->setAutoSize(true);
+    const QFontMetrics fm(label->font());
+    const QPoint place = label->pos();
+
+    label->setCaption(QStringLiteral("设定角色的衣物能力。"));
+    QCOMPARE(label->size(), QSize(fm.horizontalAdvance(QStringLiteral("设定角色的衣物能力。")), fm.height()));
+    label->setCaption(QStringLiteral("球\r\n队\r\n成\r\n员"));
+    QCOMPARE(label->size(), QSize(fm.horizontalAdvance(QStringLiteral("球")), 4 * fm.height()));
+    QCOMPARE(label->pos(), place);
+
+    label->setFontSize(11);
+    label->setFontBold(true);
+    QCOMPARE(label->height(), 4 * QFontMetrics(label->font()).height());
+    QVERIFY(label->height() > 4 * fm.height());
+}
+
+void TestLabels::designDefaults()
+{
+    Label fresh;
+    QCOMPARE(fresh.caption(), QString());
+    QCOMPARE(fresh.tag(), QString());
+    QCOMPARE(fresh.foreColor(), QColor(Qt::black));
+    QVERIFY(!fresh.backColor().isValid());
+    QCOMPARE(fresh.fontSize(), 9.0);
+    QVERIFY(!fresh.fontBold());
+    QVERIFY(fresh.hasMouseTracking());
+    QVERIFY(frame->hasMouseTracking());
+    fresh.setTag(QStringLiteral("1"));
+    QCOMPARE(fresh.tag(), QStringLiteral("1"));
+}
+
+struct Look {
+    bool bold;
+    qreal size;
+    QColor colour;
+};
+Q_DECLARE_METATYPE(Look)
+
+void TestLabels::linkLook_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<Look>("hover");
+    QTest::addColumn<Look>("pressed");
+    QTest::addColumn<Look>("released");
+    QTest::addColumn<Look>("reset");
+    const QColor black(Qt::black);
+    const QColor blue = Colors::rgb(0, 0, 255);
+    QTest::newRow("standard link") << QStringLiteral("standard") << Look{true, 9, black} << Look{true, 11, black}
+                                   << Look{false, 9, black} << Look{false, 9, black};
+    QTest::newRow("Qiudui2: blue, 7 pt regular pressed")
+        << QStringLiteral("Qiudui2") << Look{true, 9, blue} << Look{false, 7, blue} << Look{false, 9, blue}
+        << Look{false, 9, black};
+}
+
+void TestLabels::linkLook()
+{
+    QFETCH(QString, variant);
+    QFETCH(Look, hover);
+    QFETCH(Look, pressed);
+    QFETCH(Look, released);
+    QFETCH(Look, reset);
+    LinkLook look = LinkLook::standard();
+    if (variant == QLatin1String("Qiudui2")) {
+        look.hover.foreColor = Colors::rgb(0, 0, 255);
+        look.pressed.bold = false;
+        look.pressed.pointSize = 7;
+        look.reset.foreColor = Colors::rgb(0, 0, 0);
+    }
+    look.attach(label);
+    connect(frame, &Control::MouseMove, this, [&] { look.reset.applyTo(label); });
+    auto* other = new Label(frame);
+    other->setCaption(QStringLiteral("其他"));
+    Twips::setGeometry(other, 180, 1200, 450, 180);
+    other->show();
+    auto check = [&](const Look& want, const char* step) {
+        QVERIFY2(label->fontBold() == want.bold, step);
+        QVERIFY2(label->fontSize() == want.size, step);
+        QVERIFY2(label->foreColor() == want.colour, step);
+    };
+    // The label sits alone in a window so the pointer can leave it for
+    // another control without crossing the frame.
+    Pointer::move(label);
+    check(hover, "hover");
+    Pointer::press(label);
+    check(pressed, "pressed");
+    Pointer::release(label);
+    check(released, "released");
+    Pointer::press(label, Qt::RightButton);
+    check(released, "a right press does not enlarge it");
+    Pointer::release(label, Qt::RightButton);
+    Pointer::move(label, Pointer::centre(label) + QPoint(1, 0));
+    check(hover, "hover again");
+    Pointer::move(other);
+    check(hover, "pointer over another control");
+    Pointer::move(frame, QPoint(frame->width() - 10, frame->height() - 10));
+    check(reset, "reset by the frame");
+}
+
+void TestLabels::linkLookComesBeforeTheClick()
+{
+    LinkLook::standard().attach(label);
+    qreal sizeAtClick = 0;
+    connect(label, &Control::Click, this, [&] { sizeAtClick = label->fontSize(); });
+    Pointer::click(label);
+    QCOMPARE(sizeAtClick, 9.0);
+}
+
+void TestLabels::disabledLinkShowsNoLook()
+{
+    LinkLook::standard().attach(label);
+    label->setEnabled(false);
+    Pointer::move(label);
+    Pointer::press(label);
+    QVERIFY(!label->fontBold());
+    QCOMPARE(label->fontSize(), 9.0);
+}
+
+QTEST_MAIN(TestLabels)
+#include "tst_labels.moc"

@@ -1,0 +1,194 @@
+#include "forms/Dialogs.h"
+#include "forms/Environment.h"
+#include "forms/Label.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/FakeEnvironment.h"
+#include "tests/support/GbkFile.h"
+#include "tests/support/Pointer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTest>
+
+// The helpers window tests stand on.
+class TestSupport : public QObject {
+    Q_OBJECT
+private slots:
+    void recorderAnswersInOrderAndRecords();
+    void recorderCountsBeeps();
+    void recorderFailsABoxWithoutAnswer_data();
+    void recorderFailsABoxWithoutAnswer();
+    void recorderUninstallsItself();
+    void fakeEnvironment();
+    void fakeRandomRepeats();
+    void gbkLines();
+    void gbkRoundTrip();
+    void programFolderFiles();
+};
+
+void TestSupport::recorderAnswersInOrderAndRecords()
+{
+    DialogRecorder dialogs;
+    dialogs.answerMessage(MsgResult::Cancel);
+    dialogs.answerInput(QStringLiteral("张三"));
+    dialogs.answerInput(std::nullopt);
+    const MsgStyle confirm{MsgButtons::OkCancel, MsgIcon::Exclamation, 2};
+
+    QCOMPARE(Dialogs::current().message(QStringLiteral("将要删除角色“张三”的数据，是否继续？"), confirm,
+                                        QStringLiteral("谨慎操作！")),
+             MsgResult::Cancel);
+    QCOMPARE(Dialogs::current().input(QStringLiteral("名称："), QStringLiteral("注意！"), QStringLiteral("旧")),
+             std::optional<QString>(QStringLiteral("张三")));
+    QCOMPARE(Dialogs::current().input(QStringLiteral("名称："), QStringLiteral("注意！"), QString()),
+             std::optional<QString>());
+
+    QCOMPARE(dialogs.boxes().size(), 3);
+    const DialogRecorder::Box& first = dialogs.boxes().at(0);
+    QCOMPARE(first.kind, DialogRecorder::Kind::Message);
+    QCOMPARE(first.text, QStringLiteral("将要删除角色“张三”的数据，是否继续？"));
+    QCOMPARE(first.title, QStringLiteral("谨慎操作！"));
+    QCOMPARE(first.style.buttons, MsgButtons::OkCancel);
+    QCOMPARE(first.style.icon, MsgIcon::Exclamation);
+    QCOMPARE(first.style.defaultButton, 2);
+    QCOMPARE(dialogs.boxes().at(1).kind, DialogRecorder::Kind::Input);
+    QCOMPARE(dialogs.boxes().at(1).defaultText, QStringLiteral("旧"));
+    QCOMPARE(dialogs.pendingAnswers(), 0);
+}
+
+void TestSupport::recorderCountsBeeps()
+{
+    DialogRecorder dialogs;
+    Dialogs::current().beep();
+    Dialogs::current().beep();
+    QCOMPARE(dialogs.beeps(), 2);
+    QVERIFY(dialogs.boxes().isEmpty());
+}
+
+void TestSupport::recorderFailsABoxWithoutAnswer_data()
+{
+    QTest::addColumn<QString>("queued");
+    QTest::addColumn<bool>("fromAHandler");
+    QTest::newRow("nothing queued") << QString() << false;
+    QTest::newRow("input answer queued for a message") << QStringLiteral("input") << false;
+    QTest::newRow("a box from a click handler") << QString() << true;
+}
+
+void TestSupport::recorderFailsABoxWithoutAnswer()
+{
+    QFETCH(QString, queued);
+    QFETCH(bool, fromAHandler);
+    DialogRecorder dialogs;
+    if (!queued.isEmpty())
+        dialogs.answerInput(QStringLiteral("x"));
+    Label link;
+    link.resize(60, 20);
+    connect(&link, &Control::Click, &link, [] {
+        Dialogs::current().message(QStringLiteral("保存完毕！"), {}, QStringLiteral("提示！"));
+    });
+    if (fromAHandler) {
+        link.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&link));
+    }
+
+    QEXPECT_FAIL("", "the recorder fails the test on an unexpected box", Continue);
+    bool thrown = false;
+    try {
+        if (fromAHandler)
+            Pointer::click(&link);
+        else
+            Dialogs::current().message(QStringLiteral("保存完毕！"), {}, QStringLiteral("提示！"));
+    } catch (const DialogRecorder::UnexpectedDialog& e) {
+        thrown = true;
+        QVERIFY(QString::fromStdString(e.what()).contains(QStringLiteral("保存完毕！")));
+    }
+    QVERIFY(thrown);
+    QCOMPARE(dialogs.boxes().size(), 1);
+}
+
+void TestSupport::recorderUninstallsItself()
+{
+    Dialogs* real = &Dialogs::current();
+    {
+        DialogRecorder dialogs;
+        QCOMPARE(&Dialogs::current(), static_cast<Dialogs*>(&dialogs));
+    }
+    QCOMPARE(&Dialogs::current(), real);
+}
+
+void TestSupport::fakeEnvironment()
+{
+    Environment* real = &Environment::current();
+    {
+        FakeEnvironment env(QDate(2012, 5, 20));
+        Environment& current = Environment::current();
+        QCOMPARE(&current, static_cast<Environment*>(&env));
+        QVERIFY(QFileInfo(current.programFolder()).isDir());
+        QVERIFY(!current.programFolder().endsWith(QLatin1Char('/')));
+        QCOMPARE(current.today(), QDate(2012, 5, 20));
+        env.setToday(QDate(2013, 1, 2));
+        QCOMPARE(current.today(), QDate(2013, 1, 2));
+
+        const QString kvtdata = env.folder().filePath(QStringLiteral("KVTdata"));
+        QVERIFY(current.startProgram(kvtdata, {}));
+        env.setStartProgramResult(false);
+        QVERIFY(!current.startProgram(env.folder().filePath(QStringLiteral("KVTping.bat")), {QStringLiteral("-n")}));
+        QCOMPARE(env.startedPrograms().size(), 2);
+        QCOMPARE(env.startedPrograms().at(0).path, kvtdata);
+        QCOMPARE(env.startedPrograms().at(1).arguments, QStringList{QStringLiteral("-n")});
+
+        QVERIFY(current.openUrl(QUrl(QStringLiteral("http://bbs.example/thread-150-1-1.html"))));
+        env.setOpenUrlResult(false);
+        QVERIFY(!current.openUrl(QUrl(QStringLiteral("http://bbs.example/"))));
+        QCOMPARE(env.openedUrls().size(), 2);
+    }
+    QCOMPARE(&Environment::current(), real);
+}
+
+void TestSupport::fakeRandomRepeats()
+{
+    QList<double> first;
+    {
+        FakeEnvironment env(QDate(2012, 1, 1), 7);
+        for (int i = 0; i < 5; ++i)
+            first << Environment::current().random().generateDouble();
+    }
+    FakeEnvironment env(QDate(2012, 1, 1), 7);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(Environment::current().random().generateDouble(), first.at(i));
+}
+
+void TestSupport::gbkLines()
+{
+    QCOMPARE(GbkFile::lines({QStringLiteral("[数据信息]"), QStringLiteral("a=1")}),
+             QByteArray("[\xCA\xFD\xBE\xDD\xD0\xC5\xCF\xA2]\r\na=1\r\n"));
+    QCOMPARE(GbkFile::encode(QStringLiteral("霄溟")), QByteArray("\xCF\xF6\xE4\xE9"));
+    QCOMPARE(GbkFile::lines({}), QByteArray());
+}
+
+void TestSupport::gbkRoundTrip()
+{
+    const QString text = QStringLiteral("★☆☆☆☆ “砚澄” ……㈠");
+    QCOMPARE(GbkFile::decode(GbkFile::encode(text)), text);
+}
+
+void TestSupport::programFolderFiles()
+{
+    QString path;
+    {
+        ProgramFolder folder;
+        path = folder.path();
+        QVERIFY(folder.writeGbk(QStringLiteral("KVTdata.dat"), {QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色")}));
+        QCOMPARE(folder.readBytes(QStringLiteral("KVTdata.dat")),
+                 GbkFile::lines({QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色")}));
+        QVERIFY(folder.writeBytes(QStringLiteral("KVTimages/普通角色.jpg"), "x"));
+        QVERIFY(folder.exists(QStringLiteral("KVTimages/普通角色.jpg")));
+        QCOMPARE(folder.readBytes(QStringLiteral("missing.ini")), QByteArray());
+        QVERIFY(GbkFile::write(folder.filePath(QStringLiteral("sub/KVTconfig.ini")), {QStringLiteral("[kvt]")}));
+        QCOMPARE(folder.readBytes(QStringLiteral("sub/KVTconfig.ini")), QByteArray("[kvt]\r\n"));
+    }
+    QVERIFY(!QDir(path).exists());
+}
+
+QTEST_MAIN(TestSupport)
+#include "tst_testsupport.moc"
