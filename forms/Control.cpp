@@ -51,6 +51,11 @@ void Control::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
     m_afterDouble = true;
     m_leftDown = true;
+    // A disabled child hands its pointer events to its container, but a
+    // double-click on it is not a double-click on the container: the panels
+    // cycle only when their own caption or free area is double-clicked.
+    if (childAt(event->position().toPoint()))
+        return;
     emit DblClick();
 }
 

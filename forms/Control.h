@@ -13,7 +13,8 @@
 // the parent; here a double-click on a label inside a panel is the label's,
 // not the panel's). Mouse tracking is on, so MouseMove comes without a button
 // held. A disabled control raises nothing, and its pointer events go to its
-// container as if it were not there, as in the classic toolkit.
+// container as if it were not there, as in the classic toolkit; only a
+// double-click over a disabled child raises nothing on the container.
 //
 // Order for one click: MouseDown, MouseUp, Click. For a double-click:
 // MouseDown, MouseUp, Click, DblClick, MouseUp (the second press raises no

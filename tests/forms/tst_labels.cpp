@@ -85,9 +85,13 @@ void TestLabels::pointerEventsBelongToTheControlUnderIt_data()
     QTest::addColumn<bool>("overLabel");
     QTest::addColumn<bool>("labelEnabled");
     QTest::addColumn<QString>("owner");
-    QTest::newRow("over the label") << true << true << QStringLiteral("label");
-    QTest::newRow("over the frame's interior") << false << true << QStringLiteral("frame");
-    QTest::newRow("over a disabled label: its container") << true << false << QStringLiteral("frame");
+    QTest::addColumn<bool>("ownerDoubleClicks");
+    QTest::newRow("over the label") << true << true << QStringLiteral("label") << true;
+    QTest::newRow("over the frame's interior") << false << true << QStringLiteral("frame") << true;
+    // A disabled label's moves reach its container, but a double-click on it
+    // is not one on the panel's free area.
+    QTest::newRow("over a disabled label: its container") << true << false << QStringLiteral("frame")
+                                                          << false;
 }
 
 // Qt passes a move or double-click that a child ignores on to the parent; a
@@ -97,6 +101,7 @@ void TestLabels::pointerEventsBelongToTheControlUnderIt()
     QFETCH(bool, overLabel);
     QFETCH(bool, labelEnabled);
     QFETCH(QString, owner);
+    QFETCH(bool, ownerDoubleClicks);
     label->setEnabled(labelEnabled);
     record(label, QStringLiteral("label"));
     record(frame, QStringLiteral("frame"));
@@ -109,7 +114,7 @@ void TestLabels::pointerEventsBelongToTheControlUnderIt()
     for (const QString& entry : std::as_const(log))
         QVERIFY2(entry.startsWith(owner), qPrintable(log.join(QLatin1String(", "))));
     QVERIFY(log.contains(owner + QStringLiteral(" MouseMove 0")));
-    QVERIFY(log.contains(owner + QStringLiteral(" DblClick")));
+    QCOMPARE(log.contains(owner + QStringLiteral(" DblClick")), ownerDoubleClicks);
 }
 
 void TestLabels::otherControlsKeepTheirPointerEvents_data()
