@@ -5,6 +5,7 @@
 #include "dbtool/db/DatabaseFormat.h"
 #include "dbtool/db/NumberedList.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -53,8 +54,11 @@ FullDatabase& database()
 void BM_ScanAllCharacters(benchmark::State& state)
 {
     database();
+    qsizetype names = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(NumberedList::allCharacters().scan());
+        names = NumberedList::allCharacters().scan().size();
+    state.counters["names"] = static_cast<double>(names);
+    state.counters["file_bytes"] = static_cast<double>(QFileInfo(IniPath).size());
 }
 BENCHMARK(BM_ScanAllCharacters)->Unit(benchmark::kMillisecond);
 
