@@ -1,6 +1,7 @@
 # Warnings and sanitizers apply to every target of the project, not to Qt's headers.
 function(kvt_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter
+    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
   if(KVT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

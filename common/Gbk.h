@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// GBK, the code page of both data files, for program text (QString).
+
+// Whether GBK holds every character of text: the check to make before a
+// user's text is stored, since a write refuses what the file cannot hold.
+bool GbkCanHold(const QString& text);
+
+// The GBK bytes of text; std::nullopt when GBK lacks one of its characters.
+std::optional<QByteArray> ToGbk(const QString& text);
+
+// Text of GBK bytes; bytes that are not GBK become U+FFFD.
+QString FromGbk(const QByteArray& bytes);

@@ -1,0 +1,100 @@
+#include "common/Ini.h"
+
+#include "platform/Profile.h"
+#include "platform/ProfileFile.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <string>
+
+QString IniPath;
+
+namespace {
+
+// The reader's buffer: 143 bytes of value and the terminating NUL.
+constexpr std::size_t ReadBufferSize = 144;
+
+std::string utf8(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::string filePath()
+{
+    const QByteArray bytes = QFile::encodeName(IniPath);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// Only the space character: a tab or a full-width space (U+3000) at either
+// end is part of the value.
+QString trimSpaces(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+}  // namespace
+
+QString ReadIni(const QString& section, const QString& key, const std::optional<QString>& defaultValue)
+{
+    const QString fallback = defaultValue.value_or(QString());
+    if (IniPath.isEmpty())
+        return trimSpaces(fallback);
+    const std::string path = filePath();
+    const std::string sectionText = utf8(section);
+    const std::string keyText = utf8(key);
+
+    const Profile::Value value = ProfileFile::getString(path, sectionText, keyText, ReadBufferSize);
+    if (value.length > 0)
+        return trimSpaces(QString::fromStdString(value.text));
+    // Without a default there is only something to do when the key is there
+    // with an empty value; a missing file, section or key stays as it is.
+    if (!defaultValue && !value.found)
+        return QString();
+
+    // Nothing was read: the default goes back into the file, and no default
+    // removes the key. Under the lock the key is looked at again, so a value
+    // another program has stored in the meantime is read, not overwritten.
+    std::optional<std::string> defaultText;
+    if (defaultValue)
+        defaultText = utf8(*defaultValue);
+    std::string now;
+    ProfileFile::update(path, [&](std::string_view current, bool, std::string& result) {
+        const Profile::Value fresh = Profile::getString(current, sectionText, keyText, ReadBufferSize);
+        now = fresh.text;
+        if (fresh.length > 0 || (!defaultText && !fresh.found))
+            return Profile::Edit::Unchanged;
+        if (defaultText)
+            return Profile::writeString(current, sectionText, keyText, std::string_view(*defaultText), result);
+        return Profile::writeString(current, sectionText, keyText, std::nullopt, result);
+    });
+    return trimSpaces(now.empty() ? fallback : QString::fromStdString(now));
+}
+
+bool WriteIni(const QString& section, const QString& key, const QString& value)
+{
+    if (IniPath.isEmpty())
+        return false;
+    const std::string valueText = utf8(value);
+    return ProfileFile::writeString(filePath(), utf8(section), utf8(key), std::string_view(valueText));
+}
+
+bool DeleteIniSection(const QString& section)
+{
+    if (IniPath.isEmpty())
+        return false;
+    return ProfileFile::deleteSection(filePath(), utf8(section));
+}
+
+bool DeleteIniKey(const QString& section, const QString& key)
+{
+    if (IniPath.isEmpty())
+        return false;
+    return ProfileFile::writeString(filePath(), utf8(section), utf8(key), std::nullopt);
+}

@@ -1,0 +1,108 @@
+#include "dbtool/db/NumberedList.h"
+
+#include "common/Ini.h"
+#include "dbtool/db/DatabaseFormat.h"
+
+#include <utility>
+
+using namespace DatabaseFormat;
+
+NumberedList::NumberedList(QString section, QString prefix, int first, int last)
+    : m_section(std::move(section)), m_prefix(std::move(prefix)), m_first(first), m_last(last)
+{
+}
+
+NumberedList NumberedList::teams()
+{
+    return {TeamListSection, TeamListPrefix, 0, 20};
+}
+
+NumberedList NumberedList::allCharacters()
+{
+    return {CharacterListSection, CharacterKeyPrefix, 0, 60};
+}
+
+NumberedList NumberedList::allCharactersForEditing()
+{
+    return {CharacterListSection, CharacterKeyPrefix, 0, 50};
+}
+
+NumberedList NumberedList::classMembers(const QString& positionClass)
+{
+    return {ClassSectionPrefix + positionClass, CharacterKeyPrefix, 1, 20};
+}
+
+NumberedList NumberedList::teamMembers(const QString& team)
+{
+    return {team, CharacterKeyPrefix, 1, 5};
+}
+
+NumberedList NumberedList::positionSkills(const QString& position)
+{
+    return positionList(position, SkillKind);
+}
+
+NumberedList NumberedList::positionMoves(const QString& position)
+{
+    return positionList(position, MoveKind);
+}
+
+NumberedList NumberedList::positionList(const QString& position, const QString& kind)
+{
+    // The kind names its list: "技能" + index or "花式动作" + index.
+    return {position, kind, 1, 35};
+}
+
+QString NumberedList::keyAt(int index) const
+{
+    return m_prefix + QString::number(index);
+}
+
+QStringList NumberedList::scan() const
+{
+    QStringList names;
+    for (int i = m_first; i <= m_last; ++i) {
+        const QString name = ReadIni(m_section, keyAt(i));
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+int NumberedList::indexOf(const QString& name) const
+{
+    for (int i = m_first; i <= m_last; ++i)
+        if (ReadIni(m_section, keyAt(i)) == name)
+            return i;
+    return -1;
+}
+
+NumberedList::Registration NumberedList::registerName(const QString& name) const
+{
+    // One pass does both scans of the rule: the name anywhere in the range wins
+    // over an earlier gap. An empty name "is held" by the first empty index, so
+    // it is never written.
+    int firstEmpty = -1;
+    for (int i = m_first; i <= m_last; ++i) {
+        const QString value = ReadIni(m_section, keyAt(i));
+        if (value == name)
+            return Registration::AlreadyListed;
+        if (value.isEmpty() && firstEmpty < 0)
+            firstEmpty = i;
+    }
+    if (firstEmpty < 0)
+        return Registration::Full;
+    return WriteIni(m_section, keyAt(firstEmpty), name) ? Registration::Added : Registration::WriteFailed;
+}
+
+int NumberedList::removeName(const QString& name) const
+{
+    int removed = 0;
+    for (int i = m_first; i <= m_last; ++i) {
+        if (ReadIni(m_section, keyAt(i)) == name) {
+            DeleteIniKey(m_section, keyAt(i));
+            ++removed;
+        }
+    }
+    return removed;
+}

@@ -1,0 +1,20 @@
+#include "dbtool/db/PositionClass.h"
+
+#include "dbtool/db/DatabaseFormat.h"
+
+using namespace DatabaseFormat;
+
+QString PositionClass::of(const QString& characterClass, const QString& recommendedPosition)
+{
+    return characterClass == CenterClass ? CenterClass : recommendedPosition;
+}
+
+QString PositionClass::sectionOf(const QString& positionClass)
+{
+    return ClassSectionPrefix + positionClass;
+}
+
+bool PositionClass::isRegistered(const QString& gender)
+{
+    return gender != Selectable;
+}

@@ -1,0 +1,470 @@
+#include "platform/Profile.h"
+
+#include "platform/Codepage.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using Encoding = Profile::Encoding;
+
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+constexpr std::string_view LineEnd = "\r\n";
+constexpr std::size_t Unknown = static_cast<std::size_t>(-1);
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
+}
+
+char foldAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool hasLineBreakOrNul(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+std::size_t bodyStart(Encoding encoding)
+{
+    return encoding == Encoding::Utf8 ? Bom.size() : 0;
+}
+
+std::string decode(std::string_view bytes, Encoding encoding)
+{
+    return encoding == Encoding::Gbk ? Codepage::gbkToUtf8(bytes) : Codepage::repairUtf8(bytes);
+}
+
+std::optional<std::string> encode(std::string_view utf8, Encoding encoding)
+{
+    if (encoding == Encoding::Gbk)
+        return Codepage::utf8ToGbk(utf8);
+    if (!Codepage::isValidUtf8(utf8))
+        return std::nullopt;
+    return std::string(utf8);
+}
+
+// One line of the file; offsets are into the whole file.
+struct Line {
+    std::size_t begin = 0;
+    std::size_t textEnd = 0;  // end of the line's text: its first NUL or its line end
+    std::size_t end = 0;      // first byte of the line end, or the file's end
+    std::size_t next = 0;     // first byte of the following line
+};
+
+// Splits a file into lines. Each kind of line end (and NUL) is looked for
+// with memchr once per stretch of text, so a scan is about one fast pass
+// over the bytes however the lines end.
+class Lines {
+public:
+    Lines(std::string_view file, std::size_t start) : file_(file), pos_(start) {}
+
+    bool next(Line& line)
+    {
+        if (pos_ >= file_.size())
+            return false;
+        const std::size_t end = std::min(find(nextCr_, '\r'), find(nextLf_, '\n'));
+        line.begin = pos_;
+        line.end = end;
+        line.textEnd = std::min(find(nextNul_, '\0'), end);
+        if (end == file_.size())
+            line.next = end;
+        else if (file_[end] == '\r' && end + 1 < file_.size() && file_[end + 1] == '\n')
+            line.next = end + 2;
+        else
+            line.next = end + 1;
+        pos_ = line.next;
+        return true;
+    }
+
+private:
+    std::size_t find(std::size_t& cached, char c)
+    {
+        if (cached == Unknown || cached < pos_) {
+            const void* hit = std::memchr(file_.data() + pos_, c, file_.size() - pos_);
+            cached = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - file_.data())
+                         : file_.size();
+        }
+        return cached;
+    }
+
+    std::string_view file_;
+    std::size_t pos_;
+    std::size_t nextCr_ = Unknown;
+    std::size_t nextLf_ = Unknown;
+    std::size_t nextNul_ = Unknown;
+};
+
+struct Range {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t size() const { return end - begin; }
+};
+
+Range trimmed(std::string_view file, std::size_t begin, std::size_t end)
+{
+    while (begin < end && isBlank(file[begin]))
+        ++begin;
+    while (end > begin && isBlank(file[end - 1]))
+        --end;
+    return {begin, end};
+}
+
+std::size_t firstNonBlank(std::string_view file, const Line& line)
+{
+    std::size_t p = line.begin;
+    while (p < line.textEnd && isBlank(file[p]))
+        ++p;
+    return p;
+}
+
+// The name of a section header line, or false when the line is none. The
+// name runs to the last ']' of the line; in GBK only a ']' that starts a
+// character counts, so a name such as 乚 (81 5D) is not cut.
+bool headerName(std::string_view file, const Line& line, Encoding encoding, Range& name)
+{
+    const std::size_t open = firstNonBlank(file, line);
+    if (open >= line.textEnd || file[open] != '[')
+        return false;
+    const std::size_t from = open + 1;
+    const void* last = memrchr(file.data() + from, ']', line.textEnd - from);
+    if (!last)
+        return false;
+    std::size_t close = static_cast<std::size_t>(static_cast<const char*>(last) - file.data());
+    if (encoding == Encoding::Gbk) {
+        bool plain = true;
+        for (std::size_t i = from; i < close && plain; ++i)
+            plain = static_cast<unsigned char>(file[i]) < 0x81;
+        if (!plain) {
+            const std::string_view text = file.substr(0, line.textEnd);
+            close = Unknown;
+            for (std::size_t i = from; i < line.textEnd; i += Codepage::gbkCharLength(text, i))
+                if (file[i] == ']')
+                    close = i;
+            if (close == Unknown)
+                return false;
+        }
+    }
+    name = trimmed(file, from, close);
+    return true;
+}
+
+// The key and value of an entry line ("key=value"), or false when the line
+// is no entry. Header lines are told apart before this is asked.
+bool entry(std::string_view file, const Line& line, Range& key, Range& value)
+{
+    const std::size_t start = firstNonBlank(file, line);
+    if (start >= line.textEnd || file[start] == '[')
+        return false;
+    const void* eq = std::memchr(file.data() + start, '=', line.textEnd - start);
+    if (!eq)
+        return false;
+    const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(eq) - file.data());
+    key = trimmed(file, start, at);
+    value = trimmed(file, at + 1, line.textEnd);
+    return true;
+}
+
+bool isLineBlank(std::string_view file, const Line& line)
+{
+    return firstNonBlank(file, line) >= line.textEnd;
+}
+
+// A caller's name, made ready for comparing with the names in one file.
+struct Name {
+    std::string utf8;        // trimmed
+    std::string bytes;       // in the file's encoding, when encodable
+    bool encodable = false;  // the file's encoding can hold it
+    bool exact = false;      // comparing bytes gives the same answer as comparing decoded text
+
+    Name(std::string_view text, Encoding encoding) : utf8(Profile::trimBlanks(text))
+    {
+        if (auto e = encode(utf8, encoding)) {
+            bytes = std::move(*e);
+            encodable = true;
+            // Bytes that are not valid in the file decode to U+FFFD, so a
+            // name holding U+FFFD can only be compared as decoded text.
+            exact = utf8.find("\xEF\xBF\xBD") == std::string::npos;
+        }
+    }
+};
+
+bool equalFolded(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && foldAscii(a[i]) != foldAscii(b[i]))
+            return false;
+    return true;
+}
+
+// Whether a name in the file is the caller's name: equal after decoding,
+// ASCII letters in either case. Only single-byte letters fold: a GBK
+// character is compared whole, so 丄 (81 41) and 乤 (81 61) stay apart.
+bool sameName(std::string_view file, Range range, const Name& name, Encoding encoding)
+{
+    const std::string_view have = file.substr(range.begin, range.size());
+    if (!name.exact)
+        return equalFolded(decode(have, encoding), name.utf8);
+    const std::string_view want = name.bytes;
+    if (have.size() != want.size())
+        return false;
+    for (std::size_t i = 0; i < have.size();) {
+        const auto c = static_cast<unsigned char>(have[i]);
+        if (c >= 0x80) {
+            const std::size_t n = encoding == Encoding::Gbk ? Codepage::gbkCharLength(have, i) : 1;
+            if (have.compare(i, n, want, i, n) != 0)
+                return false;
+            i += n;
+            continue;
+        }
+        if (have[i] != want[i] && foldAscii(have[i]) != foldAscii(want[i]))
+            return false;
+        ++i;
+    }
+    return true;
+}
+
+Range unquoted(std::string_view file, Range value)
+{
+    if (value.size() >= 2) {
+        const char q = file[value.begin];
+        if ((q == '"' || q == '\'') && file[value.end - 1] == q)
+            return {value.begin + 1, value.end - 1};
+    }
+    return value;
+}
+
+// Where a section and one of its keys are.
+struct Located {
+    bool section = false;
+    Line header;
+    Line last;            // the section's last non-blank line; its header when it has none
+    std::size_t end = 0;  // first byte of the next header line, or the file's end
+    bool key = false;
+    Line keyLine;
+    Range keyName;
+    Range value;
+};
+
+Located locate(std::string_view file, Encoding encoding, const Name& section, const Name* key)
+{
+    Located at;
+    Lines lines(file, bodyStart(encoding));
+    Line line;
+    Range name;
+    Range value;
+    while (lines.next(line)) {
+        if (headerName(file, line, encoding, name)) {
+            if (at.section) {
+                at.end = line.begin;
+                return at;
+            }
+            if (sameName(file, name, section, encoding)) {
+                at.section = true;
+                at.header = line;
+                at.last = line;
+            }
+            continue;
+        }
+        if (!at.section || isLineBlank(file, line))
+            continue;
+        at.last = line;
+        if (key && !at.key && entry(file, line, name, value) && sameName(file, name, *key, encoding)) {
+            at.key = true;
+            at.keyLine = line;
+            at.keyName = name;
+            at.value = value;
+        }
+    }
+    at.end = file.size();
+    return at;
+}
+
+std::string spliced(std::string_view file, std::size_t from, std::size_t to, std::string_view insert)
+{
+    std::string out;
+    out.reserve(file.size() - (to - from) + insert.size());
+    out.append(file.substr(0, from));
+    out.append(insert);
+    out.append(file.substr(to));
+    return out;
+}
+
+}  // namespace
+
+Profile::Encoding Profile::encodingOf(std::string_view file)
+{
+    return file.substr(0, Bom.size()) == Bom ? Encoding::Utf8 : Encoding::Gbk;
+}
+
+std::string_view Profile::trimBlanks(std::string_view text)
+{
+    const Range r = trimmed(text, 0, text.size());
+    return text.substr(r.begin, r.size());
+}
+
+bool Profile::acceptable(std::string_view section, std::optional<std::string_view> key,
+                         std::optional<std::string_view> value)
+{
+    if (trimBlanks(section).empty() || hasLineBreakOrNul(section))
+        return false;
+    if (key) {
+        const std::string_view k = trimBlanks(*key);
+        if (k.empty() || hasLineBreakOrNul(k) || k.find('=') != std::string_view::npos || k.front() == '[')
+            return false;
+    }
+    return !(value && hasLineBreakOrNul(*value));
+}
+
+Profile::Value Profile::getString(std::string_view file, std::string_view section, std::string_view key,
+                                  std::size_t bufferSize)
+{
+    Value result;
+    const Encoding encoding = encodingOf(file);
+    const Name wantSection(section, encoding);
+    const Name wantKey(key, encoding);
+    // Lines before the first header are the section with the empty name.
+    bool inSection = wantSection.utf8.empty();
+    Lines lines(file, bodyStart(encoding));
+    Line line;
+    Range name;
+    Range value;
+    while (lines.next(line)) {
+        if (headerName(file, line, encoding, name)) {
+            // Only the first copy of a section counts.
+            if (inSection)
+                return result;
+            inSection = sameName(file, name, wantSection, encoding);
+            continue;
+        }
+        if (!inSection || !entry(file, line, name, value) || !sameName(file, name, wantKey, encoding))
+            continue;
+
+        result.found = true;
+        const Range text = unquoted(file, value);
+        const std::string_view raw = file.substr(text.begin, text.size());
+        const std::size_t limit = bufferSize > 0 ? bufferSize - 1 : 0;
+        if (encoding == Encoding::Gbk) {
+            std::size_t n = raw.size();
+            if (n > limit) {
+                // Whole characters only: one that would straddle the limit is left out.
+                n = 0;
+                for (std::size_t c; n < raw.size() && n + (c = Codepage::gbkCharLength(raw, n)) <= limit;)
+                    n += c;
+            }
+            result.text = Codepage::gbkToUtf8(raw.substr(0, n));
+            result.length = n;
+        } else {
+            // A UTF-8 file still hands the caller its value in GBK terms.
+            std::string utf8 = Codepage::repairUtf8(raw);
+            std::size_t length = Codepage::gbkLength(utf8);
+            if (length > limit) {
+                std::size_t cut = 0;
+                length = 0;
+                while (cut < utf8.size()) {
+                    char32_t cp = 0;
+                    const std::size_t n = Codepage::utf8Decode(utf8, cut, cp);
+                    const std::size_t width = cp < 0x80 ? 1 : Codepage::gbkLength(utf8.substr(cut, n));
+                    if (length + width > limit)
+                        break;
+                    length += width;
+                    cut += n;
+                }
+                utf8.resize(cut);
+            }
+            result.text = std::move(utf8);
+            result.length = length;
+        }
+        return result;
+    }
+    return result;
+}
+
+Profile::Edit Profile::writeString(std::string_view file, std::string_view section, std::string_view key,
+                                   std::optional<std::string_view> value, std::string& result)
+{
+    if (!acceptable(section, key, value))
+        return Edit::Refused;
+    const Encoding encoding = encodingOf(file);
+    const Name wantSection(section, encoding);
+    const Name wantKey(key, encoding);
+    std::optional<std::string> newValue;
+    std::string_view valueText;
+    if (value) {
+        valueText = trimBlanks(*value);
+        newValue = encode(valueText, encoding);
+    }
+
+    const Located at = locate(file, encoding, wantSection, &wantKey);
+
+    if (!at.section) {
+        if (!value)
+            return Edit::Unchanged;
+        if (!wantSection.encodable || !wantKey.encodable || !newValue)
+            return Edit::Refused;
+        std::string add;
+        const std::size_t start = bodyStart(encoding);
+        if (file.size() > start && file.back() != '\r' && file.back() != '\n')
+            add += LineEnd;
+        add += '[';
+        add += wantSection.bytes;
+        add += ']';
+        add += LineEnd;
+        add += wantKey.bytes;
+        add += '=';
+        add += *newValue;
+        add += LineEnd;
+        result = spliced(file, file.size(), file.size(), add);
+        return Edit::Changed;
+    }
+
+    if (at.key) {
+        if (!value) {
+            result = spliced(file, at.keyLine.begin, at.keyLine.next, {});
+            return Edit::Changed;
+        }
+        const std::string_view stored = file.substr(at.value.begin, at.value.size());
+        if (!newValue) {
+            // Nothing here can be written, but it may be what the file holds already.
+            return decode(stored, encoding) == valueText ? Edit::Unchanged : Edit::Refused;
+        }
+        if (stored == *newValue)
+            return Edit::Unchanged;
+        std::string line(file.substr(at.keyName.begin, at.keyName.size()));
+        line += '=';
+        line += *newValue;
+        result = spliced(file, at.keyLine.begin, at.keyLine.end, line);
+        return Edit::Changed;
+    }
+
+    if (!value)
+        return Edit::Unchanged;
+    if (!wantKey.encodable || !newValue)
+        return Edit::Refused;
+    std::string add;
+    if (at.last.next == at.last.end)  // the file's last line, without a line end
+        add += LineEnd;
+    add += wantKey.bytes;
+    add += '=';
+    add += *newValue;
+    add += LineEnd;
+    result = spliced(file, at.last.next, at.last.next, add);
+    return Edit::Changed;
+}
+
+Profile::Edit Profile::deleteSection(std::string_view file, std::string_view section, std::string& result)
+{
+    if (!acceptable(section, std::nullopt, std::nullopt))
+        return Edit::Refused;
+    const Encoding encoding = encodingOf(file);
+    const Located at = locate(file, encoding, Name(section, encoding), nullptr);
+    if (!at.section)
+        return Edit::Unchanged;
+    result = spliced(file, at.header.begin, at.end, {});
+    return Edit::Changed;
+}

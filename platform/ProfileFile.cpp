@@ -1,0 +1,192 @@
+#include "platform/ProfileFile.h"
+
+#include "platform/FileLock.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int openRetrying(const char* path, int flags, mode_t mode = 0)
+{
+    int fd = -1;
+    do {
+        fd = ::open(path, flags, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Where a change of path must happen: the file a symbolic link points at, so
+// that the rename replaces the file and not the link.
+std::string changeTarget(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            std::string target(real);
+            std::free(real);
+            return target;
+        }
+    }
+    return path;
+}
+
+}  // namespace
+
+ProfileFile::ReadStatus ProfileFile::readAll(const std::string& path, std::string& bytes)
+{
+    bytes.clear();
+    // O_NONBLOCK: a FIFO under the file's name must not hang the program; it
+    // is turned away below as no regular file.
+    const int fd = openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return ReadStatus::Failed;
+    }
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    for (;;) {
+        if (got == bytes.size())
+            bytes.resize(got + 4096);  // the file grew since fstat, or st_size was 0
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            bytes.clear();
+            return ReadStatus::Failed;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return ReadStatus::Ok;
+}
+
+Profile::Value ProfileFile::getString(const std::string& path, std::string_view section, std::string_view key,
+                                      std::size_t bufferSize)
+{
+    std::string bytes;
+    if (path.empty() || readAll(path, bytes) != ReadStatus::Ok)
+        bytes.clear();
+    return Profile::getString(bytes, section, key, bufferSize);
+}
+
+bool ProfileFile::writeString(const std::string& path, std::string_view section, std::string_view key,
+                              std::optional<std::string_view> value)
+{
+    // A missing file reads as empty, where a delete finds nothing to change
+    // and so creates no file.
+    return update(path, [&](std::string_view current, bool, std::string& result) {
+        return Profile::writeString(current, section, key, value, result);
+    });
+}
+
+bool ProfileFile::deleteSection(const std::string& path, std::string_view section)
+{
+    return update(path, [&](std::string_view current, bool, std::string& result) {
+        return Profile::deleteSection(current, section, result);
+    });
+}
+
+bool ProfileFile::update(const std::string& path, const Change& change)
+{
+    if (path.empty())
+        return false;
+    const std::string target = changeTarget(path);
+
+    // First without the lock: most calls change nothing (a value written
+    // again, a key deleted that is not there) and must then touch nothing.
+    std::string current;
+    std::string result;
+    ReadStatus status = readAll(target, current);
+    if (status == ReadStatus::Failed)
+        return false;
+    Profile::Edit edit = change(current, status == ReadStatus::Ok, result);
+    if (edit != Profile::Edit::Changed)
+        return edit == Profile::Edit::Unchanged;
+
+    // Then under the lock, from the file as it is now: another program may
+    // have changed it in between, and its change must not be lost.
+    const FileLock lock(FileLock::lockPathFor(target));
+    if (!lock.held())
+        return false;
+    status = readAll(target, current);
+    if (status == ReadStatus::Failed)
+        return false;
+    result.clear();
+    edit = change(current, status == ReadStatus::Ok, result);
+    if (edit != Profile::Edit::Changed)
+        return edit == Profile::Edit::Unchanged;
+    return replace(target, result);
+}
+
+bool ProfileFile::replace(const std::string& path, std::string_view bytes)
+{
+    struct stat old {};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (exists) {
+        if (!S_ISREG(old.st_mode))
+            return false;
+        // The Windows functions write in place and fail on a read-only file;
+        // a rename would quietly replace it.
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+            return false;
+    }
+
+    // The lock makes one fixed name enough; a file left there by a writer
+    // that was killed is simply replaced. Unlinking first (instead of
+    // truncating) never writes through a link planted under that name.
+    const std::string temp = temporaryPathFor(path);
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
+        return false;
+    const int fd = openRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return false;
+
+    bool ok = writeAll(fd, bytes);
+    if (ok && exists) {
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            // Only allowed for root or within the owner's groups; a copy owned
+            // by whoever saved it last is the lesser evil.
+            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+        }
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
+    // Flushed before the rename: after a crash the name holds the old or the
+    // new content, never a file whose blocks were not written yet.
+    if (ok)
+        ok = ::fdatasync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok)
+        ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok)
+        ::unlink(temp.c_str());
+    return ok;
+}

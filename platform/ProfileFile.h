@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/Profile.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The profile functions on files: each call opens the file, does its one
+// operation and closes it again; nothing is cached, so a change made by the
+// other program is seen at the next call. Paths are in the file system's
+// encoding (UTF-8 here).
+//
+// Safety steps beyond the Windows functions:
+// - A change never leaves a torn file: the new content goes to a temporary
+//   file beside the data file (its path plus ".tmp"), is flushed to disk and
+//   then renamed over the old file, which keeps its permission bits (and its
+//   owner where allowed). A failed change leaves the old file whole.
+// - Changes run under FileLock, so two programs changing one file at once
+//   cannot interleave; the later one wins. The unchanged-file check runs
+//   before the lock is taken, so a call that changes nothing creates no lock
+//   file and works in a read-only folder.
+// - A call that changes nothing leaves the file alone (bytes and times), and
+//   a delete on a missing file creates nothing.
+// - A data file that is a symbolic link is changed where the link points.
+class ProfileFile {
+public:
+    enum class ReadStatus {
+        Ok,       // bytes holds the whole file
+        Missing,  // no file of that name
+        Failed,   // there is one, but it could not be read (or is no regular file)
+    };
+
+    // Reads the whole file.
+    static ReadStatus readAll(const std::string& path, std::string& bytes);
+
+    // GetPrivateProfileString on the file (see Profile::getString); a file
+    // that is missing or cannot be read reads as empty. Takes no lock: a
+    // change is a rename, so a read sees the old or the new file, never a mix.
+    static Profile::Value getString(const std::string& path, std::string_view section, std::string_view key,
+                                    std::size_t bufferSize);
+
+    // WritePrivateProfileString with a key (see Profile::writeString);
+    // std::nullopt as value deletes the key. True when the file now says so
+    // (also when nothing had to change); false when the arguments are refused
+    // or the file could not be read or replaced.
+    static bool writeString(const std::string& path, std::string_view section, std::string_view key,
+                            std::optional<std::string_view> value);
+
+    // WritePrivateProfileString without a key: deletes the section. Results
+    // as writeString.
+    static bool deleteSection(const std::string& path, std::string_view section);
+
+    // A change worked out from the current file: exists says whether there is
+    // one (current is then its bytes, else empty). Returns Changed with the
+    // new bytes in result, Unchanged, or Refused. It is called once without
+    // the lock and, when it changes something, again under the lock with the
+    // file read afresh, so it must depend on nothing but its arguments (and
+    // anything it reports back should be set on every call).
+    using Change = std::function<Profile::Edit(std::string_view current, bool exists, std::string& result)>;
+
+    // Runs change on the file under its lock and stores the result. True when
+    // the change was made or was not needed; false when it was refused or the
+    // file could not be read, locked or replaced (the old file is then whole).
+    static bool update(const std::string& path, const Change& change);
+
+    // Replaces the file by bytes through a temporary file and a rename (see
+    // above). The caller holds the lock. False on any failure, with the old
+    // file untouched and the temporary file removed.
+    static bool replace(const std::string& path, std::string_view bytes);
+
+    // The temporary file that replace writes before renaming it over path.
+    static std::string temporaryPathFor(const std::string& path) { return path + ".tmp"; }
+};
