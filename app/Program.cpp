@@ -1,0 +1,11 @@
+#include "app/Program.h"
+
+QString VersionText;
+
+namespace Program {
+
+std::function<void()> ShowMain = [] {};
+std::function<void()> ShowAbout = [] {};
+std::function<Form*()> MainWindow = []() -> Form* { return nullptr; };
+
+}  // namespace Program

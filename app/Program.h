@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Form;
+
+// Program-wide state of KVT2012.
+
+// The program's version as major and minor number joined by a point ("2.5").
+// The splash sets it before any other window exists; nothing changes it later.
+extern QString VersionText;
+
+// The windows of KVT2012 open one another across areas (the splash shows Main,
+// Main's link shows About, About minimises Main). They meet through these
+// hooks, which the program's start wires up, so each window's code depends on
+// this header only and a test can put a recorder in any hook.
+namespace Program {
+
+// Loads Main when it is not loaded yet and shows it modeless.
+extern std::function<void()> ShowMain;
+// Loads the About window when needed and shows it modeless.
+extern std::function<void()> ShowAbout;
+// The main window while it is loaded, else nullptr.
+extern std::function<Form*()> MainWindow;
+
+}  // namespace Program
