@@ -10,6 +10,7 @@ namespace {
 using Encoding = Profile::Encoding;
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16Bom = "\xFF\xFE";
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::size_t Unknown = static_cast<std::size_t>(-1);
 
@@ -285,6 +286,27 @@ Located locate(std::string_view file, Encoding encoding, const Name& section, co
     return at;
 }
 
+// A UTF-16 file is read and changed as its UTF-8 equivalent, and a change
+// is converted back. One that would not convert back byte for byte (an odd
+// length, an unpaired surrogate) is read with U+FFFD but never changed.
+std::string utf8Equivalent(std::string_view utf16File)
+{
+    return std::string(Bom) + *Codepage::utf16leToUtf8(utf16File.substr(Utf16Bom.size()), true);
+}
+
+template <typename Edit>
+Profile::Edit editAsUtf8(std::string_view utf16File, std::string& result, Edit&& edit)
+{
+    const auto utf8 = Codepage::utf16leToUtf8(utf16File.substr(Utf16Bom.size()), false);
+    if (!utf8)
+        return Profile::Edit::Refused;
+    std::string changed;
+    const Profile::Edit e = edit(std::string(Bom) + *utf8, changed);
+    if (e == Profile::Edit::Changed)
+        result = std::string(Utf16Bom) + Codepage::utf8ToUtf16le(std::string_view(changed).substr(Bom.size()));
+    return e;
+}
+
 std::string spliced(std::string_view file, std::size_t from, std::size_t to, std::string_view insert)
 {
     std::string out;
@@ -299,7 +321,12 @@ std::string spliced(std::string_view file, std::size_t from, std::size_t to, std
 
 Profile::Encoding Profile::encodingOf(std::string_view file)
 {
-    return file.substr(0, Bom.size()) == Bom ? Encoding::Utf8 : Encoding::Gbk;
+    if (file.substr(0, Bom.size()) == Bom)
+        return Encoding::Utf8;
+    // 0xFF is no GBK byte, so no GBK file starts so.
+    if (file.substr(0, Utf16Bom.size()) == Utf16Bom)
+        return Encoding::Utf16;
+    return Encoding::Gbk;
 }
 
 std::string_view Profile::trimBlanks(std::string_view text)
@@ -324,6 +351,8 @@ bool Profile::acceptable(std::string_view section, std::optional<std::string_vie
 Profile::Value Profile::getString(std::string_view file, std::string_view section, std::string_view key,
                                   std::size_t bufferSize)
 {
+    if (encodingOf(file) == Encoding::Utf16)
+        return getString(utf8Equivalent(file), section, key, bufferSize);
     Value result;
     const Encoding encoding = encodingOf(file);
     const Name wantSection(section, encoding);
@@ -390,6 +419,11 @@ Profile::Edit Profile::writeString(std::string_view file, std::string_view secti
 {
     if (!acceptable(section, key, value))
         return Edit::Refused;
+    if (encodingOf(file) == Encoding::Utf16) {
+        return editAsUtf8(file, result, [&](const std::string& utf8, std::string& changed) {
+            return writeString(utf8, section, key, value, changed);
+        });
+    }
     const Encoding encoding = encodingOf(file);
     const Name wantSection(section, encoding);
     const Name wantKey(key, encoding);
@@ -461,6 +495,11 @@ Profile::Edit Profile::deleteSection(std::string_view file, std::string_view sec
 {
     if (!acceptable(section, std::nullopt, std::nullopt))
         return Edit::Refused;
+    if (encodingOf(file) == Encoding::Utf16) {
+        return editAsUtf8(file, result, [&](const std::string& utf8, std::string& changed) {
+            return deleteSection(utf8, section, changed);
+        });
+    }
     const Encoding encoding = encodingOf(file);
     const Located at = locate(file, encoding, Name(section, encoding), nullptr);
     if (!at.section)

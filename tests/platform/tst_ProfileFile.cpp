@@ -249,6 +249,23 @@ private slots:
         QCOMPARE(contents(path), G("[a]\r\nx=1\r\n"));
     }
 
+    // Another program's change between the first look and the lock is not lost.
+    void changeIsWorkedOutAgainUnderTheLock()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("KVTdata.dat");
+        put(path, G("[a]\r\nx=1\r\n"));
+        int calls = 0;
+        const bool ok = ProfileFile::update(native(path), [&](std::string_view current, bool, std::string& result) {
+            if (++calls == 1)
+                put(path, G("[a]\r\nx=1\r\ny=2\r\n"));
+            return Profile::writeString(current, "a", "z", std::string_view("3"), result);
+        });
+        QVERIFY(ok);
+        QCOMPARE(calls, 2);
+        QCOMPARE(contents(path), G("[a]\r\nx=1\r\ny=2\r\nz=3\r\n"));
+    }
+
     // A writer killed at any moment leaves the old file or the new one.
     void killedWriterNeverLeavesATornFile()
     {
