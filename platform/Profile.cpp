@@ -180,15 +180,20 @@ struct Name {
     std::string bytes;       // in the file's encoding, when encodable
     bool encodable = false;  // the file's encoding can hold it
     bool exact = false;      // comparing bytes gives the same answer as comparing decoded text
+    bool never = false;      // no name in the file can decode to it
 
     Name(std::string_view text, Encoding encoding) : utf8(Profile::trimBlanks(text))
     {
+        // Bytes that are not valid in the file decode to U+FFFD, so a name
+        // holding U+FFFD can only be compared as decoded text. Without one, a
+        // name the encoding cannot hold matches nothing the file can hold.
+        const bool replacement = utf8.find("\xEF\xBF\xBD") != std::string::npos;
         if (auto e = encode(utf8, encoding)) {
             bytes = std::move(*e);
             encodable = true;
-            // Bytes that are not valid in the file decode to U+FFFD, so a
-            // name holding U+FFFD can only be compared as decoded text.
-            exact = utf8.find("\xEF\xBF\xBD") == std::string::npos;
+            exact = !replacement;
+        } else {
+            never = !replacement;
         }
     }
 };
@@ -208,6 +213,8 @@ bool equalFolded(std::string_view a, std::string_view b)
 // character is compared whole, so 丄 (81 41) and 乤 (81 61) stay apart.
 bool sameName(std::string_view file, Range range, const Name& name, Encoding encoding)
 {
+    if (name.never)
+        return false;
     const std::string_view have = file.substr(range.begin, range.size());
     if (!name.exact)
         return equalFolded(decode(have, encoding), name.utf8);
@@ -294,8 +301,8 @@ std::string utf8Equivalent(std::string_view utf16File)
     return std::string(Bom) + *Codepage::utf16leToUtf8(utf16File.substr(Utf16Bom.size()), true);
 }
 
-template <typename Edit>
-Profile::Edit editAsUtf8(std::string_view utf16File, std::string& result, Edit&& edit)
+template <typename Change>
+Profile::Edit editAsUtf8(std::string_view utf16File, std::string& result, Change&& edit)
 {
     const auto utf8 = Codepage::utf16leToUtf8(utf16File.substr(Utf16Bom.size()), false);
     if (!utf8)

@@ -177,7 +177,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string now = edit == Profile::Edit::Changed ? after : file;
         if (edit == Profile::Edit::Changed)
             checkOthersUnchanged(now, probes, section, &key);
-        for (std::size_t guard = 0; guard <= now.size(); ++guard) {
+        // Each delete removes at least one line, so the file's size bounds their number.
+        const std::size_t most = now.size() + 1;
+        for (std::size_t guard = 0; guard < most; ++guard) {
             std::string next;
             if (Profile::writeString(now, section, key, std::nullopt, next) != Profile::Edit::Changed)
                 break;
@@ -197,7 +199,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string now = edit == Profile::Edit::Changed ? after : file;
         if (edit == Profile::Edit::Changed)
             checkOthersUnchanged(now, probes, section, nullptr);
-        for (std::size_t guard = 0; guard <= now.size(); ++guard) {
+        // Each delete removes at least one line, so the file's size bounds their number.
+        const std::size_t most = now.size() + 1;
+        for (std::size_t guard = 0; guard < most; ++guard) {
             std::string next;
             if (Profile::deleteSection(now, section, next) != Profile::Edit::Changed)
                 break;
