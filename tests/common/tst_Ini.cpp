@@ -202,7 +202,10 @@ private slots:
         QVERIFY(WriteIni("数据信息", "升级日期", "2012/05/01"));
         QCOMPARE(contents(path_), G("[数据信息]\r\n升级日期=2012/05/01\r\n"));
         QVERIFY(WriteIni("所有球队", "球队0", "【无所属球队】"));
+        QCOMPARE(contents(path_), G("[数据信息]\r\n升级日期=2012/05/01\r\n[所有球队]\r\n球队0=【无所属球队】\r\n"));
         QVERIFY(WriteIni("数据信息", "修改者", "墨石匠"));
+        QCOMPARE(contents(path_), G("[数据信息]\r\n升级日期=2012/05/01\r\n修改者=墨石匠\r\n"
+                                    "[所有球队]\r\n球队0=【无所属球队】\r\n"));
         QVERIFY(WriteIni("数据信息", "变更内容", "……"));
         QCOMPARE(contents(path_), G("[数据信息]\r\n升级日期=2012/05/01\r\n修改者=墨石匠\r\n变更内容=……\r\n"
                                     "[所有球队]\r\n球队0=【无所属球队】\r\n"));
@@ -212,6 +215,7 @@ private slots:
     {
         put(path_, Database);
         QVERIFY(WriteIni("所有角色", "角色2", "安珀"));
+        QCOMPARE(contents(path_), QByteArray(Database).replace(G("角色1=小岳\r\n\r\n"), G("角色1=小岳\r\n角色2=安珀\r\n\r\n")));
         QVERIFY(WriteIni("小岳", "特殊", "1"));
         QVERIFY(WriteIni("乚", "乚", "乚]"));
         QCOMPARE(contents(path_), G(";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n\r\n"
@@ -226,6 +230,8 @@ private slots:
     {
         put(path_, Database);
         QVERIFY(WriteIni("小岳", "链接", "http://example.invalid/new"));
+        QCOMPARE(contents(path_), QByteArray(Database).replace(G("  链接 = http://example.invalid/t  "),
+                                                                G("链接=http://example.invalid/new")));
         QVERIFY(WriteIni("乚", "乤", "20"));
         QCOMPARE(contents(path_), G(";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n\r\n"
                                     "[所有角色]\r\n角色0=普通角色\r\n角色1=小岳\r\n\r\n"
