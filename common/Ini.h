@@ -10,10 +10,12 @@
 // Full path of the file the next call works on. Callers set it; the routines only read it.
 extern QString IniPath;
 
-// Reads section/key of IniPath: at most 143 bytes in the file's code page,
-// blanks (spaces only) trimmed at both ends. When nothing is read (missing
-// file, section or key, or an empty value) the default is written back; no
-// default deletes the key, so an empty key line disappears on its first read.
+// Reads section/key of IniPath: at most 143 bytes counted in GBK, never half
+// a character (so a value may come back 142 bytes long), blanks (spaces only)
+// trimmed at both ends. When nothing is read (missing file, section or key,
+// or an empty value) the default is written back; no default deletes the
+// key, so an empty key line disappears on its first read. A read that finds
+// the key missing changes nothing and creates no file.
 QString ReadIni(const QString& section, const QString& key,
                 const std::optional<QString>& defaultValue = std::nullopt);
 
@@ -25,3 +27,16 @@ bool DeleteIniSection(const QString& section);
 
 // Removes one key of a section.
 bool DeleteIniKey(const QString& section, const QString& key);
+
+// All three return true when the file now says so, also when nothing had to
+// change (the file is then left untouched, and a delete on a missing file
+// creates none). They return false, with the file as it was, when IniPath or
+// the section is empty, when a section, key or value holds CR, LF or NUL (it
+// would start lines of its own), a key holds '=' or starts with '[', GBK
+// cannot hold a text that has to be written, or the file cannot be read,
+// locked or replaced. A change is written to a temporary file and renamed
+// over the old one under a lock beside it (IniPath + ".lock"), so the file is
+// never torn and two programs' changes never mix.
+//
+// Names are found as the Windows profile functions find them: ASCII letters
+// in either case, blanks around them ignored; see platform/Profile.h.

@@ -249,3 +249,54 @@ std::string Codepage::repairUtf8(std::string_view bytes)
     }
     return out;
 }
+
+std::optional<std::string> Codepage::utf16leToUtf8(std::string_view utf16, bool repair)
+{
+    std::string out;
+    out.reserve(utf16.size() * 3 / 2);
+    const std::size_t units = utf16.size() / 2;
+    const auto unit = [&](std::size_t i) {
+        return static_cast<char16_t>(static_cast<unsigned char>(utf16[2 * i])
+                                     | (static_cast<unsigned char>(utf16[2 * i + 1]) << 8));
+    };
+    for (std::size_t i = 0; i < units; ++i) {
+        const char16_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF) {
+            appendUtf8(out, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(unit(i + 1)) - 0xDC00));
+            ++i;
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
+            if (!repair)
+                return std::nullopt;
+            appendUtf8(out, 0xFFFD);
+        } else {
+            appendUtf8(out, u);
+        }
+    }
+    if (utf16.size() % 2 != 0) {
+        if (!repair)
+            return std::nullopt;
+        appendUtf8(out, 0xFFFD);
+    }
+    return out;
+}
+
+std::string Codepage::utf8ToUtf16le(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size() * 2);
+    const auto put = [&](char32_t u) {
+        out += static_cast<char>(u & 0xFF);
+        out += static_cast<char>((u >> 8) & 0xFF);
+    };
+    for (std::size_t at = 0; at < utf8.size();) {
+        char32_t cp = 0;
+        at += utf8Decode(utf8, at, cp);
+        if (cp >= 0x10000) {
+            put(0xD800 + ((cp - 0x10000) >> 10));
+            put(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            put(cp);
+        }
+    }
+    return out;
+}

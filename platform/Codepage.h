@@ -56,6 +56,14 @@ public:
     // Whether the bytes are valid UTF-8 (no surrogates, no overlong forms).
     static bool isValidUtf8(std::string_view bytes);
 
+    // UTF-16LE bytes (no byte-order mark) to UTF-8. With repair, an odd last
+    // byte and unpaired surrogates become U+FFFD; without it they give
+    // std::nullopt, so that what comes back converts back byte for byte.
+    static std::optional<std::string> utf16leToUtf8(std::string_view utf16, bool repair);
+
+    // Valid UTF-8 to UTF-16LE (no byte-order mark); invalid sequences become U+FFFD.
+    static std::string utf8ToUtf16le(std::string_view utf8);
+
     // Code point and byte length of the UTF-8 sequence at text[at]; the
     // length of an invalid sequence is its maximal invalid prefix (at least 1)
     // and its code point is U+FFFD.

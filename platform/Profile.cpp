@@ -10,6 +10,7 @@ namespace {
 using Encoding = Profile::Encoding;
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16Bom = "\xFF\xFE";
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::size_t Unknown = static_cast<std::size_t>(-1);
 
@@ -179,15 +180,20 @@ struct Name {
     std::string bytes;       // in the file's encoding, when encodable
     bool encodable = false;  // the file's encoding can hold it
     bool exact = false;      // comparing bytes gives the same answer as comparing decoded text
+    bool never = false;      // no name in the file can decode to it
 
     Name(std::string_view text, Encoding encoding) : utf8(Profile::trimBlanks(text))
     {
+        // Bytes that are not valid in the file decode to U+FFFD, so a name
+        // holding U+FFFD can only be compared as decoded text. Without one, a
+        // name the encoding cannot hold matches nothing the file can hold.
+        const bool replacement = utf8.find("\xEF\xBF\xBD") != std::string::npos;
         if (auto e = encode(utf8, encoding)) {
             bytes = std::move(*e);
             encodable = true;
-            // Bytes that are not valid in the file decode to U+FFFD, so a
-            // name holding U+FFFD can only be compared as decoded text.
-            exact = utf8.find("\xEF\xBF\xBD") == std::string::npos;
+            exact = !replacement;
+        } else {
+            never = !replacement;
         }
     }
 };
@@ -207,6 +213,8 @@ bool equalFolded(std::string_view a, std::string_view b)
 // character is compared whole, so 丄 (81 41) and 乤 (81 61) stay apart.
 bool sameName(std::string_view file, Range range, const Name& name, Encoding encoding)
 {
+    if (name.never)
+        return false;
     const std::string_view have = file.substr(range.begin, range.size());
     if (!name.exact)
         return equalFolded(decode(have, encoding), name.utf8);
@@ -285,6 +293,27 @@ Located locate(std::string_view file, Encoding encoding, const Name& section, co
     return at;
 }
 
+// A UTF-16 file is read and changed as its UTF-8 equivalent, and a change
+// is converted back. One that would not convert back byte for byte (an odd
+// length, an unpaired surrogate) is read with U+FFFD but never changed.
+std::string utf8Equivalent(std::string_view utf16File)
+{
+    return std::string(Bom) + *Codepage::utf16leToUtf8(utf16File.substr(Utf16Bom.size()), true);
+}
+
+template <typename Change>
+Profile::Edit editAsUtf8(std::string_view utf16File, std::string& result, Change&& edit)
+{
+    const auto utf8 = Codepage::utf16leToUtf8(utf16File.substr(Utf16Bom.size()), false);
+    if (!utf8)
+        return Profile::Edit::Refused;
+    std::string changed;
+    const Profile::Edit e = edit(std::string(Bom) + *utf8, changed);
+    if (e == Profile::Edit::Changed)
+        result = std::string(Utf16Bom) + Codepage::utf8ToUtf16le(std::string_view(changed).substr(Bom.size()));
+    return e;
+}
+
 std::string spliced(std::string_view file, std::size_t from, std::size_t to, std::string_view insert)
 {
     std::string out;
@@ -299,7 +328,12 @@ std::string spliced(std::string_view file, std::size_t from, std::size_t to, std
 
 Profile::Encoding Profile::encodingOf(std::string_view file)
 {
-    return file.substr(0, Bom.size()) == Bom ? Encoding::Utf8 : Encoding::Gbk;
+    if (file.substr(0, Bom.size()) == Bom)
+        return Encoding::Utf8;
+    // 0xFF is no GBK byte, so no GBK file starts so.
+    if (file.substr(0, Utf16Bom.size()) == Utf16Bom)
+        return Encoding::Utf16;
+    return Encoding::Gbk;
 }
 
 std::string_view Profile::trimBlanks(std::string_view text)
@@ -324,6 +358,8 @@ bool Profile::acceptable(std::string_view section, std::optional<std::string_vie
 Profile::Value Profile::getString(std::string_view file, std::string_view section, std::string_view key,
                                   std::size_t bufferSize)
 {
+    if (encodingOf(file) == Encoding::Utf16)
+        return getString(utf8Equivalent(file), section, key, bufferSize);
     Value result;
     const Encoding encoding = encodingOf(file);
     const Name wantSection(section, encoding);
@@ -390,6 +426,11 @@ Profile::Edit Profile::writeString(std::string_view file, std::string_view secti
 {
     if (!acceptable(section, key, value))
         return Edit::Refused;
+    if (encodingOf(file) == Encoding::Utf16) {
+        return editAsUtf8(file, result, [&](const std::string& utf8, std::string& changed) {
+            return writeString(utf8, section, key, value, changed);
+        });
+    }
     const Encoding encoding = encodingOf(file);
     const Name wantSection(section, encoding);
     const Name wantKey(key, encoding);
@@ -461,6 +502,11 @@ Profile::Edit Profile::deleteSection(std::string_view file, std::string_view sec
 {
     if (!acceptable(section, std::nullopt, std::nullopt))
         return Edit::Refused;
+    if (encodingOf(file) == Encoding::Utf16) {
+        return editAsUtf8(file, result, [&](const std::string& utf8, std::string& changed) {
+            return deleteSection(utf8, section, changed);
+        });
+    }
     const Encoding encoding = encodingOf(file);
     const Located at = locate(file, encoding, Name(section, encoding), nullptr);
     if (!at.section)

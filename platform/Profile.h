@@ -11,7 +11,8 @@
 // made here read the same there.
 //
 // Names and values cross this interface as UTF-8. In the file they are GBK,
-// or UTF-8 when the file starts with a UTF-8 byte-order mark.
+// or UTF-8 or UTF-16LE when the file starts with that byte-order mark (kept,
+// and new text written in the same encoding).
 //
 // Reading rules:
 // - Lines end at CR LF, LF or CR alone; a missing final line end is fine. A
@@ -53,6 +54,8 @@ public:
     enum class Encoding {
         Gbk,   // no byte-order mark: the system code page of the data files
         Utf8,  // starts with EF BB BF, kept and written as UTF-8
+        Utf16, // starts with FF FE: UTF-16LE, worked on as its UTF-8 equivalent;
+               // one that would not convert back byte for byte is never changed
     };
 
     struct Value {

@@ -155,8 +155,10 @@ bool ProfileFile::replace(const std::string& path, std::string_view bytes)
         if (!S_ISREG(old.st_mode))
             return false;
         // The Windows functions write in place and fail on a read-only file;
-        // a rename would quietly replace it.
-        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        // a rename would quietly replace it. A file without any write bit is
+        // taken as marked read-only even for root, as the read-only attribute
+        // is on Windows for every user.
+        if ((old.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
             return false;
     }
 

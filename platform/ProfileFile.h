@@ -17,7 +17,9 @@
 // - A change never leaves a torn file: the new content goes to a temporary
 //   file beside the data file (its path plus ".tmp"), is flushed to disk and
 //   then renamed over the old file, which keeps its permission bits (and its
-//   owner where allowed). A failed change leaves the old file whole.
+//   owner where allowed). A failed change leaves the old file whole. A file
+//   the caller may not write, or one without any write permission bit (the
+//   read-only mark, which stops even root), is not replaced.
 // - Changes run under FileLock, so two programs changing one file at once
 //   cannot interleave; the later one wins. The unchanged-file check runs
 //   before the lock is taken, so a call that changes nothing creates no lock

@@ -25,6 +25,13 @@ QByteArray bytes(const std::string& s)
     return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// A UTF-16LE file with its byte-order mark, of a UTF-8 literal.
+QByteArray U16(const QByteArray& utf8)
+{
+    const std::string u = Codepage::utf8ToUtf16le(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    return QByteArray("\xFF\xFE") + QByteArray(u.data(), static_cast<qsizetype>(u.size()));
+}
+
 const QByteArray Bom = "\xEF\xBB\xBF";
 const QByteArray Fffd = "\xEF\xBF\xBD";
 const QByteArray Nul(1, '\0');
@@ -181,6 +188,11 @@ private slots:
         // Encodings
         QTest::newRow("UTF-8 file with BOM") << Bom + "[球队]\r\n键=值\r\n" << QByteArray("球队")
                                              << QByteArray("键") << true << QByteArray("值");
+        QTest::newRow("UTF-16 file") << U16("[球队]\r\n键=值😀\r\n") << QByteArray("球队") << QByteArray("键") << true
+                                     << QByteArray("值😀");
+        QTest::newRow("UTF-16 file with an unpaired surrogate")
+            << U16("[s]\r\nk=a") + QByteArray("\x00\xD8", 2) + U16("b").mid(2) << QByteArray("s") << QByteArray("k")
+            << true << QByteArray("a" + Fffd + "b");
         QTest::newRow("BOM bytes of a GBK file are no BOM")
             << G("[s]\r\nk=") + Bom << QByteArray("s") << QByteArray("k") << true << QByteArray("锘" + Fffd);
         QTest::newRow("byte that is not GBK reads as U+FFFD") << G(s + "k=a") + "\xFF" + G("b\r\n")
@@ -449,6 +461,18 @@ private slots:
         QTest::newRow("UTF-8 file takes what GBK lacks") << Bom << W << QByteArray("s") << QByteArray("k")
                                                          << QByteArray("😀") << int(Changed)
                                                          << Bom + "[s]\r\nk=😀\r\n";
+
+        QTest::newRow("UTF-16 file stays UTF-16") << U16("[a]\r\nx=1\r\n[b]\r\n") << W << QByteArray("a")
+                                                 << QByteArray("键") << QByteArray("值") << int(Changed)
+                                                 << U16("[a]\r\nx=1\r\n键=值\r\n[b]\r\n");
+        QTest::newRow("file of a UTF-16 BOM alone") << QByteArray("\xFF\xFE") << W << QByteArray("s")
+                                                    << QByteArray("k") << QByteArray("v") << int(Changed)
+                                                    << U16("[s]\r\nk=v\r\n");
+        QTest::newRow("UTF-16 section deleted") << U16("[a]\r\nx=1\r\n[b]\r\ny=2\r\n") << DS << QByteArray("A")
+                                                << none << none << int(Changed) << U16("[b]\r\ny=2\r\n");
+        QTest::newRow("UTF-16 file that would not convert back is not changed")
+            << U16("[s]\r\nk=") + QByteArray("\x00\xD8", 2) << W << QByteArray("s") << QByteArray("j")
+            << QByteArray("1") << int(Refused) << QByteArray();
 
         // Refused
         QTest::newRow("CR in a value") << G("[a]\r\n") << W << QByteArray("a") << QByteArray("k")
