@@ -14,7 +14,8 @@
 #include <QIcon>
 #include <QPointer>
 
-namespace {
+namespace
+{
 
 const QColor kPaleGreen = Colors::rgb(204, 232, 207);
 const QColor kFrameCaption = Colors::rgb(64, 64, 64);
@@ -33,7 +34,7 @@ void centred(Label* label)
     label->setAlignment(Qt::AlignHCenter);
 }
 
-}  // namespace
+} // namespace
 
 Main::Main()
 {
@@ -57,13 +58,13 @@ Main::Main()
     buildPanel4();
     buildTimers();
 
-    AbilityValueLabels = {Paodong, Tantiao, Duikang, Chuanqiu, Yunqiu, Lanban,
-                          Gaimao, Qiangduan, Zhongtou, Sanfen, Guanlan, Jintou};
+    AbilityValueLabels = {Paodong, Tantiao,   Duikang,  Chuanqiu, Yunqiu,  Lanban,
+                          Gaimao,  Qiangduan, Zhongtou, Sanfen,   Guanlan, Jintou};
     AbilityMarkLabels = {PD, TT, DK, CQ, YQ, LB, GM, QD, ZT, SF, GL, JT};
     RowNameLabels = {Label_PD, Label_TT, Label_DK, Label_CQ, Label_YQ, Label_LB, Label_GM,
                      Label_QD, Label_ZT, Label_SF, Label_GL, Label_JT, label_ZH};
-    RowValueLabels = {Paodong, Tantiao, Duikang, Chuanqiu, Yunqiu, Lanban, Gaimao,
-                      Qiangduan, Zhongtou, Sanfen, Guanlan, Jintou, Zonghe};
+    RowValueLabels = {Paodong,   Tantiao,  Duikang, Chuanqiu, Yunqiu, Lanban, Gaimao,
+                      Qiangduan, Zhongtou, Sanfen,  Guanlan,  Jintou, Zonghe};
     SettingPanels = {Frame2, Frame2_2, Frame2_3, Frame2_4};
 
     connectHandlers();
@@ -264,6 +265,12 @@ void Main::buildFrame1()
 // ---- The setting panels -------------------------------------------------------
 // Every panel list starts empty and disabled (only Xiezi2 starts enabled);
 // ResetSettingPanels gives them their working state at the first character.
+//
+// The row labels of panels ㈡ to ㈣ are auto size although the design gives
+// them a fixed 540 twips: that is exactly "队友A1" in the designed font, and
+// the installed font's Latin letters are wider, so a fixed label would wrap
+// "A1" onto a second line out of sight. They keep their Left and Top and
+// stay clear of the lists beside them.
 
 void Main::buildPanel1()
 {
@@ -316,6 +323,8 @@ void Main::buildPanel2()
     Xiezi = resultLabel(label("Xiezi"));
     Xiezi2 = dropDown("Xiezi2");
     Xiezi1 = dropDown("Xiezi1");
+    for (Label* row : {Label7, Label9, Label8, Label10, Label11})
+        autoSize(row);
     for (DropDownList* list : {Youxie1, Youxie2, Wuxie, Shangyi1, Shangyi2, Xiayi1, Xiayi2, Xiezi1})
         list->setEnabled(false);
 }
@@ -335,6 +344,8 @@ void Main::buildPanel3()
     Toubeibu = dropDown("Toubeibu");
     Label1 = label("Label1", QStringLiteral("装饰二"));
     Shoujianbu = dropDown("Shoujianbu");
+    for (Label* row : {Label6, Label4, Label5, Label3, Label1})
+        autoSize(row);
     for (DropDownList* list : {Jiaqiangbao1, Jiaqiangbao2, Xinshouzhuang, Faxing, Toubeibu, Shoujianbu})
         list->setEnabled(false);
 }
@@ -351,6 +362,8 @@ void Main::buildPanel4()
     DuiyouB1 = dropDown("DuiyouB1");
     Label24 = label("Label24", QStringLiteral("队友B2"));
     DuiyouB2 = dropDown("DuiyouB2");
+    for (Label* row : {Label13, Label20, Label16, Label21, Label24})
+        autoSize(row);
     for (DropDownList* list : {Tuijiaobu, DuiyouA1, DuiyouA2, DuiyouB1, DuiyouB2})
         list->setEnabled(false);
 }
@@ -360,7 +373,8 @@ void Main::buildPanel4()
 void Main::buildLines()
 {
     for (const MainLinePlace& place : MainLines()) {
-        auto* line = new Line(findChild<Frame*>(QString::fromLatin1(place.container), Qt::FindDirectChildrenOnly));
+        auto* line =
+            new Line(findChild<Frame*>(QString::fromLatin1(place.container), Qt::FindDirectChildrenOnly));
         line->setPoints(place.x1, place.y1, place.x2, place.y2);
         line->setColor(Colors::rgb(place.red, place.green, place.blue));
     }
@@ -403,13 +417,14 @@ void Main::connectHandlers()
 
 // ---- The program-wide instance -----------------------------------------------
 
-namespace {
+namespace
+{
 QPointer<Main>& programMain()
 {
     static QPointer<Main> instance;
     return instance;
 }
-}  // namespace
+} // namespace
 
 void Main::installProgramHooks()
 {

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "forms/DropDownList.h"
 #include "forms/Form.h"
+#include "forms/Frame.h"
+#include "forms/Label.h"
+#include "forms/Timer.h"
 
 #include <array>
-
-class DropDownList;
-class Frame;
-class Label;
-class Line;
-class Timer;
 
 // The main window of KVT2012: one class with one program-wide instance
 // (installProgramHooks), whose controls are public members named as designed,
@@ -24,9 +22,10 @@ class Timer;
 //   MainFade.cpp      fade-in, the refused close with its fade-out, UnloadAllForms
 // A new area adds its handler declarations here, its connects to
 // connectHandlers() and its definitions in a source file of its own.
-class Main : public Form {
+class Main : public Form
+{
     Q_OBJECT
-public:
+  public:
     Main();
 
     // Points Program::ShowMain and Program::MainWindow at the program-wide
@@ -35,18 +34,18 @@ public:
     static void installProgramHooks();
 
     // ---- Frames -----------------------------------------------------------
-    Frame* Frame1;    // 角色基本信息: team and character
-    Frame* Frame2;    // 角色能力设定㈠
-    Frame* Frame2_2;  // 角色能力设定㈡
-    Frame* Frame2_3;  // 角色能力设定㈢
-    Frame* Frame2_4;  // 角色能力设定㈣
-    Frame* Frame3;    // 实用功能: the tool menu
-    Frame* Frame4;    // 角色能力值信息
-    Frame* Frame5;    // 软件信息
-    Frame* Frame6;    // the ticker strip (no border)
+    Frame* Frame1;   // 角色基本信息: team and character
+    Frame* Frame2;   // 角色能力设定㈠
+    Frame* Frame2_2; // 角色能力设定㈡
+    Frame* Frame2_3; // 角色能力设定㈢
+    Frame* Frame2_4; // 角色能力设定㈣
+    Frame* Frame3;   // 实用功能: the tool menu
+    Frame* Frame4;   // 角色能力值信息
+    Frame* Frame5;   // 软件信息
+    Frame* Frame6;   // the ticker strip (no border)
 
     // ---- Frame6 -----------------------------------------------------------
-    Label* Tip;  // the message line
+    Label* Tip; // the message line
 
     // ---- Frame5 -----------------------------------------------------------
     Label* L_About;
@@ -103,8 +102,8 @@ public:
     Label* GL;
     Label* JT;
     Label* ZH;
-    Label* Label_NLDB;  // 能力对比
-    Label* Label_FZNL;  // 分享能力
+    Label* Label_NLDB; // 能力对比
+    Label* Label_FZNL; // 分享能力
 
     // ---- Frame1 -----------------------------------------------------------
     DropDownList* Qiudui;
@@ -117,8 +116,8 @@ public:
     Label* Zhiye;
     Label* Label15;
     Label* Shengao;
-    Label* Label_XXZL;  // 详细资料
-    Label* Label_SBKK;  // 随便看看
+    Label* Label_XXZL; // 详细资料
+    Label* Label_SBKK; // 随便看看
 
     // ---- Frame2, panel ㈠ --------------------------------------------------
     Label* Label18;
@@ -179,19 +178,19 @@ public:
     DropDownList* DuiyouB2;
 
     // ---- Timers -----------------------------------------------------------
-    Timer* Timer1;  // 20 ms: ticker step
-    Timer* Timer2;  // 10 ms, on from the start: fade-in step
-    Timer* Timer3;  // 1 ms: fade-out step on closing
-    Timer* Timer4;  // 200 ms: blink step
-    Timer* Timer5;  // 1300 ms: end of the blink
+    Timer* Timer1; // 20 ms: ticker step
+    Timer* Timer2; // 10 ms, on from the start: fade-in step
+    Timer* Timer3; // 1 ms: fade-out step on closing
+    Timer* Timer4; // 200 ms: blink step
+    Timer* Timer5; // 1300 ms: end of the blink
 
     // ---- The same controls in the orders the procedures walk them ---------
     // The twelve abilities in ability order (跑动 ... 近投).
-    std::array<Label*, 12> AbilityValueLabels;  // Paodong ... Jintou
-    std::array<Label*, 12> AbilityMarkLabels;   // PD ... JT
+    std::array<Label*, 12> AbilityValueLabels; // Paodong ... Jintou
+    std::array<Label*, 12> AbilityMarkLabels;  // PD ... JT
     // The thirteen rows of Frame4: the twelve abilities, then the sum.
-    std::array<Label*, 13> RowNameLabels;   // Label_PD ... Label_JT, label_ZH
-    std::array<Label*, 13> RowValueLabels;  // Paodong ... Jintou, Zonghe
+    std::array<Label*, 13> RowNameLabels;  // Label_PD ... Label_JT, label_ZH
+    std::array<Label*, 13> RowValueLabels; // Paodong ... Jintou, Zonghe
     // The four setting panels in the order of the double-click cycle ㈠ ㈡ ㈢ ㈣.
     std::array<Frame*, 4> SettingPanels;
 
@@ -218,11 +217,11 @@ public:
     void Timer3_Timer();
     void UnloadAllForms();
 
-protected:
-    void Form_Load() override;                // MainLoad.cpp
-    void Form_Unload(bool& cancel) override;  // MainFade.cpp
+  protected:
+    void Form_Load() override;               // MainLoad.cpp
+    void Form_Unload(bool& cancel) override; // MainFade.cpp
 
-private:
+  private:
     void buildFrames();
     void buildFrame6();
     void buildFrame5();
@@ -236,7 +235,7 @@ private:
     void buildLines();
     void buildTimers();
     void connectHandlers();
-    void attachLinkLooks();  // MainLinks.cpp
+    void attachLinkLooks(); // MainLinks.cpp
 
     Frame* frame(const char* name, const QString& caption);
     Label* label(const char* name, const QString& caption = QString());

@@ -2,7 +2,8 @@
 
 #include <QHash>
 
-namespace {
+namespace
+{
 
 // Name, container, Left, Top, Width, Height (twips).
 const QList<MainPlace> kPlaces = {
@@ -148,7 +149,8 @@ const QList<MainPlace> kPlaces = {
     {"Label21", "Frame2_4", 105, 1470, 540, 180},
     {"DuiyouB1", "Frame2_4", 700, 1425, 1230, 300},
     {"Label24", "Frame2_4", 105, 1845, 540, 180},
-    {"DuiyouB2", "Frame2_4", 700, 1800, 1230, 300},};
+    {"DuiyouB2", "Frame2_4", 700, 1800, 1230, 300},
+};
 
 // Container, X1, Y1, X2, Y2 (twips), colour: the rules under the rows and the
 // separators between links.
@@ -188,7 +190,7 @@ const QList<MainTimerDesign> kTimers = {
     {"Timer5", 1300, false}, // end of the blink
 };
 
-}  // namespace
+} // namespace
 
 const QList<MainPlace>& MainPlaces()
 {

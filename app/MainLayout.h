@@ -12,7 +12,7 @@
 // Left, Top, Width, Height of one control inside its container.
 struct MainPlace {
     const char* name;
-    const char* container;  // a frame's name, or "" for the window's client area
+    const char* container; // a frame's name, or "" for the window's client area
     int left;
     int top;
     int width;

@@ -14,7 +14,8 @@
 // that frame and no other. So a link left through another frame, or straight
 // onto the window's background, stays bold.
 
-namespace {
+namespace
+{
 
 LinkLook frame1RandomPick()
 {
@@ -48,7 +49,7 @@ const LabelLook kRegular = [] {
     return look;
 }();
 
-}  // namespace
+} // namespace
 
 void Main::attachLinkLooks()
 {

@@ -15,9 +15,10 @@
 // The main window as designed, before any code of its loading has run: the
 // controls with their names, kinds, captions, places, colours, tool tips and
 // shown/enabled states, the lines and the timers.
-class TestLayout : public QObject {
+class TestLayout : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -42,7 +43,7 @@ private slots:
     void timers_data();
     void timers();
 
-private:
+  private:
     QPointer<Main> main;
     QWidget* control(const QString& name) const;
 };
@@ -85,31 +86,31 @@ void TestLayout::controlKinds_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("frames") << "Frame"
-                            << QStringList{"Frame1", "Frame2", "Frame2_2", "Frame2_3", "Frame2_4",
-                                           "Frame3", "Frame4", "Frame5", "Frame6"};
+    QTest::newRow("frames") << "Frame" << QStringList{"Frame1", "Frame2", "Frame2_2", "Frame2_3", "Frame2_4",
+                                                      "Frame3", "Frame4", "Frame5",   "Frame6"};
     QTest::newRow("drop-down lists")
         << "DropDownList"
-        << QStringList{"Qiudui",       "Xingming",     "ZYe",           "Dji",      "Sgao",     "Xlian",
-                       "Vip",          "Youxie1",      "Youxie2",       "Wuxie",    "Shangyi1", "Shangyi2",
-                       "Xiayi1",       "Xiayi2",       "Xiezi1",        "Xiezi2",   "Jiaqiangbao1",
-                       "Jiaqiangbao2", "Xinshouzhuang", "Faxing",       "Toubeibu", "Shoujianbu",
-                       "Tuijiaobu",    "DuiyouA1",     "DuiyouA2",      "DuiyouB1", "DuiyouB2"};
+        << QStringList{"Qiudui",        "Xingming", "ZYe",      "Dji",        "Sgao",         "Xlian",
+                       "Vip",           "Youxie1",  "Youxie2",  "Wuxie",      "Shangyi1",     "Shangyi2",
+                       "Xiayi1",        "Xiayi2",   "Xiezi1",   "Xiezi2",     "Jiaqiangbao1", "Jiaqiangbao2",
+                       "Xinshouzhuang", "Faxing",   "Toubeibu", "Shoujianbu", "Tuijiaobu",    "DuiyouA1",
+                       "DuiyouA2",      "DuiyouB1", "DuiyouB2"};
     QTest::newRow("labels of Frame4")
         << "Label"
-        << QStringList{"Label_PD", "Label_TT", "Label_DK", "Label_CQ", "Label_YQ", "Label_LB", "Label_GM",
-                       "Label_QD", "Label_ZT", "Label_SF", "Label_GL", "Label_JT", "label_ZH", "Paodong",
-                       "Tantiao", "Duikang", "Chuanqiu", "Yunqiu", "Lanban", "Gaimao", "Qiangduan",
-                       "Zhongtou", "Sanfen", "Guanlan", "Jintou", "Zonghe", "PD", "TT", "DK", "CQ", "YQ",
-                       "LB", "GM", "QD", "ZT", "SF", "GL", "JT", "ZH", "Label_NLDB", "Label_FZNL"};
+        << QStringList{"Label_PD", "Label_TT", "Label_DK", "Label_CQ", "Label_YQ",   "Label_LB",  "Label_GM",
+                       "Label_QD", "Label_ZT", "Label_SF", "Label_GL", "Label_JT",   "label_ZH",  "Paodong",
+                       "Tantiao",  "Duikang",  "Chuanqiu", "Yunqiu",   "Lanban",     "Gaimao",    "Qiangduan",
+                       "Zhongtou", "Sanfen",   "Guanlan",  "Jintou",   "Zonghe",     "PD",        "TT",
+                       "DK",       "CQ",       "YQ",       "LB",       "GM",         "QD",        "ZT",
+                       "SF",       "GL",       "JT",       "ZH",       "Label_NLDB", "Label_FZNL"};
     QTest::newRow("other labels")
         << "Label"
-        << QStringList{"Tip",     "L_About", "L_SET",   "L_SJzs",  "L_XQzs",     "L_JNzs",     "L_IE",
-                       "L_ZDzs",  "L_GG",    "Qiudui2", "Label2",  "Label14",    "Xingbie",    "Label17",
+        << QStringList{"Tip",     "L_About", "L_SET",   "L_SJzs",     "L_XQzs",     "L_JNzs",  "L_IE",
+                       "L_ZDzs",  "L_GG",    "Qiudui2", "Label2",     "Label14",    "Xingbie", "Label17",
                        "Zhiye",   "Label15", "Shengao", "Label_XXZL", "Label_SBKK", "Label18", "Label22",
-                       "Label19", "Label23", "Label26", "Label7",  "Label9",     "Label8",     "Label10",
-                       "Label11", "Youxie",  "Shangyi", "Xiayi",   "Xiezi",      "Label6",     "Jiaqiangbao",
-                       "Label4",  "Label5",  "Label3",  "Label1",  "Label13",    "Label20",    "Label16",
+                       "Label19", "Label23", "Label26", "Label7",     "Label9",     "Label8",  "Label10",
+                       "Label11", "Youxie",  "Shangyi", "Xiayi",      "Xiezi",      "Label6",  "Jiaqiangbao",
+                       "Label4",  "Label5",  "Label3",  "Label1",     "Label13",    "Label20", "Label16",
                        "Label21", "Label24"};
 }
 
@@ -139,8 +140,8 @@ void TestLayout::rectangles_data()
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<bool>("autoSize");
     auto row = [](const char* name, const char* container, int l, int t, int w, int h, bool autoSize) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(container) << QRect(l, t, w, h)
-                            << autoSize;
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(container)
+                            << QRect(l, t, w, h) << autoSize;
     };
     row("Frame6", "Main", -10, 6640, 4740, 255, false);
     row("Frame5", "Main", 2490, 5760, 2055, 640, false);
@@ -154,7 +155,7 @@ void TestLayout::rectangles_data()
     row("Label_DK", "Frame4", 180, 1110, 450, 180, true);
     row("Qiangduan", "Frame4", 720, 2921, 495, 255, false);
     row("Zonghe", "Frame4", 720, 4740, 495, 255, false);
-    row("GL", "Frame4", 1200, 4000, 0, 180, true);  // a mark has no designed width
+    row("GL", "Frame4", 1200, 4000, 0, 180, true); // a mark has no designed width
     row("Label_FZNL", "Frame4", 1170, 5110, 735, 180, true);
     row("Qiudui", "Frame1", 150, 280, 1780, 300, false);
     row("Qiudui2", "Frame1", 0, 345, 2030, 210, false);
@@ -162,7 +163,8 @@ void TestLayout::rectangles_data()
     row("Label_SBKK", "Frame1", 1180, 2040, 735, 180, true);
     row("Label26", "Frame2", 180, 1845, 450, 180, true);
     row("Xlian", "Frame2", 750, 1425, 1110, 300, false);
-    row("Label10", "Frame2_2", 50, 1470, 540, 180, false);
+    row("Label10", "Frame2_2", 50, 1470, 540, 180, true);
+    row("Label20", "Frame2_4", 105, 735, 540, 180, true);
     row("Shangyi2", "Frame2_2", 650, 1050, 1350, 300, false);
     row("Xiezi", "Frame2_2", 650, 1820, 1350, 240, false);
     row("Jiaqiangbao", "Frame2_3", 705, 340, 1230, 240, false);
@@ -199,7 +201,8 @@ void TestLayout::everyControlLiesInsideItsContainer()
         QWidget* container = widget->parentWidget();
         // Frames are checked below; a widget inside a list (its view) is not a
         // control, and the lines have no names.
-        if ((widget->objectName().isEmpty() && !qobject_cast<Line*>(widget)) || !qobject_cast<Frame*>(container))
+        if ((widget->objectName().isEmpty() && !qobject_cast<Line*>(widget)) ||
+            !qobject_cast<Frame*>(container))
             continue;
         const QRect inner(0, 0, Twips::width(container), Twips::height(container));
         QRect box = Twips::geometry(widget);
@@ -209,7 +212,8 @@ void TestLayout::everyControlLiesInsideItsContainer()
         auto* label = qobject_cast<Label*>(widget);
         if (label && label->autoSize())
             box.setHeight(1);
-        QVERIFY2(inner.contains(box), qPrintable(widget->objectName() + QStringLiteral(" in ") + container->objectName()));
+        QVERIFY2(inner.contains(box),
+                 qPrintable(widget->objectName() + QStringLiteral(" in ") + container->objectName()));
     }
     for (Frame* frame : main->findChildren<Frame*>()) {
         if (frame == main->Frame6)
@@ -276,30 +280,77 @@ void TestLayout::captions_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     const QList<QPair<const char*, const char*>> rows = {
-        {"Frame1", "角色基本信息"},   {"Frame2", "角色能力设定㈠"}, {"Frame2_2", "角色能力设定㈡"},
-        {"Frame2_3", "角色能力设定㈢"}, {"Frame2_4", "角色能力设定㈣"}, {"Frame3", "实用功能"},
-        {"Frame4", "角色能力值信息"}, {"Frame5", "软件信息"},       {"Tip", "说明文档"},
-        {"L_About", "关于软件"},     {"L_SET", "分享软件"},       {"L_SJzs", "升级助手"},
-        {"L_XQzs", "选区助手"},      {"L_JNzs", "技能助手"},      {"L_IE", "网页浏览"},
-        {"L_ZDzs", "组队助手"},      {"L_GG", "霁原公告"},        {"Label_PD", "跑 动"},
-        {"Label_TT", "弹 跳"},       {"Label_DK", "对 抗"},       {"Label_CQ", "传 球"},
-        {"Label_YQ", "运 球"},       {"Label_LB", "篮 板"},       {"Label_GM", "盖 帽"},
-        {"Label_QD", "抢 断"},       {"Label_ZT", "中 投"},       {"Label_SF", "三 分"},
-        {"Label_GL", "灌 篮"},       {"Label_JT", "近 投"},       {"label_ZH", "综 合"},
-        {"Label_NLDB", "能力对比"},  {"Label_FZNL", "分享能力"},  {"Qiudui2", ""},
-        {"Label2", "角 色"},         {"Label14", "性 别"},        {"Xingbie", ""},
-        {"Label17", "职 业"},        {"Zhiye", ""},               {"Label15", "身 高"},
-        {"Shengao", ""},             {"Label_XXZL", "详细资料"},  {"Label_SBKK", "随便看看"},
-        {"Label18", "职 业"},        {"Label22", "等 级"},        {"Label19", "身 高"},
-        {"Label23", "训 练"},        {"Label26", "V I P"},        {"Label7", "有鞋装"},
-        {"Label9", "无鞋装"},        {"Label8", "上  衣"},        {"Label10", "下  衣"},
-        {"Label11", "鞋  子"},       {"Youxie", ""},              {"Shangyi", ""},
-        {"Xiayi", ""},               {"Xiezi", ""},               {"Label6", "加强包"},
-        {"Jiaqiangbao", ""},         {"Label4", "新手装"},        {"Label5", "发  型"},
-        {"Label3", "装饰一"},        {"Label1", "装饰二"},        {"Label13", "装饰三"},
-        {"Label20", "队友A1"},       {"Label16", "队友A2"},       {"Label21", "队友B1"},
-        {"Label24", "队友B2"},       {"Paodong", ""},             {"Zonghe", ""},
-        {"PD", ""},                  {"ZH", ""},
+        {"Frame1", "角色基本信息"},
+        {"Frame2", "角色能力设定㈠"},
+        {"Frame2_2", "角色能力设定㈡"},
+        {"Frame2_3", "角色能力设定㈢"},
+        {"Frame2_4", "角色能力设定㈣"},
+        {"Frame3", "实用功能"},
+        {"Frame4", "角色能力值信息"},
+        {"Frame5", "软件信息"},
+        {"Tip", "说明文档"},
+        {"L_About", "关于软件"},
+        {"L_SET", "分享软件"},
+        {"L_SJzs", "升级助手"},
+        {"L_XQzs", "选区助手"},
+        {"L_JNzs", "技能助手"},
+        {"L_IE", "网页浏览"},
+        {"L_ZDzs", "组队助手"},
+        {"L_GG", "霁原公告"},
+        {"Label_PD", "跑 动"},
+        {"Label_TT", "弹 跳"},
+        {"Label_DK", "对 抗"},
+        {"Label_CQ", "传 球"},
+        {"Label_YQ", "运 球"},
+        {"Label_LB", "篮 板"},
+        {"Label_GM", "盖 帽"},
+        {"Label_QD", "抢 断"},
+        {"Label_ZT", "中 投"},
+        {"Label_SF", "三 分"},
+        {"Label_GL", "灌 篮"},
+        {"Label_JT", "近 投"},
+        {"label_ZH", "综 合"},
+        {"Label_NLDB", "能力对比"},
+        {"Label_FZNL", "分享能力"},
+        {"Qiudui2", ""},
+        {"Label2", "角 色"},
+        {"Label14", "性 别"},
+        {"Xingbie", ""},
+        {"Label17", "职 业"},
+        {"Zhiye", ""},
+        {"Label15", "身 高"},
+        {"Shengao", ""},
+        {"Label_XXZL", "详细资料"},
+        {"Label_SBKK", "随便看看"},
+        {"Label18", "职 业"},
+        {"Label22", "等 级"},
+        {"Label19", "身 高"},
+        {"Label23", "训 练"},
+        {"Label26", "V I P"},
+        {"Label7", "有鞋装"},
+        {"Label9", "无鞋装"},
+        {"Label8", "上  衣"},
+        {"Label10", "下  衣"},
+        {"Label11", "鞋  子"},
+        {"Youxie", ""},
+        {"Shangyi", ""},
+        {"Xiayi", ""},
+        {"Xiezi", ""},
+        {"Label6", "加强包"},
+        {"Jiaqiangbao", ""},
+        {"Label4", "新手装"},
+        {"Label5", "发  型"},
+        {"Label3", "装饰一"},
+        {"Label1", "装饰二"},
+        {"Label13", "装饰三"},
+        {"Label20", "队友A1"},
+        {"Label16", "队友A2"},
+        {"Label21", "队友B1"},
+        {"Label24", "队友B2"},
+        {"Paodong", ""},
+        {"Zonghe", ""},
+        {"PD", ""},
+        {"ZH", ""},
     };
     for (const auto& row : rows)
         QTest::newRow(row.first) << QString::fromLatin1(row.first) << QString::fromUtf8(row.second);
@@ -338,7 +389,7 @@ void TestLayout::colours()
     auto* label = qobject_cast<Label*>(control(name));
     QVERIFY(label);
     QCOMPARE(label->foreColor(), colour);
-    QVERIFY(!label->backColor().isValid());  // transparent: the frame shows through
+    QVERIFY(!label->backColor().isValid()); // transparent: the frame shows through
     QVERIFY(!label->fontBold());
     QCOMPARE(label->fontSize(), 9.0);
 }
@@ -354,7 +405,8 @@ void TestLayout::toolTips_data()
     QTest::newRow("Label_PD") << "Label_PD" << QStringLiteral("点击查看说明");
     QTest::newRow("label_ZH") << "label_ZH" << QStringLiteral("点击查看说明");
     QTest::newRow("Qiudui2") << "Qiudui2" << QStringLiteral("点击可重选球队");
-    QTest::newRow("Label_XXZL") << "Label_XXZL" << QStringLiteral("查看互联网资料，并可与霁友互相交流本角色。");
+    QTest::newRow("Label_XXZL") << "Label_XXZL"
+                                << QStringLiteral("查看互联网资料，并可与霁友互相交流本角色。");
     QTest::newRow("Label_SBKK") << "Label_SBKK" << QStringLiteral("试试手气吧！");
     QTest::newRow("Label19") << "Label19" << height;
     QTest::newRow("Sgao") << "Sgao" << height;
@@ -449,14 +501,15 @@ void TestLayout::lines()
     const QColor rule = Colors::rgb(128, 128, 128);
     const QColor separator = Colors::rgb(192, 192, 192);
     const Expected expected[] = {
-        {main->Frame4, 720, 540, 1800, 540, rule},          {main->Frame4, 720, 3088, 1800, 3088, rule},
-        {main->Frame4, 720, 4900, 1800, 4900, rule},        {main->Frame4, 1020, 5100, 1020, 5310, separator},
-        {main->Frame1, 720, 1560, 1800, 1560, rule},        {main->Frame1, 1035, 2040, 1035, 2240, separator},
-        {main->Frame3, 1020, 330, 1020, 1240, separator},   {main->Frame5, 1025, 295, 1025, 520, separator},
+        {main->Frame4, 720, 540, 1800, 540, rule},        {main->Frame4, 720, 3088, 1800, 3088, rule},
+        {main->Frame4, 720, 4900, 1800, 4900, rule},      {main->Frame4, 1020, 5100, 1020, 5310, separator},
+        {main->Frame1, 720, 1560, 1800, 1560, rule},      {main->Frame1, 1035, 2040, 1035, 2240, separator},
+        {main->Frame3, 1020, 330, 1020, 1240, separator}, {main->Frame5, 1025, 295, 1025, 520, separator},
     };
     for (const Expected& e : expected) {
         Line* line = find(e.frame, e.x1, e.y1, e.x2, e.y2);
-        QVERIFY2(line, qPrintable(QStringLiteral("%1: %2,%3").arg(e.frame->objectName()).arg(e.x1).arg(e.y1)));
+        QVERIFY2(line,
+                 qPrintable(QStringLiteral("%1: %2,%3").arg(e.frame->objectName()).arg(e.x1).arg(e.y1)));
         QCOMPARE(line->color(), e.colour);
     }
 }
