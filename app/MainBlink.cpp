@@ -1,0 +1,38 @@
+#include "app/Main.h"
+
+#include "forms/Label.h"
+#include "forms/Timer.h"
+
+// The blink of changed values. Whoever marks a label sets its Tag to "1" and
+// then enables Timer4 and Timer5; the labels blink until the first tick of
+// Timer5 shows them for good and clears the marks.
+
+namespace
+{
+const QString kChanged = QStringLiteral("1");
+}
+
+void Main::Timer4_Timer()
+{
+    // A label's own shown/hidden state is inverted, not what is on the screen:
+    // a label inside a hidden panel or a window not shown yet still blinks in
+    // step with the others.
+    for (Label* label : findChildren<Label*>()) {
+        if (label->tag() == kChanged)
+            label->setHidden(!label->isHidden());
+    }
+}
+
+void Main::Timer5_Timer()
+{
+    Timer4->setEnabled(false);
+    for (Label* label : AbilityValueLabels) {
+        label->setVisible(true);
+        label->setTag(QString());
+    }
+    for (Label* link : {Label_NLDB, Label_FZNL}) {
+        link->setVisible(true);
+        link->setTag(QString());
+    }
+    Timer5->setEnabled(false);
+}

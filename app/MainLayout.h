@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The designed layout of the main window as data: every control's rectangle,
+// every line and every timer, in the units of the design (twips, relative to
+// the containing frame, or to the client area for the frames). Main's
+// constructor places each control it creates by looking its name up here, so
+// the numbers live in one table that reads line by line against the design.
+
+// Left, Top, Width, Height of one control inside its container.
+struct MainPlace {
+    const char* name;
+    const char* container; // a frame's name, or "" for the window's client area
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// A line from X1, Y1 to X2, Y2 inside a frame, in a colour.
+struct MainLinePlace {
+    const char* container;
+    int x1;
+    int y1;
+    int x2;
+    int y2;
+    int red;
+    int green;
+    int blue;
+};
+
+// A timer's interval and whether it runs from the start.
+struct MainTimerDesign {
+    const char* name;
+    int interval;
+    bool enabled;
+};
+
+// Client area of the window.
+inline constexpr int MainClientWidth = 4710;
+inline constexpr int MainClientHeight = 6900;
+
+// The one place that the four setting panels share.
+inline constexpr int SettingPanelLeft = 200;
+inline constexpr int SettingPanelTop = 2680;
+inline constexpr int SettingPanelWidth = 2055;
+inline constexpr int SettingPanelHeight = 2220;
+
+// Every control, frames first in the window's design order, each frame
+// followed by its controls.
+const QList<MainPlace>& MainPlaces();
+// The row of a control; a name without a row is a programming error.
+const MainPlace& MainPlaceOf(const QString& name);
+
+const QList<MainLinePlace>& MainLines();
+const QList<MainTimerDesign>& MainTimers();

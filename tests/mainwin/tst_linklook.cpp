@@ -1,0 +1,282 @@
+#include "app/Main.h"
+#include "app/Program.h"
+#include "forms/Colors.h"
+#include "forms/FormRegistry.h"
+#include "forms/Frame.h"
+#include "forms/Label.h"
+#include "tests/support/Pointer.h"
+
+#include <QPointer>
+#include <QTest>
+
+// The look of the main window's links under a real pointer: hover, press and
+// release on the label, and the reset that only the interior of the label's
+// own frame gives.
+class TestLinkLook : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+
+    void standardLinks_data();
+    void standardLinks();
+    void rightButtonDoesNotEnlarge();
+    void leavingOntoTheWindowKeepsTheLook();
+    void onlyTheOwnFrameResets();
+    void frame1Links_data();
+    void frame1Links();
+    void disabledDetailsLinkShowsNoLook();
+    void abilityRowsTurnBoldInPairs();
+    void aboutLinkShowsAbout();
+    void linksOfLaterWindowsOpenNothing();
+
+  private:
+    QPointer<Main> main;
+    // A point of the frame's interior that no control covers.
+    static QPoint freeArea(Frame* frame) { return {frame->width() - 5, frame->height() - 5}; }
+    static bool isRegular9(Label* label) { return !label->fontBold() && label->fontSize() == 9.0; }
+};
+
+void TestLinkLook::init()
+{
+    main = new Main;
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    // A start on the window's background, away from every control.
+    Pointer::move(main, QPoint(1, 1));
+}
+
+void TestLinkLook::cleanup()
+{
+    delete main.data();
+    Program::ShowAbout = [] {};
+    QCOMPARE(FormRegistry::loaded().size(), 0);
+}
+
+void TestLinkLook::standardLinks_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("frame");
+    for (const char* link : {"L_SJzs", "L_JNzs", "L_XQzs", "L_ZDzs", "L_IE", "L_GG"})
+        QTest::newRow(link) << link << "Frame3";
+    QTest::newRow("L_SET") << "L_SET"
+                           << "Frame5";
+    QTest::newRow("L_About") << "L_About"
+                             << "Frame5";
+    QTest::newRow("Label_NLDB") << "Label_NLDB"
+                                << "Frame4";
+}
+
+void TestLinkLook::standardLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, frame);
+    auto* label = main->findChild<Label*>(link);
+    auto* holder = main->findChild<Frame*>(frame);
+    QVERIFY(label && holder);
+    const QColor colour = label->foreColor();
+
+    Pointer::move(label);
+    QVERIFY(label->fontBold());
+    QCOMPARE(label->fontSize(), 9.0);
+
+    Pointer::press(label);
+    QVERIFY(label->fontBold());
+    QCOMPARE(label->fontSize(), 11.0);
+
+    Pointer::release(label);
+    QVERIFY(isRegular9(label));
+
+    Pointer::move(label, QPoint(1, 1));
+    QVERIFY(label->fontBold());
+    Pointer::move(holder, freeArea(holder));
+    QVERIFY(isRegular9(label));
+    QCOMPARE(label->foreColor(), colour);
+}
+
+void TestLinkLook::rightButtonDoesNotEnlarge()
+{
+    Label* link = main->L_IE;
+    Pointer::move(link);
+    Pointer::press(link, Qt::RightButton);
+    QVERIFY(link->fontBold());
+    QCOMPARE(link->fontSize(), 9.0);
+    Pointer::release(link, Qt::RightButton);
+    QVERIFY(isRegular9(link));
+
+    // A left press and a release of another button: the release look follows any button.
+    Pointer::press(link, Qt::LeftButton);
+    QCOMPARE(link->fontSize(), 11.0);
+    Pointer::release(link, Qt::LeftButton);
+    Pointer::press(link, Qt::MiddleButton);
+    Pointer::release(link, Qt::MiddleButton);
+    QVERIFY(isRegular9(link));
+}
+
+void TestLinkLook::leavingOntoTheWindowKeepsTheLook()
+{
+    Pointer::move(main->L_GG);
+    QVERIFY(main->L_GG->fontBold());
+    // Straight out of Frame3 onto the window's background: still bold.
+    Pointer::move(main, QPoint(2, main->height() / 2));
+    QVERIFY(main->L_GG->fontBold());
+    // Only the interior of Frame3 turns it back.
+    Pointer::move(main->Frame3, freeArea(main->Frame3));
+    QVERIFY(!main->L_GG->fontBold());
+}
+
+void TestLinkLook::onlyTheOwnFrameResets()
+{
+    Pointer::move(main->L_SET);
+    Pointer::move(main->L_SJzs);
+    Pointer::move(main->Label_NLDB);
+    QVERIFY(main->L_SET->fontBold());
+    QVERIFY(main->L_SJzs->fontBold());
+    QVERIFY(main->Label_NLDB->fontBold());
+
+    Pointer::move(main->Frame4, freeArea(main->Frame4));
+    QVERIFY(!main->Label_NLDB->fontBold());
+    QVERIFY(main->L_SET->fontBold());
+    QVERIFY(main->L_SJzs->fontBold());
+
+    Pointer::move(main->Frame3, freeArea(main->Frame3));
+    QVERIFY(!main->L_SJzs->fontBold());
+    QVERIFY(main->L_SET->fontBold());
+
+    Pointer::move(main->Frame5, freeArea(main->Frame5));
+    QVERIFY(!main->L_SET->fontBold());
+}
+
+// The links of Frame1 have colours of their own; Frame1 gives back the design colours.
+void TestLinkLook::frame1Links_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QColor>("hoverColour");
+    QTest::addColumn<bool>("hoverUnderline");
+    QTest::addColumn<qreal>("pressedSize");
+    QTest::addColumn<bool>("pressedBold");
+    QTest::addColumn<QColor>("releasedColour");
+    QTest::addColumn<QColor>("designColour");
+    QTest::newRow("Label_SBKK") << "Label_SBKK" << Colors::rgb(255, 0, 0) << false << 11.0 << true
+                                << Colors::rgb(128, 64, 64) << Colors::rgb(0, 64, 0);
+    QTest::newRow("Label_XXZL") << "Label_XXZL" << Colors::rgb(255, 0, 0) << true << 11.0 << true
+                                << Colors::rgb(128, 64, 64) << Colors::rgb(0, 0, 255);
+    // Qiudui2 shrinks to 7 points regular while pressed and keeps the hover blue when released.
+    QTest::newRow("Qiudui2") << "Qiudui2" << Colors::rgb(0, 0, 255) << false << 7.0 << false
+                             << Colors::rgb(0, 0, 255) << Colors::rgb(0, 0, 0);
+}
+
+void TestLinkLook::frame1Links()
+{
+    QFETCH(QString, link);
+    QFETCH(QColor, hoverColour);
+    QFETCH(bool, hoverUnderline);
+    QFETCH(qreal, pressedSize);
+    QFETCH(bool, pressedBold);
+    QFETCH(QColor, releasedColour);
+    QFETCH(QColor, designColour);
+    // The state of a loaded character: the team label in place, the details link on.
+    main->Qiudui->setVisible(false);
+    main->Qiudui2->setCaption(QStringLiteral("霄溟队"));
+    main->Qiudui2->setVisible(true);
+    main->Label_XXZL->setEnabled(true);
+    auto* label = main->findChild<Label*>(link);
+    QVERIFY(label);
+
+    Pointer::move(label);
+    QVERIFY(label->fontBold());
+    QCOMPARE(label->foreColor(), hoverColour);
+    QCOMPARE(label->fontUnderline(), hoverUnderline);
+    QVERIFY(!label->fontItalic());
+
+    Pointer::press(label);
+    QCOMPARE(label->fontSize(), pressedSize);
+    QCOMPARE(label->fontBold(), pressedBold);
+
+    Pointer::release(label);
+    QVERIFY(isRegular9(label));
+    QCOMPARE(label->foreColor(), releasedColour);
+    QVERIFY(!label->fontUnderline());
+
+    Pointer::move(label, QPoint(1, 1));
+    QVERIFY(label->fontBold());
+    Pointer::move(main->Frame4, freeArea(main->Frame4));
+    QVERIFY(label->fontBold());
+    Pointer::move(main->Frame1, freeArea(main->Frame1));
+    QVERIFY(!label->fontBold());
+    QVERIFY(!label->fontUnderline());
+    QCOMPARE(label->foreColor(), designColour);
+}
+
+void TestLinkLook::disabledDetailsLinkShowsNoLook()
+{
+    QVERIFY(!main->Label_XXZL->isEnabled());
+    Pointer::move(main->Label_XXZL);
+    Pointer::press(main->Label_XXZL);
+    Pointer::release(main->Label_XXZL);
+    QVERIFY(isRegular9(main->Label_XXZL));
+    QCOMPARE(main->Label_XXZL->foreColor(), Colors::rgb(0, 0, 255));
+
+    // Nor does the disabled share link of Frame4.
+    Pointer::move(main->Label_FZNL);
+    QVERIFY(isRegular9(main->Label_FZNL));
+}
+
+void TestLinkLook::abilityRowsTurnBoldInPairs()
+{
+    for (Label* value : main->RowValueLabels) {
+        value->setCaption(QStringLiteral("40"));
+        value->setVisible(true);
+    }
+    Pointer::move(main->Label_PD);
+    QVERIFY(main->Label_PD->fontBold());
+    QVERIFY(main->Paodong->fontBold());
+    QVERIFY(!main->Tantiao->fontBold());
+
+    // From the name to its value: both stay bold; another row joins them.
+    Pointer::move(main->Paodong);
+    Pointer::move(main->Zonghe);
+    QVERIFY(main->Label_PD->fontBold());
+    QVERIFY(main->Paodong->fontBold());
+    QVERIFY(main->label_ZH->fontBold());
+    QVERIFY(main->Zonghe->fontBold());
+
+    // The marks have no look of their own.
+    main->PD->setCaption(QStringLiteral("↑5"));
+    main->PD->setVisible(true);
+    Pointer::move(main->PD);
+    QVERIFY(!main->PD->fontBold());
+
+    Pointer::move(main->Frame4, freeArea(main->Frame4));
+    for (size_t row = 0; row < 13; ++row) {
+        QVERIFY(!main->RowNameLabels[row]->fontBold());
+        QVERIFY(!main->RowValueLabels[row]->fontBold());
+    }
+}
+
+void TestLinkLook::aboutLinkShowsAbout()
+{
+    int shown = 0;
+    Program::ShowAbout = [&] { ++shown; };
+    Pointer::click(main->L_About);
+    QCOMPARE(shown, 1);
+    // The press and release looks come before the click.
+    QVERIFY(isRegular9(main->L_About));
+}
+
+void TestLinkLook::linksOfLaterWindowsOpenNothing()
+{
+    int shown = 0;
+    Program::ShowAbout = [&] { ++shown; };
+    const int windows = FormRegistry::loaded().size();
+    for (Label* link :
+         {main->Label_NLDB, main->L_SJzs, main->L_XQzs, main->L_JNzs, main->L_IE, main->L_ZDzs, main->L_GG})
+        Pointer::click(link);
+    QCOMPARE(FormRegistry::loaded().size(), windows);
+    QCOMPARE(shown, 0);
+    QVERIFY(main->isVisible());
+}
+
+QTEST_MAIN(TestLinkLook)
+#include "tst_linklook.moc"

@@ -1,0 +1,272 @@
+#include "app/Main.h"
+#include "app/Program.h"
+#include "forms/FormRegistry.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+
+// What the windows' own unloads did, in order.
+QStringList unloads;
+
+// Main as it is, with its unload written down when it goes ahead.
+class RecordedMain : public Main
+{
+  protected:
+    void Form_Unload(bool& cancel) override
+    {
+        Main::Form_Unload(cancel);
+        if (!cancel)
+            unloads << QStringLiteral("Main");
+    }
+};
+
+// Another window of the program: a tool window loaded after Main, or the
+// About window or the browser loaded before it. Its unload may close
+// another window, as the browser's closes its bookmark editor.
+class OtherWindow : public Form
+{
+  public:
+    explicit OtherWindow(const QString& name) { setObjectName(name); }
+    QPointer<Form> closesOnUnload;
+
+  protected:
+    void Form_Unload(bool&) override
+    {
+        unloads << objectName();
+        if (closesOnUnload)
+            closesOnUnload->unload();
+    }
+};
+
+// The opacities of the fade steps until the timer stops.
+QList<int> stepAll(Main* main, Timer* timer)
+{
+    QList<int> alphas;
+    while (timer->tick() && alphas.size() < 1000)
+        alphas << main->fadeAlpha();
+    return alphas;
+}
+
+QList<int> range(int from, int to, int step)
+{
+    QList<int> values;
+    for (int v = from; step > 0 ? v <= to : v >= to; v += step)
+        values << v;
+    return values;
+}
+
+} // namespace
+
+// Fading in after the load, the refused close with its fade-out, and the
+// unloading of every window from the last loaded to the first.
+class TestShutdown : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+
+    void fadesInFromTen();
+    void closeIsRefusedUntilFadedOut();
+    void closeDuringTheFadeIn();
+    void secondCloseStartsTheFadeOutAgain();
+    void unloadsFromTheLastLoadedToTheFirst();
+    void windowClosedByAnothersUnloadIsSkipped();
+    void programEndsAfterTheSweep();
+    void programHooksShowTheOneMainWindow();
+
+  private:
+    QPointer<RecordedMain> main;
+};
+
+void TestShutdown::init()
+{
+    unloads.clear();
+    main = new RecordedMain;
+}
+
+void TestShutdown::cleanup()
+{
+    delete main.data();
+    for (Form* form : FormRegistry::loaded())
+        delete form;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Program::ShowMain = [] {};
+    Program::MainWindow = []() -> Form* { return nullptr; };
+    QCOMPARE(FormRegistry::loaded().size(), 0);
+}
+
+void TestShutdown::fadesInFromTen()
+{
+    main->load();
+    QCOMPARE(main->fadeAlpha(), 10);
+    QVERIFY(main->Timer2->isRunning());
+    // 15, 20, ..., 255: 49 steps, the last one exactly opaque.
+    QCOMPARE(stepAll(main, main->Timer2), range(15, 255, 5));
+    QVERIFY(!main->Timer2->isRunning());
+    QCOMPARE(main->windowOpacity(), 1.0);
+}
+
+void TestShutdown::closeIsRefusedUntilFadedOut()
+{
+    main->load();
+    stepAll(main, main->Timer2);
+
+    QVERIFY(!main->unload());
+    QVERIFY(main->isLoaded());
+    QCOMPARE(main->FadeOutDone, false);
+    QCOMPARE(main->fadeAlpha(), 255);
+    QVERIFY(main->Timer3->isRunning());
+    QVERIFY(unloads.isEmpty());
+
+    // 250, 245, ..., 10: still there, every further step closer to transparent.
+    for (int alpha : range(250, 10, -5)) {
+        QVERIFY(main->Timer3->tick());
+        QCOMPARE(main->fadeAlpha(), alpha);
+        QVERIFY(main->isLoaded());
+        QCOMPARE(main->FadeOutDone, false);
+    }
+    // The fiftieth step reaches 5: the window is unloaded at that opacity.
+    QVERIFY(main->Timer3->tick());
+    QCOMPARE(main->fadeAlpha(), 5);
+    QCOMPARE(main->FadeOutDone, true);
+    QVERIFY(!main->isLoaded());
+    QVERIFY(!main->Timer3->isRunning());
+    QCOMPARE(unloads, QStringList{"Main"});
+    QVERIFY(FormRegistry::loaded().isEmpty());
+}
+
+void TestShutdown::closeDuringTheFadeIn()
+{
+    main->load();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(main->Timer2->tick());
+    QCOMPARE(main->fadeAlpha(), 25);
+
+    QVERIFY(!main->unload());
+    // The fade-in stops; only the fade-out changes the opacity from now on.
+    QVERIFY(!main->Timer2->isRunning());
+    QCOMPARE(main->fadeAlpha(), 255);
+    QCOMPARE(stepAll(main, main->Timer3), range(250, 5, -5));
+    QVERIFY(!main->isLoaded());
+}
+
+void TestShutdown::secondCloseStartsTheFadeOutAgain()
+{
+    main->load();
+    QVERIFY(!main->unload());
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(main->Timer3->tick());
+    QCOMPARE(main->fadeAlpha(), 205);
+
+    QVERIFY(!main->unload());
+    QCOMPARE(main->fadeAlpha(), 255);
+    QVERIFY(main->isLoaded());
+    QCOMPARE(stepAll(main, main->Timer3).size(), 50);
+    QVERIFY(!main->isLoaded());
+    QCOMPARE(unloads, QStringList{"Main"});
+}
+
+void TestShutdown::unloadsFromTheLastLoadedToTheFirst()
+{
+    // The About window shown at start-up, loaded before Main; two tool windows opened from Main.
+    auto* about = new OtherWindow(QStringLiteral("About"));
+    about->load();
+    main->load();
+    auto* levelling = new OtherWindow(QStringLiteral("SJzs"));
+    levelling->load();
+    auto* teams = new OtherWindow(QStringLiteral("ZDzs"));
+    teams->show();
+
+    QVERIFY(!main->unload());
+    QVERIFY(unloads.isEmpty());
+    stepAll(main, main->Timer3);
+
+    QCOMPARE(unloads, (QStringList{"ZDzs", "SJzs", "Main", "About"}));
+    QVERIFY(FormRegistry::loaded().isEmpty());
+}
+
+// The sweep works on the windows loaded when it starts. A window whose
+// unload closes another (here one loaded before Main) leaves the list
+// shorter than it was; the sweep still reaches every window, once each.
+void TestShutdown::windowClosedByAnothersUnloadIsSkipped()
+{
+    auto* browser = new OtherWindow(QStringLiteral("IE"));
+    browser->load();
+    main->load();
+    auto* levelling = new OtherWindow(QStringLiteral("SJzs"));
+    levelling->load();
+    auto* editor = new OtherWindow(QStringLiteral("Edit"));
+    editor->load();
+    editor->closesOnUnload = browser;
+
+    QVERIFY(!main->unload());
+    stepAll(main, main->Timer3);
+
+    QCOMPARE(unloads, (QStringList{"Edit", "IE", "SJzs", "Main"}));
+    QVERIFY(FormRegistry::loaded().isEmpty());
+}
+
+void TestShutdown::programEndsAfterTheSweep()
+{
+    // The start-up may turn Qt's own end after the last window off, and a
+    // loaded window that is not shown would not count for it anyway: the
+    // program must end by itself.
+    QApplication::setQuitOnLastWindowClosed(false);
+    auto* hidden = new OtherWindow(QStringLiteral("WZGG"));
+    main->show();
+    hidden->load();
+
+    QTimer::singleShot(0, main, [this] {
+        main->close();
+        while (main->Timer3->tick()) {
+        }
+    });
+    // Only reached when the program failed to end.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+    guard.start(30000);
+
+    const int code = QCoreApplication::exec();
+    QApplication::setQuitOnLastWindowClosed(true);
+    QCOMPARE(code, 0);
+    QCOMPARE(unloads, (QStringList{"WZGG", "Main"}));
+}
+
+void TestShutdown::programHooksShowTheOneMainWindow()
+{
+    Main::installProgramHooks();
+    QCOMPARE(Program::MainWindow(), nullptr);
+
+    Program::ShowMain();
+    QPointer<Form> first = Program::MainWindow();
+    QVERIFY(qobject_cast<Main*>(first.data()));
+    QVERIFY(first->isLoaded());
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->fadeAlpha(), 10);
+
+    Program::ShowMain();
+    QCOMPARE(Program::MainWindow(), first.data());
+    QCOMPARE(FormRegistry::loaded(), QList<Form*>{first.data()});
+
+    // Once it has closed, there is no main window until the next showing loads a new one.
+    auto* shown = qobject_cast<Main*>(first.data());
+    QVERIFY(!shown->unload());
+    stepAll(shown, shown->Timer3);
+    QCOMPARE(Program::MainWindow(), nullptr);
+
+    Program::ShowMain();
+    Form* second = Program::MainWindow();
+    QVERIFY(second);
+    QVERIFY(second != first.data());
+    QVERIFY(second->isVisible());
+}
+
+QTEST_MAIN(TestShutdown)
+#include "tst_shutdown.moc"
