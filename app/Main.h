@@ -6,6 +6,8 @@
 #include "forms/Label.h"
 #include "forms/Timer.h"
 
+#include "app/panels/OutfitHornRule.h"
+
 #include <array>
 
 // The main window of KVT2012: one class with one program-wide instance
@@ -198,6 +200,20 @@ class Main : public Form
     // Set once, at the end of the fade-out on closing; until then every close
     // request is refused.
     bool FadeOutDone = false;
+
+    // The loaded record's hidden values, written by LoadCharacterRecord only.
+    QString RecordRecommendedPosition; // 推荐职业
+    QString RecordLink;                // 链接; the details link fills in its default
+    QString RecordSpecial;             // 特殊
+    QString RecordTotal;               // the sum of the stored values, as number text
+
+    // On from ShowAbilities to the next HideAbilities: the values of a build
+    // are on show (the comparison window imports only then).
+    bool AbilitiesShown = false;
+
+    // Horn memos of the one-horn rule; ResetSettingPanels puts back the reset
+    // state (OutfitHornMemos{}), whose values match no option text.
+    OutfitHornMemos HornMemos;
 
     // ---- Handlers: link look (MainLinks.cpp) ------------------------------
     void Frame1_MouseMove();
