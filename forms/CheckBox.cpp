@@ -28,8 +28,10 @@ void CheckBox::setForeColor(const QColor& colour)
 
 void CheckBox::setBackColor(const QColor& colour)
 {
+    // A button fills its background with the Button role, not Window.
     QPalette p = palette();
     p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Button, colour);
     setPalette(p);
     setAutoFillBackground(true);
 }

@@ -16,6 +16,13 @@ EditableCombo::EditableCombo(QWidget* parent) : QComboBox(parent), m_validator(n
     setCompleter(nullptr);
     setMaxVisibleItems(8);
     lineEdit()->setValidator(m_validator);
+    // Qt's editable box selects the item whose text was typed when Return is
+    // pressed or the focus leaves, and reports it as activated; the classic box
+    // leaves typed text alone and raises Click only for a pick from the list.
+    // Qt's own handlers of these two edit signals do nothing else here (no
+    // insertion, no completer), so they are cut off.
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(lineEdit(), &QLineEdit::textChanged, this, &EditableCombo::textWasChanged);
     connect(this, &QComboBox::activated, this, [this] { emit Click(); });
 }

@@ -18,7 +18,7 @@ class BoxTextValidator;
 // - addItem/addItems append silently and leave the text as it is (a QComboBox
 //   would put its first item into the empty box); clear() empties the list
 //   and the text. Typed text is never added to the list and never completed
-//   from it.
+//   from it, and Return or leaving the box does not pick the item it names.
 // - Text rules, maximum length and the key signals KeyDown, KeyPress
 //   (keyAscii, 0 drops the key) and KeyUp (only for a release whose press
 //   went down in this box) as for TextBox.

@@ -2,15 +2,37 @@
 
 #include "forms/FormStyle.h"
 
+#include <QButtonGroup>
 #include <QMouseEvent>
 
 #include <QPainter>
 #include <QStyleOptionButton>
 
+namespace {
+
+// Qt's automatic exclusivity gathers the radio buttons among all descendants
+// of the parent: option buttons in a frame nested in the container would join
+// the container's group, and a selected one there would keep the container's
+// own buttons from clearing each other. The classic group is the direct
+// container, so each container gets one exclusive button group of its own.
+QButtonGroup* containerGroup(QWidget* container)
+{
+    const QString name = QStringLiteral("OptionButtonGroup");
+    if (auto* group = container->findChild<QButtonGroup*>(name, Qt::FindDirectChildrenOnly))
+        return group;
+    auto* group = new QButtonGroup(container);
+    group->setObjectName(name);
+    return group;
+}
+
+}  // namespace
+
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
 {
     FormStyle::applyToApplication();
     setFont(FormStyle::font());
+    if (parent)
+        containerGroup(parent)->addButton(this);
     connect(this, &QRadioButton::clicked, this, [this] { emit Click(); });
 }
 
@@ -24,6 +46,12 @@ void OptionButton::setValue(bool selected)
         return;
     }
     // An exclusive group refuses to clear its checked button.
+    if (QButtonGroup* container = group()) {
+        container->setExclusive(false);
+        setChecked(false);
+        container->setExclusive(true);
+        return;
+    }
     setAutoExclusive(false);
     setChecked(false);
     setAutoExclusive(true);

@@ -4,7 +4,8 @@
 #include <QRadioButton>
 
 // The classic option button: the option buttons of one container form a
-// group in which at most one is selected.
+// group in which at most one is selected. The group is the direct container
+// given at construction; buttons in a frame inside it form a group of their own.
 //
 // - Click is raised when the user clicks it (also when it was selected
 //   already) and when setValue(true) selects it; setValue(true) on the

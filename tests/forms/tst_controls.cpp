@@ -24,8 +24,10 @@ private slots:
     void timerRunsOnItsOwn();
     void optionButtonsClickWhenSelected();
     void optionGroupCanBeEmptied();
+    void optionButtonsOfANestedFrameFormTheirOwnGroup();
     void graphicalOptionButtonTakesClicksAnywhere();
     void checkBoxClicksOnChange();
+    void checkBoxShowsItsBackColour();
     void listBoxFillsSilently();
     void listBoxDoubleClickOnAnItem();
     void lineCoversItsEndPoints_data();
@@ -124,6 +126,31 @@ void TestControls::optionGroupCanBeEmptied()
     QVERIFY(!move->value());
 }
 
+void TestControls::optionButtonsOfANestedFrameFormTheirOwnGroup()
+{
+    // The skill editor: position buttons in a borderless frame, and the two
+    // type options beside that frame.
+    QWidget editor;
+    auto* positions = new QWidget(&editor);
+    auto* c = new OptionButton(positions);
+    auto* pf = new OptionButton(positions);
+    auto* skill = new OptionButton(&editor);
+    auto* move = new OptionButton(&editor);
+
+    c->setValue(true);
+    skill->setValue(true);
+    QVERIFY(c->value());
+    move->setValue(true);
+    QVERIFY(!skill->value());
+    QVERIFY(c->value());
+    pf->setValue(true);
+    QVERIFY(!c->value());
+    QVERIFY(move->value());
+    move->setValue(false);
+    QVERIFY(!move->value() && !skill->value());
+    QVERIFY(pf->value());
+}
+
 void TestControls::graphicalOptionButtonTakesClicksAnywhere()
 {
     QWidget frame;
@@ -153,6 +180,17 @@ void TestControls::checkBoxClicksOnChange()
     teshu.click();
     QCOMPARE(clicks.count(), 2);
     QVERIFY(!teshu.value());
+}
+
+void TestControls::checkBoxShowsItsBackColour()
+{
+    CheckBox teshu;
+    teshu.setCaption(QStringLiteral("增减身高"));
+    teshu.setBackColor(Colors::rgb(204, 232, 207));
+    teshu.resize(200, 16);
+    const QImage image = teshu.grab().toImage();
+    // Beside the caption, where nothing is drawn but the background.
+    QCOMPARE(image.pixelColor(image.width() - 4, image.height() / 2), Colors::rgb(204, 232, 207));
 }
 
 void TestControls::listBoxFillsSilently()

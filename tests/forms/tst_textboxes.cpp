@@ -17,6 +17,8 @@ private slots:
     void textBoxChangeOnEveryChange();
     void comboChangeOnEveryChange();
     void comboPickRaisesChangeThenClick();
+    void comboTakesNoItemForTypedText_data();
+    void comboTakesNoItemForTypedText();
     void comboFillingLeavesTheText_data();
     void comboFillingLeavesTheText();
     void comboClearEmptiesListAndText_data();
@@ -181,6 +183,43 @@ void TestTextBoxes::comboNeverAddsOrCompletesTypedText()
 
     QCOMPARE(box.text(), QStringLiteral("张"));
     QCOMPARE(box.listCount(), 2);
+    QCOMPARE(clicks.count(), 0);
+}
+
+void TestTextBoxes::comboTakesNoItemForTypedText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("leaveByTab");
+    QTest::newRow("an item's text, Return") << QStringLiteral("Tom") << false;
+    QTest::newRow("an item's text, focus leaves") << QStringLiteral("Tom") << true;
+    QTest::newRow("other case, Return") << QStringLiteral("tom") << false;
+    QTest::newRow("other case, focus leaves") << QStringLiteral("tom") << true;
+}
+
+void TestTextBoxes::comboTakesNoItemForTypedText()
+{
+    // Qt's editable box selects the item whose text was typed when Return is
+    // pressed or the focus leaves, and reports it as picked; the classic box
+    // leaves the typed text as it is and raises Click only for a pick.
+    QFETCH(QString, typed);
+    QFETCH(bool, leaveByTab);
+    QWidget window;
+    auto* box = new EditableCombo(&window);
+    auto* next = new EditableCombo(&window);
+    next->move(0, 40);
+    box->addItems({QStringLiteral("Ann"), QStringLiteral("Tom")});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    QSignalSpy clicks(box, &EditableCombo::Click);
+
+    QTest::keyClicks(box, typed);
+    if (leaveByTab)
+        next->setFocus();
+    else
+        QTest::keyClick(box, Qt::Key_Return);
+
+    QCOMPARE(box->text(), typed);
     QCOMPARE(clicks.count(), 0);
 }
 

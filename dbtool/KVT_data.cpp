@@ -1,0 +1,628 @@
+#include "dbtool/KVT_data.h"
+
+#include "common/Ini.h"
+#include "dbtool/KVT_dataLayout.h"
+#include "dbtool/LinkAddress.h"
+#include "dbtool/RecommendedPositions.h"
+#include "dbtool/db/Addresses.h"
+#include "dbtool/db/DatabaseFormat.h"
+#include "dbtool/db/DatabaseTemplate.h"
+#include "dbtool/db/NumberedList.h"
+#include "dbtool/db/PositionClass.h"
+#include "forms/CheckBox.h"
+#include "forms/Colors.h"
+#include "forms/CommandButton.h"
+#include "forms/Dialogs.h"
+#include "forms/EditableCombo.h"
+#include "forms/Environment.h"
+#include "forms/Frame.h"
+#include "forms/Label.h"
+#include "forms/ListBox.h"
+#include "forms/OptionButton.h"
+#include "forms/TextBox.h"
+#include "forms/Twips.h"
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QUrl>
+
+using namespace DatabaseFormat;
+
+namespace {
+
+const QColor kBackColor = Colors::rgb(204, 232, 207);
+const QColor kBoxColor = Colors::rgb(255, 255, 192);
+const QColor kInfoCaptionColor = Colors::rgb(26, 128, 149);
+const QColor kEditorCaptionColor = Colors::rgb(255, 0, 0);
+const QColor kDownloadCaptionColor = Colors::rgb(128, 64, 0);
+const QColor kLinkColor = Colors::rgb(0, 0, 255);
+const QColor kPositionTextColor = Colors::rgb(64, 64, 64);
+
+const QString kTemplateFailed =
+    QStringLiteral("无法在本程序目录下创建数据库文件“KVTdata.dat”，请检查目录是否可写！");
+
+// The skill editor's link caption per position.
+struct PositionCaption {
+    const char* position;
+    const char* linkCaption;
+};
+// clang-format off
+const PositionCaption kPositionCaptions[] = {
+    {"C",  "中锋【C】技能与动作讨论链接："},
+    {"PF", "大前锋【PF】技能与动作讨论链接："},
+    {"SF", "小前锋【SF】技能与动作讨论链接："},
+    {"SG", "得分后卫【SG】技能与动作讨论链接："},
+    {"PG", "组织后卫【PG】技能与动作讨论链接："},
+};
+// clang-format on
+
+void place(QWidget* widget)
+{
+    const KVT_dataLayout::Place* p = KVT_dataLayout::find(widget->objectName());
+    Q_ASSERT_X(p, "KVT_data", "control missing from the layout table");
+    if (!p)
+        return;
+    Twips::setGeometry(widget, p->left, p->top, p->width, p->height);
+}
+
+template <typename T> T* control(QWidget* container, const char* name)
+{
+    auto* widget = new T(container);
+    widget->setObjectName(QLatin1String(name));
+    place(widget);
+    return widget;
+}
+
+Frame* frame(QWidget* container, const char* name, const QString& caption, const QColor& captionColour)
+{
+    auto* f = control<Frame>(container, name);
+    f->setCaption(caption);
+    f->setCaptionColor(captionColour);
+    f->setBackColor(kBackColor);
+    return f;
+}
+
+// A label of the table: sized to its text unless the table gives a size.
+Label* label(QWidget* container, const char* name, const QString& caption)
+{
+    auto* l = control<Label>(container, name);
+    l->setBackColor(kBackColor);
+    l->setCaption(caption);
+    l->setAutoSize(KVT_dataLayout::find(l->objectName())->autoSize());
+    return l;
+}
+
+EditableCombo* combo(QWidget* container, const char* name, const QStringList& items = {})
+{
+    auto* c = control<EditableCombo>(container, name);
+    c->setBackColor(kBoxColor);
+    c->addItems(items);
+    return c;
+}
+
+TextBox* textBox(QWidget* container, const char* name, int maxLength, const QColor& back)
+{
+    auto* t = control<TextBox>(container, name);
+    t->setMaxLength(maxLength);
+    t->setBackColor(back);
+    return t;
+}
+
+// The data-information boxes: centred, on the window's colour.
+TextBox* infoBox(QWidget* container, const char* name, int maxLength)
+{
+    auto* t = textBox(container, name, maxLength, kBackColor);
+    t->setAlignment(Qt::AlignHCenter);
+    return t;
+}
+
+// The date box was designed for a font whose digits are half as wide as a
+// Chinese character: "YYYY/MM/DD" just fills it. The window font's digits are
+// wider, so the box takes the monospaced cut of the same family when it is
+// installed, which keeps the design's proportions.
+void useNarrowDigits(TextBox* box)
+{
+    const QString mono = QStringLiteral("WenQuanYi Zen Hei Mono");
+    if (!QFontDatabase::families().contains(mono))
+        return;
+    QFont f = box->font();
+    f.setFamily(mono);
+    box->setFont(f);
+}
+
+// A text set by code is shown from its start, as the classic text box does
+// (Qt leaves the caret at the end, scrolling a long text to its tail).
+void setBoxText(TextBox* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+TextBox* abilityBox(QWidget* container, const char* name)
+{
+    auto* t = textBox(container, name, 2, kBoxColor);
+    t->setAlignment(Qt::AlignHCenter);
+    t->setFontBold(true);
+    return t;
+}
+
+// A link box reads like a link: blue underlined text on the window's colour.
+// It is only 180 twips high, a line of text without room for a sunken border,
+// so it is drawn without one.
+TextBox* linkBox(QWidget* container, const char* name)
+{
+    auto* t = textBox(container, name, 0, kBackColor);
+    t->setFrame(false);
+    t->setAlignment(Qt::AlignHCenter);
+    t->setForeColor(kLinkColor);
+    t->setFontUnderline(true);
+    t->setToolTip(QStringLiteral("双击可打开链接"));
+    return t;
+}
+
+CommandButton* button(QWidget* container, const char* name, const QString& caption)
+{
+    auto* b = control<CommandButton>(container, name);
+    b->setCaption(caption);
+    b->setFontBold(true);
+    b->setBackColor(kBackColor);
+    return b;
+}
+
+OptionButton* positionButton(QWidget* container, const char* name, const QColor& back)
+{
+    auto* o = control<OptionButton>(container, name);
+    o->setCaption(QLatin1String(name));
+    // Graphical first: the background colour then fills the button face only.
+    o->setGraphical(true);
+    o->setFontSize(10.5);
+    o->setForeColor(kPositionTextColor);
+    o->setBackColor(back);
+    return o;
+}
+
+Label* webLabel(QWidget* container, const char* name, const QString& caption)
+{
+    auto* l = label(container, name, caption);
+    l->setForeColor(kLinkColor);
+    l->setFontUnderline(true);
+    l->setFontSize(10.5);
+    return l;
+}
+
+}  // namespace
+
+KVT_data::KVT_data()
+{
+    setObjectName(QStringLiteral("KVT_data"));
+    setCaption(QStringLiteral("数据库维护工具 - KVT2012"));
+    setBackColor(kBackColor);
+    setClientSizeTwips(KVT_dataLayout::DesignedClientWidth, KVT_dataLayout::DesignedClientHeight);
+    createControls();
+    setFocusOrder();
+    connectHandlers();
+}
+
+KVT_data::~KVT_data()
+{
+    // A window deleted while it shows is hidden by the base class, after this
+    // class is gone, and the box with the focus then raises its focus events.
+    // No handler may run on a window being destroyed.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
+void KVT_data::createControls()
+{
+    // Data information.
+    Xinxi = frame(this, "Xinxi", QStringLiteral("数据信息"), kInfoCaptionColor);
+    Label18 = label(Xinxi, "Label18", QStringLiteral("修改日期"));
+    Update = infoBox(Xinxi, "Update", 10);
+    useNarrowDigits(Update);
+    Label33 = label(Xinxi, "Label33", QStringLiteral("修改者"));
+    Redactor = infoBox(Xinxi, "Redactor", 7);
+    Label34 = label(Xinxi, "Label34", QStringLiteral("变更内容"));
+    Change = infoBox(Xinxi, "Change", 30);
+
+    // Character editor.
+    JSshuju = frame(this, "JSshuju", QStringLiteral("角色数据"), kEditorCaptionColor);
+    Label2 = label(JSshuju, "Label2", QStringLiteral("姓名"));
+    Label2->setFontBold(true);
+    xingming = combo(JSshuju, "xingming");
+    xingming->setToolTip(QStringLiteral("输入新的姓名可添加新角色"));
+    Label14 = label(JSshuju, "Label14", QStringLiteral("性别"));
+    xingbie = combo(JSshuju, "xingbie", {Male, Female, Selectable});
+    Label17 = label(JSshuju, "Label17", QStringLiteral("职业"));
+    zhiye = combo(JSshuju, "zhiye", {CenterClass, ForwardClass, GuardClass, Selectable});
+    Label19 = label(JSshuju, "Label19", QStringLiteral("推荐"));
+    tuijianzhiye = combo(JSshuju, "tuijianzhiye");
+    tuijianzhiye->setEnabled(false);
+    Label15 = label(JSshuju, "Label15", QStringLiteral("身高"));
+    shengao = combo(JSshuju, "shengao", {QStringLiteral("xxx cm"), SettableHeight});
+    Label16 = label(JSshuju, "Label16", QStringLiteral("球队"));
+    Label16->setFontBold(true);
+    qiudui = combo(JSshuju, "qiudui");
+    Label20 = label(JSshuju, "Label20", QStringLiteral("球"));
+    ListQiudui = control<ListBox>(JSshuju, "ListQiudui");
+    ListQiudui->setBackColor(kBoxColor);
+    ListQiudui->setToolTip(QStringLiteral("双击可移除选定成员"));
+    Label31 = label(JSshuju, "Label31", QStringLiteral("角"));
+    ListJuese = control<ListBox>(JSshuju, "ListJuese");
+    ListJuese->setBackColor(kBoxColor);
+    ListJuese->setToolTip(QStringLiteral("双击可移除选定角色"));
+
+    Label1 = label(JSshuju, "Label1", QStringLiteral("跑动"));
+    paodong = abilityBox(JSshuju, "paodong");
+    Label3 = label(JSshuju, "Label3", QStringLiteral("弹跳"));
+    tantiao = abilityBox(JSshuju, "tantiao");
+    Label4 = label(JSshuju, "Label4", QStringLiteral("对抗"));
+    duikang = abilityBox(JSshuju, "duikang");
+    Label5 = label(JSshuju, "Label5", QStringLiteral("传球"));
+    chuanqiu = abilityBox(JSshuju, "chuanqiu");
+    Label6 = label(JSshuju, "Label6", QStringLiteral("运球"));
+    yunqiu = abilityBox(JSshuju, "yunqiu");
+    Label7 = label(JSshuju, "Label7", QStringLiteral("篮板"));
+    lanban = abilityBox(JSshuju, "lanban");
+    Label8 = label(JSshuju, "Label8", QStringLiteral("盖帽"));
+    gaimao = abilityBox(JSshuju, "gaimao");
+    Label9 = label(JSshuju, "Label9", QStringLiteral("抢断"));
+    qiangduan = abilityBox(JSshuju, "qiangduan");
+    Label10 = label(JSshuju, "Label10", QStringLiteral("中投"));
+    zhongtou = abilityBox(JSshuju, "zhongtou");
+    Label11 = label(JSshuju, "Label11", QStringLiteral("三分"));
+    sanfen = abilityBox(JSshuju, "sanfen");
+    Label12 = label(JSshuju, "Label12", QStringLiteral("灌篮"));
+    guanlan = abilityBox(JSshuju, "guanlan");
+    Label13 = label(JSshuju, "Label13", QStringLiteral("近投"));
+    jintou = abilityBox(JSshuju, "jintou");
+
+    Label21 = label(JSshuju, "Label21", QStringLiteral("链接"));
+    Label21->setFontBold(true);
+    lianjie = linkBox(JSshuju, "lianjie");
+    setBoxText(lianjie, QStringLiteral("http://"));
+    Teshu = control<CheckBox>(JSshuju, "Teshu");
+    Teshu->setCaption(QStringLiteral("增减身高是否产生特殊能力"));
+    Teshu->setFontBold(true);
+    Teshu->setBackColor(kBackColor);
+    caozuo = frame(JSshuju, "caozuo", QStringLiteral("数据操作"), kInfoCaptionColor);
+    qiehuan = button(caozuo, "qiehuan", QStringLiteral("切 换"));
+    qiehuan->setToolTip(QStringLiteral("切换到技能数据"));
+    baocun = button(caozuo, "baocun", QStringLiteral("保 存"));
+    shanchu = button(caozuo, "shanchu", QStringLiteral("删 除"));
+    shuaxin = button(caozuo, "shuaxin", QStringLiteral("刷 新"));
+    Label32 = label(JSshuju, "Label32", QStringLiteral("*能力为1级；若职业可选则填写中等身高F能力"));
+    Label32->setForeColor(Colors::rgb(255, 0, 0));
+
+    // Skill editor.
+    JNshuju = frame(this, "JNshuju", QStringLiteral("技能数据"), kEditorCaptionColor);
+    JNshuju->setVisible(false);
+    Frame1 = control<Frame>(JNshuju, "Frame1");
+    Frame1->setBorder(false);
+    Frame1->setBackColor(kBackColor);
+    C = positionButton(Frame1, "C", Colors::rgb(255, 100, 35));
+    PF = positionButton(Frame1, "PF", Colors::rgb(189, 77, 255));
+    SF = positionButton(Frame1, "SF", Colors::rgb(88, 207, 255));
+    SG = positionButton(Frame1, "SG", Colors::rgb(255, 185, 58));
+    PG = positionButton(Frame1, "PG", Colors::rgb(35, 255, 165));
+    Label30 = label(JNshuju, "Label30", QStringLiteral("职业技能与动作讨论链接："));
+    Label30->setAlignment(Qt::AlignHCenter);
+    lianjie2 = linkBox(JNshuju, "lianjie2");
+    setBoxText(lianjie2, QStringLiteral("http://"));
+    Mingcheng = label(JNshuju, "Mingcheng", QStringLiteral("技能名称："));
+    Mingcheng->setFontBold(true);
+    jinengmingcheng = combo(JNshuju, "jinengmingcheng");
+    jinengmingcheng->setToolTip(QStringLiteral("输入新的技能名称可添加新技能"));
+    Label29 = label(JNshuju, "Label29", QStringLiteral("必备指数："));
+    bibeizhishu = combo(JNshuju, "bibeizhishu", MustHaveIndexes);
+    Label28 = label(JNshuju, "Label28", QStringLiteral("所属类型："));
+    jineng = control<OptionButton>(JNshuju, "jineng");
+    jineng->setCaption(SkillKind);
+    jineng->setBackColor(kBackColor);
+    huashidongzuo = control<OptionButton>(JNshuju, "huashidongzuo");
+    huashidongzuo->setCaption(MoveKind);
+    huashidongzuo->setBackColor(kBackColor);
+    Label27 = label(JNshuju, "Label27", QStringLiteral("职业要求："));
+    zhiyexianzhi = textBox(JNshuju, "zhiyexianzhi", 20, kBoxColor);
+    Label26 = label(JNshuju, "Label26", QStringLiteral("所需等级："));
+    dengji = textBox(JNshuju, "dengji", 20, kBoxColor);
+    Label25 = label(JNshuju, "Label25", QStringLiteral("商城价格："));
+    jiage = textBox(JNshuju, "jiage", 20, kBoxColor);
+    Label23 = label(JNshuju, "Label23", QStringLiteral("触发条件："));
+    chufatiaojian = textBox(JNshuju, "chufatiaojian", 20, kBoxColor);
+    Label24 = label(JNshuju, "Label24", QStringLiteral("其他说明："));
+    qitashuoming = textBox(JNshuju, "qitashuoming", 20, kBoxColor);
+    caozuo2 = frame(JNshuju, "caozuo2", QStringLiteral("数据操作"), kInfoCaptionColor);
+    qiehuan2 = button(caozuo2, "qiehuan2", QStringLiteral("切 换"));
+    qiehuan2->setToolTip(QStringLiteral("切换到角色数据"));
+    baocun2 = button(caozuo2, "baocun2", QStringLiteral("保 存"));
+    shanchu2 = button(caozuo2, "shanchu2", QStringLiteral("删 除"));
+    shuaxin2 = button(caozuo2, "shuaxin2", QStringLiteral("刷 新"));
+
+    // Download and sharing links.
+    WSXZ = frame(this, "WSXZ", QStringLiteral("网上下载/更新/分享数据库"), kDownloadCaptionColor);
+    Label35 = webLabel(WSXZ, "Label35", QStringLiteral("官方下载"));
+    Label36 = webLabel(WSXZ, "Label36", QStringLiteral("第三方数据库分享与下载"));
+    Label36->setToolTip(QStringLiteral("可分享您修改制作的数据"));
+}
+
+QList<TextBox*> KVT_data::abilityBoxes() const
+{
+    return {paodong, tantiao,   duikang,  chuanqiu, yunqiu,  lanban,
+            gaimao,  qiangduan, zhongtou, sanfen,   guanlan, jintou};
+}
+
+void KVT_data::setFocusOrder()
+{
+    // The name, gender, class and height first, then the abilities and the
+    // date; the rest of the character editor, the skill editor, and last the
+    // link, the class list, the editor's name, the change note and the check box.
+    QList<QWidget*> order{xingming, xingbie, zhiye, shengao};
+    for (TextBox* box : abilityBoxes())
+        order << box;
+    order << Update << tuijianzhiye << qiudui << ListQiudui << qiehuan << baocun << shanchu << shuaxin;
+    order << C << PF << SF << SG << PG << lianjie2 << jinengmingcheng << bibeizhishu << jineng
+          << huashidongzuo << zhiyexianzhi << dengji << jiage << chufatiaojian << qitashuoming << qiehuan2
+          << baocun2 << shanchu2 << shuaxin2;
+    order << lianjie << ListJuese << Redactor << Change << Teshu;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void KVT_data::connectHandlers()
+{
+    connect(xingming, &EditableCombo::Click, this, &KVT_data::xingming_Click);
+    connect(zhiye, &EditableCombo::Change, this, &KVT_data::zhiye_Change);
+    connect(zhiye, &EditableCombo::Click, this, &KVT_data::zhiye_Click);
+    connect(tuijianzhiye, &EditableCombo::Change, this, &KVT_data::tuijianzhiye_Change);
+    connect(tuijianzhiye, &EditableCombo::Click, this, &KVT_data::tuijianzhiye_Click);
+    connect(qiudui, &EditableCombo::Change, this, &KVT_data::qiudui_Change);
+    connect(qiudui, &EditableCombo::Click, this, &KVT_data::qiudui_Click);
+    connect(lianjie, &TextBox::DblClick, this, &KVT_data::lianjie_DblClick);
+    connect(lianjie2, &TextBox::DblClick, this, &KVT_data::lianjie2_DblClick);
+    connect(Label35, &Control::Click, this, &KVT_data::Label35_Click);
+    connect(Label36, &Control::Click, this, &KVT_data::Label36_Click);
+    connect(qiehuan, &CommandButton::Click, this, &KVT_data::qiehuan_Click);
+    connect(qiehuan2, &CommandButton::Click, this, &KVT_data::qiehuan2_Click);
+    connect(C, &OptionButton::Click, this, &KVT_data::C_Click);
+    connect(PF, &OptionButton::Click, this, &KVT_data::PF_Click);
+    connect(SF, &OptionButton::Click, this, &KVT_data::SF_Click);
+    connect(SG, &OptionButton::Click, this, &KVT_data::SG_Click);
+    connect(PG, &OptionButton::Click, this, &KVT_data::PG_Click);
+    connect(jinengmingcheng, &EditableCombo::Click, this, &KVT_data::jinengmingcheng_Click);
+}
+
+void KVT_data::Form_Load()
+{
+    setClientSizeTwips(KVT_dataLayout::LoadedClientWidth, KVT_dataLayout::DesignedClientHeight);
+    // Both editors take the same place; the skill editor stays hidden.
+    Twips::setLeft(JNshuju, Twips::left(JSshuju));
+    // Two narrow labels read 球队成员 and 同类角色 from top to bottom.
+    Label20->setCaption(QStringLiteral("球\r\n队\r\n成\r\n员"));
+    Label31->setCaption(QStringLiteral("同\r\n类\r\n角\r\n色"));
+    OpenDatabase();
+    C->setValue(true);
+}
+
+void KVT_data::OpenDatabase()
+{
+    IniPath = databasePath();
+    if (!QFileInfo(IniPath).isFile()) {
+        // A folder that cannot take the file is said so, and the editor goes
+        // on with what it can read: nothing.
+        if (!DatabaseTemplate(IniPath))
+            Dialogs::current().message(kTemplateFailed, MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1},
+                                       QStringLiteral("提示！"));
+    }
+
+    xingming->clear();
+    const QStringList names = NumberedList::allCharacters().scan();
+    xingming->addItems(names);
+    xingming->setText(names.isEmpty() ? QString() : names.first());
+
+    qiudui->clear();
+    qiudui->addItems(NumberedList::teams().scan());
+
+    JSshuju->setCaption(QStringLiteral("角色数据") + QStringLiteral("（总计 ") +
+                        QString::number(names.size()) + QStringLiteral(" 个角色）"));
+    LoadCharacterFields();
+}
+
+void KVT_data::LoadCharacterFields()
+{
+    IniPath = databasePath();
+    setBoxText(Update, Environment::current().today().toString(QStringLiteral("yyyy/MM/dd")));
+    Xinxi->setCaption(QStringLiteral("数据信息") + QLatin1Char('(') + ReadIni(InfoSection, InfoDateKey) +
+                      QLatin1Char(')'));
+    setBoxText(Redactor, ReadIni(InfoSection, InfoEditorKey));
+    setBoxText(Change, ReadIni(InfoSection, InfoChangeKey));
+
+    // This order matters: each assignment runs the box's change handling.
+    // The gender is in place before the class, whose handling enables and
+    // refills the recommended position by both; the stored recommended
+    // position then replaces what the refill left and fills the same-class
+    // list; the team fills the member list.
+    const QString name = xingming->text();
+    xingbie->setText(ReadIni(name, GenderKey));
+    zhiye->setText(ReadIni(name, ClassKey));
+    tuijianzhiye->setText(ReadIni(name, RecommendedPositionKey));
+    shengao->setText(ReadIni(name, HeightKey));
+    qiudui->setText(ReadIni(name, TeamKey));
+    const QList<TextBox*> boxes = abilityBoxes();
+    for (int i = 0; i < boxes.size(); ++i)
+        setBoxText(boxes.at(i), ReadIni(name, AbilityKeys.at(i)));
+    setBoxText(lianjie, ReadIni(name, LinkKey));
+    Teshu->setValue(ReadIni(name, SpecialKey) == SpecialValue);
+    Label21->setCaption(name + QStringLiteral("专属讨论链接："));
+}
+
+void KVT_data::xingming_Click()
+{
+    LoadCharacterFields();
+}
+
+void KVT_data::zhiye_Change()
+{
+    const QString characterClass = zhiye->text();
+    if (characterClass == CenterClass)
+        FillSameClassList();
+    if (xingbie->text() != Selectable && characterClass != CenterClass) {
+        tuijianzhiye->setEnabled(true);
+    } else {
+        tuijianzhiye->setText(QString());
+        tuijianzhiye->setEnabled(false);
+    }
+    if (const std::optional<QStringList> choices = RecommendedPositions::choicesFor(characterClass)) {
+        tuijianzhiye->clear();
+        tuijianzhiye->addItems(*choices);
+    }
+}
+
+void KVT_data::zhiye_Click()
+{
+    zhiye_Change();
+}
+
+void KVT_data::tuijianzhiye_Change()
+{
+    FillSameClassList();
+}
+
+void KVT_data::tuijianzhiye_Click()
+{
+    FillSameClassList();
+}
+
+void KVT_data::qiudui_Change()
+{
+    const QString team = qiudui->text();
+    // An empty team leaves the member list as it was.
+    if (team.isEmpty())
+        return;
+    IniPath = databasePath();
+    ListQiudui->clear();
+    for (const QString& member : NumberedList::teamMembers(team).scan())
+        ListQiudui->addItem(member);
+}
+
+void KVT_data::qiudui_Click()
+{
+    qiudui_Change();
+}
+
+void KVT_data::FillSameClassList()
+{
+    ListJuese->clear();
+    if (zhiye->text().isEmpty() || xingbie->text() == Selectable)
+        return;
+    IniPath = databasePath();
+    const QString positionClass = PositionClass::of(zhiye->text(), tuijianzhiye->text());
+    for (const QString& member : NumberedList::classMembers(positionClass).scan())
+        ListJuese->addItem(member);
+}
+
+void KVT_data::OpenLink(const QString& text)
+{
+    const QUrl address = LinkAddress::webAddress(text);
+    if (address.isValid())
+        Environment::current().openUrl(address);
+}
+
+void KVT_data::lianjie_DblClick()
+{
+    OpenLink(lianjie->text());
+}
+
+void KVT_data::lianjie2_DblClick()
+{
+    OpenLink(lianjie2->text());
+}
+
+void KVT_data::Label35_Click()
+{
+    Environment::current().openUrl(QUrl(QLatin1String(Addresses::DownloadPageAddress)));
+}
+
+void KVT_data::Label36_Click()
+{
+    Environment::current().openUrl(QUrl(QLatin1String(Addresses::SharingPageAddress)));
+}
+
+// The editor coming into view is shown before the other is hidden, so the
+// focus leaving the pressed button moves on into it.
+void KVT_data::qiehuan_Click()
+{
+    JNshuju->setVisible(true);
+    JSshuju->setVisible(false);
+}
+
+void KVT_data::qiehuan2_Click()
+{
+    JSshuju->setVisible(true);
+    JNshuju->setVisible(false);
+}
+
+void KVT_data::LoadPosition(const QString& position)
+{
+    IniPath = databasePath();
+    jinengmingcheng->clear();
+    const QStringList names =
+        NumberedList::positionSkills(position).scan() + NumberedList::positionMoves(position).scan();
+    jinengmingcheng->addItems(names);
+    JNshuju->setCaption(QStringLiteral("技能数据") + QStringLiteral("（ ") + position +
+                        QStringLiteral(" 总计 ") + QString::number(names.size()) +
+                        QStringLiteral(" 个技能和花式动作）"));
+    for (const PositionCaption& captions : kPositionCaptions)
+        if (position == QLatin1String(captions.position))
+            Label30->setCaption(QString::fromUtf8(captions.linkCaption));
+    setBoxText(lianjie2, ReadIni(position, PositionLinkKey));
+}
+
+void KVT_data::C_Click()
+{
+    LoadPosition(QStringLiteral("C"));
+}
+
+void KVT_data::PF_Click()
+{
+    LoadPosition(QStringLiteral("PF"));
+}
+
+void KVT_data::SF_Click()
+{
+    LoadPosition(QStringLiteral("SF"));
+}
+
+void KVT_data::SG_Click()
+{
+    LoadPosition(QStringLiteral("SG"));
+}
+
+void KVT_data::PG_Click()
+{
+    LoadPosition(QStringLiteral("PG"));
+}
+
+void KVT_data::jinengmingcheng_Click()
+{
+    LoadSkillFields();
+}
+
+void KVT_data::LoadSkillFields()
+{
+    const QString name = jinengmingcheng->text();
+    if (name.isEmpty())
+        return;
+    IniPath = databasePath();
+    bibeizhishu->setText(ReadIni(name, MustHaveKey));
+    // Any other kind leaves the type options as they were.
+    const QString kind = ReadIni(name, KindKey);
+    if (kind == SkillKind)
+        jineng->setValue(true);
+    else if (kind == MoveKind)
+        huashidongzuo->setValue(true);
+    setBoxText(zhiyexianzhi, ReadIni(name, SkillPositionKey));
+    setBoxText(dengji, ReadIni(name, SkillLevelKey));
+    setBoxText(jiage, ReadIni(name, SkillPriceKey));
+    setBoxText(chufatiaojian, ReadIni(name, SkillTriggerKey));
+    setBoxText(qitashuoming, ReadIni(name, SkillNotesKey));
+}

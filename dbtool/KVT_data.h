@@ -1,0 +1,171 @@
+#pragma once
+
+#include "forms/Form.h"
+
+class CheckBox;
+class CommandButton;
+class EditableCombo;
+class Frame;
+class Label;
+class ListBox;
+class OptionButton;
+class TextBox;
+
+// The window of KVTdata: the database editor. It opens KVTdata.dat in the
+// program folder (making it from the template when it is missing), lists the
+// characters and teams, and shows one character record at a time in the
+// character editor JSshuju; the buttons "切 换" swap the same place for the
+// skill editor JNshuju.
+//
+// The window holds no record of its own: the record is the texts of its
+// controls, and every operation reads the file again. Setting a box's text
+// from code runs its change handling as typing does (the kit's boxes raise
+// Change on every setText), and the record loader relies on that order.
+class KVT_data : public Form
+{
+    Q_OBJECT
+  public:
+    KVT_data();
+    ~KVT_data() override;
+
+    // Data information.
+    Frame* Xinxi;
+    Label* Label18;
+    TextBox* Update;
+    Label* Label33;
+    TextBox* Redactor;
+    Label* Label34;
+    TextBox* Change;
+
+    // Character editor.
+    Frame* JSshuju;
+    Label* Label2;
+    EditableCombo* xingming;
+    Label* Label14;
+    EditableCombo* xingbie;
+    Label* Label17;
+    EditableCombo* zhiye;
+    Label* Label19;
+    EditableCombo* tuijianzhiye;
+    Label* Label15;
+    EditableCombo* shengao;
+    Label* Label16;
+    EditableCombo* qiudui;
+    Label* Label20;
+    ListBox* ListQiudui;
+    Label* Label31;
+    ListBox* ListJuese;
+    Label* Label1;
+    TextBox* paodong;
+    Label* Label3;
+    TextBox* tantiao;
+    Label* Label4;
+    TextBox* duikang;
+    Label* Label5;
+    TextBox* chuanqiu;
+    Label* Label6;
+    TextBox* yunqiu;
+    Label* Label7;
+    TextBox* lanban;
+    Label* Label8;
+    TextBox* gaimao;
+    Label* Label9;
+    TextBox* qiangduan;
+    Label* Label10;
+    TextBox* zhongtou;
+    Label* Label11;
+    TextBox* sanfen;
+    Label* Label12;
+    TextBox* guanlan;
+    Label* Label13;
+    TextBox* jintou;
+    Label* Label21;
+    TextBox* lianjie;
+    CheckBox* Teshu;
+    Frame* caozuo;
+    CommandButton* qiehuan;
+    CommandButton* baocun;
+    CommandButton* shanchu;
+    CommandButton* shuaxin;
+    Label* Label32;
+
+    // Skill editor.
+    Frame* JNshuju;
+    Frame* Frame1;
+    OptionButton* C;
+    OptionButton* PF;
+    OptionButton* SF;
+    OptionButton* SG;
+    OptionButton* PG;
+    Label* Label30;
+    TextBox* lianjie2;
+    Label* Mingcheng;
+    EditableCombo* jinengmingcheng;
+    Label* Label29;
+    EditableCombo* bibeizhishu;
+    Label* Label28;
+    OptionButton* jineng;
+    OptionButton* huashidongzuo;
+    Label* Label27;
+    TextBox* zhiyexianzhi;
+    Label* Label26;
+    TextBox* dengji;
+    Label* Label25;
+    TextBox* jiage;
+    Label* Label23;
+    TextBox* chufatiaojian;
+    Label* Label24;
+    TextBox* qitashuoming;
+    Frame* caozuo2;
+    CommandButton* qiehuan2;
+    CommandButton* baocun2;
+    CommandButton* shanchu2;
+    CommandButton* shuaxin2;
+
+    // Download and sharing links.
+    Frame* WSXZ;
+    Label* Label35;
+    Label* Label36;
+
+    // The twelve ability boxes in the shared ability order (跑动 ... 近投).
+    QList<TextBox*> abilityBoxes() const;
+
+    // Procedures of the window.
+    void OpenDatabase();
+    void LoadCharacterFields();
+    void FillSameClassList();
+    void LoadSkillFields();
+
+    // Handlers.
+    void xingming_Click();
+    void zhiye_Change();
+    void zhiye_Click();
+    void tuijianzhiye_Change();
+    void tuijianzhiye_Click();
+    void qiudui_Change();
+    void qiudui_Click();
+    void lianjie_DblClick();
+    void lianjie2_DblClick();
+    void Label35_Click();
+    void Label36_Click();
+    void qiehuan_Click();
+    void qiehuan2_Click();
+    void C_Click();
+    void PF_Click();
+    void SF_Click();
+    void SG_Click();
+    void PG_Click();
+    void jinengmingcheng_Click();
+
+  protected:
+    void Form_Load() override;
+
+  private:
+    void createControls();
+    void setFocusOrder();
+    void connectHandlers();
+    // Lists the skills and moves of a position and shows its link.
+    void LoadPosition(const QString& position);
+    // Opens a link box's text when it is a web address; nothing otherwise.
+    static void OpenLink(const QString& text);
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// Where every control of the database editor window sits: Left, Top, Width
+// and Height in twips inside its container, as designed. One row per control,
+// in the order of the design's frames, so the table reads line by line
+// against the design.
+//
+// A label given with width and height 0 is sized to its text (auto size); it
+// keeps its Left and Top. The skill frame JNshuju is placed beside the
+// character frame here; the window moves it onto JSshuju when it loads.
+namespace KVT_dataLayout {
+
+struct Place {
+    const char* name;
+    const char* container; // "KVT_data" for the window's client area
+    int left;
+    int top;
+    int width;
+    int height;
+
+    bool autoSize() const { return width == 0 && height == 0; }
+};
+
+// Client area of the window as designed, and the width it takes at load: the
+// window's outer width becomes 4500 twips (half the designed 9000), of which
+// the fixed single border takes the same 90 twips as at the designed size.
+constexpr int DesignedClientWidth = 8910;
+constexpr int DesignedClientHeight = 8550;
+constexpr int DesignedOuterWidth = 9000;
+constexpr int LoadedOuterWidth = DesignedOuterWidth / 2;
+constexpr int LoadedClientWidth = LoadedOuterWidth - (DesignedOuterWidth - DesignedClientWidth);
+
+const std::vector<Place>& places();
+// The row of a control; nullptr when the table has none of that name.
+const Place* find(const QString& name);
+
+}  // namespace KVT_dataLayout

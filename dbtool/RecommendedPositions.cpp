@@ -1,0 +1,16 @@
+#include "dbtool/RecommendedPositions.h"
+
+#include "dbtool/db/DatabaseFormat.h"
+
+using namespace DatabaseFormat;
+
+std::optional<QStringList> RecommendedPositions::choicesFor(const QString& characterClass)
+{
+    if (characterClass == ForwardClass)
+        return QStringList{QStringLiteral("PF"), QStringLiteral("SF")};
+    if (characterClass == GuardClass)
+        return QStringList{QStringLiteral("SG"), QStringLiteral("PG")};
+    if (characterClass == Selectable)
+        return Positions;
+    return std::nullopt;
+}
