@@ -413,6 +413,11 @@ void Main::connectHandlers()
     connect(Timer3, &Timer::Elapsed, this, &Main::Timer3_Timer);
     connect(Timer4, &Timer::Elapsed, this, &Main::Timer4_Timer);
     connect(Timer5, &Timer::Elapsed, this, &Main::Timer5_Timer);
+
+    connectSelectionHandlers();
+    connectMessageLineHandlers();
+    connectBaseSettingsHandlers();
+    connectOutfitHandlers();
 }
 
 // ---- The program-wide instance -----------------------------------------------

@@ -233,6 +233,27 @@ class Main : public Form
     void Timer3_Timer();
     void UnloadAllForms();
 
+    // ---- Procedures shared across areas -------------------------------------
+    // Record loading (MainRecord.cpp).
+    void LoadCharacterRecord();
+    void ShowAbilities();
+    void HideAbilities();
+    void PadAbilityCaptions();
+    // The setting panels frame (MainPanels.cpp).
+    void ResetSettingPanels();
+    // The message line (MainMessageLine.cpp): every writer of Tip calls it.
+    void RestartTicker();
+    // The option lists of panels two to four (app/panels/MainBaseSettings.cpp).
+    void FillOutfitLists();
+
+    // Each area declares its own handlers in its block below and wires them in
+    // its connect function, defined in the area's own source file.
+    // ---- Character selection and record loading (MainSelection.cpp) ---------
+    // ---- Setting panels frame (MainPanels.cpp) ------------------------------
+    // ---- Message line and share texts (MainMessageLine.cpp, MainShare.cpp) --
+    // ---- Base settings panel (app/panels/MainBaseSettings.cpp) --------------
+    // ---- Outfit and teammate panels (app/panels/MainOutfit.cpp) -------------
+
   protected:
     void Form_Load() override;               // MainLoad.cpp
     void Form_Unload(bool& cancel) override; // MainFade.cpp
@@ -251,6 +272,10 @@ class Main : public Form
     void buildLines();
     void buildTimers();
     void connectHandlers();
+    void connectSelectionHandlers();   // MainSelection.cpp
+    void connectMessageLineHandlers(); // MainMessageLine.cpp
+    void connectBaseSettingsHandlers(); // app/panels/MainBaseSettings.cpp
+    void connectOutfitHandlers();      // app/panels/MainOutfit.cpp
     void attachLinkLooks(); // MainLinks.cpp
 
     Frame* frame(const char* name, const QString& caption);
