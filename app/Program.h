@@ -19,7 +19,10 @@ namespace Program {
 
 // Loads Main when it is not loaded yet and shows it modeless.
 extern std::function<void()> ShowMain;
-// Loads the About window when needed and shows it modeless.
+// Loads the About window when needed, gives it its documentation captions
+// ("说明文档：", "确 定", "关于 - KVT2012") and shows it modeless: what Main's
+// link "关于软件" and the browser's menu entry do. (The splash shows it as the
+// update notes itself.)
 extern std::function<void()> ShowAbout;
 // The main window while it is loaded, else nullptr.
 extern std::function<Form*()> MainWindow;

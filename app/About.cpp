@@ -1,0 +1,308 @@
+#include "app/About.h"
+
+#include "app/Program.h"
+#include "app/ProgramResources.h"
+#include "common/Ini.h"
+#include "dbtool/db/Addresses.h"
+#include "dbtool/db/DatabaseFormat.h"
+#include "forms/Colors.h"
+#include "forms/Environment.h"
+#include "forms/FormStyle.h"
+#include "forms/Label.h"
+#include "forms/Line.h"
+#include "forms/Timer.h"
+#include "forms/Twips.h"
+
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+const QColor WindowColour = Colors::rgb(108, 193, 255);
+// The classic system colour of an active window's border, which the close
+// label takes as its background under the pointer.
+const QColor ActiveBorderColour = Colors::rgb(180, 180, 180);
+const QString ContactAddress = QStringLiteral("yancheng@kvt2012.net");
+
+QPointer<About> programInstance;
+
+Label* makeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                 int height, const QColor& colour)
+{
+    auto* label = new Label(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setCaption(caption);
+    label->setForeColor(colour);
+    Twips::setGeometry(label, left, top, width, height);
+    label->setAutoSize(true);
+    return label;
+}
+
+Line* makeLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, const QColor& colour)
+{
+    auto* line = new Line(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setPoints(x1, y1, x2, y2);
+    line->setColor(colour);
+    return line;
+}
+
+}  // namespace
+
+About::About()
+{
+    setObjectName(QStringLiteral("About"));
+    setCaption(QStringLiteral("更新提示 - KVT2012"));
+    setBorderStyle(BorderStyle::None);
+    setClientSizeTwips(5040, 3660);
+    setBackColor(WindowColour);
+    setWindowIcon(ProgramResources::programIcon());
+
+    // The lines first, so the labels are drawn over them.
+    const QColor white = Colors::rgb(255, 255, 255);
+    const QColor black = Colors::rgb(0, 0, 0);
+    const QColor shadow = Colors::rgb(64, 64, 64);
+    Line1 = makeLine(this, "Line1", 4220, 3240, 4920, 3240, white);
+    Line3 = makeLine(this, "Line3", 4220, 3240, 4220, 3545, white);
+    Line2 = makeLine(this, "Line2", 4220, 3540, 4920, 3540, black);
+    Line4 = makeLine(this, "Line4", 4920, 3255, 4920, 3555, black);
+    for (Line* line : {Line1, Line2, Line3, Line4})
+        line->setVisible(false);
+    Line6 = makeLine(this, "Line6", 0, 0, 5040, 0, white);
+    Line5 = makeLine(this, "Line5", 0, 0, 0, 3720, white);
+    Line7 = makeLine(this, "Line7", 5030, 10, 5030, 3660, shadow);
+    Line8 = makeLine(this, "Line8", 10, 3650, 5040, 3650, shadow);
+
+    Label1 = makeLabel(this, "Label1", QStringLiteral("本次更新："), 120, 150, 975, 180, Colors::rgb(0, 64, 0));
+    Label1->setFontBold(true);
+    Label8 = makeLabel(this, "Label8", QStringLiteral("版本信息"), 1120, 150, 720, 180, Colors::rgb(255, 0, 0));
+
+    Guanbi = makeLabel(this, "Guanbi", QStringLiteral("×"), 4665, 100, 285, 240, Colors::rgb(192, 255, 255));
+    Guanbi->setAlignment(Qt::AlignHCenter);
+    Guanbi->setFontSize(12);
+    Guanbi->setFontBold(true);
+    Guanbi->setBackColor(WindowColour);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Twips::setGeometry(Text1, 120, 480, 4815, 2655);
+    Text1->setFont(FormStyle::font());
+    Text1->setFrameShape(QFrame::NoFrame);
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette palette = Text1->palette();
+    palette.setColor(QPalette::Base, Colors::rgb(204, 232, 207));
+    palette.setColor(QPalette::Text, Colors::rgb(0, 0, 0));
+    Text1->setPalette(palette);
+    // A pointer over the text box is its own: it neither resets the close
+    // label nor hides the button frame, as a move over the window would.
+    Text1->viewport()->setMouseTracking(true);
+    Text1->setPlainText(notesText());
+
+    Label6 = makeLabel(this, "Label6", QStringLiteral("更新客户端"), 120, 3300, 900, 180, Colors::rgb(0, 64, 64));
+    Label3 = makeLabel(this, "Label3", QStringLiteral("维护数据库"), 1220, 3300, 900, 180, Colors::rgb(0, 0, 255));
+    Label2 = makeLabel(this, "Label2", QStringLiteral("产品论坛"), 2320, 3300, 720, 180, Colors::rgb(192, 64, 0));
+    Label4 = makeLabel(this, "Label4", QStringLiteral("收听微博"), 3240, 3300, 720, 180, Colors::rgb(255, 0, 0));
+    for (Label* link : {Label6, Label3, Label2, Label4})
+        link->setFontUnderline(true);
+    Label4->setToolTip(QStringLiteral("联系我们：") + ContactAddress);
+    Queding = makeLabel(this, "Queding", QStringLiteral("已 阅"), 4330, 3300, 510, 180, Colors::rgb(0, 64, 0));
+    Queding->setAlignment(Qt::AlignHCenter);
+    Queding->setFontBold(true);
+
+    Timer1 = new Timer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+    Timer1->setEnabled(true);
+    Timer2 = new Timer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1);
+    Timer2->setEnabled(false);
+
+    connect(Timer1, &Timer::Elapsed, this, &About::Timer1_Timer);
+    connect(Timer2, &Timer::Elapsed, this, &About::Timer2_Timer);
+    connect(Queding, &Control::Click, this, &About::Queding_Click);
+    connect(Guanbi, &Control::Click, this, &About::Guanbi_Click);
+    connect(Guanbi, &Control::MouseMove, this, &About::Guanbi_MouseMove);
+    connect(Queding, &Control::MouseMove, this, &About::Queding_MouseMove);
+    connect(this, &Control::MouseMove, this, &About::Form_MouseMove);
+    connect(Label2, &Control::Click, this, &About::Label2_Click);
+    connect(Label3, &Control::Click, this, &About::Label3_Click);
+    connect(Label4, &Control::Click, this, &About::Label4_Click);
+    connect(Label6, &Control::Click, this, &About::Label6_Click);
+}
+
+About* About::instance()
+{
+    // A window that was unloaded is only waiting to be deleted: the next
+    // showing loads a new one (new place, new version line, new fade-in).
+    if (!programInstance || !programInstance->isLoaded()) {
+        programInstance = new About;
+        programInstance->load();
+    }
+    return programInstance;
+}
+
+void About::showUpdateNotes()
+{
+    About* about = instance();
+    about->show();
+    about->raise();
+}
+
+void About::showDocumentation()
+{
+    About* about = instance();
+    about->Label1->setCaption(QStringLiteral("说明文档："));
+    about->Queding->setCaption(QStringLiteral("确 定"));
+    about->setCaption(QStringLiteral("关于 - KVT2012"));
+    about->show();
+    about->raise();
+    about->activateWindow();
+}
+
+void About::installProgramHooks()
+{
+    Program::ShowAbout = &About::showDocumentation;
+}
+
+QString About::versionLine(const QString& version, const QString& databaseDate)
+{
+    return QStringLiteral("(主程序版本V") + version + QStringLiteral(" 数据库日期") + databaseDate +
+           QStringLiteral(")");
+}
+
+QString About::notesText()
+{
+    const QString rule = QStringLiteral("_______________________________________");
+    const QStringList lines = {
+        QStringLiteral("2012-06-18 → V2.5"),
+        QStringLiteral("1. 新增“能力对比”：五套能力并排对比并自动保存；"),
+        QStringLiteral("2. 新增“组队助手”：六名玩家随机分成两队；"),
+        QStringLiteral("3. 新增“升级助手”：算出升到50级的经验和天数；"),
+        QStringLiteral("4. 加入发型、装饰和队友加成，同一能力只加一个角；"),
+        QStringLiteral("5. 修正部分角色设定身高后能力值有误的问题。"),
+        rule,
+        QStringLiteral("砚澄（KVT2012）是《霄溟》角色能力计算器，主要功能："),
+        QStringLiteral("1. 基础能力：按职业、等级、身高、训练和VIP计算；"),
+        QStringLiteral("2. 附加能力：服装、加强包、发型、装饰和队友加成；"),
+        QStringLiteral("3. 分享对比：复制能力分享文字，五套能力并排对比；"),
+        QStringLiteral("4. 实用助手：升级、技能、组队、选区助手和公告；"),
+        QStringLiteral("5. 网页浏览：内置浏览器，带十个本地书签。"),
+        rule,
+        QStringLiteral("关于砚澄："),
+        QStringLiteral("制作：砚澄制作组"),
+        QStringLiteral("联系邮箱：") + ContactAddress,
+        QStringLiteral("社区论坛：") + QLatin1String(Addresses::ForumHomeAddress),
+        QStringLiteral("产品版块：") + QLatin1String(Addresses::ProductBoardAddress),
+        QStringLiteral("官方微博：") + QLatin1String(Addresses::MicroblogAddress),
+    };
+    return lines.join(QLatin1Char('\n'));
+}
+
+void About::Form_Load()
+{
+    setKeepOnTop(true);
+    setFadeAlpha(0);
+    FadeAlpha = 10;
+
+    // 210 twips from the right edge of the screen, 610 above its bottom edge.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const int left = Twips::fromPixels(area.x() + area.width()) - outerWidthTwips() - 210;
+        const int top = Twips::fromPixels(area.y() + area.height()) - outerHeightTwips() - 610;
+        moveTwips(left, top);
+    }
+
+    IniPath = DatabaseFormat::databasePath();
+    const QString date = ReadIni(DatabaseFormat::InfoSection, DatabaseFormat::InfoDateKey);
+    Label8->setCaption(versionLine(VersionText, date));
+}
+
+void About::Timer1_Timer()
+{
+    FadeAlpha += 2;
+    setFadeAlpha(FadeAlpha);
+    if (FadeAlpha >= 232)
+        Timer1->setEnabled(false);
+}
+
+void About::Timer2_Timer()
+{
+    FadeAlpha -= 2;
+    setFadeAlpha(FadeAlpha);
+    if (FadeAlpha <= 12) {
+        Timer2->setEnabled(false);
+        unload();
+    }
+}
+
+void About::StartFadeOut()
+{
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(true);
+}
+
+void About::Queding_Click()
+{
+    StartFadeOut();
+}
+
+void About::Guanbi_Click()
+{
+    StartFadeOut();
+}
+
+void About::ShowButtonFrame(bool shown)
+{
+    for (Line* line : {Line1, Line2, Line3, Line4})
+        line->setVisible(shown);
+}
+
+void About::Guanbi_MouseMove()
+{
+    Guanbi->setForeColor(Colors::rgb(255, 0, 0));
+    Guanbi->setBackColor(ActiveBorderColour);
+}
+
+void About::Queding_MouseMove()
+{
+    ShowButtonFrame(true);
+}
+
+void About::Form_MouseMove()
+{
+    Guanbi->setForeColor(Colors::rgb(255, 255, 255));
+    Guanbi->setBackColor(WindowColour);
+    ShowButtonFrame(false);
+}
+
+void About::Label2_Click()
+{
+    Environment::current().openUrl(QUrl(QLatin1String(Addresses::ProductBoardAddress)));
+}
+
+void About::Label6_Click()
+{
+    Environment::current().openUrl(QUrl(QLatin1String(Addresses::ProductThreadAddress)));
+}
+
+void About::Label4_Click()
+{
+    Environment::current().openUrl(QUrl(QLatin1String(Addresses::MicroblogAddress)));
+}
+
+// The database editor beside the program, by its absolute path only, so no
+// other program of that name is ever started in its place.
+void About::Label3_Click()
+{
+    const QString editor = Environment::current().programFolder() + QStringLiteral("/KVTdata");
+    if (!Environment::current().startProgram(editor, {}))
+        return;
+    if (Form* main = Program::MainWindow())
+        main->setWindowState(main->windowState() | Qt::WindowMinimized);
+}

@@ -1,0 +1,25 @@
+#include "app/ProgramStart.h"
+
+#include "app/About.h"
+#include "app/ProgramResources.h"
+#include "app/Start.h"
+#include "forms/FormStyle.h"
+
+#include <QApplication>
+
+void InstallProgramHooks()
+{
+    About::installProgramHooks();
+    // Main::installProgramHooks();  // Program::ShowMain and Program::MainWindow
+}
+
+Start* StartProgram()
+{
+    FormStyle::applyToApplication();
+    QApplication::setWindowIcon(ProgramResources::programIcon());
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallProgramHooks();
+    auto* start = new Start;
+    start->show();
+    return start;
+}

@@ -1,0 +1,197 @@
+#include "app/Start.h"
+
+#include "app/About.h"
+#include "app/Numbers.h"
+#include "app/Program.h"
+#include "app/ProgramResources.h"
+#include "common/Ini.h"
+#include "dbtool/db/Addresses.h"
+#include "dbtool/db/DatabaseFormat.h"
+#include "forms/Colors.h"
+#include "forms/Dialogs.h"
+#include "forms/Environment.h"
+#include "forms/Label.h"
+#include "forms/Timer.h"
+#include "forms/Twips.h"
+#include "platform/DesktopShortcut.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QSaveFile>
+
+// The build passes the project's version in.
+#ifndef KVT_VERSION_MAJOR
+#error "KVT_VERSION_MAJOR is not defined"
+#endif
+#ifndef KVT_VERSION_MINOR
+#error "KVT_VERSION_MINOR is not defined"
+#endif
+
+namespace {
+
+const QColor LinkRed = Colors::rgb(255, 0, 0);
+const QColor LinkBlue = Colors::rgb(0, 0, 255);
+
+// Each part as plain decimal, without leading zeros.
+QString versionPart(const char* part)
+{
+    return QString::number(QString::fromLatin1(part).toInt());
+}
+
+}  // namespace
+
+Start::Start()
+{
+    setObjectName(QStringLiteral("Start"));
+    setCaption(QStringLiteral("KVT2012 启动中"));
+    setBorderStyle(BorderStyle::None);
+    setShowInTaskbar(false);
+    setClientSizeTwips(1965, 930);
+    setBackColor(Colors::rgb(0, 192, 192));
+    setPicture(ProgramResources::splashPicture());
+    setWindowIcon(ProgramResources::programIcon());
+
+    Qiandao = new Label(this);
+    Qiandao->setObjectName(QStringLiteral("Qiandao"));
+    Qiandao->setCaption(QStringLiteral("立马签到"));
+    Qiandao->setForeColor(LinkRed);
+    Qiandao->setAlignment(Qt::AlignHCenter);
+    Twips::setGeometry(Qiandao, 1200, 705, 735, 180);
+    Qiandao->setAutoSize(true);
+
+    Timer1 = new Timer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+    Timer1->setEnabled(true);
+    Timer2 = new Timer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1);
+    Timer2->setEnabled(false);
+
+    connect(Timer1, &Timer::Elapsed, this, &Start::Timer1_Timer);
+    connect(Timer2, &Timer::Elapsed, this, &Start::Timer2_Timer);
+    connect(this, &Control::MouseMove, this, &Start::Form_MouseMove);
+    connect(Qiandao, &Control::MouseMove, this, &Start::Qiandao_MouseMove);
+    connect(Qiandao, &Control::Click, this, &Start::Qiandao_Click);
+}
+
+void Start::Form_Load()
+{
+    setKeepOnTop(true);
+    FadeAlpha = 0;
+    setFadeAlpha(FadeAlpha);
+    VersionText = versionPart(KVT_VERSION_MAJOR) + QLatin1Char('.') + versionPart(KVT_VERSION_MINOR);
+}
+
+void Start::Form_Unload(bool& cancel)
+{
+    Q_UNUSED(cancel);
+    // Closed before the fade ended, the splash must not come back to run the
+    // checks from a timer step still due before its deletion.
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(false);
+    Program::ShowMain();
+}
+
+void Start::Timer1_Timer()
+{
+    FadeAlpha += 1;
+    setFadeAlpha(FadeAlpha);
+    if (FadeAlpha >= 255) {
+        Timer1->setEnabled(false);
+        Timer2->setEnabled(true);
+    }
+}
+
+void Start::Timer2_Timer()
+{
+    FadeAlpha -= 1;
+    setFadeAlpha(FadeAlpha);
+    if (FadeAlpha <= 10) {
+        Timer2->setEnabled(false);
+        // The checks' message boxes run the event loop: the splash may be
+        // closed (and deleted) while one is open.
+        QPointer<Start> self(this);
+        RunStartupChecks();
+        if (self)
+            unload();
+    }
+}
+
+void Start::Form_MouseMove()
+{
+    Qiandao->setFontUnderline(false);
+    Qiandao->setForeColor(LinkRed);
+    FadeAlpha = 250;
+}
+
+void Start::Qiandao_MouseMove()
+{
+    Qiandao->setFontUnderline(true);
+    Qiandao->setForeColor(LinkBlue);
+    FadeAlpha = 250;
+}
+
+void Start::Qiandao_Click()
+{
+    // Opens the forum's sign-in page in the browser window, which the
+    // program does not have yet; until then the link only looks like one.
+}
+
+void Start::RunStartupChecks()
+{
+    const QString folder = Environment::current().programFolder();
+
+    if (!QFileInfo(DatabaseFormat::databasePath()).isFile()) {
+        MsgStyle style;
+        style.buttons = MsgButtons::Ok;
+        style.icon = MsgIcon::Exclamation;
+        Dialogs::current().message(QStringLiteral("软件目录下缺失数据库文件“KVTdata.dat”！请检查！\r\n"
+                                                  "★特别提示：请勿直接在WinRAR里运行本程序！"),
+                                   style, QStringLiteral("砚澄将无法正常运行啦："));
+    }
+
+    const QString section = QStringLiteral("kvt");
+    const QString key = QStringLiteral("fver");
+    IniPath = folder + QStringLiteral("/KVTconfig.ini");
+    if (!QFileInfo::exists(IniPath))
+        WriteIni(section, key, QStringLiteral("1.0"));
+    if (ReadIni(section, key).isEmpty())
+        WriteIni(section, key, QStringLiteral("1.0"));
+
+    // Both read as the number at the start of the text: a stored 2.50 is
+    // this version 2.5, and a text that is no number counts as 0.
+    if (LenientNumber(VersionText) > LenientNumber(ReadIni(section, key))) {
+        WriteIni(section, key, VersionText);
+        About::showUpdateNotes();
+        MsgStyle style;
+        style.buttons = MsgButtons::YesNo;
+        style.icon = MsgIcon::Question;
+        if (Dialogs::current().message(QStringLiteral("是否在桌面创建“砚澄”快捷方式？"), style,
+                                       QStringLiteral("首次使用砚澄提示：")) == MsgResult::Yes)
+            CreateDesktopShortcut();
+    }
+}
+
+void Start::CreateDesktopShortcut()
+{
+    const QString folder = Environment::current().programFolder();
+    const QString icon = folder + QLatin1Char('/') + ProgramResources::IconFileName;
+    // The build puts the icon beside the program; a copy of the program
+    // without it gets one from the program itself.
+    if (!QFileInfo::exists(icon)) {
+        QSaveFile file(icon);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(ProgramResources::programIconPng());
+            file.commit();
+        }
+    }
+
+    DesktopShortcut shortcut;
+    shortcut.name = QStringLiteral("砚澄");
+    shortcut.program = folder + QStringLiteral("/KVT2012");
+    shortcut.workingFolder = folder;
+    shortcut.iconPath = icon;
+    shortcut.description = QStringLiteral("霄溟砚澄2012版\r\n") + QLatin1String(Addresses::ForumHomeAddress);
+    shortcut.save(DesktopShortcut::desktopFolder());
+}

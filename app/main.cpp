@@ -1,0 +1,10 @@
+#include "app/ProgramStart.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    StartProgram();
+    return app.exec();
+}

@@ -1,0 +1,110 @@
+// KVT2012 as main() starts it (StartProgram), with the frame probe of the
+// start-up benchmark:
+//   bench_startup_app               the splash's first frame
+//   bench_startup_app --main-shown  the first frame of the main window, after
+//                                   the whole fade of the splash and its checks
+// For the second, the program folder is a temporary one holding the example
+// database and settings that make the checks pass quietly, and any message
+// box that still comes is answered with its first button (and reported).
+#include "app/Program.h"
+#include "app/ProgramStart.h"
+#include "bench/startup/FrameProbe.h"
+#include "forms/Dialogs.h"
+#include "forms/Environment.h"
+#include "forms/Form.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+class BenchEnvironment final : public Environment {
+public:
+    explicit BenchEnvironment(QString folder) : m_folder(std::move(folder)) {}
+    QString programFolder() const override { return m_folder; }
+    QDate today() const override { return QDate::currentDate(); }
+    QRandomGenerator& random() override { return m_random; }
+    bool startProgram(const QString&, const QStringList&) override { return false; }
+    bool openUrl(const QUrl&) override { return false; }
+
+private:
+    QString m_folder;
+    QRandomGenerator m_random{static_cast<quint32>(QDateTime::currentMSecsSinceEpoch())};
+};
+
+class FirstButtonDialogs final : public Dialogs {
+public:
+    MsgResult message(const QString& text, const MsgStyle& style, const QString& title) override
+    {
+        std::fprintf(stderr, "message box during the benchmark: %s %s\n", qPrintable(title), qPrintable(text));
+        switch (style.buttons) {
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoCancel:
+            return MsgResult::Yes;
+        case MsgButtons::AbortRetryIgnore:
+            return MsgResult::Abort;
+        case MsgButtons::RetryCancel:
+            return MsgResult::Retry;
+        default:
+            return MsgResult::Ok;
+        }
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    void beep() override {}
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool untilMain = argc > 1 && std::strcmp(argv[1], "--main-shown") == 0;
+    QApplication app(argc, argv);
+    FrameProbe probe;
+    app.installEventFilter(&probe);
+
+    QTemporaryDir folder;
+    BenchEnvironment environment(folder.path());
+    FirstButtonDialogs dialogs;
+    if (untilMain) {
+        QFile::copy(QStringLiteral(KVT_EXAMPLE_DATABASE), folder.filePath(QStringLiteral("KVTdata.dat")));
+        QFile settings(folder.filePath(QStringLiteral("KVTconfig.ini")));
+        // A stored version above any of this program's: no update notes.
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("[kvt]\r\nfver=99\r\n");
+        settings.close();
+        Environment::install(&environment);
+        Dialogs::install(&dialogs);
+
+        auto* watch = new QTimer(&app);
+        watch->setInterval(5);
+        QObject::connect(watch, &QTimer::timeout, &app, [&probe, watch] {
+            Form* main = Program::MainWindow();
+            if (main && main->isVisible()) {
+                watch->stop();
+                probe.setTarget(main);
+                main->update();
+            }
+        });
+        watch->start();
+        // The splash has long handed over by then (its fade takes about half a second).
+        QTimer::singleShot(8000, &app, [] {
+            std::printf("main_window=unavailable\n");
+            std::fflush(stdout);
+            QCoreApplication::exit(3);
+        });
+    } else {
+        probe.watchAnyWindow();
+    }
+
+    StartProgram();
+    const int code = app.exec();
+    Environment::install(nullptr);
+    Dialogs::install(nullptr);
+    return code;
+}
