@@ -1,6 +1,7 @@
 #include "app/ProgramStart.h"
 
 #include "app/About.h"
+#include "app/Main.h"
 #include "app/ProgramResources.h"
 #include "app/Start.h"
 #include "forms/FormStyle.h"
@@ -10,7 +11,7 @@
 void InstallProgramHooks()
 {
     About::installProgramHooks();
-    // Main::installProgramHooks();  // Program::ShowMain and Program::MainWindow
+    Main::installProgramHooks();
 }
 
 Start* StartProgram()
