@@ -1,5 +1,7 @@
 #include "app/ProgramResources.h"
 
+#include "common/ProgramIcon.h"
+
 #include <QFile>
 
 // The resources live in a static library: nothing would pull their object
@@ -23,14 +25,12 @@ QPixmap splashPicture()
 
 QIcon programIcon()
 {
-    initResources();
-    return QIcon(QStringLiteral(":/kvt2012/KVT2012.png"));
+    return QIcon(ProgramIconPath());
 }
 
 QByteArray programIconPng()
 {
-    initResources();
-    QFile file(QStringLiteral(":/kvt2012/KVT2012.png"));
+    QFile file(ProgramIconPath());
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();

@@ -15,4 +15,4 @@ convert -size 130x60 gradient:'#e8fbff'-'#9fe3ea' \
 convert -size 64x64 xc:none \
   -fill '#00c0c0' -draw 'roundrectangle 2,2 61,61 12,12' \
   -fill '#ffffff' -font "$font" -pointsize 40 -gravity center -annotate +0+1 '砚' \
-  -depth 8 -strip KVT2012.png
+  -depth 8 -strip ../../common/ProgramIcon.png
