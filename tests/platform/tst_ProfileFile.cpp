@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -285,13 +286,36 @@ private slots:
         int midWrite = 0;
         while (rounds < 150 && clock.elapsed() < 10000) {
             ++rounds;
+            // The child says when its first write is done, so every kill lands
+            // while it is writing on, however slow a loaded machine makes it.
+            int ready[2];
+            QCOMPARE(::pipe(ready), 0);
             const pid_t child = ::fork();
             QVERIFY(child >= 0);
             if (child == 0) {
-                for (int i = 1;; ++i)
+                ::close(ready[0]);
+                ProfileFile::writeString(native(path), "a", "v", std::string_view("1"));
+                const char one = 1;
+                [[maybe_unused]] const auto sent = ::write(ready[1], &one, 1);
+                for (int i = 2;; ++i)
                     ProfileFile::writeString(native(path), "a", "v", std::string_view(i % 2 ? "1" : "2"));
             }
-            ::usleep(static_cast<useconds_t>(QRandomGenerator::global()->bounded(1, 40000)));
+            ::close(ready[1]);
+            char signal = 0;
+            pollfd wait{ready[0], POLLIN, 0};
+            QVERIFY(::poll(&wait, 1, 30000) == 1 && ::read(ready[0], &signal, 1) == 1);
+            ::close(ready[0]);
+            if (rounds % 2) {
+                ::usleep(static_cast<useconds_t>(QRandomGenerator::global()->bounded(0, 20000)));
+            } else {
+                // Every other round waits for the temporary file, so some kills
+                // surely land inside a write even where the write is a small
+                // part of the writer's time.
+                QElapsedTimer spin;
+                spin.start();
+                while (!QFileInfo::exists(path + ".tmp") && spin.elapsed() < 2000)
+                    ;
+            }
             ::kill(child, SIGKILL);
             int status = 0;
             QCOMPARE(::waitpid(child, &status, 0), child);
