@@ -110,7 +110,10 @@ void TestMessageLine::init()
     main = new Main;
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    Pointer::move(main, QPoint(1, 1));
+    // A start over a panel's interior: the window's background would turn the
+    // ticker on, and the real timer would then move the strip between gestures.
+    Pointer::move(main->Frame2, QPoint(main->Frame2->width() - 5, main->Frame2->height() - 5));
+    QVERIFY(!main->Timer1->isEnabled());
 }
 
 void TestMessageLine::cleanup()
@@ -159,7 +162,7 @@ void TestMessageLine::restartPutsTheStripAtHalfTheOuterWidth_data()
 void TestMessageLine::restartPutsTheStripAtHalfTheOuterWidth()
 {
     QFETCH(QString, message);
-    main->Timer1->setEnabled(false);
+    QVERIFY(!main->Timer1->isRunning());
     QCOMPARE(main->Timer1->interval(), 20);
 
     say(message);
@@ -224,8 +227,13 @@ void TestMessageLine::stripPauseAndBackgroundResume()
 
 void TestMessageLine::movesOverTipOrOtherControlsChangeNothing()
 {
-    // Running (the start on the background turned it on): neither Tip nor
-    // a panel nor another control pauses it.
+    // Stopped at design: Tip and the panels do not start it.
+    Pointer::move(main->Tip, onTip());
+    QVERIFY(!main->Timer1->isEnabled());
+
+    // Running: neither Tip nor a panel nor another control pauses it.
+    say(QStringLiteral("请选择角色。"));
+    Pointer::move(main, QPoint(2, 2));
     QVERIFY(main->Timer1->isEnabled());
     Pointer::move(main->Tip, onTip());
     QVERIFY(main->Timer1->isEnabled());
