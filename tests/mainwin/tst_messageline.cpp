@@ -93,11 +93,12 @@ private:
     std::unique_ptr<FakeEnvironment> env;
     QString savedVersion;
 
-    // A point inside Tip's first characters, which lie in the window wherever the strip stands at design.
+    // A point inside Tip's first characters, in the window while the strip has not gone far left.
     QPoint onTip() const { return {5, main->Tip->height() / 2}; }
     // A point of the strip not covered by Tip: its top row, above Tip.
     static QPoint onStripAboveTip() { return {5, 0}; }
     void say(const QString& message);
+    void pauseOverStrip();
     void loadRecord(const QString& zhiye, const QString& xingbie, const QString& recommended);
     void writeDatabase();
 };
@@ -110,10 +111,21 @@ void TestMessageLine::init()
     main = new Main;
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    // A start over a panel's interior: the window's background would turn the
-    // ticker on, and the real timer would then move the strip between gestures.
-    Pointer::move(main->Frame2, QPoint(main->Frame2->width() - 5, main->Frame2->height() - 5));
+    // A start with a message standing still in the middle (whatever the
+    // window's loading wrote): a running ticker would be moved by the real
+    // timer between gestures.
+    say(QStringLiteral("欢迎使用。"));
+    pauseOverStrip();
     QVERIFY(!main->Timer1->isEnabled());
+}
+
+// The pointer comes from a panel's interior, as the pointer may already rest
+// on the strip's point (the last window stood at the same place), and a move
+// to where the pointer is raises nothing.
+void TestMessageLine::pauseOverStrip()
+{
+    Pointer::move(main->Frame2, QPoint(main->Frame2->width() - 5, main->Frame2->height() - 5));
+    Pointer::move(main->Frame6, onStripAboveTip());
 }
 
 void TestMessageLine::cleanup()
@@ -162,8 +174,12 @@ void TestMessageLine::restartPutsTheStripAtHalfTheOuterWidth_data()
 void TestMessageLine::restartPutsTheStripAtHalfTheOuterWidth()
 {
     QFETCH(QString, message);
-    QVERIFY(!main->Timer1->isRunning());
     QCOMPARE(main->Timer1->interval(), 20);
+    // Away from the start and paused.
+    main->Timer1->setEnabled(true);
+    for (int i = 0; i < 7; ++i)
+        main->Timer1->tick();
+    main->Timer1->setEnabled(false);
 
     say(message);
 
@@ -213,7 +229,7 @@ void TestMessageLine::stepsAndWrap()
 void TestMessageLine::stripPauseAndBackgroundResume()
 {
     say(QStringLiteral("请选择角色。"));
-    Pointer::move(main->Frame6, onStripAboveTip());
+    pauseOverStrip();
     QVERIFY(!main->Timer1->isEnabled());
     const int left = Twips::left(main->Frame6);
     QVERIFY(!main->Timer1->tick());
@@ -227,7 +243,7 @@ void TestMessageLine::stripPauseAndBackgroundResume()
 
 void TestMessageLine::movesOverTipOrOtherControlsChangeNothing()
 {
-    // Stopped at design: Tip and the panels do not start it.
+    // Paused: Tip does not start it.
     Pointer::move(main->Tip, onTip());
     QVERIFY(!main->Timer1->isEnabled());
 
@@ -243,7 +259,7 @@ void TestMessageLine::movesOverTipOrOtherControlsChangeNothing()
     QVERIFY(main->Timer1->isEnabled());
 
     // Paused: none of them resumes it either.
-    Pointer::move(main->Frame6, onStripAboveTip());
+    pauseOverStrip();
     QVERIFY(!main->Timer1->isEnabled());
     Pointer::move(main->Tip, onTip());
     QVERIFY(!main->Timer1->isEnabled());
@@ -260,7 +276,7 @@ void TestMessageLine::newMessageRestartsAPausedTicker()
     say(QStringLiteral("请选择角色。"));
     for (int i = 0; i < 5; ++i)
         main->Timer1->tick();
-    Pointer::move(main->Frame6, onStripAboveTip());
+    pauseOverStrip();
     QVERIFY(!main->Timer1->isEnabled());
 
     say(kLong);
@@ -287,7 +303,7 @@ void TestMessageLine::explanationClicks()
     QVERIFY(label);
     say(QStringLiteral("请选择角色。"));
     main->Timer1->tick();
-    Pointer::move(main->Frame6, onStripAboveTip());
+    pauseOverStrip();
     QVERIFY(!main->Timer1->isEnabled());
 
     Pointer::click(label);
