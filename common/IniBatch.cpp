@@ -16,9 +16,10 @@ std::string filePath()
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-}  // namespace
+} // namespace
 
-IniBatch::IniBatch(std::string path, std::string bytes) : m_path(std::move(path)), m_bytes(std::move(bytes)) {}
+IniBatch::IniBatch(std::string path, std::string bytes) : m_path(std::move(path)), m_bytes(std::move(bytes))
+{}
 
 bool IniBatch::run(const std::function<void()>& operation)
 {
@@ -53,7 +54,8 @@ IniBatch* IniBatch::on(const std::string& path)
     return activeBatch && activeBatch->m_path == path ? activeBatch : nullptr;
 }
 
-Profile::Value IniBatch::getString(std::string_view section, std::string_view key, std::size_t bufferSize) const
+Profile::Value IniBatch::getString(std::string_view section, std::string_view key,
+                                   std::size_t bufferSize) const
 {
     return Profile::getString(m_bytes, section, key, bufferSize);
 }
@@ -75,8 +77,8 @@ bool IniBatch::apply(Profile::Edit edit, std::string& result, bool fromRead)
     return false;
 }
 
-bool IniBatch::writeString(std::string_view section, std::string_view key, std::optional<std::string_view> value,
-                           bool fromRead)
+bool IniBatch::writeString(std::string_view section, std::string_view key,
+                           std::optional<std::string_view> value, bool fromRead)
 {
     std::string result;
     return apply(Profile::writeString(m_bytes, section, key, value, result), result, fromRead);

@@ -6,12 +6,12 @@ namespace {
 
 const QString ResultTitle = QStringLiteral("提示！");
 
-}  // namespace
+} // namespace
 
 bool EditorDialogs::confirm(const QString& text)
 {
-    const MsgResult answer = Dialogs::current().message(text, MsgStyle{MsgButtons::OkCancel, MsgIcon::Exclamation, 2},
-                                                        QStringLiteral("谨慎操作！"));
+    const MsgResult answer = Dialogs::current().message(
+        text, MsgStyle{MsgButtons::OkCancel, MsgIcon::Exclamation, 2}, QStringLiteral("谨慎操作！"));
     return answer != MsgResult::Cancel;
 }
 

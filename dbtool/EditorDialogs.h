@@ -21,4 +21,4 @@ void writeFailed(const QString& action);
 // The text of writeFailed.
 QString writeFailedText(const QString& action);
 
-}  // namespace EditorDialogs
+} // namespace EditorDialogs

@@ -44,7 +44,8 @@ QString trimmedName(EditableCombo* box)
 // ("职业" is a key of both).
 bool acceptableCharacterName(const QString& name)
 {
-    return SectionName::storable(name) && !ReservedNames::contains(name) && !SectionKinds::of(name).skillDetails;
+    return SectionName::storable(name) && !ReservedNames::contains(name) &&
+           !SectionKinds::holdsSkillDetails(name);
 }
 
 // A team is a section of member keys "角色1" ... "角色5": none of the fixed
@@ -57,7 +58,7 @@ bool acceptableTeamName(const QString& team)
     return !ReservedNames::contains(team) || SectionName::same(team, NoTeam);
 }
 
-}  // namespace
+} // namespace
 
 QString KVT_data::EditedPositionClass() const
 {
@@ -143,7 +144,8 @@ void KVT_data::shanchu_Click()
     // A fixed section is never deleted as a character.
     if (!SectionName::storable(name) || ReservedNames::contains(name))
         return refuse(xingming);
-    if (!EditorDialogs::confirm(QStringLiteral("将要删除角色“") + name + QStringLiteral("”的数据，是否继续？")))
+    if (!EditorDialogs::confirm(QStringLiteral("将要删除角色“") + name +
+                                QStringLiteral("”的数据，是否继续？")))
         return;
 
     const QString positionClass = EditedPositionClass();
@@ -202,7 +204,8 @@ void KVT_data::ListQiudui_DblClick()
     });
     if (!stored)
         return EditorDialogs::writeFailed(QStringLiteral("移除"));
-    EditorDialogs::result(QStringLiteral("已成功移除。注意：“") + member + QStringLiteral("”需要重新选择球队！"));
+    EditorDialogs::result(QStringLiteral("已成功移除。注意：“") + member +
+                          QStringLiteral("”需要重新选择球队！"));
     qiudui_Change();
 }
 
@@ -214,8 +217,8 @@ void KVT_data::ListJuese_DblClick()
     const QString positionClass = EditedPositionClass();
     if (name.isEmpty() || positionClass.isEmpty())
         return;
-    if (!EditorDialogs::confirm(QStringLiteral("将职业分类“") + positionClass + QStringLiteral("”中的“") + name +
-                                QStringLiteral("”移除吗？")))
+    if (!EditorDialogs::confirm(QStringLiteral("将职业分类“") + positionClass + QStringLiteral("”中的“") +
+                                name + QStringLiteral("”移除吗？")))
         return;
 
     IniPath = databasePath();

@@ -40,7 +40,7 @@ bool nameOfACharacterOrTeam(const QString& name)
     return NumberedList::allCharacters().contains(name) || NumberedList::teams().contains(name);
 }
 
-}  // namespace
+} // namespace
 
 QString KVT_data::CurrentPosition() const
 {
@@ -70,8 +70,8 @@ void KVT_data::baocun2_Click()
         return refuse(bibeizhishu);
     if (!jineng->value() && !huashidongzuo->value()) {
         Dialogs::current().beep();
-        Dialogs::current().message(QStringLiteral("请选择技能类型！"), MsgStyle{MsgButtons::Ok, MsgIcon::None, 1},
-                                   QStringLiteral("提示"));
+        Dialogs::current().message(QStringLiteral("请选择技能类型！"),
+                                   MsgStyle{MsgButtons::Ok, MsgIcon::None, 1}, QStringLiteral("提示"));
         return;
     }
     const QList<TextBox*> details{zhiyexianzhi, dengji, jiage, chufatiaojian, qitashuoming};
@@ -112,8 +112,8 @@ void KVT_data::baocun2_Click()
     }
     // A full list registers nothing and says nothing; the offer still follows.
     if (registration == NumberedList::Registration::Added)
-        EditorDialogs::result(QStringLiteral("新增技能") + name + QStringLiteral("成功，并保存到“") + position +
-                              QStringLiteral("”！"));
+        EditorDialogs::result(QStringLiteral("新增技能") + name + QStringLiteral("成功，并保存到“") +
+                              position + QStringLiteral("”！"));
     OfferOtherPositions(name, kind);
 }
 
@@ -129,7 +129,8 @@ void KVT_data::OfferOtherPositions(const QString& name, const QString& kind)
         const QString& position = *answer;
         if (!Positions.contains(position)) {
             Dialogs::current().message(QStringLiteral("请输入正确的职业！如：PG"),
-                                       MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1}, QStringLiteral("输入错误！"));
+                                       MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1},
+                                       QStringLiteral("输入错误！"));
             continue;
         }
         IniPath = databasePath();
@@ -140,7 +141,8 @@ void KVT_data::OfferOtherPositions(const QString& name, const QString& kind)
             return EditorDialogs::writeFailed(QStringLiteral("保存"));
         switch (registration) {
         case NumberedList::Registration::AlreadyListed:
-            EditorDialogs::result(position + QStringLiteral("已经存在该") + kind + QStringLiteral("！请输入其他职业！"));
+            EditorDialogs::result(position + QStringLiteral("已经存在该") + kind +
+                                  QStringLiteral("！请输入其他职业！"));
             break;
         case NumberedList::Registration::Added:
             EditorDialogs::result(QStringLiteral("已成功保存到“") + position + QStringLiteral("”！"));
@@ -179,7 +181,8 @@ void KVT_data::shanchu2_Click()
         // The details serve every position that lists the name, as a skill
         // or as a move; only the last listing takes them along.
         for (const QString& other : Positions) {
-            if (NumberedList::positionSkills(other).contains(name) || NumberedList::positionMoves(other).contains(name))
+            if (NumberedList::positionSkills(other).contains(name) ||
+                NumberedList::positionMoves(other).contains(name))
                 return;
         }
         SectionKinds::removeSkillDetails(name);

@@ -35,7 +35,10 @@ const char* const Abilities[] = {"跑动", "弹跳", "对抗", "传球", "运球
 class Answers final : public Dialogs {
 public:
     MsgResult message(const QString&, const MsgStyle&, const QString&) override { return MsgResult::Ok; }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
     void beep() override { ++beeps; }
     int beeps = 0;
 };
@@ -54,8 +57,14 @@ private:
     QRandomGenerator m_random{1};
 };
 
-QString character(int c) { return QStringLiteral("角色名%1").arg(c); }
-QString team(int t) { return QStringLiteral("球队名%1").arg(t); }
+QString character(int c)
+{
+    return QStringLiteral("角色名%1").arg(c);
+}
+QString team(int t)
+{
+    return QStringLiteral("球队名%1").arg(t);
+}
 QString entry(const char* position, const char* kind, int i)
 {
     return QStringLiteral("%1%2%3").arg(QLatin1String(position), QString::fromUtf8(kind)).arg(i);
@@ -64,9 +73,14 @@ QString entry(const char* position, const char* kind, int i)
 // The database at the editor's limits, as GBK bytes with CR LF.
 QByteArray fullDatabase()
 {
-    QStringList l{";此为霄溟砚澄KVT2012数据库文件", "原作者：墨石匠",
+    QStringList l{";此为霄溟砚澄KVT2012数据库文件",
+                  "原作者：墨石匠",
                   ";官方数据库下载地址：http://bbs.kvt2012.net/thread-150-1-1.html",
-                  "[数据信息]", "升级日期=2012/05/01", "修改者=墨石匠", "变更内容=……", "[所有球队]"};
+                  "[数据信息]",
+                  "升级日期=2012/05/01",
+                  "修改者=墨石匠",
+                  "变更内容=……",
+                  "[所有球队]"};
     for (int t = 0; t <= 20; ++t)
         l << QStringLiteral("球队%1=").arg(t) + team(t);
     l << "[所有角色]";
@@ -88,8 +102,9 @@ QByteArray fullDatabase()
     for (int c = 0; c <= 60; ++c) {
         const QString position = QLatin1String(Positions[c % 5]);
         const QString cls = position == QLatin1String("C") ? position : position.right(1);
-        l << QLatin1Char('[') + character(c) + QLatin1Char(']') << "性别=男" << "职业=" + cls
-          << "推荐职业=" + (cls == QLatin1String("C") ? QString() : position) << "身高=198 cm"
+        l << QLatin1Char('[') + character(c) + QLatin1Char(']') << "性别=男"
+          << "职业=" + cls << "推荐职业=" + (cls == QLatin1String("C") ? QString() : position)
+          << "身高=198 cm"
           << "球队=" + team(c % 21);
         for (int a = 0; a < 12; ++a)
             l << QString::fromUtf8(Abilities[a]) + QStringLiteral("=%1").arg(10 + (c + a) % 80);
@@ -107,9 +122,12 @@ QByteArray fullDatabase()
         for (const char* kind : {"技能", "动作"}) {
             for (int i = 1; i <= 35; ++i) {
                 l << QLatin1Char('[') + entry(position, kind, i) + QLatin1Char(']') << "必备指数=★★★☆☆"
-                  << QStringLiteral("类型=") + (qstrcmp(kind, "技能") == 0 ? QStringLiteral("技能") : QStringLiteral("花式动作"));
-                l << QStringLiteral("职业=%1").arg(QLatin1String(position)) << QStringLiteral("等级=%1级").arg(i)
-                  << "价格=1200 SP" << "触发条件=持球时" << "其他说明=无";
+                  << QStringLiteral("类型=") +
+                         (qstrcmp(kind, "技能") == 0 ? QStringLiteral("技能") : QStringLiteral("花式动作"));
+                l << QStringLiteral("职业=%1").arg(QLatin1String(position))
+                  << QStringLiteral("等级=%1级").arg(i) << "价格=1200 SP"
+                  << "触发条件=持球时"
+                  << "其他说明=无";
             }
         }
     }
@@ -222,7 +240,7 @@ void BM_SkillSave_New(benchmark::State& state)
 }
 BENCHMARK(BM_SkillSave_New)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -18,7 +18,8 @@ QStringList characterOnlyKeys()
 }
 
 // The detail keys besides "职业".
-const QStringList SkillOnlyKeys{MustHaveKey, KindKey, SkillLevelKey, SkillPriceKey, SkillTriggerKey, SkillNotesKey};
+const QStringList SkillOnlyKeys{MustHaveKey,   KindKey,         SkillLevelKey,
+                                SkillPriceKey, SkillTriggerKey, SkillNotesKey};
 
 bool anyValue(const QString& section, const QStringList& keys)
 {
@@ -34,13 +35,13 @@ void deleteKeys(const QString& section, const QStringList& keys)
         DeleteIniKey(section, key);
 }
 
-}  // namespace
+} // namespace
 
 SectionKinds::Content SectionKinds::of(const QString& section)
 {
     Content content;
     content.characterRecord = anyValue(section, characterOnlyKeys());
-    content.skillDetails = anyValue(section, SkillOnlyKeys);
+    content.skillDetails = holdsSkillDetails(section);
     QStringList memberKeys;
     for (int i = 0; i <= 5; ++i)
         memberKeys << CharacterKeyPrefix + QString::number(i);
@@ -49,6 +50,11 @@ SectionKinds::Content SectionKinds::of(const QString& section)
     if (!content.characterRecord && !content.skillDetails && !ReadIni(section, ClassKey).isEmpty())
         content.characterRecord = true;
     return content;
+}
+
+bool SectionKinds::holdsSkillDetails(const QString& section)
+{
+    return anyValue(section, SkillOnlyKeys);
 }
 
 void SectionKinds::removeCharacterRecord(const QString& section)

@@ -13,12 +13,14 @@
 class SectionKinds {
 public:
     struct Content {
-        bool characterRecord = false;  // a record key other than "职业" has a value
-        bool skillDetails = false;     // a detail key other than "职业" has a value
-        bool teamMembers = false;      // "角色0" ... "角色5" has a value
+        bool characterRecord = false; // a record key other than "职业" has a value
+        bool skillDetails = false;    // a detail key other than "职业" has a value
+        bool teamMembers = false;     // "角色0" ... "角色5" has a value
     };
 
     static Content of(const QString& section);
+    // Content::skillDetails alone, with the fewest reads.
+    static bool holdsSkillDetails(const QString& section);
 
     // Removes the character record: the whole section when it holds nothing
     // else, otherwise the record's keys one by one ("职业" stays when skill

@@ -14,7 +14,7 @@ char16_t foldAscii(char16_t c)
     return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
 }
 
-}  // namespace
+} // namespace
 
 QString SectionName::trimmed(const QString& name)
 {

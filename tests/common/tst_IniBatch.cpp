@@ -63,7 +63,7 @@ void someAction()
     QVERIFY(DeleteIniSection("不存在"));
 }
 
-}  // namespace
+} // namespace
 
 class tst_IniBatch : public QObject {
     Q_OBJECT
@@ -76,7 +76,8 @@ private slots:
     void init()
     {
         QVERIFY(dir_.isValid());
-        for (const QString& name : QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        for (const QString& name :
+             QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
             QVERIFY(QFile::remove(dir_.filePath(name)) || QDir(dir_.filePath(name)).removeRecursively());
         path_ = dir_.filePath("KVTdata.dat");
         IniPath = path_;
@@ -139,7 +140,8 @@ private slots:
             QVERIFY(WriteIni("所有球队", "球队0", "【无所属球队】"));
             QVERIFY(WriteIni("所有角色", "角色0", "普通角色"));
         }));
-        QCOMPARE(contents(path_), G("[所有球队]\r\n球队0=【无所属球队】\r\n[所有角色]\r\n角色0=普通角色\r\n"));
+        QCOMPARE(contents(path_),
+                 G("[所有球队]\r\n球队0=【无所属球队】\r\n[所有角色]\r\n角色0=普通角色\r\n"));
     }
 
     // A file marked read-only (no write bit: root is stopped too) is not replaced.

@@ -10,12 +10,17 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("trimmed");
-        QTest::newRow("plain") << "小岳" << "小岳";
-        QTest::newRow("spaces and tabs") << " \t小岳\t " << "小岳";
+        QTest::newRow("plain") << "小岳"
+                               << "小岳";
+        QTest::newRow("spaces and tabs") << " \t小岳\t "
+                                         << "小岳";
         QTest::newRow("vertical tab, form feed, ^Z") << QString("\v\f小岳") + QChar(0x1A) << "小岳";
-        QTest::newRow("inner blanks stay") << " 小 岳 " << "小 岳";
-        QTest::newRow("full-width blank is no blank") << "　小岳" << "　小岳";
-        QTest::newRow("blanks only") << " \t " << "";
+        QTest::newRow("inner blanks stay") << " 小 岳 "
+                                           << "小 岳";
+        QTest::newRow("full-width blank is no blank") << "　小岳"
+                                                      << "　小岳";
+        QTest::newRow("blanks only") << " \t "
+                                     << "";
     }
     void trimmed()
     {
@@ -29,12 +34,18 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("same");
-        QTest::newRow("equal") << "风暴队" << "风暴队" << true;
-        QTest::newRow("ASCII case") << "Team A" << "tEAM a" << true;
-        QTest::newRow("blanks around") << " 风暴队\t" << "风暴队" << true;
-        QTest::newRow("full-width case differs") << "Ｃ队" << "ｃ队" << false;
-        QTest::newRow("different") << "风暴队" << "烈焰队" << false;
-        QTest::newRow("prefix") << "风暴" << "风暴队" << false;
+        QTest::newRow("equal") << "风暴队"
+                               << "风暴队" << true;
+        QTest::newRow("ASCII case") << "Team A"
+                                    << "tEAM a" << true;
+        QTest::newRow("blanks around") << " 风暴队\t"
+                                       << "风暴队" << true;
+        QTest::newRow("full-width case differs") << "Ｃ队"
+                                                 << "ｃ队" << false;
+        QTest::newRow("different") << "风暴队"
+                                   << "烈焰队" << false;
+        QTest::newRow("prefix") << "风暴"
+                                << "风暴队" << false;
     }
     void same()
     {

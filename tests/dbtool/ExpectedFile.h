@@ -91,4 +91,4 @@ private:
     QStringList m_lines;
 };
 
-}  // namespace editor
+} // namespace editor

@@ -76,7 +76,8 @@ ExpectedFile& withNewRecord(ExpectedFile& file, const QString& name)
     return file;
 }
 
-void checkBox(const DialogRecorder::Box& box, const QString& text, const QString& title, const MsgStyle& style)
+void checkBox(const DialogRecorder::Box& box, const QString& text, const QString& title,
+              const MsgStyle& style)
 {
     QCOMPARE(box.kind, DialogRecorder::Kind::Message);
     QCOMPARE(box.text, text);
@@ -94,12 +95,11 @@ void makeReadOnly(Editor& editor)
                                   QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
 }
 
-}  // namespace
+} // namespace
 
-class TestCharacters : public QObject
-{
+class TestCharacters : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void saveNewCharacterThenAgain();
     void saveWithANewTeam();
     void fullCharacterListStillWritesTheRecord();
@@ -290,7 +290,7 @@ void TestCharacters::emptyFieldsAreRefused_data()
     QTest::newRow("first ability") << "paodong"
                                    << "";
     QTest::newRow("last ability") << "jintou"
-                                   << "";
+                                  << "";
 }
 
 void TestCharacters::emptyFieldsAreRefused()
@@ -416,8 +416,8 @@ void TestCharacters::disabledEmptyRecommendedPositionPasses()
     // The empty 推荐职业 and 链接 are written empty; the next read drops them.
     ExpectedFile expected(editor::database());
     expected.set("数据信息", "升级日期", "2012/05/20").set("小岳", "推荐职业", "");
-    for (const char* key : {"跑动", "弹跳", "对抗", "传球", "运球", "篮板", "盖帽", "抢断", "中投", "三分", "灌篮",
-                               "近投"})
+    for (const char* key :
+         {"跑动", "弹跳", "对抗", "传球", "运球", "篮板", "盖帽", "抢断", "中投", "三分", "灌篮", "近投"})
         expected.set("小岳", key, "30");
     expected.set("小岳", "链接", "");
     QCOMPARE(fileOf(editor), expected.bytes());
@@ -493,8 +493,8 @@ void TestCharacters::anyGenderIsRegisteredInNoClass()
         .set("烈焰队", "角色1", "半仙")
         .set("半仙", "推荐职业", "")
         .set("半仙", "身高", "可设置");
-    for (const char* key : {"跑动", "弹跳", "对抗", "传球", "运球", "篮板", "盖帽", "抢断", "中投", "三分", "灌篮",
-                               "近投"})
+    for (const char* key :
+         {"跑动", "弹跳", "对抗", "传球", "运球", "篮板", "盖帽", "抢断", "中投", "三分", "灌篮", "近投"})
         expected.set("半仙", key, "20");
     expected.set("半仙", "链接", "");
     QCOMPARE(fileOf(editor), expected.bytes());
@@ -511,9 +511,13 @@ void TestCharacters::deleteRemovesFromEveryList()
     QCOMPARE(editor.dialogs.boxes().size(), 2);
     checkBox(editor.dialogs.boxes().at(0), QStringLiteral("将要删除角色“阿强”的数据，是否继续？"),
              QStringLiteral("谨慎操作！"), Confirmation);
-    checkBox(editor.dialogs.boxes().at(1), QStringLiteral("已成功删除该角色数据。"), QStringLiteral("提示！"), Result);
+    checkBox(editor.dialogs.boxes().at(1), QStringLiteral("已成功删除该角色数据。"), QStringLiteral("提示！"),
+             Result);
     ExpectedFile expected(editor::database());
-    expected.remove("所有角色", "角色0").remove("风暴队", "角色1").remove("角色SF", "角色1").removeSection("阿强");
+    expected.remove("所有角色", "角色0")
+        .remove("风暴队", "角色1")
+        .remove("角色SF", "角色1")
+        .removeSection("阿强");
     QCOMPARE(fileOf(editor), expected.bytes());
     // The fields keep showing the deleted character.
     QCOMPARE(w->xingming->text(), QStringLiteral("阿强"));
@@ -530,7 +534,10 @@ void TestCharacters::deleteFollowsTheRecordsTeam()
     w->shanchu->click();
 
     ExpectedFile expected(editor::database());
-    expected.remove("所有角色", "角色0").remove("风暴队", "角色1").remove("角色SF", "角色1").removeSection("阿强");
+    expected.remove("所有角色", "角色0")
+        .remove("风暴队", "角色1")
+        .remove("角色SF", "角色1")
+        .removeSection("阿强");
     QCOMPARE(fileOf(editor), expected.bytes());
 }
 
@@ -550,7 +557,8 @@ void TestCharacters::deleteRefusesFixedSections()
 {
     Editor editor;
     KVT_data* w = shown(editor);
-    for (const QString& name : {QStringLiteral("所有角色"), QStringLiteral("sg"), QStringLiteral("【无所属球队】")}) {
+    for (const QString& name :
+         {QStringLiteral("所有角色"), QStringLiteral("sg"), QStringLiteral("【无所属球队】")}) {
         w->xingming->setText(name);
         w->shanchu_Click();
     }
@@ -565,10 +573,11 @@ void TestCharacters::deleteKeepsWhatIsNoCharacterRecord()
     // 飞人 is a team and a character; 风暴队 only a team; 转身 a move whose
     // details once got a character's keys beside them.
     const QStringList lines{
-        "[所有球队]", "球队0=飞人",   "球队1=风暴队", "[所有角色]", "角色0=飞人", "角色1=风暴队", "角色2=转身",
-        "[角色C]",    "角色1=飞人",   "[飞人]",       "角色1=飞人", "角色2=阿强", "性别=男",      "职业=C",  "球队=飞人",
-        "跑动=20",    "[风暴队]",     "角色1=阿强",   "[转身]",     "必备指数=★☆☆☆☆", "类型=花式动作", "职业=C",
-        "等级=5级",   "性别=男",      "身高=200 cm",
+        "[所有球队]",    "球队0=飞人", "球队1=风暴队", "[所有角色]", "角色0=飞人",
+        "角色1=风暴队",  "角色2=转身", "[角色C]",      "角色1=飞人", "[飞人]",
+        "角色1=飞人",    "角色2=阿强", "性别=男",      "职业=C",     "球队=飞人",
+        "跑动=20",       "[风暴队]",   "角色1=阿强",   "[转身]",     "必备指数=★☆☆☆☆",
+        "类型=花式动作", "职业=C",     "等级=5级",     "性别=男",    "身高=200 cm",
     };
     Editor editor(lines);
     KVT_data* w = editor.load();
@@ -611,8 +620,8 @@ void TestCharacters::refreshRelistsAfterConfirmation()
     KVT_data* w = editor.load();
     w->xingming->setText(QStringLiteral("无队"));
     w->paodong->setText(QStringLiteral("99"));
-    editor.env.folder().writeGbk(Database, {"[所有角色]", "角色2=甲", "角色5=乙", "[所有球队]", "球队1=甲队", "[甲]",
-                                            "性别=女", "职业=C", "球队=甲队", "跑动=41"});
+    editor.env.folder().writeGbk(Database, {"[所有角色]", "角色2=甲", "角色5=乙", "[所有球队]", "球队1=甲队",
+                                            "[甲]", "性别=女", "职业=C", "球队=甲队", "跑动=41"});
 
     editor.dialogs.answerMessage(MsgResult::Cancel);
     w->shuaxin->click();

@@ -49,19 +49,18 @@ void type(KVT_data* w, const QString& text)
 
 QStringList characterFields(const KVT_data* w)
 {
-    QStringList texts{w->xingming->text(), w->xingbie->text(), w->zhiye->text(), w->tuijianzhiye->text(),
-                      w->shengao->text(), w->qiudui->text()};
+    QStringList texts{w->xingming->text(),     w->xingbie->text(), w->zhiye->text(),
+                      w->tuijianzhiye->text(), w->shengao->text(), w->qiudui->text()};
     for (const TextBox* box : w->abilityBoxes())
         texts << box->text();
     return texts;
 }
 
-}  // namespace
+} // namespace
 
-class TestGuards : public QObject
-{
+class TestGuards : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void tabbingThroughChangesNothing();
     void keyReleasedInTheBox_data();
     void keyReleasedInTheBox();
@@ -82,9 +81,9 @@ void TestGuards::tabbingThroughChangesNothing()
     const QStringList before = characterFields(w);
     w->xingming->setFocus();
 
-    const QStringList forward{"xingbie", "zhiye", "shengao", "paodong", "tantiao", "duikang", "chuanqiu",
-                              "yunqiu", "lanban", "gaimao", "qiangduan", "zhongtou", "sanfen", "guanlan",
-                              "jintou", "Update", "tuijianzhiye", "qiudui"};
+    const QStringList forward{"xingbie",  "zhiye",   "shengao", "paodong", "tantiao",      "duikang",
+                              "chuanqiu", "yunqiu",  "lanban",  "gaimao",  "qiangduan",    "zhongtou",
+                              "sanfen",   "guanlan", "jintou",  "Update",  "tuijianzhiye", "qiudui"};
     for (const QString& next : forward) {
         key(w, Qt::Key_Tab);
         QCOMPARE(focusName(), next);

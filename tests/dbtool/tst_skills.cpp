@@ -71,7 +71,8 @@ ExpectedFile& withNewDetails(ExpectedFile& file, const QString& name)
         .set(name, "其他说明", "被动");
 }
 
-void checkMessage(const DialogRecorder::Box& box, const QString& text, const QString& title, const MsgStyle& style)
+void checkMessage(const DialogRecorder::Box& box, const QString& text, const QString& title,
+                  const MsgStyle& style)
 {
     QCOMPARE(box.kind, DialogRecorder::Kind::Message);
     QCOMPARE(box.text, text);
@@ -97,12 +98,11 @@ QStringList withFullList(QStringList lines, const QString& position)
     return lines;
 }
 
-}  // namespace
+} // namespace
 
-class TestSkills : public QObject
-{
+class TestSkills : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void saveNewSkillAndOfferOtherPositions();
     void saveListedEntryUpdatesItsDetails();
     void fullListsWriteTheDetailsSilently();
@@ -139,13 +139,16 @@ void TestSkills::saveNewSkillAndOfferOtherPositions()
 
     QCOMPARE(d.pendingAnswers(), 0);
     QCOMPARE(d.boxes().size(), 9);
-    checkMessage(d.boxes().at(0), QStringLiteral("将要保存“技能：抢位”的数据，是否继续？"), QStringLiteral("谨慎操作！"),
-                 Confirmation);
-    checkMessage(d.boxes().at(1), QStringLiteral("新增技能抢位成功，并保存到“C”！"), QStringLiteral("提示！"), Result);
+    checkMessage(d.boxes().at(0), QStringLiteral("将要保存“技能：抢位”的数据，是否继续？"),
+                 QStringLiteral("谨慎操作！"), Confirmation);
+    checkMessage(d.boxes().at(1), QStringLiteral("新增技能抢位成功，并保存到“C”！"), QStringLiteral("提示！"),
+                 Result);
     checkOffer(d.boxes().at(2), QStringLiteral("抢位"));
-    checkMessage(d.boxes().at(3), QStringLiteral("请输入正确的职业！如：PG"), QStringLiteral("输入错误！"), WrongInput);
+    checkMessage(d.boxes().at(3), QStringLiteral("请输入正确的职业！如：PG"), QStringLiteral("输入错误！"),
+                 WrongInput);
     checkOffer(d.boxes().at(4), QStringLiteral("抢位"));
-    checkMessage(d.boxes().at(5), QStringLiteral("C已经存在该技能！请输入其他职业！"), QStringLiteral("提示！"), Result);
+    checkMessage(d.boxes().at(5), QStringLiteral("C已经存在该技能！请输入其他职业！"),
+                 QStringLiteral("提示！"), Result);
     checkOffer(d.boxes().at(6), QStringLiteral("抢位"));
     checkMessage(d.boxes().at(7), QStringLiteral("已成功保存到“PF”！"), QStringLiteral("提示！"), Result);
     checkOffer(d.boxes().at(8), QStringLiteral("抢位"));
@@ -315,8 +318,8 @@ void TestSkills::deleteKeepsDetailsWhileAnotherPositionListsThem()
 
     checkMessage(editor.dialogs.boxes().at(0), QStringLiteral("将要删除“C”的“花式动作：转身”，是否继续？"),
                  QStringLiteral("谨慎操作！"), Confirmation);
-    checkMessage(editor.dialogs.boxes().at(1), QStringLiteral("已删除“C”的“花式动作：转身”！"), QStringLiteral("提示！"),
-                 Result);
+    checkMessage(editor.dialogs.boxes().at(1), QStringLiteral("已删除“C”的“花式动作：转身”！"),
+                 QStringLiteral("提示！"), Result);
     ExpectedFile expected(editor::database());
     expected.remove("C", "花式动作2");
     QCOMPARE(fileOf(editor), expected.bytes());
@@ -363,8 +366,9 @@ void TestSkills::deleteOfAnEntryNotListed()
     w->shanchu2->click();
 
     QCOMPARE(editor.dialogs.boxes().size(), 2);
-    checkMessage(editor.dialogs.boxes().at(1), QStringLiteral("“C”中没有“花式动作：背身单打”，未删除任何数据！"),
-                 QStringLiteral("提示！"), Result);
+    checkMessage(editor.dialogs.boxes().at(1),
+                 QStringLiteral("“C”中没有“花式动作：背身单打”，未删除任何数据！"), QStringLiteral("提示！"),
+                 Result);
     QCOMPARE(fileOf(editor), GbkFile::lines(editor::database()));
 }
 
@@ -377,7 +381,8 @@ void TestSkills::deleteWithoutName()
     w->shanchu2->click();
 
     QCOMPARE(editor.dialogs.boxes().size(), 1);
-    checkMessage(editor.dialogs.boxes().at(0), QStringLiteral("未选中任何技能！"), QStringLiteral("提示！"), Result);
+    checkMessage(editor.dialogs.boxes().at(0), QStringLiteral("未选中任何技能！"), QStringLiteral("提示！"),
+                 Result);
     QCOMPARE(fileOf(editor), GbkFile::lines(editor::database()));
 }
 
