@@ -1,5 +1,6 @@
 #include "common/Ini.h"
 
+#include "common/IniBatch.h"
 #include "platform/Profile.h"
 #include "platform/ProfileFile.h"
 
@@ -50,13 +51,22 @@ QString ReadIni(const QString& section, const QString& key, const std::optional<
     const std::string sectionText = utf8(section);
     const std::string keyText = utf8(key);
 
-    const Profile::Value value = ProfileFile::getString(path, sectionText, keyText, ReadBufferSize);
+    IniBatch* batch = IniBatch::on(path);
+    const Profile::Value value = batch ? batch->getString(sectionText, keyText, ReadBufferSize)
+                                       : ProfileFile::getString(path, sectionText, keyText, ReadBufferSize);
     if (value.length > 0)
         return trimSpaces(QString::fromStdString(value.text));
     // Without a default there is only something to do when the key is there
     // with an empty value; a missing file, section or key stays as it is.
     if (!defaultValue && !value.found)
         return QString();
+    if (batch) {
+        if (defaultValue)
+            batch->writeString(sectionText, keyText, std::string_view(utf8(*defaultValue)), true);
+        else
+            batch->writeString(sectionText, keyText, std::nullopt, true);
+        return trimSpaces(fallback);
+    }
 
     // Nothing was read: the default goes back into the file, and no default
     // removes the key. Under the lock the key is looked at again, so a value
@@ -82,19 +92,28 @@ bool WriteIni(const QString& section, const QString& key, const QString& value)
     if (IniPath.isEmpty())
         return false;
     const std::string valueText = utf8(value);
-    return ProfileFile::writeString(filePath(), utf8(section), utf8(key), std::string_view(valueText));
+    const std::string path = filePath();
+    if (IniBatch* batch = IniBatch::on(path))
+        return batch->writeString(utf8(section), utf8(key), std::string_view(valueText));
+    return ProfileFile::writeString(path, utf8(section), utf8(key), std::string_view(valueText));
 }
 
 bool DeleteIniSection(const QString& section)
 {
     if (IniPath.isEmpty())
         return false;
-    return ProfileFile::deleteSection(filePath(), utf8(section));
+    const std::string path = filePath();
+    if (IniBatch* batch = IniBatch::on(path))
+        return batch->deleteSection(utf8(section));
+    return ProfileFile::deleteSection(path, utf8(section));
 }
 
 bool DeleteIniKey(const QString& section, const QString& key)
 {
     if (IniPath.isEmpty())
         return false;
-    return ProfileFile::writeString(filePath(), utf8(section), utf8(key), std::nullopt);
+    const std::string path = filePath();
+    if (IniBatch* batch = IniBatch::on(path))
+        return batch->writeString(utf8(section), utf8(key), std::nullopt);
+    return ProfileFile::writeString(path, utf8(section), utf8(key), std::nullopt);
 }

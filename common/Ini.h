@@ -6,6 +6,8 @@
 // The settings-file routines both programs share. Every call opens the file
 // named by IniPath, does its one operation and closes it again; nothing is
 // cached, so each program sees the other's saved changes at its next read.
+// Inside IniBatch::run the calls on that file work on a copy in memory that is
+// stored as one change at the end (common/IniBatch.h).
 
 // Full path of the file the next call works on. Callers set it; the routines only read it.
 extern QString IniPath;

@@ -389,6 +389,27 @@ void KVT_data::connectHandlers()
     connect(SG, &OptionButton::Click, this, &KVT_data::SG_Click);
     connect(PG, &OptionButton::Click, this, &KVT_data::PG_Click);
     connect(jinengmingcheng, &EditableCombo::Click, this, &KVT_data::jinengmingcheng_Click);
+
+    connect(baocun, &CommandButton::Click, this, &KVT_data::baocun_Click);
+    connect(shanchu, &CommandButton::Click, this, &KVT_data::shanchu_Click);
+    connect(shuaxin, &CommandButton::Click, this, &KVT_data::shuaxin_Click);
+    connect(ListQiudui, &ListBox::DblClick, this, &KVT_data::ListQiudui_DblClick);
+    connect(ListJuese, &ListBox::DblClick, this, &KVT_data::ListJuese_DblClick);
+    // The kit reports only releases whose press went down in the same box, so
+    // tabbing into a box (the Tab's release arrives there) resets nothing.
+    connect(xingbie, &EditableCombo::KeyUp, this, &KVT_data::xingbie_KeyUp);
+    connect(zhiye, &EditableCombo::KeyUp, this, &KVT_data::zhiye_KeyUp);
+    connect(tuijianzhiye, &EditableCombo::KeyUp, this, &KVT_data::tuijianzhiye_KeyUp);
+    connect(shengao, &EditableCombo::KeyUp, this, &KVT_data::shengao_KeyUp);
+    for (TextBox* box : abilityBoxes()) {
+        connect(box, &TextBox::KeyPress, this, [this, box](int& keyAscii) { Ability_KeyPress(box, keyAscii); });
+        connect(box, &TextBox::LostFocus, this, [this, box] { Ability_LostFocus(box); });
+    }
+
+    connect(baocun2, &CommandButton::Click, this, &KVT_data::baocun2_Click);
+    connect(shanchu2, &CommandButton::Click, this, &KVT_data::shanchu2_Click);
+    connect(shuaxin2, &CommandButton::Click, this, &KVT_data::shuaxin2_Click);
+    connect(bibeizhishu, &EditableCombo::KeyUp, this, &KVT_data::bibeizhishu_KeyUp);
 }
 
 void KVT_data::Form_Load()

@@ -157,6 +157,29 @@ class KVT_data : public Form
     void PG_Click();
     void jinengmingcheng_Click();
 
+    // Character editing (KVT_dataCharacters.cpp).
+    void baocun_Click();
+    void shanchu_Click();
+    void shuaxin_Click();
+    void ListQiudui_DblClick();
+    void ListJuese_DblClick();
+    // Input guards: 性别, 职业 and 推荐职业 are only picked from their lists,
+    // the height is never left empty or "0", an ability box takes digits only
+    // and pads a single digit when the focus leaves it.
+    void xingbie_KeyUp(int key, Qt::KeyboardModifiers shift);
+    void zhiye_KeyUp(int key, Qt::KeyboardModifiers shift);
+    void tuijianzhiye_KeyUp(int key, Qt::KeyboardModifiers shift);
+    void shengao_KeyUp(int key, Qt::KeyboardModifiers shift);
+    // One handler for the twelve ability boxes (a control array in the design).
+    void Ability_KeyPress(TextBox* box, int& keyAscii);
+    void Ability_LostFocus(TextBox* box);
+
+    // Skill editing (KVT_dataSkills.cpp).
+    void baocun2_Click();
+    void shanchu2_Click();
+    void shuaxin2_Click();
+    void bibeizhishu_KeyUp(int key, Qt::KeyboardModifiers shift);
+
   protected:
     void Form_Load() override;
 
@@ -168,4 +191,13 @@ class KVT_data : public Form
     void LoadPosition(const QString& position);
     // Opens a link box's text when it is a web address; nothing otherwise.
     static void OpenLink(const QString& text);
+    // The position class of the edited character from 职业 and 推荐职业; empty
+    // when it is none of the five positions.
+    QString EditedPositionClass() const;
+    // The skill editor's selected position ("C" ... "PG") and kind ("技能"
+    // while jineng is selected, otherwise "花式动作").
+    QString CurrentPosition() const;
+    QString CurrentKind() const;
+    // Asks for further positions to list a saved skill or move under.
+    void OfferOtherPositions(const QString& name, const QString& kind);
 };

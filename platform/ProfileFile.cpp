@@ -147,6 +147,25 @@ bool ProfileFile::update(const std::string& path, const Change& change)
     return replace(target, result);
 }
 
+bool ProfileFile::updateOnce(const std::string& path, const Change& change)
+{
+    if (path.empty())
+        return false;
+    const std::string target = changeTarget(path);
+    // The lock file is only made when the folder takes it; a call that then
+    // changes nothing still succeeds, as update's first pass would.
+    const FileLock lock(FileLock::lockPathFor(target));
+    std::string current;
+    std::string result;
+    const ReadStatus status = readAll(target, current);
+    if (status == ReadStatus::Failed)
+        return false;
+    const Profile::Edit edit = change(current, status == ReadStatus::Ok, result);
+    if (edit != Profile::Edit::Changed)
+        return edit == Profile::Edit::Unchanged;
+    return lock.held() && replace(target, result);
+}
+
 bool ProfileFile::replace(const std::string& path, std::string_view bytes)
 {
     struct stat old {};

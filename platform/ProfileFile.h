@@ -68,6 +68,12 @@ public:
     // file could not be read, locked or replaced (the old file is then whole).
     static bool update(const std::string& path, const Change& change);
 
+    // As update, but change is called once, with the lock taken first: for a
+    // change that is costly to work out twice (many edits of one file made
+    // as one). Where the lock cannot be made (a read-only folder) change
+    // still runs on the file as it is; only a change it makes is then refused.
+    static bool updateOnce(const std::string& path, const Change& change);
+
     // Replaces the file by bytes through a temporary file and a rename (see
     // above). The caller holds the lock. False on any failure, with the old
     // file untouched and the temporary file removed.

@@ -8,7 +8,6 @@
 // editor can refuse these names.
 class ReservedNames {
 public:
-    // Compares as the settings file matches section names: ASCII letters in
-    // either case, blanks (spaces and tabs) around the name ignored.
+    // Compares as the settings file matches section names (SectionName::same).
     static bool contains(const QString& name);
 };

@@ -308,14 +308,18 @@ void TestLoading::dateBoxShowsTodayAtEveryLoad()
 void TestLoading::typedTextIsNotAddedToTheList_data()
 {
     QTest::addColumn<QString>("box");
-    for (const char* name : {"xingming", "xingbie", "zhiye", "tuijianzhiye", "shengao", "qiudui",
-                             "jinengmingcheng", "bibeizhishu"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::addColumn<bool>("guarded");
+    // The key guards of 性别, 职业, 推荐职业 and 必备指数 replace typed text at once.
+    for (const char* name : {"xingming", "shengao", "qiudui", "jinengmingcheng"})
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+    for (const char* name : {"xingbie", "zhiye", "tuijianzhiye", "bibeizhishu"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
 }
 
 void TestLoading::typedTextIsNotAddedToTheList()
 {
     QFETCH(QString, box);
+    QFETCH(bool, guarded);
     Editor editor;
     KVT_data* w = editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -330,7 +334,7 @@ void TestLoading::typedTextIsNotAddedToTheList()
     QTest::keyClicks(combo, QStringLiteral("Tom"));
     QTest::keyClick(combo, Qt::Key_Return);
 
-    QVERIFY(combo->text().endsWith(QStringLiteral("Tom")));
+    QCOMPARE(combo->text().endsWith(QStringLiteral("Tom")), !guarded);
     QCOMPARE(items(combo), before);
 }
 

@@ -19,6 +19,7 @@ class TestScreenshot : public QObject
     Q_OBJECT
   private slots:
     void bothEditors();
+    void afterASave();
 };
 
 void TestScreenshot::bothEditors()
@@ -57,6 +58,41 @@ void TestScreenshot::bothEditors()
     QVERIFY(skills.save(second));
     qInfo("screenshot: %s", qPrintable(second));
 
+    delete window;
+}
+
+// A new character typed over a loaded one and saved: the window as the user
+// sees it behind the result box (kvt_data_saved.png).
+void TestScreenshot::afterASave()
+{
+    FakeEnvironment env(QDate(2012, 10, 20));
+    DialogRecorder dialogs;
+    QVERIFY(
+        QFile::copy(QStringLiteral(KVT_EXAMPLES_DIR "/KVTdata.dat"), env.folder().filePath("KVTdata.dat")));
+    QVERIFY(QFile::setPermissions(env.folder().filePath("KVTdata.dat"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+    auto* window = new KVT_data;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->xingming->setText(QStringLiteral("安珀"));
+    window->xingming_Click();
+    window->xingming->setText(QStringLiteral("新星"));
+    window->qiudui->setText(QStringLiteral("星辰队"));
+    window->paodong->setText(QStringLiteral("36"));
+    window->Change->setText(QStringLiteral("新增角色新星"));
+    dialogs.answerMessage(MsgResult::Ok);
+    dialogs.answerMessage(MsgResult::Ok);
+    window->baocun->click();
+    QCOMPARE(dialogs.boxes().size(), 2);
+    QCOMPARE(dialogs.boxes().at(1).text, QStringLiteral("保存完毕！"));
+    // The member list follows the team box; the character list waits for a refresh.
+    QVERIFY(window->ListQiudui->listCount() > 0);
+
+    const QImage saved = window->grab().toImage();
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("kvt_data_saved.png"));
+    QVERIFY(saved.save(path));
+    qInfo("screenshot: %s", qPrintable(path));
     delete window;
 }
 

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -265,6 +266,41 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(calls, 2);
         QCOMPARE(contents(path), G("[a]\r\nx=1\r\ny=2\r\nz=3\r\n"));
+    }
+
+    // The one-pass change is worked out once, with the lock already held:
+    // another program cannot take the lock meanwhile.
+    void changeOnceIsWorkedOutUnderTheLock()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("KVTdata.dat");
+        put(path, G("[a]\r\nx=1\r\n"));
+        int calls = 0;
+        bool lockedMeanwhile = true;
+        const bool ok = ProfileFile::updateOnce(native(path), [&](std::string_view current, bool, std::string& result) {
+            ++calls;
+            const int fd = ::open(native(path + ".lock").c_str(), O_RDWR);
+            lockedMeanwhile = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+            if (fd >= 0)
+                ::close(fd);
+            return Profile::writeString(current, "a", "z", std::string_view("3"), result);
+        });
+        QVERIFY(ok);
+        QCOMPARE(calls, 1);
+        QVERIFY(lockedMeanwhile);
+        QCOMPARE(contents(path), G("[a]\r\nx=1\r\nz=3\r\n"));
+
+        // A lock that cannot be made refuses a change, not a look.
+        put(path, G("[a]\r\nx=1\r\n"));
+        QVERIFY(QFile::remove(path + ".lock"));
+        QVERIFY(QDir(dir.path()).mkdir("KVTdata.dat.lock"));
+        const auto unchanged = [](std::string_view, bool, std::string&) { return Profile::Edit::Unchanged; };
+        const auto change = [](std::string_view current, bool, std::string& result) {
+            return Profile::writeString(current, "a", "x", std::string_view("2"), result);
+        };
+        QVERIFY(ProfileFile::updateOnce(native(path), unchanged));
+        QVERIFY(!ProfileFile::updateOnce(native(path), change));
+        QCOMPARE(contents(path), G("[a]\r\nx=1\r\n"));
     }
 
     // A writer killed at any moment leaves the old file or the new one.

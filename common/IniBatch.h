@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Profile.h"
+
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Makes the many settings-file calls of one action a single change of the file.
+//
+// While run() runs its operation, ReadIni, WriteIni, DeleteIniSection and
+// DeleteIniKey on the file that IniPath names at the start work on a copy of
+// that file in memory, with the results they would have on the file itself
+// (calls on other paths go to their files as usual). At the end the copy is
+// stored with one replacement of the file, under the file's lock, which is
+// held from the first read to the store. So another program never reads half
+// an action, and an action that would replace the file twenty times, each
+// flushed to disk, replaces it once.
+//
+// All or nothing: when a write or delete inside was refused (it returned
+// false), nothing of the operation is stored.
+class IniBatch {
+public:
+    // Runs operation as one change of IniPath. True when the change was stored
+    // or nothing had to change; false when a call inside was refused or the
+    // file could not be read, locked or replaced: the file is then as it was.
+    // When the file cannot be read the operation does not run. A run inside
+    // a run joins the outer one.
+    static bool run(const std::function<void()>& operation);
+
+    // For the routines of common/Ini.h: the batch working on path, or nullptr.
+    static IniBatch* on(const std::string& path);
+
+    Profile::Value getString(std::string_view section, std::string_view key, std::size_t bufferSize) const;
+    // Results as the file routines'. A refusal marks the whole batch refused,
+    // unless it comes from a read's clean-up (removing an empty key), which
+    // the file routines do not report either.
+    bool writeString(std::string_view section, std::string_view key, std::optional<std::string_view> value,
+                     bool fromRead = false);
+    bool deleteSection(std::string_view section);
+
+    IniBatch(const IniBatch&) = delete;
+    IniBatch& operator=(const IniBatch&) = delete;
+
+private:
+    IniBatch(std::string path, std::string bytes);
+    bool apply(Profile::Edit edit, std::string& result, bool fromRead);
+
+    std::string m_path;
+    std::string m_bytes;
+    bool m_changed = false;
+    bool m_refused = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The boxes of the database editor: a confirmation before every change, a
+// result after it, and the report of a change the file did not take.
+namespace EditorDialogs {
+
+// "谨慎操作！" with OK and Cancel, exclamation icon, Cancel preselected.
+// True unless the answer is Cancel (closing the box answers Cancel).
+bool confirm(const QString& text);
+
+// "提示！" with OK and the information icon.
+void result(const QString& text);
+
+// "提示！" with OK and the exclamation icon: the action ("保存", "删除",
+// "移除") failed because the database file could not be written, and the
+// file was left as it was.
+void writeFailed(const QString& action);
+
+// The text of writeFailed.
+QString writeFailedText(const QString& action);
+
+} // namespace EditorDialogs

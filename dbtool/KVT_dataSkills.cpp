@@ -1,0 +1,217 @@
+// Skill editing: save with the offer of further positions, delete, refresh
+// and the guard of the must-have box.
+
+#include "common/Ini.h"
+#include "common/IniBatch.h"
+#include "dbtool/EditorDialogs.h"
+#include "dbtool/KVT_data.h"
+#include "dbtool/db/DatabaseFormat.h"
+#include "dbtool/db/NumberedList.h"
+#include "dbtool/db/ReservedNames.h"
+#include "dbtool/db/SectionKinds.h"
+#include "dbtool/db/SectionName.h"
+#include "forms/Dialogs.h"
+#include "forms/EditableCombo.h"
+#include "forms/OptionButton.h"
+#include "forms/TextBox.h"
+
+using namespace DatabaseFormat;
+
+namespace {
+
+void refuse(QWidget* box)
+{
+    box->setFocus();
+    Dialogs::current().beep();
+}
+
+QString trimmedName(EditableCombo* box)
+{
+    const QString name = SectionName::trimmed(box->text());
+    if (name != box->text())
+        box->setText(name);
+    return name;
+}
+
+// A skill's details would share the section of a character or team of the
+// same name ("职业" is a key of a record too), so those names are taken.
+bool nameOfACharacterOrTeam(const QString& name)
+{
+    return NumberedList::allCharacters().contains(name) || NumberedList::teams().contains(name);
+}
+
+} // namespace
+
+QString KVT_data::CurrentPosition() const
+{
+    const QList<OptionButton*> positions{C, PF, SF, SG, PG};
+    for (OptionButton* option : positions)
+        if (option->value())
+            return option->caption();
+    // One position is always selected from the start on.
+    return CenterClass;
+}
+
+QString KVT_data::CurrentKind() const
+{
+    return jineng->value() ? SkillKind : MoveKind;
+}
+
+void KVT_data::baocun2_Click()
+{
+    jinengmingcheng->setFocus();
+    IniPath = databasePath();
+
+    const QString name = trimmedName(jinengmingcheng);
+    if (name.isEmpty() || !SectionName::storable(name) || ReservedNames::contains(name) ||
+        nameOfACharacterOrTeam(name))
+        return refuse(jinengmingcheng);
+    if (bibeizhishu->text().isEmpty())
+        return refuse(bibeizhishu);
+    if (!jineng->value() && !huashidongzuo->value()) {
+        Dialogs::current().beep();
+        Dialogs::current().message(QStringLiteral("请选择技能类型！"),
+                                   MsgStyle{MsgButtons::Ok, MsgIcon::None, 1}, QStringLiteral("提示"));
+        return;
+    }
+    const QList<TextBox*> details{zhiyexianzhi, dengji, jiage, chufatiaojian, qitashuoming};
+    for (TextBox* box : details) {
+        if (box->text().isEmpty())
+            return refuse(box);
+    }
+
+    const QString position = CurrentPosition();
+    const QString kind = CurrentKind();
+    if (!EditorDialogs::confirm(QStringLiteral("将要保存“") + kind + QStringLiteral("：") + name +
+                                QStringLiteral("”的数据，是否继续？")))
+        return;
+
+    IniPath = databasePath();
+    NumberedList::Registration registration = NumberedList::Registration::WriteFailed;
+    const bool stored = IniBatch::run([&] {
+        WriteIni(InfoSection, InfoDateKey, Update->text());
+        WriteIni(InfoSection, InfoEditorKey, Redactor->text());
+        WriteIni(InfoSection, InfoChangeKey, Change->text());
+        WriteIni(name, MustHaveKey, bibeizhishu->text());
+        WriteIni(name, KindKey, kind);
+        WriteIni(name, SkillPositionKey, zhiyexianzhi->text());
+        WriteIni(name, SkillLevelKey, dengji->text());
+        WriteIni(name, SkillPriceKey, jiage->text());
+        WriteIni(name, SkillTriggerKey, chufatiaojian->text());
+        WriteIni(name, SkillNotesKey, qitashuoming->text());
+        WriteIni(position, PositionLinkKey, lianjie2->text());
+        registration = NumberedList::positionList(position, kind).registerName(name);
+    });
+    if (!stored)
+        return EditorDialogs::writeFailed(QStringLiteral("保存"));
+
+    if (registration == NumberedList::Registration::AlreadyListed) {
+        EditorDialogs::result(QStringLiteral("保存“") + kind + QStringLiteral("：") + name +
+                              QStringLiteral("”的数据成功！"));
+        return;
+    }
+    // A full list registers nothing and says nothing; the offer still follows.
+    if (registration == NumberedList::Registration::Added)
+        EditorDialogs::result(QStringLiteral("新增技能") + name + QStringLiteral("成功，并保存到“") +
+                              position + QStringLiteral("”！"));
+    OfferOtherPositions(name, kind);
+}
+
+void KVT_data::OfferOtherPositions(const QString& name, const QString& kind)
+{
+    const QString title = QStringLiteral("把“") + name + QStringLiteral("”添加到其他职业下");
+    const QString prompt = QStringLiteral("不需要添加则留空点确定或者点取消。\r\n\r\n\r\n"
+                                          "请输入一个职业，如“PF”（大写，不含引号）。");
+    for (;;) {
+        const std::optional<QString> answer = Dialogs::current().input(prompt, title, QString());
+        if (!answer || answer->isEmpty())
+            return;
+        const QString& position = *answer;
+        if (!Positions.contains(position)) {
+            Dialogs::current().message(QStringLiteral("请输入正确的职业！如：PG"),
+                                       MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1},
+                                       QStringLiteral("输入错误！"));
+            continue;
+        }
+        IniPath = databasePath();
+        NumberedList::Registration registration = NumberedList::Registration::WriteFailed;
+        const bool stored = IniBatch::run(
+            [&] { registration = NumberedList::positionList(position, kind).registerName(name); });
+        if (!stored)
+            return EditorDialogs::writeFailed(QStringLiteral("保存"));
+        switch (registration) {
+        case NumberedList::Registration::AlreadyListed:
+            EditorDialogs::result(position + QStringLiteral("已经存在该") + kind +
+                                  QStringLiteral("！请输入其他职业！"));
+            break;
+        case NumberedList::Registration::Added:
+            EditorDialogs::result(QStringLiteral("已成功保存到“") + position + QStringLiteral("”！"));
+            break;
+        case NumberedList::Registration::Full:
+        case NumberedList::Registration::WriteFailed:
+            return;
+        }
+    }
+}
+
+void KVT_data::shanchu2_Click()
+{
+    jinengmingcheng->setFocus();
+    const QString name = trimmedName(jinengmingcheng);
+    if (name.isEmpty()) {
+        EditorDialogs::result(QStringLiteral("未选中任何技能！"));
+        return;
+    }
+    // A fixed section is never deleted as a skill's details.
+    if (!SectionName::storable(name) || ReservedNames::contains(name))
+        return refuse(jinengmingcheng);
+    const QString position = CurrentPosition();
+    const QString kind = CurrentKind();
+    const QString entry = kind + QStringLiteral("：") + name;
+    if (!EditorDialogs::confirm(QStringLiteral("将要删除“") + position + QStringLiteral("”的“") + entry +
+                                QStringLiteral("”，是否继续？")))
+        return;
+
+    IniPath = databasePath();
+    int removed = 0;
+    const bool stored = IniBatch::run([&] {
+        removed = NumberedList::positionList(position, kind).removeName(name);
+        if (removed == 0)
+            return;
+        // The details serve every position that lists the name, as a skill
+        // or as a move; only the last listing takes them along.
+        for (const QString& other : Positions) {
+            if (NumberedList::positionSkills(other).contains(name) ||
+                NumberedList::positionMoves(other).contains(name))
+                return;
+        }
+        SectionKinds::removeSkillDetails(name);
+    });
+    if (!stored)
+        return EditorDialogs::writeFailed(QStringLiteral("删除"));
+    if (removed == 0) {
+        EditorDialogs::result(QStringLiteral("“") + position + QStringLiteral("”中没有“") + entry +
+                              QStringLiteral("”，未删除任何数据！"));
+        return;
+    }
+    EditorDialogs::result(QStringLiteral("已删除“") + position + QStringLiteral("”的“") + entry +
+                          QStringLiteral("”！"));
+}
+
+void KVT_data::shuaxin2_Click()
+{
+    jinengmingcheng->setFocus();
+    if (!EditorDialogs::confirm(QStringLiteral("刷新将不更改“") + jinengmingcheng->text() +
+                                QStringLiteral("”的数据，是否继续？")))
+        return;
+    // Selecting an option that is already selected loads nothing; going
+    // through all five ends on C with C's list, whichever was selected.
+    for (OptionButton* option : {PG, SG, SF, PF, C})
+        option->setValue(true);
+}
+
+void KVT_data::bibeizhishu_KeyUp(int, Qt::KeyboardModifiers)
+{
+    bibeizhishu->setText(MustHaveIndexes.first());
+    Dialogs::current().beep();
+}

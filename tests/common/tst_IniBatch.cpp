@@ -1,0 +1,218 @@
+#include "common/Gbk.h"
+#include "common/Ini.h"
+#include "common/IniBatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray G(const QByteArray& utf8)
+{
+    const auto gbk = ToGbk(QString::fromUtf8(utf8));
+    if (!gbk)
+        qFatal("fixture text that GBK cannot hold");
+    return *gbk;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+
+void put(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+struct timespec modified(const QString& path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mtim;
+}
+
+const QByteArray Database = G(";数据库\r\n[所有角色]\r\n角色0=普通角色\r\n角色2=小岳\r\n"
+                              "[小岳]\r\n性别=男\r\n推荐职业=\r\n身高=可设置\r\n"
+                              "[安珀]\r\n性别=女\r\n");
+
+// A save's worth of calls: reads (one removes an empty key), writes of new
+// and changed keys, a new section, deletes of a key and a section.
+void someAction()
+{
+    QCOMPARE(ReadIni("所有角色", "角色1"), QString());
+    QVERIFY(WriteIni("所有角色", "角色1", "安珀"));
+    QCOMPARE(ReadIni("小岳", "推荐职业"), QString());
+    QVERIFY(WriteIni("小岳", "性别", "女"));
+    QVERIFY(WriteIni("小岳", "球队", "风暴队"));
+    QVERIFY(WriteIni("风暴队", "角色1", "小岳"));
+    QCOMPARE(ReadIni("风暴队", "角色1"), QString("小岳"));
+    QVERIFY(DeleteIniKey("所有角色", "角色0"));
+    QVERIFY(DeleteIniSection("安珀"));
+    QVERIFY(DeleteIniSection("不存在"));
+}
+
+} // namespace
+
+class tst_IniBatch : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+
+private slots:
+    void init()
+    {
+        QVERIFY(dir_.isValid());
+        for (const QString& name :
+             QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            QVERIFY(QFile::remove(dir_.filePath(name)) || QDir(dir_.filePath(name)).removeRecursively());
+        path_ = dir_.filePath("KVTdata.dat");
+        IniPath = path_;
+    }
+
+    // The calls give the results and the file they give one by one; the
+    // file on disk stays as it was until the end.
+    void sameFileAsCallByCall()
+    {
+        const QString single = dir_.filePath("single.dat");
+        put(single, Database);
+        IniPath = single;
+        someAction();
+
+        put(path_, Database);
+        IniPath = path_;
+        const bool stored = IniBatch::run([&] {
+            someAction();
+            QCOMPARE(contents(path_), Database);
+        });
+        QVERIFY(stored);
+        QCOMPARE(contents(path_), contents(single));
+        QCOMPARE(contents(path_),
+                 G(";数据库\r\n[所有角色]\r\n角色2=小岳\r\n角色1=安珀\r\n"
+                   "[小岳]\r\n性别=女\r\n身高=可设置\r\n球队=风暴队\r\n[风暴队]\r\n角色1=小岳\r\n"));
+    }
+
+    void refusedCallStoresNothing()
+    {
+        put(path_, Database);
+        bool refusedInside = true;
+        const bool stored = IniBatch::run([&] {
+            QVERIFY(WriteIni("小岳", "性别", "女"));
+            refusedInside = !WriteIni("小岳", "链接", "第一行\r\n[数据信息]");
+            QVERIFY(WriteIni("小岳", "职业", "C"));
+        });
+        QVERIFY(refusedInside);
+        QVERIFY(!stored);
+        QCOMPARE(contents(path_), Database);
+    }
+
+    void nothingToChangeLeavesTheFileAlone()
+    {
+        put(path_, Database);
+        const struct timespec before = modified(path_);
+        QTest::qSleep(20);
+        QVERIFY(IniBatch::run([] {
+            QCOMPARE(ReadIni("小岳", "性别"), QString("男"));
+            QVERIFY(WriteIni("小岳", "性别", "男"));
+            QVERIFY(DeleteIniKey("小岳", "特殊"));
+        }));
+        const struct timespec after = modified(path_);
+        QCOMPARE(after.tv_sec, before.tv_sec);
+        QCOMPARE(after.tv_nsec, before.tv_nsec);
+    }
+
+    void missingFileIsCreated()
+    {
+        QVERIFY(IniBatch::run([] {
+            QVERIFY(WriteIni("所有球队", "球队0", "【无所属球队】"));
+            QVERIFY(WriteIni("所有角色", "角色0", "普通角色"));
+        }));
+        QCOMPARE(contents(path_),
+                 G("[所有球队]\r\n球队0=【无所属球队】\r\n[所有角色]\r\n角色0=普通角色\r\n"));
+    }
+
+    // A file marked read-only (no write bit: root is stopped too) is not replaced.
+    void readOnlyFile()
+    {
+        put(path_, Database);
+        QVERIFY(QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        bool wroteInside = false;
+        QVERIFY(!IniBatch::run([&] { wroteInside = WriteIni("小岳", "性别", "女"); }));
+        // Inside, the write succeeds on the copy; the store at the end fails.
+        QVERIFY(wroteInside);
+        QCOMPARE(contents(path_), Database);
+        // Reads that change nothing still work.
+        QVERIFY(IniBatch::run([] { QCOMPARE(ReadIni("小岳", "身高"), QString("可设置")); }));
+    }
+
+    void runInsideARunJoinsIt()
+    {
+        put(path_, Database);
+        bool inner = false;
+        QVERIFY(IniBatch::run([&] {
+            QVERIFY(WriteIni("小岳", "性别", "女"));
+            inner = IniBatch::run([] { QVERIFY(WriteIni("小岳", "职业", "C")); });
+            QCOMPARE(contents(path_), Database);
+        }));
+        QVERIFY(inner);
+        QCOMPARE(contents(path_), G(";数据库\r\n[所有角色]\r\n角色0=普通角色\r\n角色2=小岳\r\n"
+                                    "[小岳]\r\n性别=女\r\n推荐职业=\r\n身高=可设置\r\n职业=C\r\n"
+                                    "[安珀]\r\n性别=女\r\n"));
+
+        bool innerRefused = false;
+        QVERIFY(!IniBatch::run([&] {
+            QVERIFY(WriteIni("小岳", "性别", "男"));
+            innerRefused = !IniBatch::run([] { WriteIni("", "职业", "C"); });
+        }));
+        QVERIFY(innerRefused);
+        QCOMPARE(ReadIni("小岳", "性别"), QString("女"));
+    }
+
+    // Another file named inside the run is written at once, as usual.
+    void otherFilesAreWrittenDirectly()
+    {
+        put(path_, Database);
+        const QString settings = dir_.filePath("KVTconfig.ini");
+        QVERIFY(IniBatch::run([&] {
+            QVERIFY(WriteIni("小岳", "性别", "女"));
+            IniPath = settings;
+            QVERIFY(WriteIni("kvt", "fver", "2.5"));
+            QCOMPARE(contents(settings), QByteArray("[kvt]\r\nfver=2.5\r\n"));
+            IniPath = path_;
+        }));
+        QCOMPARE(ReadIni("小岳", "性别"), QString("女"));
+    }
+
+    void readOnlyFolder()
+    {
+        const QString folder = dir_.filePath("program");
+        QVERIFY(QDir(dir_.path()).mkdir("program"));
+        IniPath = folder + "/KVTdata.dat";
+        put(IniPath, Database);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        auto restore = qScopeGuard([&] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
+        // Where no lock file can be made, reading still works.
+        QVERIFY(IniBatch::run([] { QCOMPARE(ReadIni("小岳", "性别"), QString("男")); }));
+        if (::geteuid() == 0)
+            QSKIP("Permission bits do not stop root; readOnlyFile covers the failing store");
+        QVERIFY(!IniBatch::run([] { WriteIni("小岳", "性别", "女"); }));
+        QCOMPARE(contents(IniPath), Database);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"KVTdata.dat"});
+    }
+};
+
+QTEST_MAIN(tst_IniBatch)
+#include "tst_IniBatch.moc"
