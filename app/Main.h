@@ -273,6 +273,20 @@ class Main : public Form
     void Frame2_4_DblClick();
     void SettingPanel_DblClick(int panel); // 0..3, the index in SettingPanels
     // ---- Message line and share texts (MainMessageLine.cpp, MainShare.cpp) --
+    // One ticker step: the strip 15 twips further left, wrapping.
+    void Timer1_Timer();
+    // Pointer over the strip's own interior (not over Tip): the ticker pauses.
+    void Frame6_MouseMove();
+    // Pointer over the window's own background (not over a control): it resumes.
+    void Form_MouseMove();
+    // Bold; left button: class list; right button: copy of the message.
+    void Tip_MouseDown(Qt::MouseButton button);
+    void Tip_MouseMove();
+    // Label_PD_Click .. Label_JT_Click, label_ZH_Click (row 0..12): the
+    // ability's explanation into Tip.
+    void AbilityName_Click(int row);
+    void Label_FZNL_Click();
+    void L_SET_Click();
     // ---- Base settings panel (app/panels/MainBaseSettings.cpp) --------------
     // ---- Outfit and teammate panels (app/panels/MainOutfit.cpp) -------------
 
