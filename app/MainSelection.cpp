@@ -15,26 +15,25 @@
 // Choosing a character: the team list, the character list, the label that
 // leads back to the team list, the random pick, and the portrait beside Main.
 
-namespace
-{
+namespace {
 
 const QString kBoxTitle = QStringLiteral("砚澄提示：");
 
 // Form_Resize is raised by every change of the window's size or state.
-class ResizeWatch : public QObject
-{
-  public:
+class ResizeWatch : public QObject {
+public:
     explicit ResizeWatch(Main* main) : QObject(main), m_main(main) {}
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_main && (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
+        if (watched == m_main &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
             m_main->Form_Resize();
         return false;
     }
 
-  private:
+private:
     Main* m_main;
 };
 
@@ -157,7 +156,8 @@ void Main::Label_SBKK_Click()
 
     const QString name = Xingming->text();
     if (name == DatabaseFormat::OrdinaryCharacter)
-        Dialogs::current().message(OrdinaryPickText(), MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1}, kBoxTitle);
+        Dialogs::current().message(OrdinaryPickText(), MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1},
+                                   kBoxTitle);
     else
         Dialogs::current().message(PickGreetingText(name), MsgStyle{MsgButtons::Ok, MsgIcon::Information, 1},
                                    kBoxTitle);

@@ -11,8 +11,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
-namespace
-{
+namespace {
 
 const QString kMissingPortraitText = QStringLiteral("无头像，请检查客户端完整性！");
 const QString kFallbackName = QStringLiteral("普通角色");

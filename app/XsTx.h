@@ -13,10 +13,9 @@ class Timer;
 // the left of the main window and shows the chosen character's portrait from
 // the folder KVTimages of the program folder. A close label "×" shows while
 // the pointer moves over the window.
-class XsTx : public Form
-{
+class XsTx : public Form {
     Q_OBJECT
-  public:
+public:
     // beside: the window it stands beside (the main window); placement does
     // nothing while that window is gone.
     explicit XsTx(Form* beside = nullptr);
@@ -48,10 +47,10 @@ class XsTx : public Form
     void Timer1_Timer();
     void Guanbi_Click();
 
-  protected:
+protected:
     void Form_Load() override;
 
-  private:
+private:
     // True when the file exists and decodes as a picture; the window then shows it.
     bool showPictureFile(const QString& path);
 

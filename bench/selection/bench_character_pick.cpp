@@ -60,7 +60,8 @@ FakeEnvironment& environment()
             WriteIni(name, SpecialKey, SpecialValue);
             portrait.fill(QColor(c * 4, 120, 200));
             QPainter(&portrait).drawEllipse(20, 20, 70, 70);
-            portrait.save(e->folder().filePath(QStringLiteral("KVTimages/") + name + QStringLiteral(".jpg")), "JPG");
+            portrait.save(e->folder().filePath(QStringLiteral("KVTimages/") + name + QStringLiteral(".jpg")),
+                          "JPG");
         }
         // Skills and moves of their own per position, each with its details,
         // written last so the records are read past none of them.
@@ -76,8 +77,10 @@ FakeEnvironment& environment()
                     WriteIni(name, SkillPositionKey, position);
                     WriteIni(name, SkillLevelKey, QStringLiteral("%1级").arg(i));
                     WriteIni(name, SkillPriceKey, QStringLiteral("%1000 G币").arg(i));
-                    WriteIni(name, SkillTriggerKey, QStringLiteral("持球时按下技能键，在三分线外无人防守的情况下出手"));
-                    WriteIni(name, SkillNotesKey, QStringLiteral("命中率随等级提高，与中投、三分能力值相关，冷却时间八秒"));
+                    WriteIni(name, SkillTriggerKey,
+                             QStringLiteral("持球时按下技能键，在三分线外无人防守的情况下出手"));
+                    WriteIni(name, SkillNotesKey,
+                             QStringLiteral("命中率随等级提高，与中投、三分能力值相关，冷却时间八秒"));
                 }
             }
         return e;

@@ -30,7 +30,8 @@ inline QStringList record(const QString& name, const QString& recordClass, const
         lines << QStringLiteral("推荐职业=") + recommended;
     lines << QStringLiteral("身高=可设置") << QStringLiteral("球队=") + team;
     for (int i = 0; i < kAbilityKeys.size(); ++i)
-        lines << kAbilityKeys.at(i) + QLatin1Char('=') + (values.size() == 12 ? values.at(i) : QStringLiteral("20"));
+        lines << kAbilityKeys.at(i) + QLatin1Char('=') +
+                     (values.size() == 12 ? values.at(i) : QStringLiteral("20"));
     return lines;
 }
 

@@ -5,10 +5,9 @@
 
 // The class reference rows and the arithmetic of the marks and the sum,
 // without a window.
-class TestClassMarks : public QObject
-{
+class TestClassMarks : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void rowTotalsAreTheirSums();
     void rowOfClass_data();
     void rowOfClass();
@@ -33,14 +32,22 @@ void TestClassMarks::rowOfClass_data()
 {
     QTest::addColumn<QString>("recordClass");
     QTest::addColumn<QString>("row");
-    QTest::newRow("G") << "G" << "G";
-    QTest::newRow("F") << "F" << "F";
-    QTest::newRow("可选择") << "可选择" << "F";
-    QTest::newRow("C") << "C" << "C";
-    QTest::newRow("lower-case c") << "c" << "G";
-    QTest::newRow("a position") << "SG" << "G";
-    QTest::newRow("empty") << "" << "G";
-    QTest::newRow("blank around") << " C" << "G";
+    QTest::newRow("G") << "G"
+                       << "G";
+    QTest::newRow("F") << "F"
+                       << "F";
+    QTest::newRow("可选择") << "可选择"
+                            << "F";
+    QTest::newRow("C") << "C"
+                       << "C";
+    QTest::newRow("lower-case c") << "c"
+                                  << "G";
+    QTest::newRow("a position") << "SG"
+                                << "G";
+    QTest::newRow("empty") << ""
+                           << "G";
+    QTest::newRow("blank around") << " C"
+                                  << "G";
 }
 
 void TestClassMarks::rowOfClass()
@@ -54,11 +61,13 @@ void TestClassMarks::sum_data()
 {
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QString>("sum");
-    QTest::newRow("stored two digits") << QStringList{"07", "40", "40", "40", "40", "10", "10", "40", "20", "40", "10", "10"}
-                                       << "307";
-    QTest::newRow("12abc counts 12") << QStringList{"12abc", "", "", "", "", "", "", "", "", "", "", ""} << "12";
+    QTest::newRow("stored two digits")
+        << QStringList{"07", "40", "40", "40", "40", "10", "10", "40", "20", "40", "10", "10"} << "307";
+    QTest::newRow("12abc counts 12") << QStringList{"12abc", "", "", "", "", "", "", "", "", "", "", ""}
+                                     << "12";
     QTest::newRow("all empty") << QStringList(12) << "0";
-    QTest::newRow("words count 0") << QStringList{"可设置", "x1", "", "", "", "", "", "", "", "", "", "5"} << "5";
+    QTest::newRow("words count 0") << QStringList{"可设置", "x1", "", "", "", "", "", "", "", "", "", "5"}
+                                   << "5";
 }
 
 void TestClassMarks::sum()

@@ -9,10 +9,9 @@
 
 // The setting panels frame: the reset before a build starts again, and the
 // double-click cycle ㈠ ㈡ ㈢ ㈣.
-class TestPanels : public QObject
-{
+class TestPanels : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init();
     void cleanup();
 
@@ -22,7 +21,7 @@ class TestPanels : public QObject
     void doubleClickCycle();
     void doubleClickOnAControlIsNotThePanels();
 
-  private:
+private:
     std::unique_ptr<FakeEnvironment> env;
     QPointer<Main> main;
     QList<Frame*> panelsOnShow() const;
@@ -57,18 +56,18 @@ QList<Frame*> TestPanels::panelsOnShow() const
 
 QList<DropDownList*> TestPanels::panelLists() const
 {
-    return {main->Youxie1,      main->Youxie2,  main->Wuxie,    main->Shangyi1,   main->Shangyi2,
-            main->Xiayi1,       main->Xiayi2,   main->Xiezi1,   main->Xiezi2,     main->Jiaqiangbao1,
-            main->Jiaqiangbao2, main->Xinshouzhuang, main->Faxing, main->Toubeibu, main->Shoujianbu,
-            main->Tuijiaobu,    main->DuiyouA1, main->DuiyouA2, main->DuiyouB1,   main->DuiyouB2};
+    return {main->Youxie1,      main->Youxie2,       main->Wuxie,    main->Shangyi1, main->Shangyi2,
+            main->Xiayi1,       main->Xiayi2,        main->Xiezi1,   main->Xiezi2,   main->Jiaqiangbao1,
+            main->Jiaqiangbao2, main->Xinshouzhuang, main->Faxing,   main->Toubeibu, main->Shoujianbu,
+            main->Tuijiaobu,    main->DuiyouA1,      main->DuiyouA2, main->DuiyouB1, main->DuiyouB2};
 }
 
 QStringList TestPanels::snapshot() const
 {
     QStringList lines;
     for (QWidget* widget : main->findChildren<QWidget*>()) {
-        if (main->SettingPanels[0] == widget || main->SettingPanels[1] == widget || main->SettingPanels[2] == widget ||
-            main->SettingPanels[3] == widget)
+        if (main->SettingPanels[0] == widget || main->SettingPanels[1] == widget ||
+            main->SettingPanels[2] == widget || main->SettingPanels[3] == widget)
             continue;
         QString line = widget->objectName() + QStringLiteral(" visible=%1 enabled=%2")
                                                   .arg(widget->isVisibleTo(widget->parentWidget()))
@@ -82,7 +81,8 @@ QStringList TestPanels::snapshot() const
         }
         lines << line;
     }
-    lines << QStringLiteral("focus=%1").arg(main->focusWidget() ? main->focusWidget()->objectName() : QString());
+    lines << QStringLiteral("focus=%1")
+                 .arg(main->focusWidget() ? main->focusWidget()->objectName() : QString());
     return lines;
 }
 
@@ -143,7 +143,8 @@ void TestPanels::resetInTheMiddleOfABuild()
     }
     // Every first list back in place, disabled; the second lists hidden, with
     // their enabled state as it was, except the pack's.
-    for (DropDownList* list : {main->Youxie1, main->Shangyi1, main->Xiayi1, main->Xiezi1, main->Jiaqiangbao1}) {
+    for (DropDownList* list :
+         {main->Youxie1, main->Shangyi1, main->Xiayi1, main->Xiezi1, main->Jiaqiangbao1}) {
         QVERIFY2(!list->isHidden(), qPrintable(list->objectName()));
         QVERIFY2(!list->isEnabled(), qPrintable(list->objectName()));
     }
@@ -152,8 +153,9 @@ void TestPanels::resetInTheMiddleOfABuild()
     QVERIFY(main->Shangyi2->isEnabled());
     QVERIFY(!main->Xiezi2->isEnabled());
     QVERIFY(!main->Jiaqiangbao2->isEnabled());
-    for (DropDownList* list : {main->Wuxie, main->Xinshouzhuang, main->Faxing, main->Toubeibu, main->Shoujianbu,
-                               main->Tuijiaobu, main->DuiyouA1, main->DuiyouA2, main->DuiyouB1, main->DuiyouB2}) {
+    for (DropDownList* list :
+         {main->Wuxie, main->Xinshouzhuang, main->Faxing, main->Toubeibu, main->Shoujianbu, main->Tuijiaobu,
+          main->DuiyouA1, main->DuiyouA2, main->DuiyouB1, main->DuiyouB2}) {
         QVERIFY2(!list->isHidden() && !list->isEnabled(), qPrintable(list->objectName()));
     }
     // Result labels hidden with their captions.

@@ -18,10 +18,9 @@ using namespace selectionfixture;
 
 // The portrait window beside Main: which picture a character gets, where the
 // window stands, and its close label.
-class TestPortrait : public QObject
-{
+class TestPortrait : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init();
     void cleanup();
 
@@ -35,7 +34,7 @@ class TestPortrait : public QObject
     void closeLabel();
     void closedForTheRestOfTheRun();
 
-  private:
+private:
     std::unique_ptr<FakeEnvironment> env;
     QPointer<Main> main;
     QPointer<XsTx> portrait;
@@ -48,8 +47,7 @@ class TestPortrait : public QObject
     void showMain(const QStringList& characters);
 };
 
-namespace
-{
+namespace {
 const QColor kOwn(220, 30, 30);
 const QColor kFallback(30, 30, 220);
 
@@ -63,7 +61,9 @@ QString nearest(QColor c)
 {
     if (qAbs(c.red() - kOwn.red()) + qAbs(c.green() - kOwn.green()) + qAbs(c.blue() - kOwn.blue()) < 40)
         return QStringLiteral("own");
-    if (qAbs(c.red() - kFallback.red()) + qAbs(c.green() - kFallback.green()) + qAbs(c.blue() - kFallback.blue()) < 40)
+    if (qAbs(c.red() - kFallback.red()) + qAbs(c.green() - kFallback.green()) +
+            qAbs(c.blue() - kFallback.blue()) <
+        40)
         return QStringLiteral("fallback");
     return QStringLiteral("none");
 }
@@ -111,7 +111,8 @@ void TestPortrait::showMain(const QStringList& characters)
         entries.append({i, characters.at(i)});
         records += record(characters.at(i), "G", "");
     }
-    QVERIFY(env->folder().writeGbk(QStringLiteral("KVTdata.dat"), numbered("所有角色", "角色", entries) + records));
+    QVERIFY(env->folder().writeGbk(QStringLiteral("KVTdata.dat"),
+                                   numbered("所有角色", "角色", entries) + records));
     main = new Main;
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -125,12 +126,24 @@ void TestPortrait::pictureChain_data()
     QTest::addColumn<QString>("fallback"); // the same
     QTest::addColumn<QString>("shown");    // "own", "fallback" or "none"
 
-    QTest::newRow("own portrait") << "picture" << "picture" << "own";
-    QTest::newRow("own without fallback") << "picture" << "" << "own";
-    QTest::newRow("no own portrait") << "" << "picture" << "fallback";
-    QTest::newRow("own cannot be decoded") << "broken" << "picture" << "fallback";
-    QTest::newRow("neither") << "" << "" << "none";
-    QTest::newRow("fallback cannot be decoded") << "" << "broken" << "none";
+    QTest::newRow("own portrait") << "picture"
+                                  << "picture"
+                                  << "own";
+    QTest::newRow("own without fallback") << "picture"
+                                          << ""
+                                          << "own";
+    QTest::newRow("no own portrait") << ""
+                                     << "picture"
+                                     << "fallback";
+    QTest::newRow("own cannot be decoded") << "broken"
+                                           << "picture"
+                                           << "fallback";
+    QTest::newRow("neither") << ""
+                             << ""
+                             << "none";
+    QTest::newRow("fallback cannot be decoded") << ""
+                                                << "broken"
+                                                << "none";
 }
 
 void TestPortrait::pictureChain()
@@ -165,12 +178,18 @@ void TestPortrait::namesThatNameNoFileOfTheFolder_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file"); // a picture the name would reach
-    QTest::newRow("empty") << "" << "KVTimages/.jpg";
-    QTest::newRow("dot") << "." << "KVTimages/..jpg";
-    QTest::newRow("dot dot") << ".." << "KVTimages/...jpg";
-    QTest::newRow("up to the program folder") << "../别处" << "别处.jpg";
-    QTest::newRow("into a subfolder") << "子/小岳" << "KVTimages/子/小岳.jpg";
-    QTest::newRow("backslash") << "子\\小岳" << "KVTimages/子\\小岳.jpg";
+    QTest::newRow("empty") << ""
+                           << "KVTimages/.jpg";
+    QTest::newRow("dot") << "."
+                         << "KVTimages/..jpg";
+    QTest::newRow("dot dot") << ".."
+                             << "KVTimages/...jpg";
+    QTest::newRow("up to the program folder") << "../别处"
+                                              << "别处.jpg";
+    QTest::newRow("into a subfolder") << "子/小岳"
+                                      << "KVTimages/子/小岳.jpg";
+    QTest::newRow("backslash") << "子\\小岳"
+                               << "KVTimages/子\\小岳.jpg";
 }
 
 void TestPortrait::namesThatNameNoFileOfTheFolder()
@@ -191,8 +210,8 @@ void TestPortrait::missingTextMovesDownEachTime()
     portrait->show();
     portrait->LoadPortrait(QStringLiteral("甲"));
     portrait->LoadPortrait(QStringLiteral("乙"));
-    QCOMPARE(portrait->printedText(),
-             (QStringList{QStringLiteral("无头像，请检查客户端完整性！"), QStringLiteral("无头像，请检查客户端完整性！")}));
+    QCOMPARE(portrait->printedText(), (QStringList{QStringLiteral("无头像，请检查客户端完整性！"),
+                                                   QStringLiteral("无头像，请检查客户端完整性！")}));
     QVERIFY(!portrait->hasPicture());
 }
 

@@ -9,10 +9,9 @@
 
 // Loading a stored record into Main: the captions and form variables, the sum,
 // the class reference marks, and what the reads do to the database file.
-class TestRecord : public QObject
-{
+class TestRecord : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init();
     void cleanup();
 
@@ -23,7 +22,7 @@ class TestRecord : public QObject
     void padding();
     void showAndHide();
 
-  private:
+private:
     std::unique_ptr<FakeEnvironment> env;
     QPointer<Main> main;
     // Writes a one-record database and puts the name into Xingming as its text.
@@ -31,8 +30,7 @@ class TestRecord : public QObject
     void pick(const QString& name);
 };
 
-namespace
-{
+namespace {
 const QColor kRed = Colors::fromBgr(255);
 const QColor kTeal = Colors::fromBgr(8421376);
 const QColor kBlack = Colors::fromBgr(0);
@@ -116,18 +114,42 @@ void TestRecord::marks_data()
     QTest::addColumn<QString>("mark");
     QTest::addColumn<QColor>("colour");
 
-    QTest::newRow("G 运球 35 below") << "G" << "运球" << "35" << 4 << "↓5" << kTeal;
-    QTest::newRow("G 运球 40 level") << "G" << "运球" << "40" << 4 << "" << kBlack;
-    QTest::newRow("G 跑动 45 above") << "G" << "跑动" << "45" << 0 << "↑5" << kRed;
-    QTest::newRow("07 against 40") << "G" << "跑动" << "07" << 0 << "↓33" << kTeal;
-    QTest::newRow("99 against 10") << "G" << "弹跳" << "99" << 1 << "↑89" << kRed;
-    QTest::newRow("可选择 against row F") << "可选择" << "中投" << "40" << 8 << "" << kBlack;
-    QTest::newRow("F 中投 40 level") << "F" << "中投" << "40" << 8 << "" << kBlack;
-    QTest::newRow("C 盖帽 45") << "C" << "盖帽" << "45" << 6 << "↑5" << kRed;
-    QTest::newRow("SG against row G") << "SG" << "跑动" << "40" << 0 << "" << kBlack;
-    QTest::newRow("empty class against row G") << "" << "三分" << "38" << 9 << "↓2" << kTeal;
-    QTest::newRow("12abc level") << "G" << "跑动" << "12abc" << 0 << "" << kBlack;
-    QTest::newRow("empty value level") << "G" << "跑动" << "" << 0 << "" << kBlack;
+    QTest::newRow("G 运球 35 below") << "G"
+                                     << "运球"
+                                     << "35" << 4 << "↓5" << kTeal;
+    QTest::newRow("G 运球 40 level") << "G"
+                                     << "运球"
+                                     << "40" << 4 << "" << kBlack;
+    QTest::newRow("G 跑动 45 above") << "G"
+                                     << "跑动"
+                                     << "45" << 0 << "↑5" << kRed;
+    QTest::newRow("07 against 40") << "G"
+                                   << "跑动"
+                                   << "07" << 0 << "↓33" << kTeal;
+    QTest::newRow("99 against 10") << "G"
+                                   << "弹跳"
+                                   << "99" << 1 << "↑89" << kRed;
+    QTest::newRow("可选择 against row F") << "可选择"
+                                          << "中投"
+                                          << "40" << 8 << "" << kBlack;
+    QTest::newRow("F 中投 40 level") << "F"
+                                     << "中投"
+                                     << "40" << 8 << "" << kBlack;
+    QTest::newRow("C 盖帽 45") << "C"
+                               << "盖帽"
+                               << "45" << 6 << "↑5" << kRed;
+    QTest::newRow("SG against row G") << "SG"
+                                      << "跑动"
+                                      << "40" << 0 << "" << kBlack;
+    QTest::newRow("empty class against row G") << ""
+                                               << "三分"
+                                               << "38" << 9 << "↓2" << kTeal;
+    QTest::newRow("12abc level") << "G"
+                                 << "跑动"
+                                 << "12abc" << 0 << "" << kBlack;
+    QTest::newRow("empty value level") << "G"
+                                       << "跑动"
+                                       << "" << 0 << "" << kBlack;
 }
 
 void TestRecord::marks()
@@ -152,15 +174,24 @@ void TestRecord::padding_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("padded");
-    QTest::newRow("6") << "6" << "06";
-    QTest::newRow("9") << "9" << "09";
-    QTest::newRow("5 keeps one digit") << "5" << "5";
-    QTest::newRow("0") << "0" << "0";
-    QTest::newRow("10") << "10" << "10";
-    QTest::newRow("already 07") << "07" << "07";
-    QTest::newRow("negative") << "-7" << "-7";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("blank around") << " 7" << " 7";
+    QTest::newRow("6") << "6"
+                       << "06";
+    QTest::newRow("9") << "9"
+                       << "09";
+    QTest::newRow("5 keeps one digit") << "5"
+                                       << "5";
+    QTest::newRow("0") << "0"
+                       << "0";
+    QTest::newRow("10") << "10"
+                        << "10";
+    QTest::newRow("already 07") << "07"
+                                << "07";
+    QTest::newRow("negative") << "-7"
+                              << "-7";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("blank around") << " 7"
+                                  << " 7";
 }
 
 void TestRecord::padding()

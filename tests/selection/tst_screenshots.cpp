@@ -14,22 +14,20 @@
 // Pictures to look at (selection_*.png in the test's working folder): the
 // main window with the example database's 小岳 loaded and on show, the
 // portrait window, and both as they stand on the screen.
-class TestSelectionScreenshots : public QObject
-{
+class TestSelectionScreenshots : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init();
     void cleanup();
     void characterBesidePortrait();
 
-  private:
+private:
     std::unique_ptr<FakeEnvironment> env;
     QPointer<Main> main;
     static void save(const QImage& image, const QString& name);
 };
 
-namespace
-{
+namespace {
 const QString kExamples = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../examples");
 
 // Pixels of the area that are clearly not the window's pale green.
@@ -115,7 +113,8 @@ void TestSelectionScreenshots::characterBesidePortrait()
     QCOMPARE(portraitPlace.top(), mainPlace.top());
     QCOMPARE(mainPlace.left() - portraitPlace.right() - 1, 13); // 200 twips
     for (Label* value : main->RowValueLabels)
-        QVERIFY2(inkPixels(mainImage, inWindow(value).adjusted(0, 0, 0, -6)) > 10, qPrintable(value->objectName()));
+        QVERIFY2(inkPixels(mainImage, inWindow(value).adjusted(0, 0, 0, -6)) > 10,
+                 qPrintable(value->objectName()));
     QVERIFY(inkPixels(mainImage, inWindow(main->ZH)) > 10);
     QVERIFY(inkPixels(mainImage, inWindow(main->Qiudui2)) > 10);
     // The portrait fills the window's top-left corner; the rest is the window's own.

@@ -17,10 +17,9 @@ using namespace selectionfixture;
 // Choosing a character in Main: the load with the team list, the team and
 // character lists from the database, the state of Frame1, the way back to the
 // teams, and the random pick.
-class TestSelection : public QObject
-{
+class TestSelection : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init();
     void cleanup();
 
@@ -47,7 +46,7 @@ class TestSelection : public QObject
     void randomPickFromAnEmptyTeam();
     void heightRuleAboveTheScreen();
 
-  private:
+private:
     std::unique_ptr<FakeEnvironment> env;
     std::unique_ptr<DialogRecorder> dialogs;
     QPointer<Main> main;
@@ -61,8 +60,7 @@ class TestSelection : public QObject
     QStringList items(DropDownList* list) const;
 };
 
-namespace
-{
+namespace {
 
 // Two teams of three, a team without members, the ordinary character and six
 // characters of every kind.
@@ -70,12 +68,18 @@ QStringList smallDatabase()
 {
     return numbered("所有球队", "球队", {{0, "风暴队"}, {1, "烈焰队"}, {2, "空队"}}) +
            numbered("所有角色", "角色",
-                    {{0, "普通角色"}, {1, "小岳"}, {2, "安珀"}, {3, "维拉"}, {4, "铁牛"}, {5, "苏菲"}, {6, "雷恩"}}) +
+                    {{0, "普通角色"},
+                     {1, "小岳"},
+                     {2, "安珀"},
+                     {3, "维拉"},
+                     {4, "铁牛"},
+                     {5, "苏菲"},
+                     {6, "雷恩"}}) +
            numbered("风暴队", "角色", {{1, "小岳"}, {2, "安珀"}, {3, "维拉"}}) +
            numbered("烈焰队", "角色", {{1, "铁牛"}, {2, "苏菲"}, {3, "雷恩"}}) + QStringList{"[空队]"} +
            record("普通角色", "可选择", "【无所属球队】") + record("小岳", "C", "风暴队", {}, "C") +
-           record("安珀", "F", "风暴队") + record("维拉", "G", "风暴队", {}, "SG") + record("铁牛", "C", "烈焰队") +
-           record("苏菲", "G", "烈焰队") + record("雷恩", "F", "烈焰队");
+           record("安珀", "F", "风暴队") + record("维拉", "G", "风暴队", {}, "SG") +
+           record("铁牛", "C", "烈焰队") + record("苏菲", "G", "烈焰队") + record("雷恩", "F", "烈焰队");
 }
 
 } // namespace
@@ -136,11 +140,13 @@ void TestSelection::loadListsTeamsAndAllCharacters()
     loadMain();
     QCOMPARE(items(main->Qiudui), (QStringList{"风暴队", "烈焰队", "空队", "【查看所有角色】"}));
     QCOMPARE(main->Qiudui->text(), QStringLiteral("【查看所有角色】"));
-    QCOMPARE(items(main->Xingming), (QStringList{"普通角色", "小岳", "安珀", "维拉", "铁牛", "苏菲", "雷恩"}));
+    QCOMPARE(items(main->Xingming),
+             (QStringList{"普通角色", "小岳", "安珀", "维拉", "铁牛", "苏菲", "雷恩"}));
     // The choice of a character is the user's.
     QCOMPARE(main->Xingming->listIndex(), -1);
     QVERIFY(picked.isEmpty());
-    QCOMPARE(main->Tip->caption(), QStringLiteral("欢迎使用KVT2012！共有特殊角色6个。请选择一个角色，或者先选择一个球队。"));
+    QCOMPARE(main->Tip->caption(),
+             QStringLiteral("欢迎使用KVT2012！共有特殊角色6个。请选择一个角色，或者先选择一个球队。"));
     QVERIFY(main->Timer1->isEnabled());
     QCOMPARE(main->focusWidget(), main->Xingming);
     // Frame1 waits for a team or a character; the panels keep their design state.
@@ -163,10 +169,11 @@ void TestSelection::welcomeCount_data()
     QList<QPair<int, QString>> twelve{{0, "普通角色"}};
     for (int i = 1; i <= 12; ++i)
         twelve.append({i, QStringLiteral("角色%1号").arg(i)});
-    QTest::newRow("普通角色 and 12 more") << numbered("所有角色", "角色", twelve) << true
-                                          << "欢迎使用KVT2012！共有特殊角色12个。请选择一个角色，或者先选择一个球队。";
-    QTest::newRow("empty database") << QStringList{} << true
-                                    << "欢迎使用KVT2012！共有特殊角色-1个。请选择一个角色，或者先选择一个球队。";
+    QTest::newRow("普通角色 and 12 more")
+        << numbered("所有角色", "角色", twelve) << true
+        << "欢迎使用KVT2012！共有特殊角色12个。请选择一个角色，或者先选择一个球队。";
+    QTest::newRow("empty database")
+        << QStringList{} << true << "欢迎使用KVT2012！共有特殊角色-1个。请选择一个角色，或者先选择一个球队。";
     QTest::newRow("no database") << QStringList{} << false
                                  << "欢迎使用KVT2012！共有特殊角色-1个。请选择一个角色，或者先选择一个球队。";
 }
@@ -233,9 +240,9 @@ void TestSelection::teamMembers()
 
 void TestSelection::readsRemoveEmptyKeys()
 {
-    writeDatabase(QStringList{"[所有球队]", "球队0=", "球队1=风暴队", "球队2=", "[所有角色]", "角色0=普通角色", "角色1=",
-                              "角色2=小岳", "[风暴队]", "角色1=", "角色2=小岳", "[小岳]", "职业=C", "推荐职业=",
-                              "球队=风暴队", "特殊=", "跑动=40", "备注="});
+    writeDatabase(QStringList{"[所有球队]", "球队0=", "球队1=风暴队", "球队2=", "[所有角色]",
+                              "角色0=普通角色", "角色1=", "角色2=小岳", "[风暴队]", "角色1=", "角色2=小岳",
+                              "[小岳]", "职业=C", "推荐职业=", "球队=风暴队", "特殊=", "跑动=40", "备注="});
     main->load();
     QVERIFY(main->Qiudui->setText(QStringLiteral("风暴队")));
     pick(QStringLiteral("小岳"));
@@ -243,9 +250,10 @@ void TestSelection::readsRemoveEmptyKeys()
     QCOMPARE(main->RecordSpecial, QString());
     // Every key that was read with an empty value is gone; the key no one
     // reads stays, and nothing else changes.
-    QCOMPARE(env->folder().readBytes(QStringLiteral("KVTdata.dat")),
-             GbkFile::lines({"[所有球队]", "球队1=风暴队", "[所有角色]", "角色0=普通角色", "角色2=小岳", "[风暴队]",
-                             "角色2=小岳", "[小岳]", "职业=C", "球队=风暴队", "跑动=40", "备注="}));
+    QCOMPARE(
+        env->folder().readBytes(QStringLiteral("KVTdata.dat")),
+        GbkFile::lines({"[所有球队]", "球队1=风暴队", "[所有角色]", "角色0=普通角色", "角色2=小岳",
+                        "[风暴队]", "角色2=小岳", "[小岳]", "职业=C", "球队=风暴队", "跑动=40", "备注="}));
 }
 
 void TestSelection::teamChoiceEmptiesTheRecordLabels()
@@ -343,8 +351,10 @@ void TestSelection::prompt_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("tip");
     QTest::newRow("recommended position")
-        << "维拉" << "你选择了特殊角色“维拉”，根据其能力特点，推荐职业：SG（仅供参考）。（点击此处可查看SG角色列表）";
-    QTest::newRow("none recommended") << "安珀" << "你选择了“安珀”，请选择职业。";
+        << "维拉"
+        << "你选择了特殊角色“维拉”，根据其能力特点，推荐职业：SG（仅供参考）。（点击此处可查看SG角色列表）";
+    QTest::newRow("none recommended") << "安珀"
+                                      << "你选择了“安珀”，请选择职业。";
 }
 
 void TestSelection::prompt()
@@ -384,9 +394,10 @@ void TestSelection::backToTheTeams()
 void TestSelection::belowAfterAbove()
 {
     // 小岳 (C) lies 10 above row C's 290, 铁牛 (C) 40 below.
-    writeDatabase(numbered("所有角色", "角色", {{0, "小岳"}, {1, "铁牛"}}) +
-                  record("小岳", "C", "", {"10", "20", "50", "20", "10", "40", "40", "10", "10", "10", "40", "40"}) +
-                  record("铁牛", "C", "", {"10", "20", "40", "20", "10", "40", "40", "10", "10", "10", "40", "00"}));
+    writeDatabase(
+        numbered("所有角色", "角色", {{0, "小岳"}, {1, "铁牛"}}) +
+        record("小岳", "C", "", {"10", "20", "50", "20", "10", "40", "40", "10", "10", "10", "40", "40"}) +
+        record("铁牛", "C", "", {"10", "20", "40", "20", "10", "40", "40", "10", "10", "10", "40", "00"}));
     main->load();
     pick(QStringLiteral("小岳"));
     QCOMPARE(main->Zonghe->caption(), QStringLiteral("300"));
@@ -411,8 +422,8 @@ void TestSelection::randomPickCyclesThenDraws()
     QVERIFY(main->Qiudui->setText(QStringLiteral("烈焰队")));
     env->reseed(7);
     QRandomGenerator expected(7);
-    const int team = int(expected.generateDouble() * 3);                 // of the three teams
-    const QStringList members = team == 0 ? QStringList{"小岳", "安珀", "维拉"}
+    const int team = int(expected.generateDouble() * 3); // of the three teams
+    const QStringList members = team == 0   ? QStringList{"小岳", "安珀", "维拉"}
                                 : team == 1 ? QStringList{"铁牛", "苏菲", "雷恩"}
                                             : QStringList{};
     QVERIFY2(!members.isEmpty(), "seed 7 must draw a team with members");
@@ -427,7 +438,8 @@ void TestSelection::randomPickCyclesThenDraws()
     QCOMPARE(main->Qiudui->text(), main->Qiudui->itemText(team));
     QCOMPARE(main->Xingming->text(), member);
     QCOMPARE(dialogs->boxes().size(), 1);
-    QCOMPARE(dialogs->boxes()[0].text, QStringLiteral("畅游在WZ里的你无意中遇到了“") + member + QStringLiteral("”！"));
+    QCOMPARE(dialogs->boxes()[0].text,
+             QStringLiteral("畅游在WZ里的你无意中遇到了“") + member + QStringLiteral("”！"));
     QCOMPARE(dialogs->boxes()[0].title, QStringLiteral("砚澄提示："));
     QCOMPARE(dialogs->boxes()[0].style.icon, MsgIcon::Information);
     QCOMPARE(dialogs->boxes()[0].style.buttons, MsgButtons::Ok);
@@ -479,7 +491,8 @@ void TestSelection::randomPickDrawsMemberApartFromTeam()
 void TestSelection::randomPickOfTheOrdinaryCharacter()
 {
     // No team: the team list holds all characters alone, which is drawn.
-    writeDatabase(numbered("所有角色", "角色", {{0, "普通角色"}}) + record("普通角色", "可选择", "【无所属球队】"));
+    writeDatabase(numbered("所有角色", "角色", {{0, "普通角色"}}) +
+                  record("普通角色", "可选择", "【无所属球队】"));
     loadMain();
     dialogs->answerMessage(MsgResult::Ok);
     main->Label_SBKK_Click();
@@ -494,8 +507,9 @@ void TestSelection::randomPickOfTheOrdinaryCharacter()
 
 void TestSelection::randomPickFromAnEmptyTeam()
 {
-    writeDatabase(numbered("所有球队", "球队", {{0, "空队"}}) + numbered("所有角色", "角色", {{0, "普通角色"}, {1, "小岳"}}) +
-                  QStringList{"[空队]"} + record("小岳", "C", "风暴队"));
+    writeDatabase(numbered("所有球队", "球队", {{0, "空队"}}) +
+                  numbered("所有角色", "角色", {{0, "普通角色"}, {1, "小岳"}}) + QStringList{"[空队]"} +
+                  record("小岳", "C", "风暴队"));
     loadMain();
     main->Label_SBKK_Click();
     // No one to meet: no box, back to choosing a team with the drawn team chosen.
