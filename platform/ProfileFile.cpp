@@ -92,7 +92,10 @@ ProfileFile::ReadStatus ProfileFile::readAll(const std::string& path, std::strin
 Profile::Value ProfileFile::getString(const std::string& path, std::string_view section, std::string_view key,
                                       std::size_t bufferSize)
 {
-    std::string bytes;
+    // One buffer kept between reads: a list scan reads the same file dozens
+    // of times, and a fresh file-sized buffer each time goes back to the
+    // system on free and costs page faults again at the next read.
+    thread_local std::string bytes;
     if (path.empty() || readAll(path, bytes) != ReadStatus::Ok)
         bytes.clear();
     return Profile::getString(bytes, section, key, bufferSize);
