@@ -267,6 +267,17 @@ class Main : public Form
     void L_SET_Click();
     // ---- Base settings panel (app/panels/MainBaseSettings.cpp) --------------
     // ---- Outfit and teammate panels (app/panels/MainOutfit.cpp) -------------
+    // The wizard's steps, one per list; each runs on a pick of its list or
+    // when code assigns one of its items (Youxie2_Click assigns Wuxie's).
+    void Youxie1_Click();
+    void Youxie2_Click();
+    void Wuxie_Click();
+    void Shangyi1_Click();
+    void Shangyi2_Click();
+    void Xiayi1_Click();
+    void Xiayi2_Click();
+    void Xiezi1_Click();
+    void Xiezi2_Click();
 
   protected:
     void Form_Load() override;               // MainLoad.cpp
