@@ -269,6 +269,8 @@ class Main : public Form
     // ---- Outfit and teammate panels (app/panels/MainOutfit.cpp) -------------
     // The wizard's steps, one per list; each runs on a pick of its list or
     // when code assigns one of its items (Youxie2_Click assigns Wuxie's).
+    // Faxing, Toubeibu and the four teammate steps keep the one-horn rule
+    // with HornMemos.
     void Youxie1_Click();
     void Youxie2_Click();
     void Wuxie_Click();
@@ -278,6 +280,17 @@ class Main : public Form
     void Xiayi2_Click();
     void Xiezi1_Click();
     void Xiezi2_Click();
+    void Jiaqiangbao1_Click();
+    void Jiaqiangbao2_Click();
+    void Xinshouzhuang_Click();
+    void Faxing_Click();
+    void Toubeibu_Click();
+    void Shoujianbu_Click();
+    void Tuijiaobu_Click();
+    void DuiyouA1_Click();
+    void DuiyouA2_Click();
+    void DuiyouB1_Click();
+    void DuiyouB2_Click();
 
   protected:
     void Form_Load() override;               // MainLoad.cpp

@@ -61,6 +61,61 @@ void Main::Xiezi2_Click()
     runStep(*this, OutfitList::Xiezi2);
 }
 
+void Main::Jiaqiangbao1_Click()
+{
+    runStep(*this, OutfitList::Jiaqiangbao1);
+}
+
+void Main::Jiaqiangbao2_Click()
+{
+    runStep(*this, OutfitList::Jiaqiangbao2);
+}
+
+void Main::Xinshouzhuang_Click()
+{
+    runStep(*this, OutfitList::Xinshouzhuang);
+}
+
+void Main::Faxing_Click()
+{
+    runStep(*this, OutfitList::Faxing);
+}
+
+void Main::Toubeibu_Click()
+{
+    runStep(*this, OutfitList::Toubeibu);
+}
+
+void Main::Shoujianbu_Click()
+{
+    runStep(*this, OutfitList::Shoujianbu);
+}
+
+void Main::Tuijiaobu_Click()
+{
+    runStep(*this, OutfitList::Tuijiaobu);
+}
+
+void Main::DuiyouA1_Click()
+{
+    runStep(*this, OutfitList::DuiyouA1);
+}
+
+void Main::DuiyouA2_Click()
+{
+    runStep(*this, OutfitList::DuiyouA2);
+}
+
+void Main::DuiyouB1_Click()
+{
+    runStep(*this, OutfitList::DuiyouB1);
+}
+
+void Main::DuiyouB2_Click()
+{
+    runStep(*this, OutfitList::DuiyouB2);
+}
+
 void Main::connectOutfitHandlers()
 {
     connect(Youxie1, &DropDownList::Click, this, &Main::Youxie1_Click);
@@ -72,4 +127,15 @@ void Main::connectOutfitHandlers()
     connect(Xiayi2, &DropDownList::Click, this, &Main::Xiayi2_Click);
     connect(Xiezi1, &DropDownList::Click, this, &Main::Xiezi1_Click);
     connect(Xiezi2, &DropDownList::Click, this, &Main::Xiezi2_Click);
+    connect(Jiaqiangbao1, &DropDownList::Click, this, &Main::Jiaqiangbao1_Click);
+    connect(Jiaqiangbao2, &DropDownList::Click, this, &Main::Jiaqiangbao2_Click);
+    connect(Xinshouzhuang, &DropDownList::Click, this, &Main::Xinshouzhuang_Click);
+    connect(Faxing, &DropDownList::Click, this, &Main::Faxing_Click);
+    connect(Toubeibu, &DropDownList::Click, this, &Main::Toubeibu_Click);
+    connect(Shoujianbu, &DropDownList::Click, this, &Main::Shoujianbu_Click);
+    connect(Tuijiaobu, &DropDownList::Click, this, &Main::Tuijiaobu_Click);
+    connect(DuiyouA1, &DropDownList::Click, this, &Main::DuiyouA1_Click);
+    connect(DuiyouA2, &DropDownList::Click, this, &Main::DuiyouA2_Click);
+    connect(DuiyouB1, &DropDownList::Click, this, &Main::DuiyouB1_Click);
+    connect(DuiyouB2, &DropDownList::Click, this, &Main::DuiyouB2_Click);
 }

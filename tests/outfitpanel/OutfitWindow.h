@@ -82,6 +82,7 @@ struct Pick {
 };
 using Walk = QList<Pick>;
 Q_DECLARE_METATYPE(Walk)
+Q_DECLARE_METATYPE(OutfitList)
 
 class OutfitWindow {
 public:
