@@ -8,7 +8,10 @@
 
 #include "app/panels/OutfitHornRule.h"
 
+#include <QPointer>
 #include <array>
+
+class XsTx;
 
 // The main window of KVT2012: one class with one program-wide instance
 // (installProgramHooks), whose controls are public members named as designed,
@@ -249,7 +252,29 @@ class Main : public Form
     // Each area declares its own handlers in its block below and wires them in
     // its connect function, defined in the area's own source file.
     // ---- Character selection and record loading (MainSelection.cpp) ---------
+    void Qiudui_Click();
+    void Xingming_Click();
+    void Qiudui2_Click();
+    void Label_SBKK_Click(); // the random pick
+    // Raised by every change of the window's size or state.
+    void Form_Resize();
+    // The portrait window beside Main: places it and shows the portrait of
+    // the character named by Xingming. Once the user has closed the window it
+    // is loaded again out of sight, as the classic toolkit reloads a window
+    // that is referred to after its unload.
+    void LoadPortrait();
+    // The portrait window shown by Form_Load; null after it is gone.
+    QPointer<XsTx> PortraitWindow;
+    // A new portrait window beside Main, loaded (and shown when asked); it
+    // goes when Main goes.
+    XsTx* openPortraitWindow(bool show);
     // ---- Setting panels frame (MainPanels.cpp) ------------------------------
+    // The double-click cycle ㈠ ㈡ ㈢ ㈣ ㈠ (wired in connectSelectionHandlers).
+    void Frame2_DblClick();
+    void Frame2_2_DblClick();
+    void Frame2_3_DblClick();
+    void Frame2_4_DblClick();
+    void SettingPanel_DblClick(int panel); // 0..3, the index in SettingPanels
     // ---- Message line and share texts (MainMessageLine.cpp, MainShare.cpp) --
     // One ticker step: the strip 15 twips further left, wrapping.
     void Timer1_Timer();
