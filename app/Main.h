@@ -252,6 +252,14 @@ class Main : public Form
     // ---- Setting panels frame (MainPanels.cpp) ------------------------------
     // ---- Message line and share texts (MainMessageLine.cpp, MainShare.cpp) --
     // ---- Base settings panel (app/panels/MainBaseSettings.cpp) --------------
+    // The five steps of panel ㈠, each the Click of its list. Sgao_Click also
+    // runs nested inside Dji_Click, which assigns the height for a special or
+    // fixed-height record.
+    void ZYe_Click();
+    void Dji_Click();
+    void Sgao_Click();
+    void Xlian_Click();
+    void Vip_Click();
     // ---- Outfit and teammate panels (app/panels/MainOutfit.cpp) -------------
 
   protected:
