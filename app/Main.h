@@ -8,7 +8,10 @@
 
 #include "app/panels/OutfitHornRule.h"
 
+#include <QPointer>
 #include <array>
+
+class XsTx;
 
 // The main window of KVT2012: one class with one program-wide instance
 // (installProgramHooks), whose controls are public members named as designed,
@@ -249,8 +252,41 @@ class Main : public Form
     // Each area declares its own handlers in its block below and wires them in
     // its connect function, defined in the area's own source file.
     // ---- Character selection and record loading (MainSelection.cpp) ---------
+    void Qiudui_Click();
+    void Xingming_Click();
+    void Qiudui2_Click();
+    void Label_SBKK_Click(); // the random pick
+    // Raised by every change of the window's size or state.
+    void Form_Resize();
+    // The portrait window beside Main: places it and shows the portrait of
+    // the character named by Xingming. Once the user has closed the window it
+    // is loaded again out of sight, as the classic toolkit reloads a window
+    // that is referred to after its unload.
+    void LoadPortrait();
+    // The portrait window shown by Form_Load; null after it is gone.
+    QPointer<XsTx> PortraitWindow;
     // ---- Setting panels frame (MainPanels.cpp) ------------------------------
+    // The double-click cycle ㈠ ㈡ ㈢ ㈣ ㈠ (wired in connectSelectionHandlers).
+    void Frame2_DblClick();
+    void Frame2_2_DblClick();
+    void Frame2_3_DblClick();
+    void Frame2_4_DblClick();
+    void SettingPanel_DblClick(int panel); // 0..3, the index in SettingPanels
     // ---- Message line and share texts (MainMessageLine.cpp, MainShare.cpp) --
+    // One ticker step: the strip 15 twips further left, wrapping.
+    void Timer1_Timer();
+    // Pointer over the strip's own interior (not over Tip): the ticker pauses.
+    void Frame6_MouseMove();
+    // Pointer over the window's own background (not over a control): it resumes.
+    void Form_MouseMove();
+    // Bold; left button: class list; right button: copy of the message.
+    void Tip_MouseDown(Qt::MouseButton button);
+    void Tip_MouseMove();
+    // Label_PD_Click .. Label_JT_Click, label_ZH_Click (row 0..12): the
+    // ability's explanation into Tip.
+    void AbilityName_Click(int row);
+    void Label_FZNL_Click();
+    void L_SET_Click();
     // ---- Base settings panel (app/panels/MainBaseSettings.cpp) --------------
     // The five steps of panel ㈠, each the Click of its list. Sgao_Click also
     // runs nested inside Dji_Click, which assigns the height for a special or

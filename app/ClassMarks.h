@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <array>
+
+// The class reference marks beside the value labels and the sum: how far a
+// stored value lies above or below its class's reference value.
+
+enum class ClassMarkKind { Above, Below, Level };
+
+struct ClassMark {
+    ClassMarkKind kind = ClassMarkKind::Level;
+    QString caption; // "↑5", "↓33", or empty for the level kind
+};
+
+// Text colour of a kind: above red (255), below teal (8421376), level black (0).
+QColor ClassMarkColour(ClassMarkKind kind);
+
+// The mark of one ability: its caption read by the strict reading against the
+// reference. A caption that is not a number (empty, "12abc") is level.
+ClassMark AbilityClassMark(const QString& valueCaption, int reference);
+
+// The mark of the sum: the record's total against the row's total. A total
+// below the row's is marked like an ability below its reference ("↓" and the
+// shortfall, teal), so the previous character's mark never stays on screen.
+ClassMark SumClassMark(const QString& recordTotal, int rowTotal);
+
+// The sum of the twelve value captions, each read by the lenient reading
+// (an empty or non-numeric caption counts 0, "12abc" counts 12), as number text.
+QString AbilitySumText(const std::array<QString, 12>& valueCaptions);

@@ -1,0 +1,73 @@
+#include "app/Main.h"
+
+// The frame of the four setting panels: the reset before a build starts again
+// and the double-click cycle through the panels.
+
+void Main::ResetSettingPanels()
+{
+    // Panel ㈣ is hidden as well: the one panel on show is ㈠ after a reset,
+    // also when a new character is picked in the middle of the teammate lists.
+    Frame2->setVisible(true);
+    Frame2_2->setVisible(false);
+    Frame2_3->setVisible(false);
+    Frame2_4->setVisible(false);
+
+    HornMemos = OutfitHornMemos{};
+
+    for (DropDownList* list : {Dji, Sgao, Xlian, Vip}) {
+        list->setEnabled(false);
+        list->clear();
+    }
+
+    for (DropDownList* list : {Youxie1, Wuxie, Shangyi1, Xiayi1, Xiezi1})
+        list->setEnabled(false);
+    // The second lists keep their enabled state; the result labels keep their captions.
+    for (DropDownList* list : {Youxie1, Shangyi1, Xiayi1, Xiezi1})
+        list->setVisible(true);
+    for (DropDownList* list : {Youxie2, Shangyi2, Xiayi2, Xiezi2})
+        list->setVisible(false);
+    for (Label* result : {Youxie, Shangyi, Xiayi, Xiezi})
+        result->setVisible(false);
+    for (DropDownList* list : {Youxie1, Youxie2, Wuxie, Shangyi1, Shangyi2, Xiayi1, Xiayi2, Xiezi1, Xiezi2})
+        list->clear();
+
+    Jiaqiangbao1->setVisible(true);
+    Jiaqiangbao2->setVisible(false);
+    Jiaqiangbao->setVisible(false);
+    for (DropDownList* list : {Jiaqiangbao1, Jiaqiangbao2, Xinshouzhuang, Faxing, Toubeibu, Shoujianbu}) {
+        list->setEnabled(false);
+        list->clear();
+    }
+    for (DropDownList* list : {Tuijiaobu, DuiyouA1, DuiyouA2, DuiyouB1, DuiyouB2}) {
+        list->setEnabled(false);
+        list->clear();
+    }
+}
+
+// A double-click on the panel on show hides it and shows the next one,
+// ㈠ ㈡ ㈢ ㈣ and round again; nothing else changes.
+void Main::SettingPanel_DblClick(int panel)
+{
+    SettingPanels[size_t(panel)]->setVisible(false);
+    SettingPanels[size_t((panel + 1) % 4)]->setVisible(true);
+}
+
+void Main::Frame2_DblClick()
+{
+    SettingPanel_DblClick(0);
+}
+
+void Main::Frame2_2_DblClick()
+{
+    SettingPanel_DblClick(1);
+}
+
+void Main::Frame2_3_DblClick()
+{
+    SettingPanel_DblClick(2);
+}
+
+void Main::Frame2_4_DblClick()
+{
+    SettingPanel_DblClick(3);
+}

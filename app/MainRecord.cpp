@@ -1,0 +1,84 @@
+#include "app/Main.h"
+
+#include "app/ClassMarks.h"
+#include "app/ClassReferenceValues.h"
+#include "common/Ini.h"
+#include "dbtool/db/DatabaseFormat.h"
+#include "forms/Colors.h"
+
+// Record loading: the stored record of the character named by Xingming into
+// the labels and form variables of Main, with the class reference marks.
+
+void Main::LoadCharacterRecord()
+{
+    namespace Db = DatabaseFormat;
+    IniPath = Db::databasePath();
+    // No default: a key stored with an empty value is removed by its read.
+    const QString section = Xingming->text();
+    auto read = [&section](const QString& key) { return ReadIni(section, key); };
+
+    Qiudui2->setCaption(read(Db::TeamKey));
+    Xingbie->setCaption(read(Db::GenderKey));
+    Zhiye->setCaption(read(Db::ClassKey));
+    RecordRecommendedPosition = read(Db::RecommendedPositionKey);
+    Shengao->setCaption(read(Db::HeightKey));
+    std::array<QString, 12> values;
+    for (size_t i = 0; i < AbilityValueLabels.size(); ++i) {
+        values[i] = read(Db::AbilityKeys.at(int(i)));
+        AbilityValueLabels[i]->setCaption(values[i]);
+    }
+    RecordLink = read(Db::LinkKey);
+    RecordSpecial = read(Db::SpecialKey);
+
+    RecordTotal = AbilitySumText(values);
+    Zonghe->setCaption(RecordTotal);
+
+    const ClassReferenceRow& row = ClassReferenceRowFor(Zhiye->caption());
+    for (size_t i = 0; i < AbilityMarkLabels.size(); ++i) {
+        const ClassMark mark = AbilityClassMark(values[i], row.values[i]);
+        AbilityMarkLabels[i]->setCaption(mark.caption);
+        AbilityMarkLabels[i]->setForeColor(ClassMarkColour(mark.kind));
+    }
+    const ClassMark sumMark = SumClassMark(RecordTotal, row.total);
+    ZH->setCaption(sumMark.caption);
+    ZH->setForeColor(ClassMarkColour(sumMark.kind));
+}
+
+void Main::ShowAbilities()
+{
+    for (size_t i = 0; i < AbilityValueLabels.size(); ++i) {
+        AbilityValueLabels[i]->setVisible(true);
+        AbilityMarkLabels[i]->setVisible(true);
+        // Black again: the red of values changed by the last build's options goes.
+        AbilityValueLabels[i]->setForeColor(Colors::fromBgr(0));
+    }
+    Zonghe->setVisible(true);
+    ZH->setVisible(true);
+    Label_FZNL->setEnabled(true);
+    Label_FZNL->setTag(QStringLiteral("1"));
+    Label_NLDB->setTag(QStringLiteral("1"));
+    Timer4->setEnabled(true);
+    Timer5->setEnabled(true);
+    AbilitiesShown = true;
+}
+
+void Main::HideAbilities()
+{
+    for (size_t i = 0; i < AbilityValueLabels.size(); ++i) {
+        AbilityValueLabels[i]->setVisible(false);
+        AbilityMarkLabels[i]->setVisible(false);
+    }
+    Zonghe->setVisible(false);
+    ZH->setVisible(false);
+    Label_FZNL->setEnabled(false);
+    AbilitiesShown = false;
+}
+
+void Main::PadAbilityCaptions()
+{
+    for (Label* value : AbilityValueLabels) {
+        const QString caption = value->caption();
+        if (caption == u"6" || caption == u"7" || caption == u"8" || caption == u"9")
+            value->setCaption(QLatin1Char('0') + caption);
+    }
+}

@@ -1,0 +1,212 @@
+#include "app/Main.h"
+#include "forms/Colors.h"
+#include "forms/FormRegistry.h"
+#include "tests/support/FakeEnvironment.h"
+#include "tests/support/GbkFile.h"
+
+#include <QPointer>
+#include <QTest>
+
+// Loading a stored record into Main: the captions and form variables, the sum,
+// the class reference marks, and what the reads do to the database file.
+class TestRecord : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+
+    void loadsEveryTarget();
+    void marks_data();
+    void marks();
+    void padding_data();
+    void padding();
+    void showAndHide();
+
+  private:
+    std::unique_ptr<FakeEnvironment> env;
+    QPointer<Main> main;
+    // Writes a one-record database and puts the name into Xingming as its text.
+    void loadRecord(const QStringList& recordLines);
+    void pick(const QString& name);
+};
+
+namespace
+{
+const QColor kRed = Colors::fromBgr(255);
+const QColor kTeal = Colors::fromBgr(8421376);
+const QColor kBlack = Colors::fromBgr(0);
+
+// The twelve ability keys with these values, in ability order.
+QStringList abilityLines(const QStringList& values)
+{
+    static const QStringList keys{"跑动", "弹跳", "对抗", "传球", "运球", "篮板",
+                                  "盖帽", "抢断", "中投", "三分", "灌篮", "近投"};
+    QStringList lines;
+    for (int i = 0; i < keys.size(); ++i)
+        lines << keys.at(i) + QLatin1Char('=') + values.value(i);
+    return lines;
+}
+} // namespace
+
+void TestRecord::init()
+{
+    env = std::make_unique<FakeEnvironment>();
+    main = new Main;
+}
+
+void TestRecord::cleanup()
+{
+    delete main.data();
+    env.reset();
+    QCOMPARE(FormRegistry::loaded().size(), 0);
+}
+
+void TestRecord::pick(const QString& name)
+{
+    // Only the text matters to the load; the list's own handler is not wanted here.
+    QObject::disconnect(main->Xingming, &DropDownList::Click, nullptr, nullptr);
+    main->Xingming->clear();
+    main->Xingming->addItem(name);
+    QVERIFY(main->Xingming->setText(name));
+}
+
+void TestRecord::loadRecord(const QStringList& recordLines)
+{
+    QVERIFY(env->folder().writeGbk(QStringLiteral("KVTdata.dat"), QStringList{"[测试角色]"} + recordLines));
+    pick(QStringLiteral("测试角色"));
+    main->LoadCharacterRecord();
+}
+
+void TestRecord::loadsEveryTarget()
+{
+    loadRecord(QStringList{"性别=女", "职业=G", "推荐职业=SG", "身高=可设置", "球队=霄溟队"} +
+               abilityLines({"45", "07", "10", "40", "35", "10", "10", "40", "20", "40", "10", "99"}) +
+               QStringList{"链接=http://example.org/t/1", "特殊=1"});
+    QCOMPARE(main->Qiudui2->caption(), QStringLiteral("霄溟队"));
+    QCOMPARE(main->Xingbie->caption(), QStringLiteral("女"));
+    QCOMPARE(main->Zhiye->caption(), QStringLiteral("G"));
+    QCOMPARE(main->Shengao->caption(), QStringLiteral("可设置"));
+    QCOMPARE(main->RecordRecommendedPosition, QStringLiteral("SG"));
+    QCOMPARE(main->RecordLink, QStringLiteral("http://example.org/t/1"));
+    QCOMPARE(main->RecordSpecial, QStringLiteral("1"));
+    // Stored texts are shown as stored: 07 keeps its zero.
+    QCOMPARE(main->Tantiao->caption(), QStringLiteral("07"));
+    QCOMPARE(main->Jintou->caption(), QStringLiteral("99"));
+    QCOMPARE(main->RecordTotal, QStringLiteral("366"));
+    QCOMPARE(main->Zonghe->caption(), QStringLiteral("366"));
+    QCOMPARE(main->PD->caption(), QStringLiteral("↑5"));
+    QCOMPARE(main->PD->foreColor(), kRed);
+    QCOMPARE(main->TT->caption(), QStringLiteral("↓3"));
+    QCOMPARE(main->YQ->caption(), QStringLiteral("↓5"));
+    QCOMPARE(main->YQ->foreColor(), kTeal);
+    QCOMPARE(main->JT->caption(), QStringLiteral("↑89"));
+    QCOMPARE(main->ZH->caption(), QStringLiteral("↑86"));
+    // Nothing is shown by the load.
+    QVERIFY(!main->Paodong->isVisibleTo(main));
+    QVERIFY(!main->PD->isVisibleTo(main));
+}
+
+void TestRecord::marks_data()
+{
+    QTest::addColumn<QString>("recordClass");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("ability");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("G 运球 35 below") << "G" << "运球" << "35" << 4 << "↓5" << kTeal;
+    QTest::newRow("G 运球 40 level") << "G" << "运球" << "40" << 4 << "" << kBlack;
+    QTest::newRow("G 跑动 45 above") << "G" << "跑动" << "45" << 0 << "↑5" << kRed;
+    QTest::newRow("07 against 40") << "G" << "跑动" << "07" << 0 << "↓33" << kTeal;
+    QTest::newRow("99 against 10") << "G" << "弹跳" << "99" << 1 << "↑89" << kRed;
+    QTest::newRow("可选择 against row F") << "可选择" << "中投" << "40" << 8 << "" << kBlack;
+    QTest::newRow("F 中投 40 level") << "F" << "中投" << "40" << 8 << "" << kBlack;
+    QTest::newRow("C 盖帽 45") << "C" << "盖帽" << "45" << 6 << "↑5" << kRed;
+    QTest::newRow("SG against row G") << "SG" << "跑动" << "40" << 0 << "" << kBlack;
+    QTest::newRow("empty class against row G") << "" << "三分" << "38" << 9 << "↓2" << kTeal;
+    QTest::newRow("12abc level") << "G" << "跑动" << "12abc" << 0 << "" << kBlack;
+    QTest::newRow("empty value level") << "G" << "跑动" << "" << 0 << "" << kBlack;
+}
+
+void TestRecord::marks()
+{
+    QFETCH(QString, recordClass);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(int, ability);
+    QFETCH(QString, mark);
+    QFETCH(QColor, colour);
+
+    QStringList lines{QStringLiteral("职业=") + recordClass};
+    if (!value.isEmpty())
+        lines << key + QLatin1Char('=') + value;
+    loadRecord(lines);
+    Label* label = main->AbilityMarkLabels[size_t(ability)];
+    QCOMPARE(label->caption(), mark);
+    QCOMPARE(label->foreColor(), colour);
+}
+
+void TestRecord::padding_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("padded");
+    QTest::newRow("6") << "6" << "06";
+    QTest::newRow("9") << "9" << "09";
+    QTest::newRow("5 keeps one digit") << "5" << "5";
+    QTest::newRow("0") << "0" << "0";
+    QTest::newRow("10") << "10" << "10";
+    QTest::newRow("already 07") << "07" << "07";
+    QTest::newRow("negative") << "-7" << "-7";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("blank around") << " 7" << " 7";
+}
+
+void TestRecord::padding()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, padded);
+    for (Label* value : main->AbilityValueLabels)
+        value->setCaption(caption);
+    main->Zonghe->setCaption(QStringLiteral("8"));
+    main->PadAbilityCaptions();
+    for (Label* value : main->AbilityValueLabels)
+        QCOMPARE(value->caption(), padded);
+    QCOMPARE(main->Zonghe->caption(), QStringLiteral("8"));
+}
+
+void TestRecord::showAndHide()
+{
+    main->Sanfen->setForeColor(kRed);
+    main->ShowAbilities();
+    for (size_t i = 0; i < 12; ++i) {
+        QVERIFY(main->AbilityValueLabels[i]->isVisibleTo(main));
+        QVERIFY(main->AbilityMarkLabels[i]->isVisibleTo(main));
+        QCOMPARE(main->AbilityValueLabels[i]->foreColor(), kBlack);
+    }
+    QVERIFY(main->Zonghe->isVisibleTo(main));
+    QVERIFY(main->ZH->isVisibleTo(main));
+    QVERIFY(main->Label_FZNL->isEnabled());
+    QCOMPARE(main->Label_FZNL->tag(), QStringLiteral("1"));
+    QCOMPARE(main->Label_NLDB->tag(), QStringLiteral("1"));
+    QVERIFY(main->Timer4->isEnabled());
+    QVERIFY(main->Timer5->isEnabled());
+    QVERIFY(main->AbilitiesShown);
+
+    main->HideAbilities();
+    for (size_t i = 0; i < 12; ++i) {
+        QVERIFY(!main->AbilityValueLabels[i]->isVisibleTo(main));
+        QVERIFY(!main->AbilityMarkLabels[i]->isVisibleTo(main));
+    }
+    QVERIFY(!main->Zonghe->isVisibleTo(main));
+    QVERIFY(!main->ZH->isVisibleTo(main));
+    QVERIFY(!main->Label_FZNL->isEnabled());
+    QVERIFY(!main->AbilitiesShown);
+    // Tags and timers are left to the blink.
+    QCOMPARE(main->Label_FZNL->tag(), QStringLiteral("1"));
+    QVERIFY(main->Timer4->isEnabled());
+}
+
+QTEST_MAIN(TestRecord)
+#include "tst_record.moc"
