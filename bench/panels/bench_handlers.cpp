@@ -73,31 +73,44 @@ Main& window()
     return *gMain;
 }
 
-void pickCharacter(Main& m, const QString& name)
+// A pick by text: selects the item and runs the list's handler at once.
+// False when the list does not hold the text, so nothing ran.
+bool pick(DropDownList* list, const QString& text)
+{
+    return list->setText(text);
+}
+
+bool pickCharacter(Main& m, const QString& name)
 {
     if (m.Xingming->findText(name) < 0)
         m.Xingming->addItem(name);
-    m.Xingming->setText(name);
-}
-
-// Leaves the build after the position step, the list of the step to time open.
-void position(Main& m, const QString& name, const QString& pos)
-{
-    pickCharacter(m, name);
-    m.ZYe->setText(pos);
+    return pick(m.Xingming, name);
 }
 
 const QString kSettable = QStringLiteral("可设置角色");
 const QString kSpecial = QStringLiteral("特殊角色");
 const QString kFixed = QStringLiteral("固定角色");
 
+// The steps before the one timed, outside the timing. A pick that finds no
+// item ends the benchmark with an error instead of timing nothing.
+template <class Prepare>
+void timeStep(benchmark::State& state, Prepare prepare, DropDownList* list, const QString& text)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool prepared = prepare();
+        state.ResumeTiming();
+        if (!prepared || !pick(list, text)) {
+            state.SkipWithError("a pick found no item");
+            break;
+        }
+    }
+}
+
 void BM_ZYe_Click(benchmark::State& state)
 {
     Main& m = window();
-    pickCharacter(m, kFixed);
-    const QString pos = QStringLiteral("SG");
-    for (auto _ : state)
-        m.ZYe->setText(pos);
+    timeStep(state, [&m] { return pickCharacter(m, kFixed); }, m.ZYe, QStringLiteral("SG"));
 }
 BENCHMARK(BM_ZYe_Click)->Unit(benchmark::kMillisecond);
 
@@ -107,55 +120,49 @@ void BM_Dji_Click(benchmark::State& state)
 {
     Main& m = window();
     const QString names[] = {kSettable, kSpecial, kFixed};
-    const QString& name = names[state.range(0)];
-    const QString level = QStringLiteral("45级");
-    for (auto _ : state) {
-        state.PauseTiming();
-        position(m, name, QStringLiteral("SG"));
-        state.ResumeTiming();
-        m.Dji->setText(level);
-    }
+    const QString name = names[state.range(0)];
+    timeStep(
+        state, [&m, &name] { return pickCharacter(m, name) && pick(m.ZYe, QStringLiteral("SG")); }, m.Dji,
+        QStringLiteral("45级"));
 }
 BENCHMARK(BM_Dji_Click)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_Sgao_Click(benchmark::State& state)
 {
     Main& m = window();
-    for (auto _ : state) {
-        state.PauseTiming();
-        position(m, kSettable, QStringLiteral("PG"));
-        m.Dji->setText(QStringLiteral("45级"));
-        state.ResumeTiming();
-        m.Sgao->setText(QStringLiteral("偏矮"));
-    }
+    timeStep(
+        state,
+        [&m] {
+            return pickCharacter(m, kSettable) && pick(m.ZYe, QStringLiteral("PG")) &&
+                   pick(m.Dji, QStringLiteral("45级"));
+        },
+        m.Sgao, QStringLiteral("偏矮"));
 }
 BENCHMARK(BM_Sgao_Click)->Unit(benchmark::kMillisecond);
 
 void BM_Xlian_Click(benchmark::State& state)
 {
     Main& m = window();
-    for (auto _ : state) {
-        state.PauseTiming();
-        position(m, kFixed, QStringLiteral("C"));
-        m.Dji->setText(QStringLiteral("45级"));
-        state.ResumeTiming();
-        m.Xlian->setText(QStringLiteral("训练Ⅳ"));
-    }
+    timeStep(
+        state,
+        [&m] {
+            return pickCharacter(m, kFixed) && pick(m.ZYe, QStringLiteral("C")) && pick(m.Dji, QStringLiteral("45级"));
+        },
+        m.Xlian, QStringLiteral("训练Ⅳ"));
 }
 BENCHMARK(BM_Xlian_Click)->Unit(benchmark::kMillisecond);
 
-// At 31级, the level with the most option texts.
+// At 31级, the level with the most option texts (333).
 void BM_Vip_Click(benchmark::State& state)
 {
     Main& m = window();
-    for (auto _ : state) {
-        state.PauseTiming();
-        position(m, kFixed, QStringLiteral("SF"));
-        m.Dji->setText(QStringLiteral("31级"));
-        m.Xlian->setText(QStringLiteral("训练Ⅲ"));
-        state.ResumeTiming();
-        m.Vip->setText(QStringLiteral("VIP"));
-    }
+    timeStep(
+        state,
+        [&m] {
+            return pickCharacter(m, kFixed) && pick(m.ZYe, QStringLiteral("SF")) &&
+                   pick(m.Dji, QStringLiteral("31级")) && pick(m.Xlian, QStringLiteral("训练Ⅲ"));
+        },
+        m.Vip, QStringLiteral("VIP"));
 }
 BENCHMARK(BM_Vip_Click)->Unit(benchmark::kMillisecond);
 
