@@ -265,6 +265,9 @@ class Main : public Form
     void LoadPortrait();
     // The portrait window shown by Form_Load; null after it is gone.
     QPointer<XsTx> PortraitWindow;
+    // A new portrait window beside Main, loaded (and shown when asked); it
+    // goes when Main goes.
+    XsTx* openPortraitWindow(bool show);
     // ---- Setting panels frame (MainPanels.cpp) ------------------------------
     // The double-click cycle ㈠ ㈡ ㈢ ㈣ ㈠ (wired in connectSelectionHandlers).
     void Frame2_DblClick();

@@ -1,13 +1,47 @@
 #include "app/Main.h"
 
+#include "app/Program.h"
+#include "app/SelectionTexts.h"
+#include "app/XsTx.h"
+#include "common/Ini.h"
+#include "dbtool/db/DatabaseFormat.h"
+#include "dbtool/db/NumberedList.h"
 #include "forms/Timer.h"
+#include "forms/Twips.h"
+
+#include <QScreen>
 
 // Loading the main window.
 void Main::Form_Load()
 {
+    // Main takes now the centred place its first show would give it, so the
+    // portrait window, which places itself beside Main when it loads, stands
+    // beside the window the user sees.
+    if (!windowHandle())
+        winId();
+    if (const QScreen* s = screen()) {
+        const QRect area = s->geometry();
+        const QSize outer = frameGeometry().size();
+        moveTwips(Twips::fromPixels(area.x() + (area.width() - outer.width()) / 2),
+                  Twips::fromPixels(area.y() + (area.height() - outer.height()) / 2));
+    }
+    PortraitWindow = openPortraitWindow(true);
+
+    setCaption(QStringLiteral("砚澄 - V") + VersionText);
+
     // The window starts almost transparent; Timer2, on from the start, fades
     // it in from here. The kit applies an opacity at once, so the window is
     // at 10 from now, where the original stayed at 0 until the first step;
     // one 10 ms step of near transparency is not to be seen.
     setFadeAlpha(10);
+
+    IniPath = DatabaseFormat::databasePath();
+    Qiudui->clear();
+    // No default: an empty numbered key disappears from the file.
+    Qiudui->addItems(NumberedList::teams().scan());
+    Qiudui->addItem(AllCharactersEntry());
+    // Runs Qiudui_Click: all characters and the welcome text.
+    Qiudui->setText(AllCharactersEntry());
+
+    Xingming->setFocus();
 }

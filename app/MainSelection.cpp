@@ -1,9 +1,187 @@
 #include "app/Main.h"
 
+#include "app/SelectionTexts.h"
+#include "app/XsTx.h"
+#include "common/Ini.h"
+#include "dbtool/db/DatabaseFormat.h"
+#include "dbtool/db/NumberedList.h"
+#include "forms/Dialogs.h"
+#include "forms/Environment.h"
+
+#include <QEvent>
+#include <QRandomGenerator>
+#include <cmath>
+
+// Choosing a character: the team list, the character list, the label that
+// leads back to the team list, the random pick, and the portrait beside Main.
+
+namespace
+{
+
+const QString kBoxTitle = QStringLiteral("砚澄提示：");
+
+// Form_Resize is raised by every change of the window's size or state.
+class ResizeWatch : public QObject
+{
+  public:
+    explicit ResizeWatch(Main* main) : QObject(main), m_main(main) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_main && (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
+            m_main->Form_Resize();
+        return false;
+    }
+
+  private:
+    Main* m_main;
+};
+
+// An index in [0, count) from r in [0, 1); floor keeps it below count.
+int drawIndex(double r, int count)
+{
+    return std::min(count - 1, static_cast<int>(std::floor(r * count)));
+}
+
+} // namespace
+
 void Main::connectSelectionHandlers()
 {
+    connect(Qiudui, &DropDownList::Click, this, &Main::Qiudui_Click);
+    connect(Xingming, &DropDownList::Click, this, &Main::Xingming_Click);
+    connect(Qiudui2, &Control::Click, this, &Main::Qiudui2_Click);
+    connect(Label_SBKK, &Control::Click, this, &Main::Label_SBKK_Click);
+    installEventFilter(new ResizeWatch(this));
+
     connect(Frame2, &Control::DblClick, this, &Main::Frame2_DblClick);
     connect(Frame2_2, &Control::DblClick, this, &Main::Frame2_2_DblClick);
     connect(Frame2_3, &Control::DblClick, this, &Main::Frame2_3_DblClick);
     connect(Frame2_4, &Control::DblClick, this, &Main::Frame2_4_DblClick);
+}
+
+void Main::Form_Resize()
+{
+    // A minimised window cannot be sized.
+    if (isMinimized())
+        return;
+    if (topTwips() < 0)
+        setOuterHeightTwips(7200);
+}
+
+void Main::Qiudui_Click()
+{
+    Xingbie->setCaption(QString());
+    Zhiye->setCaption(QString());
+    Shengao->setCaption(QString());
+    IniPath = DatabaseFormat::databasePath();
+    Xingming->setFocus();
+    Xingming->clear();
+    // Reads pass no default: an empty numbered key disappears from the file.
+    const QString team = Qiudui->text();
+    if (team == AllCharactersEntry()) {
+        Xingming->addItems(NumberedList::allCharacters().scan());
+        Tip->setCaption(WelcomeText(Xingming->listCount()));
+    } else {
+        Xingming->addItems(NumberedList::teamMembers(team).scan());
+        Tip->setCaption(TeamCountText(team, Xingming->listCount()));
+    }
+    RestartTicker();
+}
+
+void Main::Xingming_Click()
+{
+    Qiudui->setVisible(false);
+    Qiudui2->setVisible(true);
+    Label_XXZL->setEnabled(true);
+
+    HideAbilities();
+    ResetSettingPanels();
+    LoadCharacterRecord();
+
+    // Another class leaves the list as the previous character left it.
+    if (const std::optional<QStringList> positions = PositionsOfClass(Zhiye->caption())) {
+        ZYe->clear();
+        ZYe->addItems(*positions);
+    }
+
+    Tip->setCaption(CharacterPromptText(Xingming->text(), RecordRecommendedPosition));
+    RestartTicker();
+
+    ZYe->setEnabled(true);
+    ZYe->setFocus();
+
+    LoadPortrait();
+}
+
+void Main::Qiudui2_Click()
+{
+    Qiudui->setVisible(true);
+    Qiudui2->setVisible(false);
+    Label_XXZL->setEnabled(false);
+    HideAbilities();
+    ResetSettingPanels();
+    ZYe->clear();
+    ZYe->setEnabled(false);
+}
+
+void Main::Label_SBKK_Click()
+{
+    Tip->setVisible(false);
+    Timer1->setEnabled(false);
+
+    Qiudui->setText(AllCharactersEntry());
+
+    // Every character in turn, the first (the ordinary character) left out.
+    for (int i = 1; i < Xingming->listCount(); ++i)
+        Xingming->setText(Xingming->itemText(i));
+
+    // The draws take the program's one generator, seeded once: two generators
+    // seeded from the clock a moment apart give both draws the same number,
+    // and the team would decide the member.
+    QRandomGenerator& random = Environment::current().random();
+    // The last team entry (all characters) is drawn only when it is the only one.
+    const int teams = Qiudui->listCount();
+    if (teams > 0)
+        Qiudui->setText(Qiudui->itemText(teams == 1 ? 0 : drawIndex(random.generateDouble(), teams - 1)));
+
+    const int members = Xingming->listCount();
+    if (members == 0) {
+        // A team without members: no one to meet. Back to choosing a team,
+        // with the drawn team chosen and its count in the message line.
+        Qiudui2_Click();
+        Tip->setVisible(true);
+        return;
+    }
+    Xingming->setText(Xingming->itemText(drawIndex(random.generateDouble(), members)));
+
+    const QString name = Xingming->text();
+    if (name == DatabaseFormat::OrdinaryCharacter)
+        Dialogs::current().message(OrdinaryPickText(), MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1}, kBoxTitle);
+    else
+        Dialogs::current().message(PickGreetingText(name), MsgStyle{MsgButtons::Ok, MsgIcon::Information, 1},
+                                   kBoxTitle);
+    Tip->setVisible(true);
+}
+
+void Main::LoadPortrait()
+{
+    if (!PortraitWindow || !PortraitWindow->isLoaded())
+        PortraitWindow = openPortraitWindow(false);
+    PortraitWindow->LoadPortrait(Xingming->text());
+}
+
+XsTx* Main::openPortraitWindow(bool show)
+{
+    auto* portrait = new XsTx(this);
+    // The portrait window is a window of its own; it goes with Main.
+    connect(this, &QObject::destroyed, portrait, [portrait] {
+        portrait->unload();
+        portrait->deleteLater();
+    });
+    if (show)
+        portrait->show();
+    else
+        portrait->load();
+    return portrait;
 }

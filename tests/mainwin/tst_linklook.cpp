@@ -4,10 +4,12 @@
 #include "forms/FormRegistry.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
+#include "tests/support/FakeEnvironment.h"
 #include "tests/support/Pointer.h"
 
 #include <QPointer>
 #include <QTest>
+#include <memory>
 
 // The look of the main window's links under a real pointer: hover, press and
 // release on the label, and the reset that only the interior of the label's
@@ -32,6 +34,9 @@ class TestLinkLook : public QObject
     void linksOfLaterWindowsOpenNothing();
 
   private:
+    // An empty program folder: the clicks on the links of Frame1 run their
+    // handlers, and with no database the random pick meets no one.
+    std::unique_ptr<FakeEnvironment> env;
     QPointer<Main> main;
     // A point of the frame's interior that no control covers.
     static QPoint freeArea(Frame* frame) { return {frame->width() - 5, frame->height() - 5}; }
@@ -40,6 +45,7 @@ class TestLinkLook : public QObject
 
 void TestLinkLook::init()
 {
+    env = std::make_unique<FakeEnvironment>();
     main = new Main;
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -50,6 +56,7 @@ void TestLinkLook::init()
 void TestLinkLook::cleanup()
 {
     delete main.data();
+    env.reset();
     Program::ShowAbout = [] {};
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }
@@ -198,6 +205,10 @@ void TestLinkLook::frame1Links()
     QVERIFY(isRegular9(label));
     QCOMPARE(label->foreColor(), releasedColour);
     QVERIFY(!label->fontUnderline());
+    // The click on Qiudui2 went back to the team list; the next character
+    // shows the label again.
+    main->Qiudui->setVisible(false);
+    main->Qiudui2->setVisible(true);
 
     Pointer::move(label, QPoint(1, 1));
     QVERIFY(label->fontBold());

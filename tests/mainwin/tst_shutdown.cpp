@@ -253,7 +253,10 @@ void TestShutdown::programHooksShowTheOneMainWindow()
 
     Program::ShowMain();
     QCOMPARE(Program::MainWindow(), first.data());
-    QCOMPARE(FormRegistry::loaded(), QList<Form*>{first.data()});
+    // Main once, and the portrait window that its load showed.
+    QCOMPARE(FormRegistry::loaded().size(), 2);
+    QCOMPARE(FormRegistry::loaded().first(), first.data());
+    QCOMPARE(FormRegistry::loaded().last()->objectName(), QStringLiteral("XsTx"));
 
     // Once it has closed, there is no main window until the next showing loads a new one.
     auto* shown = qobject_cast<Main*>(first.data());
