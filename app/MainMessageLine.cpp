@@ -17,8 +17,7 @@
 // moves as a whole from right to left. The strip's left edge and width are
 // the ticker's whole state.
 
-namespace
-{
+namespace {
 
 const MsgStyle kInformation{MsgButtons::Ok, MsgIcon::Information, 1};
 

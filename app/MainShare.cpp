@@ -11,8 +11,7 @@
 // (Label_FZNL) and the recommendation of the program (L_SET). Both read the
 // window as it stands at the click and change nothing.
 
-namespace
-{
+namespace {
 
 // A result label's own Visible property, not whether its panel is on show:
 // the reset hides the label and leaves the previous build's caption in it.

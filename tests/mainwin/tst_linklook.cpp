@@ -4,6 +4,7 @@
 #include "forms/FormRegistry.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
+#include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/Pointer.h"
 
@@ -83,6 +84,10 @@ void TestLinkLook::standardLinks()
     auto* holder = main->findChild<Frame*>(frame);
     QVERIFY(label && holder);
     const QColor colour = label->foreColor();
+    // The press and release make a click: L_SET's copy confirms itself.
+    DialogRecorder dialogs;
+    if (link == QLatin1String("L_SET"))
+        dialogs.answerMessage(MsgResult::Ok);
 
     Pointer::move(label);
     QVERIFY(label->fontBold());
