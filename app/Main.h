@@ -291,6 +291,14 @@ class Main : public Form
     void Label_FZNL_Click();
     void L_SET_Click();
     // ---- Base settings panel (app/panels/MainBaseSettings.cpp) --------------
+    // The five steps of panel ㈠, each the Click of its list. Sgao_Click also
+    // runs nested inside Dji_Click, which assigns the height for a special or
+    // fixed-height record.
+    void ZYe_Click();
+    void Dji_Click();
+    void Sgao_Click();
+    void Xlian_Click();
+    void Vip_Click();
     // ---- Outfit and teammate panels (app/panels/MainOutfit.cpp) -------------
     // The wizard's steps, one per list; each runs on a pick of its list or
     // when code assigns one of its items (Youxie2_Click assigns Wuxie's).
