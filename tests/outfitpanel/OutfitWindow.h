@@ -13,6 +13,7 @@
 #include "forms/FormRegistry.h"
 #include "forms/Twips.h"
 #include "tests/support/DialogRecorder.h"
+#include "tests/support/FakeEnvironment.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -68,7 +69,8 @@ struct Pick {
 
     OutfitList list = OutfitList::Youxie1;
     QString text;
-    // Value labels this pick raises, with their new captions: "Zhongtou=71,Tantiao=109".
+    // Value labels this pick raises, with their new captions ("Zhongtou=71,Tantiao=109")
+    // or by how much ("Zhongtou+11,Tantiao+10").
     QString raised;
     // Every result label on show, in row order: "Youxie=不选择;Shangyi=中投+7 近投+2".
     QString results;
@@ -86,8 +88,11 @@ Q_DECLARE_METATYPE(OutfitList)
 
 class OutfitWindow {
 public:
-    OutfitWindow()
+    // The program folder holds the database lines given (GBK), or none.
+    explicit OutfitWindow(const QStringList& database = {})
     {
+        if (!database.isEmpty())
+            env.folder().writeGbk(QStringLiteral("KVTdata.dat"), database);
         main = new Main;
         main->load();
         main->show();
@@ -154,27 +159,41 @@ public:
         for (const auto& entry : BaseSettings::OutfitLists(level))
             main->findChild<DropDownList*>(entry.list.toString())->addItems(entry.items);
 
-        expectedCaptions = captions;
+        adoptBuild();
+    }
+
+    // What the window shows now becomes what the checks of the picks start
+    // from: the captions, the sum, the marks; nothing red, the memos reset.
+    void adoptBuild()
+    {
+        for (std::size_t i = 0; i < expectedCaptions.size(); ++i)
+            expectedCaptions.at(i) = main->AbilityValueLabels.at(i)->caption();
         expectedRed.clear();
+        expectedSum = main->Zonghe->caption();
+        expectedMarks = marks();
         expectedMemos = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     }
 
     // Whether the user could pick in the list now: on show in the panel on
     // show, and enabled.
-    bool reachable(OutfitList l) const { return list(l)->isVisibleTo(main) && list(l)->isEnabled(); }
+    bool reachable(OutfitList l) const { return reachable(list(l)); }
+    bool reachable(const QWidget* control) const
+    {
+        return control->isVisibleTo(main) && control->isEnabled();
+    }
 
     // A user's pick through the opened list (also of the item already shown).
     // Fails when the list cannot be reached or lacks the text.
-    bool pick(OutfitList l, const QString& text)
+    bool pick(OutfitList l, const QString& text) { return pick(list(l), text); }
+    bool pick(DropDownList* box, const QString& text)
     {
-        DropDownList* box = list(l);
-        if (!reachable(l)) {
-            qWarning("%s cannot be picked in now", OutfitListName(l));
+        if (!reachable(box)) {
+            qWarning("%s cannot be picked in now", qPrintable(box->objectName()));
             return false;
         }
         const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index < 0) {
-            qWarning("%s does not offer %s", OutfitListName(l), qPrintable(text));
+            qWarning("%s does not offer %s", qPrintable(box->objectName()), qPrintable(text));
             return false;
         }
         box->showPopup();
@@ -185,6 +204,14 @@ public:
     }
 
     // ---- What the checks read -------------------------------------------------
+
+    static QStringList items(const DropDownList* box)
+    {
+        QStringList texts;
+        for (int i = 0; i < box->listCount(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    }
 
     QString captions() const
     {
@@ -279,13 +306,20 @@ public:
         const QString what = QStringLiteral("%1 %2").arg(OutfitListName(step.list), step.text);
         QVERIFY2(pick(step.list, step.text), qPrintable(what));
 
+        // "Name=caption", or "Name+amount" on what the label held.
         for (const QString& change : step.raised.split(u',', Qt::SkipEmptyParts)) {
-            const QString name = change.section(u'=', 0, 0);
+            const bool relative = !change.contains(u'=');
+            const QChar separator = relative ? u'+' : u'=';
+            const QString name = change.section(separator, 0, 0);
             const auto row = std::find_if(main->AbilityValueLabels.begin(), main->AbilityValueLabels.end(),
                                           [&](const Label* l) { return l->objectName() == name; });
             QVERIFY2(row != main->AbilityValueLabels.end(), qPrintable(name));
             const auto index = static_cast<std::size_t>(row - main->AbilityValueLabels.begin());
-            expectedCaptions.at(index) = change.section(u'=', 1);
+            if (relative)
+                expectedCaptions.at(index) = QString::number(expectedCaptions.at(index).toInt() +
+                                                             change.section(separator, 1).toInt());
+            else
+                expectedCaptions.at(index) = change.section(separator, 1);
             expectedRed.insert(index);
         }
         for (const QString& memo : step.memos.split(u',', Qt::SkipEmptyParts)) {
@@ -302,7 +336,7 @@ public:
         }
         QStringList taggedExpected;
         for (const QString& change : step.raised.split(u',', Qt::SkipEmptyParts))
-            taggedExpected << change.section(u'=', 0, 0);
+            taggedExpected << change.section(change.contains(u'=') ? u'=' : u'+', 0, 0);
         std::sort(taggedExpected.begin(), taggedExpected.end(),
                   [this](const QString& a, const QString& b) { return rowOf(a) < rowOf(b); });
 
@@ -346,9 +380,9 @@ public:
         }
 
         // Never touched by the wizard.
-        QCOMPARE(main->Zonghe->caption(), kStartSum);
+        QCOMPARE(main->Zonghe->caption(), expectedSum);
         QCOMPARE(main->Zonghe->tag(), QString());
-        QCOMPARE(marks(), QStringLiteral("-2 +3 -2 +3 -2 +3 -2 +3 -2 +3 -2 +3 +7"));
+        QCOMPARE(marks(), expectedMarks);
 
         main->Timer5->tick();
     }
@@ -365,9 +399,13 @@ public:
         }
     }
 
+    // An empty program folder: the window's loading finds no database.
+    FakeEnvironment env;
     QPointer<Main> main;
     BaseSettings::AbilityCaptions expectedCaptions;
     QSet<std::size_t> expectedRed;
+    QString expectedSum;
+    QString expectedMarks;
     QStringList expectedMemos;
 
 private:

@@ -1,5 +1,7 @@
 #include "OutfitWindow.h"
 
+#include "tests/support/Pointer.h"
+
 #include <QSignalSpy>
 
 using L = OutfitList;
@@ -29,6 +31,7 @@ private slots:
     void garmentSecondLists_data();
     void garmentSecondLists();
     void captionThatIsNoNumberStaysAsItIs();
+    void panelCycleInTheMiddleOfTheWizard();
 
 private:
     std::unique_ptr<OutfitWindow> window;
@@ -346,6 +349,46 @@ void TestClothing::captionThatIsNoNumberStaysAsItIs()
     QCOMPARE(window->open(), QStringLiteral("Jiaqiangbao1"));
     QCOMPARE(window->main->Tip->caption(), OutfitTexts::decorationPrompt());
     QVERIFY(window->main->Timer4->isEnabled());
+}
+
+// In the middle of panel ㈡ a double-click on a row label, a result label or
+// a disabled list is not one on the panel; on the panel itself it shows the
+// next panel and changes nothing else, and the wizard goes on where it stood.
+void TestClothing::panelCycleInTheMiddleOfTheWizard()
+{
+    window->startWizard(u"16级");
+    QVERIFY(window->pick(L::Youxie1, QStringLiteral("不选择")));
+    QVERIFY(window->pick(L::Wuxie, QStringLiteral("篮板+9")));
+    Main* main = window->main;
+    const auto state = [&] {
+        QStringList lists;
+        for (int i = 0; i < kOutfitListCount; ++i) {
+            const DropDownList* l = window->list(static_cast<L>(i));
+            lists << QStringLiteral("%1 %2 %3").arg(l->objectName(), l->text()).arg(l->listCount());
+        }
+        return QStringList{window->captions(), window->tagged(), window->red(),       window->results(),
+                           window->open(),     window->memos(),  main->Tip->caption()} +
+               lists;
+    };
+    const QStringList before = state();
+
+    for (QWidget* control : std::initializer_list<QWidget*>{main->Label11, main->Shangyi, main->Wuxie}) {
+        Pointer::doubleClick(control);
+        QCOMPARE(window->panels(), QStringLiteral("Frame2_2"));
+    }
+    QCOMPARE(state(), before);
+
+    const QStringList order{"Frame2_3", "Frame2_4", "Frame2", "Frame2_2"};
+    for (const QString& next : order) {
+        Frame* shown = main->findChild<Frame*>(window->panels());
+        Pointer::doubleClick(shown, Qt::LeftButton, QPoint(shown->width() - 5, shown->height() - 5));
+        QCOMPARE(window->panels(), next);
+        QCOMPARE(state(), before);
+    }
+
+    QVERIFY(window->pick(L::Xiezi1, QStringLiteral("对抗+5")));
+    QCOMPARE(window->panels(), QStringLiteral("Frame2_3"));
+    QCOMPARE(window->open(), QStringLiteral("Jiaqiangbao1"));
 }
 
 QTEST_MAIN(TestClothing)

@@ -1,3 +1,4 @@
+#include "ExampleBuild.h"
 #include "OutfitWindow.h"
 
 #include <QDir>
@@ -49,13 +50,14 @@ QImage TestScreenshots::save(QWidget* window, const QString& name)
     return image;
 }
 
-// Panel ㈢ after a set with shoes and a pack: the four raised values red,
-// the others black, the pack's result in its row and Xinshouzhuang open.
+// Panel ㈢ of a whole build after a set with shoes and a pack: the four
+// raised values red, the others black, the pack's result in its row and
+// Xinshouzhuang open.
 void TestScreenshots::decorationPanelWithRaisedValues()
 {
     DialogRecorder dialogs;
-    OutfitWindow window;
-    window.startWizard(u"31级");
+    OutfitWindow window(ExampleBuild::database());
+    QVERIFY(ExampleBuild::basePanel(window));
     QVERIFY(window.pick(L::Youxie1, QStringLiteral("中投+11")));
     QVERIFY(window.pick(L::Youxie2, QStringLiteral("弹跳+10")));
     QVERIFY(window.pick(L::Jiaqiangbao1, QStringLiteral("三分+2")));
