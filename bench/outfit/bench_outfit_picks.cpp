@@ -11,7 +11,6 @@
 // repaint that follow it before the user sees the result.
 
 #include "app/Main.h"
-#include "app/panels/BaseSteps.h"
 #include "app/panels/OutfitControls.h"
 #include "forms/Dialogs.h"
 
@@ -68,25 +67,17 @@ DropDownList* listOf(L list)
     return window->findChild<DropDownList*>(QString::fromLatin1(OutfitListName(list)));
 }
 
-// The state after the panel reset and the VIP step of a 45级 build.
+// The state after the panel reset and the VIP step of a 45级 build, made by
+// the window's own reset and filling.
 void startWizard()
 {
-    window->Frame2->setVisible(false);
-    window->Frame2_2->setVisible(true);
-    window->Frame2_3->setVisible(false);
-    window->Frame2_4->setVisible(false);
-    window->HornMemos = OutfitHornMemos{};
-    for (int i = 0; i < kOutfitListCount; ++i) {
-        DropDownList* list = listOf(static_cast<L>(i));
-        list->clear();
-        list->setEnabled(false);
+    window->ResetSettingPanels();
+    {
+        QComboBox* level = window->Dji;
+        const QSignalBlocker quiet(level);
+        level->addItem(QStringLiteral("45级"));
+        level->setCurrentIndex(level->count() - 1);
     }
-    for (const L second : {L::Youxie2, L::Shangyi2, L::Xiayi2, L::Xiezi2, L::Jiaqiangbao2})
-        listOf(second)->setVisible(false);
-    for (const L first : {L::Youxie1, L::Shangyi1, L::Xiayi1, L::Xiezi1, L::Jiaqiangbao1})
-        listOf(first)->setVisible(true);
-    for (Label* result : {window->Youxie, window->Shangyi, window->Xiayi, window->Xiezi, window->Jiaqiangbao})
-        result->setVisible(false);
     int i = 0;
     for (Label* value : window->AbilityValueLabels) {
         value->setCaption(QString::number(40 + i++));
@@ -96,10 +87,12 @@ void startWizard()
     }
     window->Timer4->setEnabled(false);
     window->Timer5->setEnabled(false);
+    window->Frame2->setVisible(false);
+    window->Frame2_2->setVisible(true);
+    window->Frame2_3->setVisible(false);
     listOf(L::Youxie1)->setEnabled(true);
     listOf(L::Youxie1)->setFocus();
-    for (const auto& entry : BaseSettings::OutfitLists(u"45级"))
-        window->findChild<DropDownList*>(entry.list.toString())->addItems(entry.items);
+    window->FillOutfitLists();
     QCoreApplication::processEvents();
 }
 
