@@ -291,7 +291,39 @@ class Main : public Form
     void Label_FZNL_Click();
     void L_SET_Click();
     // ---- Base settings panel (app/panels/MainBaseSettings.cpp) --------------
+    // The five steps of panel ㈠, each the Click of its list. Sgao_Click also
+    // runs nested inside Dji_Click, which assigns the height for a special or
+    // fixed-height record.
+    void ZYe_Click();
+    void Dji_Click();
+    void Sgao_Click();
+    void Xlian_Click();
+    void Vip_Click();
     // ---- Outfit and teammate panels (app/panels/MainOutfit.cpp) -------------
+    // The wizard's steps, one per list; each runs on a pick of its list or
+    // when code assigns one of its items (Youxie2_Click assigns Wuxie's).
+    // Faxing, Toubeibu and the four teammate steps keep the one-horn rule
+    // with HornMemos.
+    void Youxie1_Click();
+    void Youxie2_Click();
+    void Wuxie_Click();
+    void Shangyi1_Click();
+    void Shangyi2_Click();
+    void Xiayi1_Click();
+    void Xiayi2_Click();
+    void Xiezi1_Click();
+    void Xiezi2_Click();
+    void Jiaqiangbao1_Click();
+    void Jiaqiangbao2_Click();
+    void Xinshouzhuang_Click();
+    void Faxing_Click();
+    void Toubeibu_Click();
+    void Shoujianbu_Click();
+    void Tuijiaobu_Click();
+    void DuiyouA1_Click();
+    void DuiyouA2_Click();
+    void DuiyouB1_Click();
+    void DuiyouB2_Click();
 
   protected:
     void Form_Load() override;               // MainLoad.cpp

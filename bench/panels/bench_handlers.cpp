@@ -1,0 +1,187 @@
+// How long each step of panel ㈠ takes in the real window, on a database at
+// the editor's limits. The position step reads the record again (nineteen
+// reads, each opening and parsing the whole file); the VIP step fills the
+// option lists, 333 texts at 31级. Each benchmark prepares the window with
+// the earlier steps outside the timing and times one pick of its own list.
+
+#include "app/Main.h"
+#include "common/Ini.h"
+#include "dbtool/db/DatabaseFormat.h"
+#include "tests/support/FakeEnvironment.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+using namespace DatabaseFormat;
+
+// 61 listed characters with whole records, 21 teams, 35 skills and 35 moves
+// per position; the three characters the benchmarks pick stand last in the
+// file, where a read has the most to parse.
+class FullDatabase
+{
+  public:
+    FullDatabase()
+    {
+        IniPath = m_env.folder().filePath(FileName);
+        for (int t = 0; t <= 20; ++t)
+            WriteIni(TeamListSection, TeamListPrefix + QString::number(t), QStringLiteral("球队名%1").arg(t));
+        for (const QString& position : Positions)
+            for (int i = 1; i <= 35; ++i) {
+                WriteIni(position, SkillListPrefix + QString::number(i), QStringLiteral("技能名%1").arg(i));
+                WriteIni(position, MoveListPrefix + QString::number(i), QStringLiteral("动作名%1").arg(i));
+            }
+        for (int c = 0; c <= 60; ++c) {
+            QString name = QStringLiteral("角色名%1").arg(c);
+            QString height = QStringLiteral("198 cm");
+            QString special;
+            if (c == 58) {
+                name = QStringLiteral("可设置角色");
+                height = SettableHeight;
+            } else if (c == 59) {
+                name = QStringLiteral("特殊角色");
+                height = SettableHeight;
+                special = SpecialValue;
+            } else if (c == 60) {
+                name = QStringLiteral("固定角色");
+            }
+            WriteIni(CharacterListSection, CharacterKeyPrefix + QString::number(c), name);
+            WriteIni(name, GenderKey, Male);
+            WriteIni(name, ClassKey, Selectable);
+            WriteIni(name, RecommendedPositionKey, QStringLiteral("SF"));
+            WriteIni(name, HeightKey, height);
+            WriteIni(name, TeamKey, QStringLiteral("球队名%1").arg(c % 21));
+            for (const QString& key : AbilityKeys)
+                WriteIni(name, key, QStringLiteral("%1").arg(10 + c % 80));
+            WriteIni(name, LinkKey, QStringLiteral("http://bbs.kvt2012.net/thread-%1-1-1.html").arg(300 + c));
+            if (!special.isEmpty())
+                WriteIni(name, SpecialKey, special);
+        }
+    }
+
+  private:
+    FakeEnvironment m_env;
+};
+
+// Made in main(), before the benchmarks run, and ended there after them.
+Main* gMain = nullptr;
+
+Main& window()
+{
+    return *gMain;
+}
+
+// A pick by text: selects the item and runs the list's handler at once.
+// False when the list does not hold the text, so nothing ran.
+bool pick(DropDownList* list, const QString& text)
+{
+    return list->setText(text);
+}
+
+bool pickCharacter(Main& m, const QString& name)
+{
+    if (m.Xingming->findText(name) < 0)
+        m.Xingming->addItem(name);
+    return pick(m.Xingming, name);
+}
+
+const QString kSettable = QStringLiteral("可设置角色");
+const QString kSpecial = QStringLiteral("特殊角色");
+const QString kFixed = QStringLiteral("固定角色");
+
+// The steps before the one timed, outside the timing. A pick that finds no
+// item ends the benchmark with an error instead of timing nothing.
+template <class Prepare>
+void timeStep(benchmark::State& state, Prepare prepare, DropDownList* list, const QString& text)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool prepared = prepare();
+        state.ResumeTiming();
+        if (!prepared || !pick(list, text)) {
+            state.SkipWithError("a pick found no item");
+            break;
+        }
+    }
+}
+
+void BM_ZYe_Click(benchmark::State& state)
+{
+    Main& m = window();
+    timeStep(state, [&m] { return pickCharacter(m, kFixed); }, m.ZYe, QStringLiteral("SG"));
+}
+BENCHMARK(BM_ZYe_Click)->Unit(benchmark::kMillisecond);
+
+// Arg 0: height chosen later; 1: special record; 2: fixed height (1 and 2 run
+// the height step nested).
+void BM_Dji_Click(benchmark::State& state)
+{
+    Main& m = window();
+    const QString names[] = {kSettable, kSpecial, kFixed};
+    const QString name = names[state.range(0)];
+    timeStep(
+        state, [&m, &name] { return pickCharacter(m, name) && pick(m.ZYe, QStringLiteral("SG")); }, m.Dji,
+        QStringLiteral("45级"));
+}
+BENCHMARK(BM_Dji_Click)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_Sgao_Click(benchmark::State& state)
+{
+    Main& m = window();
+    timeStep(
+        state,
+        [&m] {
+            return pickCharacter(m, kSettable) && pick(m.ZYe, QStringLiteral("PG")) &&
+                   pick(m.Dji, QStringLiteral("45级"));
+        },
+        m.Sgao, QStringLiteral("偏矮"));
+}
+BENCHMARK(BM_Sgao_Click)->Unit(benchmark::kMillisecond);
+
+void BM_Xlian_Click(benchmark::State& state)
+{
+    Main& m = window();
+    timeStep(
+        state,
+        [&m] {
+            return pickCharacter(m, kFixed) && pick(m.ZYe, QStringLiteral("C")) && pick(m.Dji, QStringLiteral("45级"));
+        },
+        m.Xlian, QStringLiteral("训练Ⅳ"));
+}
+BENCHMARK(BM_Xlian_Click)->Unit(benchmark::kMillisecond);
+
+// At 31级, the level with the most option texts (333).
+void BM_Vip_Click(benchmark::State& state)
+{
+    Main& m = window();
+    timeStep(
+        state,
+        [&m] {
+            return pickCharacter(m, kFixed) && pick(m.ZYe, QStringLiteral("SF")) &&
+                   pick(m.Dji, QStringLiteral("31级")) && pick(m.Xlian, QStringLiteral("训练Ⅲ"));
+        },
+        m.Vip, QStringLiteral("VIP"));
+}
+BENCHMARK(BM_Vip_Click)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The window needs a platform; a benchmark needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    FullDatabase database;
+    gMain = new Main;
+    gMain->show();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete gMain;
+    return 0;
+}

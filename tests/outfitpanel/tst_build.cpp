@@ -1,0 +1,157 @@
+#include "ExampleBuild.h"
+#include "OutfitWindow.h"
+
+#include "app/Program.h"
+#include "dbtool/db/Addresses.h"
+#include "tests/support/Pointer.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using L = OutfitList;
+
+// One whole build as a user makes it: the team, the character, position,
+// level, height, training and VIP, every outfit and teammate list, then the
+// share text copied to the clipboard.
+class TestBuild : public QObject {
+    Q_OBJECT
+private slots:
+    void fromTeamChoiceToShareText();
+};
+
+void TestBuild::fromTeamChoiceToShareText()
+{
+    DialogRecorder dialogs;
+    OutfitWindow window(ExampleBuild::database());
+    Main* main = window.main;
+
+    // Panel ㈠.
+    QVERIFY(ExampleBuild::basePanel(window));
+    QCOMPARE(OutfitWindow::items(main->ZYe), (QStringList{"F", "PF", "SF"}));
+
+    // What the base settings leave, as their steps compute it.
+    using namespace BaseSettings;
+    AbilityCaptions stored;
+    std::copy(ExampleBuild::kStored.begin(), ExampleBuild::kStored.end(), stored.begin());
+    StepValues base = PositionStep(stored, u"SF", u"F");
+    base = LevelAmounts(base.captions, u"45级", u"SF");
+    base = HeightStep(base.captions, u"偏高");
+    base = TrainingStep(base.captions, u"训练Ⅱ");
+    base = VipStep(base.captions, u"VIP");
+    QCOMPARE(window.captions(), joined(base.captions));
+    QCOMPARE(main->Zonghe->caption(), base.sum);
+    QCOMPARE(window.panels(), QStringLiteral("Frame2_2"));
+    QCOMPARE(window.open(), QStringLiteral("Youxie1"));
+    QCOMPARE(window.focus(), QStringLiteral("Youxie1"));
+    QCOMPARE(main->Tip->caption(), OutfitTexts::clothingPrompt());
+    QCOMPARE(window.list(L::Youxie1)->listCount(), 28);
+
+    // Panels ㈡ to ㈣, every pick checked.
+    window.adoptBuild();
+    const auto D = TipAfter::Decoration;
+    const auto U = TipAfter::Unchanged;
+    const QString two = QStringLiteral("Frame2_2");
+    const QString three = QStringLiteral("Frame2_3");
+    const QString four = QStringLiteral("Frame2_4");
+    const QString clothes =
+        QStringLiteral("Youxie=不选择;Shangyi=中投+9 灌篮+3;Xiayi=篮板+9 抢断+3;Xiezi=弹跳+9 对抗+3");
+    const QString all = clothes + QStringLiteral(";Jiaqiangbao=三分+2 抢断+2");
+    window.walk(
+        {
+            {L::Youxie1, "不选择", "", "Youxie=不选择", "Wuxie", two},
+            {L::Wuxie, "不选择", "", "Youxie=不选择", "Shangyi1", two},
+            {L::Shangyi1, "中投+9", "", "Youxie=不选择", "Shangyi2", two},
+            {L::Shangyi2, "灌篮+3", "Zhongtou+9,Guanlan+3", "Youxie=不选择;Shangyi=中投+9 灌篮+3", "Xiayi1",
+             two},
+            {L::Xiayi1, "篮板+9", "", "Youxie=不选择;Shangyi=中投+9 灌篮+3", "Xiayi2", two},
+            {L::Xiayi2, "抢断+3", "Lanban+9,Qiangduan+3",
+             "Youxie=不选择;Shangyi=中投+9 灌篮+3;Xiayi=篮板+9 抢断+3", "Xiezi1", two},
+            {L::Xiezi1, "弹跳+9", "", "Youxie=不选择;Shangyi=中投+9 灌篮+3;Xiayi=篮板+9 抢断+3", "Xiezi2",
+             two},
+            {L::Xiezi2, "对抗+3", "Tantiao+9,Duikang+3", clothes, "Jiaqiangbao1", three, D},
+            {L::Jiaqiangbao1, "三分+2", "", clothes, "Jiaqiangbao2", three},
+            {L::Jiaqiangbao2, "抢断+2", "Sanfen+2,Qiangduan+2", all, "Xinshouzhuang", three},
+            {L::Xinshouzhuang, "跑动+3", "Paodong+3", all, "Faxing", three},
+            {L::Faxing, "近投龙头", "Jintou+3", all, "Toubeibu", three, U, false, "HairstyleHorn=近投角"},
+            {L::Toubeibu, "近投角", "", all, "Toubeibu", three, U, true},
+            {L::Toubeibu, "中投角", "Zhongtou+3", all, "Shoujianbu", three},
+            {L::Shoujianbu, "三分+3", "Sanfen+3", all, "Tuijiaobu", four},
+            {L::Tuijiaobu, "灌篮+2", "Guanlan+2", all, "DuiyouA1", four},
+            {L::DuiyouA1, "篮板角", "Lanban+3", all, "DuiyouA2", four},
+            {L::DuiyouA2, "盖帽龙头", "Gaimao+3", all, "DuiyouB1", four, U, false, "TeammateAHorn=盖帽角"},
+            {L::DuiyouB1, "三分角", "Sanfen+3", all, "DuiyouB2", four},
+            {L::DuiyouB2, "跑动龙头", "Paodong+3", all, "", "Frame2", TipAfter::Final, false,
+             "TeammateBHorn=跑动角"},
+        },
+        dialogs);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The final values: the base plus every bonus of the walk; the sum as
+    // the VIP step left it.
+    const int bonus[] = {6, 9, 3, 0, 0, 12, 3, 5, 12, 8, 5, 3};
+    AbilityCaptions final;
+    for (std::size_t i = 0; i < final.size(); ++i)
+        final.at(i) = QString::number(base.captions.at(i).toInt() + bonus[i]);
+    QCOMPARE(window.captions(), joined(final));
+    QCOMPARE(main->Zonghe->caption(), base.sum);
+
+    // The share text.
+    dialogs.answerMessage(MsgResult::Ok);
+    QVERIFY(window.reachable(main->Label_FZNL));
+    Pointer::click(main->Label_FZNL);
+    QCOMPARE(dialogs.boxes().size(), 2);
+    QCOMPARE(dialogs.boxes().last().text,
+             QStringLiteral("复制成功！现在你可以在文本框内按 Ctrl V 粘贴内容。"));
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 45);
+
+    const QString separator = QStringLiteral("-----------------");
+    QStringList expected{
+        "角色：阿可",
+        separator,
+        "职业：SF(推荐SF)",
+        "身高：偏高",
+        "等级：45级",
+        "训练：训练Ⅱ",
+        "VIP ：VIP",
+        separator,
+        "有鞋装：不选择",
+        "无鞋装：不选择",
+        "上  衣：中投+9 灌篮+3",
+        "下  衣：篮板+9 抢断+3",
+        "鞋  子：弹跳+9 对抗+3",
+        separator,
+        "加强包：三分+2 抢断+2",
+        "新手装：跑动+3",
+        "发  型：近投龙头",
+        "头背部：中投角",
+        "手肩部：三分+3",
+        "腿脚部：灌篮+2",
+        separator,
+        "队友A角：篮板角",
+        "队友A龙头：盖帽龙头",
+        "队友B角：三分角",
+        "队友B龙头：跑动龙头",
+        separator,
+    };
+    const QStringList names{"跑动", "弹跳", "对抗", "传球", "运球", "篮板",
+                            "盖帽", "抢断", "中投", "三分", "灌篮", "近投"};
+    for (std::size_t i = 0; i < final.size(); ++i) {
+        const QString mark = main->AbilityMarkLabels.at(i)->caption();
+        expected << names.at(static_cast<int>(i)) + u'：' + final.at(i) +
+                        (mark.isEmpty() ? QString() : u'（' + mark + u')');
+    }
+    expected << QStringLiteral("综合：") + base.sum +
+                    (main->ZH->caption().isEmpty() ? QString() : u'（' + main->ZH->caption() + u')');
+    expected << separator << QStringLiteral("“阿可”专属讨论帖：") << ExampleBuild::kLink
+             << QStringLiteral("本数据由【KVT2012 V") + VersionText + QStringLiteral("】计算生成")
+             << QStringLiteral("关注微博【") + QString::fromUtf8(Addresses::MicroblogAddress) + u'】'
+             << QStringLiteral("澜庭社【") + QString::fromUtf8(Addresses::ForumHomeAddress) + u'】';
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(QStringLiteral("%1 %2").arg(i + 1).arg(lines.value(i)),
+                 QStringLiteral("%1 %2").arg(i + 1).arg(expected.at(i)));
+}
+
+QTEST_MAIN(TestBuild)
+#include "tst_build.moc"

@@ -1,0 +1,395 @@
+#include "OutfitWindow.h"
+
+#include "tests/support/Pointer.h"
+
+#include <QSignalSpy>
+
+using L = OutfitList;
+
+namespace {
+
+const QString kDone = QStringLiteral("Youxie=不选择;Shangyi=不选择;Xiayi=不选择;Xiezi=不选择");
+
+} // namespace
+
+// Panel ㈡ of a real main window: the clothing sets and the single garments,
+// picked one by one as a user picks them.
+class TestClothing : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void clothingWalks_data();
+    void clothingWalks();
+    void fillingAndEmptyingRunNoStep();
+    void nestedStepRunsAtOnce();
+    void setSecondListByLevel_data();
+    void setSecondListByLevel();
+    void shoesByLevel_data();
+    void shoesByLevel();
+    void garmentSecondLists_data();
+    void garmentSecondLists();
+    void captionThatIsNoNumberStaysAsItIs();
+    void panelCycleInTheMiddleOfTheWizard();
+
+private:
+    std::unique_ptr<OutfitWindow> window;
+    std::unique_ptr<DialogRecorder> dialogs;
+    // Youxie1 "不选择" and Wuxie "不选择": the top row is open.
+    void toTheGarments();
+};
+
+void TestClothing::init()
+{
+    dialogs = std::make_unique<DialogRecorder>();
+    window = std::make_unique<OutfitWindow>();
+}
+
+void TestClothing::cleanup()
+{
+    window.reset();
+    dialogs.reset();
+    QCOMPARE(FormRegistry::loaded().size(), 0);
+}
+
+void TestClothing::toTheGarments()
+{
+    QVERIFY(window->pick(L::Youxie1, QStringLiteral("不选择")));
+    QVERIFY(window->pick(L::Wuxie, QStringLiteral("不选择")));
+    QCOMPARE(window->open(), QStringLiteral("Shangyi1"));
+}
+
+void TestClothing::clothingWalks_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<Walk>("picks");
+    const auto D = TipAfter::Decoration;
+    const QString two = QStringLiteral("Frame2_2");
+    const QString three = QStringLiteral("Frame2_3");
+
+    QTest::newRow("set with shoes +11, then its +10")
+        << QStringLiteral("31级")
+        << Walk{
+               {L::Youxie1, "中投+11", "", "", "Youxie2", two},
+               {L::Youxie2, "弹跳+10", "Zhongtou=71,Tantiao=109",
+                "Youxie=中投+11弹跳+10;Shangyi=不选择;Xiayi=不选择;Xiezi=不选择", "Jiaqiangbao1", three, D},
+           };
+    QTest::newRow("set with shoes +7, then its +6")
+        << QStringLiteral("1级")
+        << Walk{
+               {L::Youxie1, "传球+7", "", "", "Youxie2", two},
+               {L::Youxie2, "跑动+6", "Chuanqiu=13,Paodong=14",
+                "Youxie=传球+7跑动+6;Shangyi=不选择;Xiayi=不选择;Xiezi=不选择", "Jiaqiangbao1", three, D},
+           };
+    QTest::newRow("set without shoes, then shoes with a second attribute")
+        << QStringLiteral("16级")
+        << Walk{
+               {L::Youxie1, "不选择", "", "Youxie=不选择", "Wuxie", two},
+               {L::Wuxie, "篮板+9", "Lanban=61", "Youxie=不选择;Shangyi=不选择;Xiayi=不选择", "Xiezi1", two},
+               {L::Xiezi1, "跑动+7", "", "Youxie=不选择;Shangyi=不选择;Xiayi=不选择", "Xiezi2", two},
+               {L::Xiezi2, "弹跳+2", "Paodong=15,Tantiao=101",
+                "Youxie=不选择;Shangyi=不选择;Xiayi=不选择;Xiezi=跑动+7 弹跳+2", "Jiaqiangbao1", three, D},
+           };
+    QTest::newRow("set without shoes, then +5 shoes")
+        << QStringLiteral("11级")
+        << Walk{
+               {L::Youxie1, "不选择", "", "Youxie=不选择", "Wuxie", two},
+               {L::Wuxie, "传球+7", "Chuanqiu=13", "Youxie=不选择;Shangyi=不选择;Xiayi=不选择", "Xiezi1",
+                two},
+               {L::Xiezi1, "对抗+5", "Duikang=50", "Youxie=不选择;Shangyi=不选择;Xiayi=不选择;Xiezi=对抗+5",
+                "Jiaqiangbao1", three, D},
+           };
+    QTest::newRow("three garments, each with a second attribute")
+        << QStringLiteral("45级")
+        << Walk{
+               {L::Youxie1, "不选择", "", "Youxie=不选择", "Wuxie", two},
+               {L::Wuxie, "不选择", "", "Youxie=不选择", "Shangyi1", two},
+               {L::Shangyi1, "中投+7", "", "Youxie=不选择", "Shangyi2", two},
+               {L::Shangyi2, "近投+2", "Zhongtou=67,Jintou=11", "Youxie=不选择;Shangyi=中投+7 近投+2",
+                "Xiayi1", two},
+               {L::Xiayi1, "篮板+9", "", "Youxie=不选择;Shangyi=中投+7 近投+2", "Xiayi2", two},
+               {L::Xiayi2, "抢断+3", "Lanban=61,Qiangduan=80",
+                "Youxie=不选择;Shangyi=中投+7 近投+2;Xiayi=篮板+9 抢断+3", "Xiezi1", two},
+               {L::Xiezi1, "跑动+9", "", "Youxie=不选择;Shangyi=中投+7 近投+2;Xiayi=篮板+9 抢断+3", "Xiezi2",
+                two},
+               {L::Xiezi2, "弹跳+3", "Paodong=17,Tantiao=102",
+                "Youxie=不选择;Shangyi=中投+7 近投+2;Xiayi=篮板+9 抢断+3;Xiezi=跑动+9 弹跳+3", "Jiaqiangbao1",
+                three, D},
+           };
+    QTest::newRow("a +5 top, nothing else")
+        << QStringLiteral("1级")
+        << Walk{
+               {L::Youxie1, "不选择", "", "Youxie=不选择", "Wuxie", two},
+               {L::Wuxie, "不选择", "", "Youxie=不选择", "Shangyi1", two},
+               {L::Shangyi1, "近投+5", "Jintou=14", "Youxie=不选择;Shangyi=近投+5", "Xiayi1", two},
+               {L::Xiayi1, "不选择", "", "Youxie=不选择;Shangyi=近投+5;Xiayi=不选择", "Xiezi1", two},
+               {L::Xiezi1, "不选择", "", "Youxie=不选择;Shangyi=近投+5;Xiayi=不选择;Xiezi=不选择",
+                "Jiaqiangbao1", three, D},
+           };
+}
+
+void TestClothing::clothingWalks()
+{
+    QFETCH(QString, level);
+    QFETCH(Walk, picks);
+    window->startWizard(level);
+    window->walk(picks, *dialogs);
+}
+
+// Filling the lists raises no step, and neither does emptying them.
+void TestClothing::fillingAndEmptyingRunNoStep()
+{
+    window->startWizard(u"45级");
+    QCOMPARE(window->open(), QStringLiteral("Youxie1"));
+    QCOMPARE(window->focus(), QStringLiteral("Youxie1"));
+    QCOMPARE(window->results(), QString());
+    QCOMPARE(window->panels(), QStringLiteral("Frame2_2"));
+    QCOMPARE(window->main->Tip->caption(), OutfitTexts::clothingPrompt());
+    for (int i = 0; i < kOutfitListCount; ++i) {
+        const DropDownList* l = window->list(static_cast<L>(i));
+        QVERIFY2(l->text().isEmpty(), OutfitListName(static_cast<L>(i)));
+    }
+    QCOMPARE(window->list(L::Youxie1)->listCount(), 28);
+    QVERIFY(!window->main->Timer4->isEnabled());
+
+    QVERIFY(window->pick(L::Youxie1, QStringLiteral("中投+9")));
+    QCOMPARE(window->open(), QStringLiteral("Youxie2"));
+    const QString captions = window->captions();
+    for (int i = 0; i < kOutfitListCount; ++i)
+        window->list(static_cast<L>(i))->clear();
+    QCOMPARE(window->open(), QStringLiteral("Youxie2"));
+    QCOMPARE(window->results(), QString());
+    QCOMPARE(window->panels(), QStringLiteral("Frame2_2"));
+    QCOMPARE(window->captions(), captions);
+    QCOMPARE(window->tagged(), QString());
+    QVERIFY(window->list(L::Youxie1)->isHidden());
+}
+
+// Youxie2's step assigns "不选择" to Wuxie, whose step runs at once, while
+// panel ㈡ is still on show, and starts no blink of its own.
+void TestClothing::nestedStepRunsAtOnce()
+{
+    window->startWizard(u"31级");
+    QVERIFY(window->pick(L::Youxie1, QStringLiteral("三分+9")));
+    QStringList seen;
+    connect(window->list(L::Wuxie), &DropDownList::Click, window->main, [&] {
+        seen << QStringLiteral("Wuxie %1, Youxie %2, panel ㈡ %3, Shangyi1 %4")
+                    .arg(window->list(L::Wuxie)->isEnabled() ? "enabled" : "disabled",
+                         window->result(OutfitResultLabel::Youxie)->caption(),
+                         window->main->Frame2_2->isHidden() ? "hidden" : "shown",
+                         window->list(L::Shangyi1)->isEnabled() ? "enabled" : "disabled");
+    });
+    QSignalSpy blinkStarts(window->main->Timer5, &Timer::Elapsed);
+
+    QVERIFY(window->pick(L::Youxie2, QStringLiteral("对抗+8")));
+    QCOMPARE(seen, QStringList{QStringLiteral(
+                       "Wuxie disabled, Youxie 三分+9对抗+8, panel ㈡ shown, Shangyi1 enabled")});
+    QCOMPARE(window->list(L::Wuxie)->text(), QStringLiteral("不选择"));
+    QVERIFY(!window->list(L::Wuxie)->isHidden());
+    // Enabled by the nested step, then hidden by the set: out of reach.
+    QVERIFY(window->list(L::Shangyi1)->isEnabled());
+    QVERIFY(window->list(L::Shangyi1)->isHidden());
+    QCOMPARE(window->open(), QStringLiteral("Jiaqiangbao1"));
+    QCOMPARE(window->focus(), QStringLiteral("Jiaqiangbao1"));
+    QCOMPARE(window->tagged(), QStringLiteral("Duikang,Sanfen"));
+}
+
+// The set's second list goes by the last character of its pick; the last
+// item of Youxie1 is the highest amount the level offers.
+void TestClothing::setSecondListByLevel_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("lastSet");
+    QTest::addColumn<QStringList>("second");
+    const QStringList six{"跑动+6", "弹跳+6", "对抗+6"};
+    const QStringList eight{"跑动+8", "弹跳+8", "对抗+8"};
+    const QStringList ten{"跑动+10", "弹跳+10", "对抗+10"};
+    QTest::newRow("1级") << "1级"
+                         << "近投+7" << six;
+    QTest::newRow("11级") << "11级"
+                          << "近投+7" << six;
+    QTest::newRow("16级") << "16级"
+                          << "近投+9" << eight;
+    QTest::newRow("31级") << "31级"
+                          << "近投+11" << ten;
+    QTest::newRow("45级") << "45级"
+                          << "近投+11" << ten;
+    QTest::newRow("50级") << "50级"
+                          << "近投+7" << six;
+}
+
+void TestClothing::setSecondListByLevel()
+{
+    QFETCH(QString, level);
+    QFETCH(QString, lastSet);
+    QFETCH(QStringList, second);
+    window->startWizard(level);
+    DropDownList* set = window->list(L::Youxie1);
+    QCOMPARE(set->itemText(set->listCount() - 1), lastSet);
+    QVERIFY(window->pick(L::Youxie1, lastSet));
+    DropDownList* youxie2 = window->list(L::Youxie2);
+    QStringList items;
+    for (int i = 0; i < youxie2->listCount(); ++i)
+        items << youxie2->itemText(i);
+    QCOMPARE(items, second);
+    QCOMPARE(youxie2->text(), QString());
+    QCOMPARE(window->open(), QStringLiteral("Youxie2"));
+    QCOMPARE(window->focus(), QStringLiteral("Youxie2"));
+    QCOMPARE(window->captions(), joined(kStartCaptions));
+}
+
+// The last shoes of each level: a +5 finishes the row and the panel, a +7
+// or +9 opens the second list.
+void TestClothing::shoesByLevel_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("lastShoes");
+    QTest::addColumn<QStringList>("second");
+    QTest::newRow("1级") << "1级"
+                         << "对抗+5" << QStringList();
+    QTest::newRow("11级") << "11级"
+                          << "对抗+5" << QStringList();
+    QTest::newRow("16级") << "16级"
+                          << "对抗+7" << QStringList{"弹跳+2"};
+    QTest::newRow("31级") << "31级"
+                          << "对抗+9" << QStringList{"弹跳+3"};
+    QTest::newRow("45级") << "45级"
+                          << "对抗+9" << QStringList{"弹跳+3"};
+    QTest::newRow("50级") << "50级"
+                          << "对抗+5" << QStringList();
+}
+
+void TestClothing::shoesByLevel()
+{
+    QFETCH(QString, level);
+    QFETCH(QString, lastShoes);
+    QFETCH(QStringList, second);
+    window->startWizard(level);
+    toTheGarments();
+    QVERIFY(window->pick(L::Shangyi1, QStringLiteral("不选择")));
+    QVERIFY(window->pick(L::Xiayi1, QStringLiteral("不选择")));
+    DropDownList* shoes = window->list(L::Xiezi1);
+    QCOMPARE(shoes->itemText(shoes->listCount() - 1), lastShoes);
+    QVERIFY(window->pick(L::Xiezi1, lastShoes));
+
+    DropDownList* xiezi2 = window->list(L::Xiezi2);
+    QStringList items;
+    for (int i = 0; i < xiezi2->listCount(); ++i)
+        items << xiezi2->itemText(i);
+    QCOMPARE(items, second);
+    if (second.isEmpty()) {
+        QCOMPARE(window->result(OutfitResultLabel::Xiezi)->caption(), lastShoes);
+        QCOMPARE(window->panels(), QStringLiteral("Frame2_3"));
+        QCOMPARE(window->open(), QStringLiteral("Jiaqiangbao1"));
+        QCOMPARE(window->tagged(), QStringLiteral("Duikang"));
+    } else {
+        QCOMPARE(window->panels(), QStringLiteral("Frame2_2"));
+        QCOMPARE(window->open(), QStringLiteral("Xiezi2"));
+        QCOMPARE(window->tagged(), QString());
+    }
+}
+
+// A garment's second list goes by the whole text of its first pick.
+void TestClothing::garmentSecondLists_data()
+{
+    QTest::addColumn<int>("row"); // 0 top, 1 bottom, 2 shoes
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::newRow("top 中投+7") << 0 << "中投+7" << QStringList{"灌篮+2", "近投+2"};
+    QTest::newRow("top 近投+9") << 0 << "近投+9" << QStringList{"中投+3", "三分+3"};
+    QTest::newRow("bottom 篮板+9") << 1 << "篮板+9" << QStringList{"传球+3", "运球+3", "抢断+3"};
+    QTest::newRow("bottom 盖帽+9") << 1 << "盖帽+9" << QStringList{"传球+3", "运球+3", "抢断+3"};
+    QTest::newRow("bottom 传球+7") << 1 << "传球+7" << QStringList{"篮板+2", "盖帽+2"};
+    QTest::newRow("shoes 弹跳+9") << 2 << "弹跳+9" << QStringList{"跑动+3", "对抗+3"};
+    QTest::newRow("shoes 对抗+7") << 2 << "对抗+7" << QStringList{"弹跳+2"};
+}
+
+void TestClothing::garmentSecondLists()
+{
+    QFETCH(int, row);
+    QFETCH(QString, first);
+    QFETCH(QStringList, second);
+    window->startWizard(u"45级");
+    toTheGarments();
+    const L firsts[] = {L::Shangyi1, L::Xiayi1, L::Xiezi1};
+    const L seconds[] = {L::Shangyi2, L::Xiayi2, L::Xiezi2};
+    for (int before = 0; before < row; ++before)
+        QVERIFY(window->pick(firsts[before], QStringLiteral("不选择")));
+    QVERIFY(window->pick(firsts[row], first));
+    DropDownList* list = window->list(seconds[row]);
+    QStringList items;
+    for (int i = 0; i < list->listCount(); ++i)
+        items << list->itemText(i);
+    QCOMPARE(items, second);
+    QCOMPARE(window->open(), QString::fromLatin1(OutfitListName(seconds[row])));
+    QCOMPARE(window->focus(), QString::fromLatin1(OutfitListName(seconds[row])));
+    QVERIFY(window->list(firsts[row])->isHidden());
+}
+
+// A value whose caption does not read as a whole number (an empty value of
+// the record, a damaged one) keeps its caption, tag and colour; the other
+// bonus of the pick and the rest of the step go on.
+void TestClothing::captionThatIsNoNumberStaysAsItIs()
+{
+    auto captions = kStartCaptions;
+    captions.at(0) = QString();            // Paodong: empty
+    captions.at(3) = QStringLiteral("6a"); // Chuanqiu
+    window->startWizard(u"11级", captions);
+    window->main->Paodong->setForeColor(Colors::fromBgr(255));
+
+    QVERIFY(window->pick(L::Youxie1, QStringLiteral("传球+7")));
+    QVERIFY(window->pick(L::Youxie2, QStringLiteral("弹跳+6")));
+    captions.at(1) = QStringLiteral("105");
+    QCOMPARE(window->captions(), joined(captions));
+    QCOMPARE(window->tagged(), QStringLiteral("Tantiao"));
+    QCOMPARE(window->red(), QStringLiteral("Paodong,Tantiao"));
+    QCOMPARE(window->result(OutfitResultLabel::Youxie)->caption(), QStringLiteral("传球+7弹跳+6"));
+    QCOMPARE(window->panels(), QStringLiteral("Frame2_3"));
+    QCOMPARE(window->open(), QStringLiteral("Jiaqiangbao1"));
+    QCOMPARE(window->main->Tip->caption(), OutfitTexts::decorationPrompt());
+    QVERIFY(window->main->Timer4->isEnabled());
+}
+
+// In the middle of panel ㈡ a double-click on a row label, a result label or
+// a disabled list is not one on the panel; on the panel itself it shows the
+// next panel and changes nothing else, and the wizard goes on where it stood.
+void TestClothing::panelCycleInTheMiddleOfTheWizard()
+{
+    window->startWizard(u"16级");
+    QVERIFY(window->pick(L::Youxie1, QStringLiteral("不选择")));
+    QVERIFY(window->pick(L::Wuxie, QStringLiteral("篮板+9")));
+    Main* main = window->main;
+    const auto state = [&] {
+        QStringList lists;
+        for (int i = 0; i < kOutfitListCount; ++i) {
+            const DropDownList* l = window->list(static_cast<L>(i));
+            lists << QStringLiteral("%1 %2 %3").arg(l->objectName(), l->text()).arg(l->listCount());
+        }
+        return QStringList{window->captions(), window->tagged(), window->red(),       window->results(),
+                           window->open(),     window->memos(),  main->Tip->caption()} +
+               lists;
+    };
+    const QStringList before = state();
+
+    for (QWidget* control : std::initializer_list<QWidget*>{main->Label11, main->Shangyi, main->Wuxie}) {
+        Pointer::doubleClick(control);
+        QCOMPARE(window->panels(), QStringLiteral("Frame2_2"));
+    }
+    QCOMPARE(state(), before);
+
+    const QStringList order{"Frame2_3", "Frame2_4", "Frame2", "Frame2_2"};
+    for (const QString& next : order) {
+        Frame* shown = main->findChild<Frame*>(window->panels());
+        Pointer::doubleClick(shown, Qt::LeftButton, QPoint(shown->width() - 5, shown->height() - 5));
+        QCOMPARE(window->panels(), next);
+        QCOMPARE(state(), before);
+    }
+
+    QVERIFY(window->pick(L::Xiezi1, QStringLiteral("对抗+5")));
+    QCOMPARE(window->panels(), QStringLiteral("Frame2_3"));
+    QCOMPARE(window->open(), QStringLiteral("Jiaqiangbao1"));
+}
+
+QTEST_MAIN(TestClothing)
+#include "tst_clothing.moc"
