@@ -297,6 +297,9 @@ void Main::buildPanel1()
 static Label* resultLabel(Label* label)
 {
     label->setBorder(true);
+    // One line: a wrapped second attribute would fall below the box and
+    // vanish ("三分+2 抢断+2" just overruns the width in this font).
+    label->setWordWrap(false);
     label->setEnabled(false);
     return label;
 }

@@ -128,7 +128,7 @@ void Label::paintEvent(QPaintEvent* event)
         painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
         area.adjust(kBorder, kBorder, -kBorder, -kBorder);
     }
-    const int flags = static_cast<int>(m_alignment) | Qt::AlignTop | (m_autoSize ? 0 : Qt::TextWordWrap);
+    const int flags = static_cast<int>(m_alignment) | Qt::AlignTop | (m_autoSize || !m_wordWrap ? 0 : Qt::TextWordWrap);
     const QString text = shownText();
     painter.setFont(font());
     if (!isEnabled()) {
@@ -140,4 +140,10 @@ void Label::paintEvent(QPaintEvent* event)
         painter.setPen(m_foreColor);
     }
     painter.drawText(area, flags, text);
+}
+
+void Label::setWordWrap(bool on)
+{
+    m_wordWrap = on;
+    update();
 }

@@ -41,6 +41,12 @@ public:
     bool border() const { return m_border; }
     void setBorder(bool on);
 
+    // A fixed-size label breaks its caption into lines at its width; a
+    // one-line box (such as a result field) turns that off and shows as much
+    // of the line as fits.
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool on);
+
     bool fontBold() const { return font().bold(); }
     void setFontBold(bool on);
     qreal fontSize() const { return font().pointSizeF(); }
@@ -66,4 +72,5 @@ private:
     bool m_autoSize = false;
     Qt::Alignment m_alignment = Qt::AlignLeft;
     bool m_border = false;
+    bool m_wordWrap = true;
 };
