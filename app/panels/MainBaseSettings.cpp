@@ -9,8 +9,7 @@
 // controls, write the results back and move the wizard on (enable, focus,
 // show, prompt).
 
-namespace
-{
+namespace {
 
 using BaseSettings::AbilityCaptions;
 using BaseSettings::StepValues;
@@ -106,7 +105,8 @@ void Main::Dji_Click()
     const QString level = Dji->text();
     if (level.isEmpty())
         return;
-    const BaseSettings::HeightSettlement height = BaseSettings::SettleHeight(RecordSpecial, Shengao->caption());
+    const BaseSettings::HeightSettlement height =
+        BaseSettings::SettleHeight(RecordSpecial, Shengao->caption());
     if (height.heightCase == BaseSettings::HeightCase::Choose) {
         Sgao->setEnabled(true);
         Sgao->clear();

@@ -12,17 +12,15 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-namespace
-{
+namespace {
 
 using namespace DatabaseFormat;
 
 // 61 listed characters with whole records, 21 teams, 35 skills and 35 moves
 // per position; the three characters the benchmarks pick stand last in the
 // file, where a read has the most to parse.
-class FullDatabase
-{
-  public:
+class FullDatabase {
+public:
     FullDatabase()
     {
         IniPath = m_env.folder().filePath(FileName);
@@ -61,7 +59,7 @@ class FullDatabase
         }
     }
 
-  private:
+private:
     FakeEnvironment m_env;
 };
 
@@ -110,7 +108,8 @@ void timeStep(benchmark::State& state, Prepare prepare, DropDownList* list, cons
 void BM_ZYe_Click(benchmark::State& state)
 {
     Main& m = window();
-    timeStep(state, [&m] { return pickCharacter(m, kFixed); }, m.ZYe, QStringLiteral("SG"));
+    timeStep(
+        state, [&m] { return pickCharacter(m, kFixed); }, m.ZYe, QStringLiteral("SG"));
 }
 BENCHMARK(BM_ZYe_Click)->Unit(benchmark::kMillisecond);
 
@@ -146,7 +145,8 @@ void BM_Xlian_Click(benchmark::State& state)
     timeStep(
         state,
         [&m] {
-            return pickCharacter(m, kFixed) && pick(m.ZYe, QStringLiteral("C")) && pick(m.Dji, QStringLiteral("45级"));
+            return pickCharacter(m, kFixed) && pick(m.ZYe, QStringLiteral("C")) &&
+                   pick(m.Dji, QStringLiteral("45级"));
         },
         m.Xlian, QStringLiteral("训练Ⅳ"));
 }

@@ -26,10 +26,10 @@ class BuildWindow {
 public:
     struct Record {
         QString name;
-        QString recordClass;  // 职业
-        QString height;       // 身高
-        QString special;      // 特殊; empty: no key
-        QString values;       // the twelve values joined by commas; an empty place: no key
+        QString recordClass; // 职业
+        QString height;      // 身高
+        QString special;     // 特殊; empty: no key
+        QString values;      // the twelve values joined by commas; an empty place: no key
     };
 
     explicit BuildWindow(const QList<Record>& records)

@@ -9,8 +9,7 @@
 // folder), to look at: panel ㈡ on show with its first list open, the values
 // and the sum beside the ability names.
 
-namespace
-{
+namespace {
 
 const QColor kPaleGreen = Colors::rgb(204, 232, 207);
 
@@ -36,16 +35,16 @@ QRect inWindow(QWidget* widget)
 
 } // namespace
 
-class TestScreenshot : public QObject
-{
+class TestScreenshot : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void afterVip_data();
     void afterVip();
 };
 
 void TestScreenshot::afterVip_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("position");
@@ -53,6 +52,7 @@ void TestScreenshot::afterVip_data()
     QTest::addColumn<QString>("training");
     QTest::newRow("guard, 45级") << "basepanel_vip.png" << "阿卫" << "SG" << "45级" << "训练Ⅳ";
     QTest::newRow("centre, 1级") << "basepanel_vip_1.png" << "阿中" << "C" << "1级" << "训练Ⅰ";
+    // clang-format on
 }
 
 void TestScreenshot::afterVip()
@@ -80,7 +80,8 @@ void TestScreenshot::afterVip()
 
     QCOMPARE(w.panelOnShow(), 2);
     for (Label* value : w->RowValueLabels)
-        QVERIFY2(inkPixels(image, inWindow(value).adjusted(0, 0, 0, -6)) > 10, qPrintable(value->objectName()));
+        QVERIFY2(inkPixels(image, inWindow(value).adjusted(0, 0, 0, -6)) > 10,
+                 qPrintable(value->objectName()));
     QVERIFY(inkPixels(image, inWindow(w->Youxie1)) > 10);
     QVERIFY(inkPixels(image, inWindow(w->Frame2_2)) > 100);
 }

@@ -6,8 +6,7 @@
 // database and the lists are picked from as a user does. Each row's captions
 // are worked out by hand from the adjustment tables.
 
-namespace
-{
+namespace {
 
 using Record = BuildWindow::Record;
 
@@ -19,7 +18,7 @@ const QList<Record> kRecords{
     {"阿特", "可选择", "可设置", "01", kStored},
     {"阿固", "可选择", "175", "", kStored},
     {"阿矮", "可选择", "偏矮", "", kStored},
-    {"阿卫", "G", "175", "", "40,10,10,40,40,10,10,40,20,40,05,08"}, // total 273
+    {"阿卫", "G", "175", "", "40,10,10,40,40,10,10,40,20,40,05,08"},    // total 273
     {"阿中", "C", "可设置", "", "10,20,40,20,10,40,40,10,10,10,40,40"}, // total 290
     {"阿空", "可选择", "可设置", "", ""},
     {"阿字", "可选择", "175", "", "abc,40,20,05,20,20,20,20,40,20,20,07"},
@@ -27,7 +26,8 @@ const QList<Record> kRecords{
 
 const QString kSpecialTip =
     QStringLiteral("抱歉！此角色增减身高产生的能力特殊，暂时不开放选择偏高和偏矮。请选择训练。");
-const QString kHeightTip = QStringLiteral("请选择身高。（比如170-173表示偏矮，174-176表示中等，177-180表示偏高。）");
+const QString kHeightTip =
+    QStringLiteral("请选择身高。（比如170-173表示偏矮，174-176表示中等，177-180表示偏高。）");
 const QString kVipTip = QStringLiteral("设定角色的衣物能力。[ 双击“角色能力设定”可切换查看㈠㈡㈢㈣ ]");
 
 const QStringList kAllLevels{"1级", "11级", "16级", "31级", "45级", "50级"};
@@ -61,9 +61,9 @@ bool valuesHidden(Main* m)
 // The sixteen lists FillOutfitLists fills, in filling order.
 QList<DropDownList*> outfitLists(Main* m)
 {
-    return {m->Youxie1,    m->Wuxie,    m->Shangyi1,   m->Xiayi1,    m->Xiezi1,   m->Jiaqiangbao1,
-            m->Jiaqiangbao2, m->Xinshouzhuang, m->Faxing, m->Toubeibu, m->Shoujianbu, m->Tuijiaobu,
-            m->DuiyouA1,   m->DuiyouA2, m->DuiyouB1,   m->DuiyouB2};
+    return {m->Youxie1,      m->Wuxie,         m->Shangyi1, m->Xiayi1,   m->Xiezi1,     m->Jiaqiangbao1,
+            m->Jiaqiangbao2, m->Xinshouzhuang, m->Faxing,   m->Toubeibu, m->Shoujianbu, m->Tuijiaobu,
+            m->DuiyouA1,     m->DuiyouA2,      m->DuiyouB1, m->DuiyouB2};
 }
 
 int outfitItemCount(Main* m)
@@ -76,10 +76,9 @@ int outfitItemCount(Main* m)
 
 } // namespace
 
-class TestSteps : public QObject
-{
+class TestSteps : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void positionStep_data();
     void positionStep();
     void positionAgainStartsOver();
@@ -105,6 +104,7 @@ class TestSteps : public QObject
 
 void TestSteps::positionStep_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("position");
     QTest::addColumn<QString>("values");
@@ -112,16 +112,19 @@ void TestSteps::positionStep_data()
     QTest::addColumn<QStringList>("levels");
     QTest::newRow("selectable C: minus sign, +0 rewrites 05")
         << "阿可" << "C" << "-8,20,40,5,10,40,40,10,10,10,40,27" << "244" << kAllLevels;
-    QTest::newRow("selectable PF: dots keep 02, 7 padded")
+    QTest::newRow("selectable PF: dots keep 02")
         << "阿可" << "PF" << "02,55,41,12,20,41,27,20,41,20,41,28" << "348" << kUpperLevels;
-    QTest::newRow("selectable G: the sum stays") << "阿可" << "G" << "22,10,10,25,40,10,10,40,20,40,10,-3" << "234"
-                                                 << kFirstLevels;
-    QTest::newRow("selectable F: no row") << "阿可" << "F" << kStored << "234" << kFirstLevels;
-    QTest::newRow("guard SG: 05 plus 3 shows 08") << "阿卫" << "SG" << "55,13,13,41,41,13,13,55,41,55,08,11" << "359"
-                                                 << kUpperLevels;
-    QTest::newRow("guard G: no row, zeros kept") << "阿卫" << "G" << "40,10,10,40,40,10,10,40,20,40,05,08" << "273"
-                                                << kFirstLevels;
-    QTest::newRow("centre C: no row") << "阿中" << "C" << "10,20,40,20,10,40,40,10,10,10,40,40" << "290" << kAllLevels;
+    QTest::newRow("selectable G: the sum stays")
+        << "阿可" << "G" << "22,10,10,25,40,10,10,40,20,40,10,-3" << "234" << kFirstLevels;
+    QTest::newRow("selectable F: no row")
+        << "阿可" << "F" << kStored << "234" << kFirstLevels;
+    QTest::newRow("guard SG: 05 plus 3 shows 08")
+        << "阿卫" << "SG" << "55,13,13,41,41,13,13,55,41,55,08,11" << "359" << kUpperLevels;
+    QTest::newRow("guard G: no row, zeros kept")
+        << "阿卫" << "G" << "40,10,10,40,40,10,10,40,20,40,05,08" << "273" << kFirstLevels;
+    QTest::newRow("centre C: no row")
+        << "阿中" << "C" << "10,20,40,20,10,40,40,10,10,10,40,40" << "290" << kAllLevels;
+    // clang-format on
 }
 
 void TestSteps::positionStep()
@@ -186,6 +189,7 @@ void TestSteps::positionAgainStartsOver()
 // 05 + 4 shows 9 without a zero in every case.
 void TestSteps::levelStep_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("heights");
     QTest::addColumn<QString>("height");
@@ -207,6 +211,7 @@ void TestSteps::levelStep_data()
     QTest::newRow("fixed height 偏矮 through the nested step")
         << "阿矮" << QStringList{"偏矮"} << "偏矮" << false << "请选择训练。" << true
         << "7,50,24,9,25,23,23,25,51,24,23,10" << "Xlian";
+    // clang-format on
 }
 
 void TestSteps::levelStep()
@@ -245,6 +250,7 @@ void TestSteps::levelStep()
 // 特殊 is special when it reads as the number 1, whatever the height.
 void TestSteps::specialReading_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("special");
     QTest::addColumn<bool>("isSpecial");
     QTest::newRow("1") << "1" << true;
@@ -254,6 +260,7 @@ void TestSteps::specialReading_data()
     QTest::newRow("2") << "2" << false;
     QTest::newRow("not a number") << "是" << false;
     QTest::newRow("no key") << "" << false;
+    // clang-format on
 }
 
 void TestSteps::specialReading()
@@ -277,11 +284,13 @@ void TestSteps::specialReading()
 // pick pads them after the level amounts.
 void TestSteps::heightPick_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("values");
     QTest::newRow("中等: padded only") << "中等" << "06,50,24,09,24,24,24,24,50,24,24,11";
     QTest::newRow("偏矮: 6+1 padded to 07") << "偏矮" << "07,50,24,09,25,23,23,25,51,24,23,10";
     QTest::newRow("偏高: 6-1 shows 5") << "偏高" << "5,50,24,09,23,25,25,23,49,24,25,12";
+    // clang-format on
 }
 
 void TestSteps::heightPick()
@@ -311,6 +320,7 @@ void TestSteps::heightPick()
 // C then 45级 on the fixed-height record: 2,40,80,25,20,80,80,20,20,20,80,67 (534).
 void TestSteps::trainingStep_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("training");
     QTest::addColumn<QString>("values");
     QTest::addColumn<QString>("sum");
@@ -319,6 +329,7 @@ void TestSteps::trainingStep_data()
     QTest::newRow("训练Ⅱ: +2 on seven, +1 on five") << "训练Ⅱ" << "4,42,82,27,22,82,82,21,21,21,81,68" << "553";
     QTest::newRow("训练Ⅲ") << "训练Ⅲ" << "5,43,83,28,23,83,83,23,23,23,83,70" << "570";
     QTest::newRow("训练Ⅳ: 6 without a zero") << "训练Ⅳ" << "6,44,84,29,24,84,84,24,24,24,84,71" << "582";
+    // clang-format on
 }
 
 void TestSteps::trainingStep()
@@ -351,11 +362,13 @@ void TestSteps::trainingStep()
 // F, 11级, 中等, 无训练: 06,50,24,09,24,24,24,24,50,24,24,11 (294).
 void TestSteps::vipStep_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("vip");
     QTest::addColumn<QString>("values");
     QTest::addColumn<QString>("sum");
     QTest::newRow("VIP: +2 each, zeros dropped") << "VIP" << "8,52,26,11,26,26,26,26,52,26,26,13" << "318";
     QTest::newRow("无VIP: values as they were") << "无VIP" << "06,50,24,09,24,24,24,24,50,24,24,11" << "294";
+    // clang-format on
 }
 
 void TestSteps::vipStep()
@@ -402,6 +415,7 @@ void TestSteps::vipStep()
 // lists of panels ㈢ and ㈣ are the same at every level.
 void TestSteps::optionListsByLevel_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("level");
     QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<QStringList>("lastItems");
@@ -418,6 +432,7 @@ void TestSteps::optionListsByLevel_data()
     QTest::newRow("31级") << "31级" << tier2 << tier2Last << 333;
     QTest::newRow("45级") << "45级" << tier2 << tier2Last << 333;
     QTest::newRow("50级 names no tier") << "50级" << base << baseLast << 273;
+    // clang-format on
 }
 
 void TestSteps::optionListsByLevel()
@@ -442,7 +457,7 @@ void TestSteps::optionListsByLevel()
         QCOMPARE(clothing[i]->itemText(clothing[i]->count() - 1), lastItems[i]);
     }
     const QList<DropDownList*> others{w->Jiaqiangbao1, w->Jiaqiangbao2, w->Xinshouzhuang, w->Faxing,
-                                      w->Toubeibu,     w->Shoujianbu,   w->Tuijiaobu,      w->DuiyouA1,
+                                      w->Toubeibu,     w->Shoujianbu,   w->Tuijiaobu,     w->DuiyouA1,
                                       w->DuiyouA2,     w->DuiyouB1,     w->DuiyouB2};
     const QList<int> otherCounts{5, 5, 4, 49, 49, 37, 37, 13, 13, 13, 13};
     for (int i = 0; i < others.size(); ++i)
@@ -460,20 +475,23 @@ void TestSteps::optionTextsAsWritten()
     QVERIFY(w.pick(w->Xlian, "训练Ⅲ"));
     QVERIFY(w.pick(w->Vip, "无VIP"));
 
-    const QStringList sets{"不选择", "传球+7",  "运球+7",  "篮板+7",  "盖帽+7",  "抢断+7",  "中投+7",
-                           "三分+7", "灌篮+7",  "近投+7",  "传球+9",  "运球+9",  "篮板+9",  "盖帽+9",
-                           "抢断+9", "中投+9",  "三分+9",  "灌篮+9",  "近投+9",  "传球+11", "运球+11",
+    const QStringList sets{"不选择",  "传球+7",  "运球+7",  "篮板+7",  "盖帽+7",  "抢断+7",  "中投+7",
+                           "三分+7",  "灌篮+7",  "近投+7",  "传球+9",  "运球+9",  "篮板+9",  "盖帽+9",
+                           "抢断+9",  "中投+9",  "三分+9",  "灌篮+9",  "近投+9",  "传球+11", "运球+11",
                            "篮板+11", "盖帽+11", "抢断+11", "中投+11", "三分+11", "灌篮+11", "近投+11"};
     QCOMPARE(BuildWindow::items(w->Youxie1), sets);
     QCOMPARE(BuildWindow::items(w->Wuxie), sets);
     QCOMPARE(BuildWindow::items(w->Shangyi1),
-             (QStringList{"不选择", "中投+5", "三分+5", "灌篮+5", "近投+5", "中投+7", "三分+7", "灌篮+7", "近投+7",
-                          "中投+9", "三分+9", "灌篮+9", "近投+9"}));
-    QCOMPARE(BuildWindow::items(w->Jiaqiangbao1), (QStringList{"不选择", "中投+2", "三分+2", "灌篮+2", "近投+2"}));
-    QCOMPARE(BuildWindow::items(w->Jiaqiangbao2), (QStringList{"传球+2", "运球+2", "篮板+2", "盖帽+2", "抢断+2"}));
+             (QStringList{"不选择", "中投+5", "三分+5", "灌篮+5", "近投+5", "中投+7", "三分+7", "灌篮+7",
+                          "近投+7", "中投+9", "三分+9", "灌篮+9", "近投+9"}));
+    QCOMPARE(BuildWindow::items(w->Jiaqiangbao1),
+             (QStringList{"不选择", "中投+2", "三分+2", "灌篮+2", "近投+2"}));
+    QCOMPARE(BuildWindow::items(w->Jiaqiangbao2),
+             (QStringList{"传球+2", "运球+2", "篮板+2", "盖帽+2", "抢断+2"}));
     QCOMPARE(BuildWindow::items(w->Xinshouzhuang), (QStringList{"不选择", "跑动+3", "弹跳+3", "对抗+3"}));
 
-    const QStringList names{"跑动", "弹跳", "对抗", "传球", "运球", "篮板", "盖帽", "抢断", "中投", "三分", "灌篮", "近投"};
+    const QStringList names{"跑动", "弹跳", "对抗", "传球", "运球", "篮板",
+                            "盖帽", "抢断", "中投", "三分", "灌篮", "近投"};
     QStringList horns{"不选择"};
     QStringList heads{"不选择"};
     QStringList amounts;

@@ -12,8 +12,7 @@
 //   level rows: the sums of the twelve amounts, below;
 //   training: Ⅰ 12, Ⅱ 19, Ⅲ 36, Ⅳ 48; VIP 24; heights add nothing.
 
-namespace
-{
+namespace {
 
 int positionChange(const QString& position, const QString& recordClass)
 {
@@ -49,16 +48,16 @@ int trainingChange(const QString& training)
 
 } // namespace
 
-class TestZonghe : public QObject
-{
+class TestZonghe : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void everyOfferedBuild_data();
     void everyOfferedBuild();
 };
 
 void TestZonghe::everyOfferedBuild_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("recordClass");
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("special");
@@ -71,6 +70,7 @@ void TestZonghe::everyOfferedBuild_data()
     QTest::newRow("C, special") << "C" << "可设置" << "1" << "10,20,40,20,10,40,40,10,10,10,40,40" << 1 << 42;
     QTest::newRow("F, fixed 偏高") << "F" << "偏高" << "" << "20,40,20,20,20,20,20,20,40,20,20,20" << 3 << 76;
     QTest::newRow("G, fixed 180") << "G" << "180" << "" << "40,10,10,40,40,10,10,40,20,40,05,08" << 3 << 76;
+    // clang-format on
 }
 
 void TestZonghe::everyOfferedBuild()
@@ -111,12 +111,14 @@ void TestZonghe::everyOfferedBuild()
                         QVERIFY(w.pick(w->Sgao, heights[walked % heights.size()]));
                     QVERIFY(w.pick(w->Xlian, training));
                     QVERIFY(w.pick(w->Vip, vip));
-                    const int expected = w->RecordTotal.toInt() + positionChange(position, w->Zhiye->caption()) +
-                                         levelChange(level, position) + trainingChange(training) +
-                                         (vip == "VIP" ? 24 : 0);
-                    const QString build = QStringList{position, level, w->Sgao->text(), training, vip}.join(u' ');
-                    QVERIFY2(w->Zonghe->caption() == QString::number(expected),
-                             qPrintable(build + ": " + w->Zonghe->caption() + " != " + QString::number(expected)));
+                    const int expected =
+                        w->RecordTotal.toInt() + positionChange(position, w->Zhiye->caption()) +
+                        levelChange(level, position) + trainingChange(training) + (vip == "VIP" ? 24 : 0);
+                    const QString build =
+                        QStringList{position, level, w->Sgao->text(), training, vip}.join(u' ');
+                    QVERIFY2(
+                        w->Zonghe->caption() == QString::number(expected),
+                        qPrintable(build + ": " + w->Zonghe->caption() + " != " + QString::number(expected)));
                     QVERIFY2(w.panelOnShow() == 2, qPrintable(build));
                     ++walked;
                 }
