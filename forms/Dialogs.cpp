@@ -9,12 +9,12 @@
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonChoice {
     QMessageBox::StandardButton button;
     MsgResult result;
 };
 
-std::vector<ButtonSpec> buttonsOf(MsgButtons buttons)
+std::vector<ButtonChoice> buttonsOf(MsgButtons buttons)
 {
     switch (buttons) {
     case MsgButtons::Ok:
@@ -69,24 +69,24 @@ public:
         QMessageBox box(iconOf(style.icon), title, shownText(text), QMessageBox::NoButton,
                         QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
-        const auto specs = buttonsOf(style.buttons);
-        for (const auto& spec : specs)
-            box.addButton(spec.button);
+        const auto choices = buttonsOf(style.buttons);
+        for (const auto& choice : choices)
+            box.addButton(choice.button);
         const size_t def = static_cast<size_t>(style.defaultButton - 1);
-        if (def < specs.size())
-            box.setDefaultButton(specs[def].button);
-        for (const auto& spec : specs)
-            if (spec.result == MsgResult::Cancel)
-                box.setEscapeButton(spec.button);
+        if (def < choices.size())
+            box.setDefaultButton(choices[def].button);
+        for (const auto& choice : choices)
+            if (choice.result == MsgResult::Cancel)
+                box.setEscapeButton(choice.button);
         box.exec();
         const auto clicked = box.standardButton(box.clickedButton());
-        for (const auto& spec : specs)
-            if (spec.button == clicked)
-                return spec.result;
-        for (const auto& spec : specs)
-            if (spec.result == MsgResult::Cancel)
+        for (const auto& choice : choices)
+            if (choice.button == clicked)
+                return choice.result;
+        for (const auto& choice : choices)
+            if (choice.result == MsgResult::Cancel)
                 return MsgResult::Cancel;
-        return specs.front().result;
+        return choices.front().result;
     }
 
     std::optional<QString> input(const QString& prompt, const QString& title,
