@@ -151,13 +151,7 @@ void EditableCombo::inputMethodEvent(QInputMethodEvent* event)
         QComboBox::inputMethodEvent(event);
         return;
     }
-    QString kept;
-    for (QChar c : commit) {
-        int ascii = c.unicode();
-        emit KeyPress(ascii);
-        if (ascii != 0)
-            kept.append(c);
-    }
+    const QString kept = KeyTracker::filterCommit(commit, [this](int& ascii) { emit KeyPress(ascii); });
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
     filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
     QComboBox::inputMethodEvent(&filtered);

@@ -117,13 +117,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    QString kept;
-    for (QChar c : commit) {
-        int ascii = c.unicode();
-        emit KeyPress(ascii);
-        if (ascii != 0)
-            kept.append(c);
-    }
+    const QString kept = KeyTracker::filterCommit(commit, [this](int& ascii) { emit KeyPress(ascii); });
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
     filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
