@@ -10,6 +10,7 @@
 #include "tests/support/FakeEnvironment.h"
 
 #include <QApplication>
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -23,6 +24,13 @@ class FullDatabase {
 public:
     FullDatabase()
     {
+        // The portrait every character without its own falls back to, as the
+        // program is shipped. Without it each character pick writes the
+        // missing-portrait text on the portrait window once more, and its
+        // painting grows with every pick.
+        QFile portrait(QStringLiteral(KVT_EXAMPLES_DIR "/KVTimages/普通角色.jpg"));
+        if (portrait.open(QIODevice::ReadOnly))
+            m_env.folder().writeBytes(QStringLiteral("KVTimages/普通角色.jpg"), portrait.readAll());
         IniPath = m_env.folder().filePath(FileName);
         for (int t = 0; t <= 20; ++t)
             WriteIni(TeamListSection, TeamListPrefix + QString::number(t), QStringLiteral("球队名%1").arg(t));
@@ -97,6 +105,9 @@ void timeStep(benchmark::State& state, Prepare prepare, DropDownList* list, cons
     for (auto _ : state) {
         state.PauseTiming();
         const bool prepared = prepare();
+        // The program returns to its event loop between two picks; without
+        // it the events the steps post (updates, layouts) pile up.
+        QCoreApplication::processEvents();
         state.ResumeTiming();
         if (!prepared || !pick(list, text)) {
             state.SkipWithError("a pick found no item");
