@@ -271,9 +271,9 @@ private slots:
                 after << QString::number(30 + amount);
                 sum += 30 + amount;
             }
-            QTest::newRow(qPrintable(levelRowName(row))) << QString::fromUtf8(row.level)
-                                                         << QString::fromUtf8(row.position)
-                                                         << after.join(u',') << QString::number(sum);
+            QTest::newRow(qPrintable(levelRowName(row)))
+                << QString::fromUtf8(row.level) << QString::fromUtf8(row.position) << after.join(u',')
+                << QString::number(sum);
         }
     }
     void levelRowsReachTheirAbilities()

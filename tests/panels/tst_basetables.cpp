@@ -237,7 +237,8 @@ private slots:
         QTest::addColumn<QString>("amounts");
         for (const LevelTableRow& row : kLevelTable)
             QTest::newRow(qPrintable(levelRowName(row)))
-                << QString::fromUtf8(row.level) << QString::fromUtf8(row.position) << QString::fromLatin1(row.amounts);
+                << QString::fromUtf8(row.level) << QString::fromUtf8(row.position)
+                << QString::fromLatin1(row.amounts);
     }
     void levelRows()
     {
