@@ -18,11 +18,13 @@ function(kvt_glob_sources out dir)
 endfunction()
 
 # A Qt Test program registered with CTest. Every test runs on the offscreen
-# platform with a temporary HOME so nothing touches the developer's desktop.
+# platform with a temporary HOME so nothing touches the developer's desktop,
+# and with the form kit's timers held (tests/support/HeldTimers.cpp): they
+# tick only when the test ticks them.
 function(kvt_add_qtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  target_link_libraries(${name} PRIVATE Qt6::Test kvt_heldtimers ${T_LIBS})
   kvt_target_defaults(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES

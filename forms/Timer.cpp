@@ -1,17 +1,34 @@
 #include "forms/Timer.h"
 
-Timer::Timer(QObject* parent) : QObject(parent)
+namespace {
+
+bool held = false;
+
+} // namespace
+
+Timer::Timer(QObject* parent) : QObject(parent), m_clock(this)
 {
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    m_clock.setObjectName(QStringLiteral("clock"));
+    m_clock.setTimerType(Qt::PreciseTimer);
+    connect(&m_clock, &QTimer::timeout, this, &Timer::clockTimeout);
+}
+
+void Timer::setHeld(bool on)
+{
+    held = on;
+}
+
+bool Timer::isHeld()
+{
+    return held;
 }
 
 void Timer::setInterval(int milliseconds)
 {
     const bool changed = milliseconds != m_interval;
     m_interval = std::max(0, milliseconds);
-    if (changed && m_timer.isActive())
-        m_timer.stop();
+    if (changed && m_clock.isActive())
+        m_clock.stop();
     sync();
 }
 
@@ -23,13 +40,22 @@ void Timer::setEnabled(bool on)
 
 void Timer::sync()
 {
-    if (!isRunning()) {
-        m_timer.stop();
+    if (!isRunning() || held) {
+        m_clock.stop();
         return;
     }
-    m_timer.setInterval(m_interval);
-    if (!m_timer.isActive())
-        m_timer.start();
+    m_clock.setInterval(m_interval);
+    if (!m_clock.isActive())
+        m_clock.start();
+}
+
+void Timer::clockTimeout()
+{
+    if (held) {
+        m_clock.stop();
+        return;
+    }
+    tick();
 }
 
 bool Timer::tick()

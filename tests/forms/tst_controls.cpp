@@ -10,9 +10,14 @@
 #include "tests/support/Pointer.h"
 #include "tests/support/ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include <memory>
 
 // Timers, option buttons, check boxes, list boxes, lines, images, buttons.
 class TestControls : public QObject {
@@ -22,6 +27,7 @@ private slots:
     void timerTicksOnlyWhileRunning();
     void timerStepsAFadeWithoutWaiting();
     void timerRunsOnItsOwn();
+    void heldTimersTickOnlyByHand();
     void optionButtonsClickWhenSelected();
     void optionGroupCanBeEmptied();
     void optionButtonsOfANestedFrameFormTheirOwnGroup();
@@ -79,14 +85,84 @@ void TestControls::timerStepsAFadeWithoutWaiting()
     QCOMPARE(alpha, 255);
 }
 
+namespace {
+
+// Releases the hold of the test programs for one test, as in the programs.
+struct ReleasedTimers {
+    ReleasedTimers() { Timer::setHeld(false); }
+    ~ReleasedTimers() { Timer::setHeld(true); }
+    ReleasedTimers(const ReleasedTimers&) = delete;
+    ReleasedTimers& operator=(const ReleasedTimers&) = delete;
+};
+
+// What the event loop delivers when the interval has passed, without waiting for it.
+void expire(Timer& timer)
+{
+    auto* clock = timer.findChild<QTimer*>(QStringLiteral("clock"));
+    QVERIFY(clock);
+    QVERIFY(clock->isActive());
+    QTimerEvent due(clock->timerId());
+    QCoreApplication::sendEvent(clock, &due);
+}
+
+} // namespace
+
+// In the programs a running timer counts real time at its interval and
+// raises Elapsed when it expires.
 void TestControls::timerRunsOnItsOwn()
 {
+    ReleasedTimers released;
+    Timer timer;
+    QSignalSpy elapsed(&timer, &Timer::Elapsed);
+    timer.setInterval(20);
+    QVERIFY(!timer.isCounting());
+    timer.setEnabled(true);
+    QVERIFY(timer.isCounting());
+    QCOMPARE(timer.findChild<QTimer*>(QStringLiteral("clock"))->interval(), 20);
+
+    expire(timer);
+    expire(timer);
+    QCOMPARE(elapsed.count(), 2);
+
+    timer.setInterval(0);
+    QVERIFY(!timer.isCounting());
+    timer.setInterval(30);
+    QVERIFY(timer.isCounting());
+    QCOMPARE(timer.findChild<QTimer*>(QStringLiteral("clock"))->interval(), 30);
+    timer.setEnabled(false);
+    QVERIFY(!timer.isCounting());
+    QCOMPARE(elapsed.count(), 2);
+}
+
+// In a test program no timer counts real time: a window's timer moves only
+// when the test ticks it, and a hold that comes late silences a timer that
+// was already counting.
+void TestControls::heldTimersTickOnlyByHand()
+{
+    QVERIFY(Timer::isHeld());
     Timer timer;
     QSignalSpy elapsed(&timer, &Timer::Elapsed);
     timer.setInterval(1);
     timer.setEnabled(true);
-    QVERIFY(elapsed.wait(1000));
-    timer.setEnabled(false);
+    QVERIFY(timer.isRunning());
+    QVERIFY(!timer.isCounting());
+    QVERIFY(timer.tick());
+    QCOMPARE(elapsed.count(), 1);
+
+    std::unique_ptr<Timer> early;
+    {
+        ReleasedTimers released;
+        early = std::make_unique<Timer>();
+        early->setInterval(1);
+        early->setEnabled(true);
+        QVERIFY(early->isCounting());
+    }
+    QSignalSpy earlyElapsed(early.get(), &Timer::Elapsed);
+    expire(*early);
+    QCOMPARE(earlyElapsed.count(), 0);
+    QVERIFY(!early->isCounting());
+    QVERIFY(early->tick());
+    QCOMPARE(earlyElapsed.count(), 1);
 }
 
 void TestControls::optionButtonsClickWhenSelected()

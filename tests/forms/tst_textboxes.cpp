@@ -345,7 +345,7 @@ void TestTextBoxes::keyUpOnlyForAPressInTheSameBox()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     first.widget()->setFocus();
-    QTRY_VERIFY(first.widget()->hasFocus());
+    QVERIFY(first.widget()->hasFocus());
 
     QList<int> firstUps;
     QList<int> secondUps;
@@ -363,7 +363,7 @@ void TestTextBoxes::keyUpOnlyForAPressInTheSameBox()
     // Tab goes down in the first box, which hands the focus on; its release
     // arrives at the second box.
     QTest::keyPress(first.widget(), Qt::Key_Tab);
-    QTRY_VERIFY(second.widget()->hasFocus());
+    QVERIFY(second.widget()->hasFocus());
     QTest::keyRelease(second.widget(), Qt::Key_Tab);
     QCOMPARE(secondUps, QList<int>{});
     QCOMPARE(firstUps, QList<int>{});
@@ -388,7 +388,7 @@ void TestTextBoxes::lostFocusWhenFocusMovesOn()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     ability->setFocus();
-    QTRY_VERIFY(ability->hasFocus());
+    QVERIFY(ability->hasFocus());
     QSignalSpy lost(ability, &TextBox::LostFocus);
 
     next->setFocus(Qt::TabFocusReason);

@@ -111,9 +111,8 @@ void TestMessageLine::init()
     main = new Main;
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    // A start with a message standing still in the middle (whatever the
-    // window's loading wrote): a running ticker would be moved by the real
-    // timer between gestures.
+    // A start with a known message, paused in the middle, whatever the
+    // window's loading wrote. The strip moves only when a test ticks Timer1.
     say(QStringLiteral("欢迎使用。"));
     pauseOverStrip();
     QVERIFY(!main->Timer1->isEnabled());

@@ -99,9 +99,9 @@ public:
         main->activateWindow();
         if (!QTest::qWaitForWindowActive(main))
             qWarning("the main window did not become active: focus checks will fail");
-        // Fully opaque, so that screenshots show the window as a user sees it.
-        main->Timer2->setEnabled(false);
-        main->setFadeAlpha(255);
+        // Faded in to the end, so that screenshots show the window as a user sees it.
+        while (main->Timer2->tick()) {
+        }
     }
     ~OutfitWindow() { delete main.data(); }
     OutfitWindow(const OutfitWindow&) = delete;

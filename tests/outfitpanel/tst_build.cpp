@@ -29,17 +29,17 @@ void TestBuild::fromTeamChoiceToShareText()
     QVERIFY(ExampleBuild::basePanel(window));
     QCOMPARE(OutfitWindow::items(main->ZYe), (QStringList{"F", "PF", "SF"}));
 
-    // What the base settings leave, as their steps compute it.
-    using namespace BaseSettings;
-    AbilityCaptions stored;
-    std::copy(ExampleBuild::kStored.begin(), ExampleBuild::kStored.end(), stored.begin());
-    StepValues base = PositionStep(stored, u"SF", u"F");
-    base = LevelAmounts(base.captions, u"45级", u"SF");
-    base = HeightStep(base.captions, u"偏高");
-    base = TrainingStep(base.captions, u"训练Ⅱ");
-    base = VipStep(base.captions, u"VIP");
-    QCOMPARE(window.captions(), joined(base.captions));
-    QCOMPARE(main->Zonghe->caption(), base.sum);
+    // What the base settings leave, worked out by hand from the record
+    // (40 35 30 45 50 28 22 47 55 60 38 44, class F, height 可设置) and the
+    // rule tables:
+    //   SF row      +21  +1  +7  +7  +7  +7   .  +7 +15 +21  +7  +7
+    //   45级 SF     +20 +20 +13 +13 +13 +13 +10 +13 +26 +20 +13 +13
+    //   偏高         -1   .   .   .  -1  +1  +1  -1  -1   .  +1  +1
+    //   训练Ⅱ        +2  +2  +2  +2  +2  +2  +2  +1  +1  +1  +1  +1
+    //   VIP          +2 on each
+    // The sum: 494 + 107 + 187 + 0 + 19 + 24 = 831.
+    QCOMPARE(window.captions(), QStringLiteral("84 60 54 69 73 53 37 69 98 104 62 68"));
+    QCOMPARE(main->Zonghe->caption(), QStringLiteral("831"));
     QCOMPARE(window.panels(), QStringLiteral("Frame2_2"));
     QCOMPARE(window.open(), QStringLiteral("Youxie1"));
     QCOMPARE(window.focus(), QStringLiteral("Youxie1"));
@@ -87,14 +87,11 @@ void TestBuild::fromTeamChoiceToShareText()
     if (QTest::currentTestFailed())
         return;
 
-    // The final values: the base plus every bonus of the walk; the sum as
-    // the VIP step left it.
-    const int bonus[] = {6, 9, 3, 0, 0, 12, 3, 5, 12, 8, 5, 3};
-    AbilityCaptions final;
-    for (std::size_t i = 0; i < final.size(); ++i)
-        final.at(i) = QString::number(base.captions.at(i).toInt() + bonus[i]);
-    QCOMPARE(window.captions(), joined(final));
-    QCOMPARE(main->Zonghe->caption(), base.sum);
+    // The final values: the base plus every bonus of the walk (跑动 +3 +3,
+    // 弹跳 +9, 对抗 +3, 篮板 +9 +3, 盖帽 +3, 抢断 +3 +2, 中投 +9 +3,
+    // 三分 +2 +3 +3, 灌篮 +3 +2, 近投 +3); the sum as the VIP step left it.
+    QCOMPARE(window.captions(), QStringLiteral("90 69 57 69 73 65 40 74 110 112 67 71"));
+    QCOMPARE(main->Zonghe->caption(), QStringLiteral("831"));
 
     // The share text.
     dialogs.answerMessage(MsgResult::Ok);
@@ -134,16 +131,22 @@ void TestBuild::fromTeamChoiceToShareText()
         "队友B角：三分角",
         "队友B龙头：跑动龙头",
         separator,
+        // The marks compare the stored record with the F reference row
+        // (20 40 20 20 20 20 20 20 40 20 20 20, total 280).
+        "跑动：90（↑20)",
+        "弹跳：69（↓5)",
+        "对抗：57（↑10)",
+        "传球：69（↑25)",
+        "运球：73（↑30)",
+        "篮板：65（↑8)",
+        "盖帽：40（↑2)",
+        "抢断：74（↑27)",
+        "中投：110（↑15)",
+        "三分：112（↑40)",
+        "灌篮：67（↑18)",
+        "近投：71（↑24)",
+        "综合：831（↑214)",
     };
-    const QStringList names{"跑动", "弹跳", "对抗", "传球", "运球", "篮板",
-                            "盖帽", "抢断", "中投", "三分", "灌篮", "近投"};
-    for (std::size_t i = 0; i < final.size(); ++i) {
-        const QString mark = main->AbilityMarkLabels.at(i)->caption();
-        expected << names.at(static_cast<int>(i)) + u'：' + final.at(i) +
-                        (mark.isEmpty() ? QString() : u'（' + mark + u')');
-    }
-    expected << QStringLiteral("综合：") + base.sum +
-                    (main->ZH->caption().isEmpty() ? QString() : u'（' + main->ZH->caption() + u')');
     expected << separator << QStringLiteral("“阿可”专属讨论帖：") << ExampleBuild::kLink
              << QStringLiteral("本数据由【KVT2012 V") + VersionText + QStringLiteral("】计算生成")
              << QStringLiteral("关注微博【") + QString::fromUtf8(Addresses::MicroblogAddress) + u'】'

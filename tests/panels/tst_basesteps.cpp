@@ -3,6 +3,7 @@
 #include "app/panels/BaseTables.h"
 #include "app/panels/CaptionArithmetic.h"
 #include "tests/panels/CaptionText.h"
+#include "tests/panels/LevelTable.h"
 
 #include <QtTest>
 
@@ -53,17 +54,13 @@ int trainingChange(const QString& training)
     return changes[order.indexOf(training)];
 }
 
+// What a level row adds to the sum, from the hand-written table.
 int levelRowSum(const QString& level, const QString& position)
 {
-    for (const LevelAdjustment& row : LevelAdjustments()) {
-        if (row.level == level && row.position == position) {
-            int sum = 0;
-            for (const auto& cell : row.amounts)
-                sum += *cell;
-            return sum;
-        }
-    }
-    return 0;
+    int sum = 0;
+    for (int amount : levelAmounts(level, position))
+        sum += amount;
+    return sum;
 }
 
 }  // namespace
@@ -255,6 +252,38 @@ private slots:
         QCOMPARE(r.nestedHeight ? text(r.nestedHeight->captions) : QStringLiteral("-"), nested);
         QVERIFY(r.trainingItems.has_value());
         QCOMPARE(*r.trainingItems, training);
+        QCOMPARE(text(r.values.captions), after);
+        QCOMPARE(r.values.sum, sum);
+    }
+
+    // Each row through the step, on a record with every value 30 and a fixed
+    // height: every amount lands on its own ability, and nowhere else.
+    void levelRowsReachTheirAbilities_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("sum");
+        for (const LevelTableRow& row : kLevelTable) {
+            QStringList after;
+            int sum = 0;
+            for (int amount : levelAmounts(row)) {
+                after << QString::number(30 + amount);
+                sum += 30 + amount;
+            }
+            QTest::newRow(qPrintable(levelRowName(row)))
+                << QString::fromUtf8(row.level) << QString::fromUtf8(row.position) << after.join(u',')
+                << QString::number(sum);
+        }
+    }
+    void levelRowsReachTheirAbilities()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, position);
+        QFETCH(QString, after);
+        QFETCH(QString, sum);
+        const LevelStepValues r =
+            LevelStep(captions("30,30,30,30,30,30,30,30,30,30,30,30"), level, position, QString(), "175");
         QCOMPARE(text(r.values.captions), after);
         QCOMPARE(r.values.sum, sum);
     }

@@ -1,4 +1,5 @@
 #include "app/panels/BaseTables.h"
+#include "tests/panels/LevelTable.h"
 
 #include <QtTest>
 #include <set>
@@ -15,6 +16,24 @@ QString cells(const AdjustmentRow& row)
         out.append(!cell ? QStringLiteral(".")
                          : (*cell < 0 ? QString::number(*cell) : u'+' + QString::number(*cell)));
     return out.join(u' ');
+}
+
+// Each amount after its value label's name, so a failure names the cell:
+// "Paodong+10 Tantiao+2 ...".
+QString labelled(const QString& amounts)
+{
+    static const QStringList names{"Paodong", "Tantiao",   "Duikang",  "Chuanqiu", "Yunqiu",  "Lanban",
+                                   "Gaimao",  "Qiangduan", "Zhongtou", "Sanfen",   "Guanlan", "Jintou"};
+    const QStringList parts = amounts.split(u' ');
+    QStringList out;
+    for (qsizetype i = 0; i < std::max(names.size(), parts.size()); ++i)
+        out.append(names.value(i, QStringLiteral("?")) + parts.value(i, QStringLiteral("(none)")));
+    return out.join(u' ');
+}
+
+QString labelled(const AdjustmentRow& row)
+{
+    return labelled(cells(row));
 }
 
 int rowSum(const AdjustmentRow& row)
@@ -209,22 +228,29 @@ private slots:
             QVERIFY(!keys.count({QStringLiteral("16级"), QString::fromUtf16(p)}));
     }
 
-    void levelSpotRows()
+    // Every row, cell by cell: two amounts swapped inside a row, or two rows
+    // swapped, keep every sum and still fail here.
+    void levelRows_data()
     {
-        QCOMPARE(LevelAdjustments()[0].level.toString(), QStringLiteral("11级"));
-        QCOMPARE(cells(LevelAdjustments()[0].amounts),
-                 QStringLiteral("+10 +2 +2 +10 +10 +2 +2 +10 +4 +10 +2 +2"));
-        QCOMPARE(LevelAdjustments()[6].position.toString(), QStringLiteral("C"));
-        QCOMPARE(cells(LevelAdjustments()[6].amounts),
-                 QStringLiteral("+11 +21 +40 +20 +11 +40 +40 +11 +11 +10 +41 +40"));
-        QCOMPARE(LevelAdjustments()[10].level.toString() + LevelAdjustments()[10].position.toString(),
-                 QStringLiteral("31级SF"));
-        QCOMPARE(cells(LevelAdjustments()[10].amounts),
-                 QStringLiteral("+10 +10 +7 +7 +7 +7 +5 +8 +15 +11 +8 +8"));
-        QCOMPARE(LevelAdjustments()[18].level.toString() + LevelAdjustments()[18].position.toString(),
-                 QStringLiteral("50级PG"));
-        QCOMPARE(cells(LevelAdjustments()[18].amounts),
-                 QStringLiteral("+26 +11 +11 +26 +26 +7 +9 +27 +14 +21 +10 +7"));
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("amounts");
+        for (const LevelTableRow& row : kLevelTable)
+            QTest::newRow(qPrintable(levelRowName(row)))
+                << QString::fromUtf8(row.level) << QString::fromUtf8(row.position)
+                << QString::fromLatin1(row.amounts);
+    }
+    void levelRows()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, position);
+        QFETCH(QString, amounts);
+        const LevelAdjustment* found = nullptr;
+        for (const LevelAdjustment& row : LevelAdjustments())
+            if (row.level == level && row.position == position)
+                found = &row;
+        QVERIFY(found);
+        QCOMPARE(labelled(found->amounts), labelled(amounts));
     }
 
     void heightAdjustments()

@@ -81,14 +81,14 @@ void TestSelectionScreenshots::save(const QImage& image, const QString& name)
 
 void TestSelectionScreenshots::characterBesidePortrait()
 {
-    main->setFadeAlpha(255);
+    while (main->Timer2->tick()) {
+    }
     QVERIFY(main->Qiudui->setText(QStringLiteral("风暴队")));
     QVERIFY(main->Xingming->setText(QStringLiteral("小岳")));
     // What the level step does last: the values on show.
     main->ShowAbilities();
     while (main->Timer5->tick()) {
     }
-    main->Timer1->setEnabled(false);
 
     XsTx* portrait = main->PortraitWindow;
     QVERIFY(portrait);

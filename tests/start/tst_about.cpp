@@ -24,28 +24,10 @@
 
 namespace {
 
-// Real ticks are held off (a pointer gesture runs the event loop); the test
-// raises every step itself.
-void holdRealTicks(About* about)
-{
-    about->Timer1->blockSignals(true);
-    about->Timer2->blockSignals(true);
-}
-
-bool step(Timer* timer)
-{
-    QPointer<Timer> guard(timer);
-    timer->blockSignals(false);
-    const bool ticked = timer->tick();
-    if (guard)
-        guard->blockSignals(true);
-    return ticked;
-}
-
 int run(Timer* timer)
 {
     int steps = 0;
-    while (step(timer) && steps < 1000)
+    while (timer->tick() && steps < 1000)
         ++steps;
     return steps;
 }
@@ -70,7 +52,6 @@ private:
     {
         About::showUpdateNotes();
         About* about = About::instance();
-        holdRealTicks(about);
         return about;
     }
 
@@ -217,7 +198,7 @@ private slots:
 
         Pointer::click(about->Queding);
         QVERIFY(about->Timer2->isEnabled());
-        QVERIFY(step(about->Timer2));
+        QVERIFY(about->Timer2->tick());
         QCOMPARE(about->fadeAlpha(), 230);
         QCOMPARE(run(about->Timer2), 109);
         QCOMPARE(about->fadeAlpha(), 12);
@@ -237,7 +218,7 @@ private slots:
         QFETCH(QString, closer);
         QPointer<About> about = openUpdateNotes();
         for (int i = 0; i < 20; ++i)
-            QVERIFY(step(about->Timer1));
+            QVERIFY(about->Timer1->tick());
         QCOMPARE(about->fadeAlpha(), 50);
         Pointer::click(about->findChild<Label*>(closer));
         QVERIFY(!about->Timer1->isEnabled());
@@ -336,7 +317,6 @@ private slots:
         About::installProgramHooks();
         Program::ShowAbout();
         QPointer<About> about = About::instance();
-        holdRealTicks(about);
         QVERIFY(about->isVisible());
         QCOMPARE(about->Label1->caption(), QStringLiteral("说明文档："));
         QCOMPARE(about->Queding->caption(), QStringLiteral("确 定"));
@@ -345,7 +325,7 @@ private slots:
 
         // Shown again while loaded: the same window, neither moved nor faded in again.
         for (int i = 0; i < 30; ++i)
-            QVERIFY(step(about->Timer1));
+            QVERIFY(about->Timer1->tick());
         about->move(about->pos() + QPoint(-40, -20));
         const QPoint placed = about->pos();
         Program::ShowAbout();

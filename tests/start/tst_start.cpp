@@ -29,25 +29,6 @@ const QString WarningTitle = QStringLiteral("砚澄将无法正常运行啦：")
 const QString Question = QStringLiteral("是否在桌面创建“砚澄”快捷方式？");
 const QString QuestionTitle = QStringLiteral("首次使用砚澄提示：");
 
-// The window's timers would also tick for real whenever a pointer gesture
-// runs the event loop; their signals stay blocked, and the test raises each
-// step itself.
-void holdRealTicks(Start* start)
-{
-    start->Timer1->blockSignals(true);
-    start->Timer2->blockSignals(true);
-}
-
-bool step(Timer* timer)
-{
-    QPointer<Timer> guard(timer);
-    timer->blockSignals(false);
-    const bool ticked = timer->tick();
-    if (guard)
-        guard->blockSignals(true);
-    return ticked;
-}
-
 About* loadedAbout()
 {
     for (Form* form : FormRegistry::loaded())
@@ -70,7 +51,6 @@ private:
     Start* openSplash()
     {
         auto* start = new Start;
-        holdRealTicks(start);
         start->show();
         return start;
     }
@@ -79,7 +59,7 @@ private:
     int fadeIn(Start* start)
     {
         int steps = 0;
-        while (step(start->Timer1) && steps < 1000)
+        while (start->Timer1->tick() && steps < 1000)
             ++steps;
         return steps;
     }
@@ -88,7 +68,7 @@ private:
     int fadeOut(QPointer<Start> start)
     {
         int steps = 0;
-        while (start && step(start->Timer2) && steps < 1000)
+        while (start && start->Timer2->tick() && steps < 1000)
             ++steps;
         return steps;
     }
@@ -158,7 +138,7 @@ private slots:
         QVERIFY(env->folder().writeGbk("KVTconfig.ini", {"[kvt]", "fver=2.5"}));
         QPointer<Start> start = openSplash();
         int steps = 0;
-        while (step(start->Timer1)) {
+        while (start->Timer1->tick()) {
             ++steps;
             QCOMPARE(start->fadeAlpha(), steps);
             QVERIFY(steps <= 255);
@@ -168,13 +148,13 @@ private slots:
 
         int alpha = 255;
         while (start->FadeAlpha > 11) {
-            QVERIFY(step(start->Timer2));
+            QVERIFY(start->Timer2->tick());
             QCOMPARE(start->fadeAlpha(), --alpha);
         }
         QCOMPARE(alpha, 11);
         QVERIFY(start->isLoaded());
         QCOMPARE(mainShown, 0);
-        QVERIFY(step(start->Timer2));
+        QVERIFY(start->Timer2->tick());
         QCOMPARE(start->fadeAlpha(), 10);
         QVERIFY(!start->Timer2->isEnabled());
         QVERIFY(!start->isLoaded());
@@ -190,11 +170,11 @@ private slots:
     {
         QPointer<Start> start = openSplash();
         for (int i = 0; i < 100; ++i)
-            QVERIFY(step(start->Timer1));
+            QVERIFY(start->Timer1->tick());
         Pointer::move(start, QPoint(10, 10));
         QCOMPARE(start->FadeAlpha, 250);
         QCOMPARE(start->fadeAlpha(), 100);
-        QVERIFY(step(start->Timer1));
+        QVERIFY(start->Timer1->tick());
         QCOMPARE(start->fadeAlpha(), 251);
         QCOMPARE(fadeIn(start), 4);
         QCOMPARE(start->fadeAlpha(), 255);
@@ -208,15 +188,15 @@ private slots:
         QPointer<Start> start = openSplash();
         fadeIn(start);
         while (start->FadeAlpha > 100)
-            QVERIFY(step(start->Timer2));
+            QVERIFY(start->Timer2->tick());
         Pointer::move(start->Qiandao);
         QCOMPARE(start->FadeAlpha, 250);
         QCOMPARE(start->fadeAlpha(), 100);
-        QVERIFY(step(start->Timer2));
+        QVERIFY(start->Timer2->tick());
         QCOMPARE(start->fadeAlpha(), 249);
         // A second move during the new fade-out starts it over again.
         for (int i = 0; i < 50; ++i)
-            QVERIFY(step(start->Timer2));
+            QVERIFY(start->Timer2->tick());
         Pointer::move(start, QPoint(10, 10));
         QCOMPARE(start->FadeAlpha, 250);
         QCOMPARE(fadeOut(start), 240);  // 249 ... 10
@@ -260,15 +240,15 @@ private slots:
         QFETCH(int, fadeOutSteps);
         QPointer<Start> start = openSplash();
         for (int i = 0; i < fadeInSteps; ++i)
-            QVERIFY(step(start->Timer1));
+            QVERIFY(start->Timer1->tick());
         for (int i = 0; i < fadeOutSteps; ++i)
-            QVERIFY(step(start->Timer2));
+            QVERIFY(start->Timer2->tick());
         QVERIFY(start->close());
         QCOMPARE(mainShown, 1);
         QVERIFY(!start->Timer1->isRunning());
         QVERIFY(!start->Timer2->isRunning());
-        QVERIFY(!step(start->Timer1));
-        QVERIFY(!step(start->Timer2));
+        QVERIFY(!start->Timer1->tick());
+        QVERIFY(!start->Timer2->tick());
         QCOMPARE(dialogs->boxes().size(), 0);
         QVERIFY(!env->folder().exists("KVTconfig.ini"));
         QVERIFY(!loadedAbout());
