@@ -33,8 +33,8 @@ const char* const Positions[] = {"C", "PF", "SF", "SG", "PG"};
 const char* const Abilities[] = {"跑动", "弹跳", "对抗", "传球", "运球", "篮板",
                                  "盖帽", "抢断", "中投", "三分", "灌篮", "近投"};
 
-// Records in the file; about 290 bytes each makes some 10 MB with the details.
-constexpr int Records = 33000;
+// Records in the file; about 220 bytes each makes some 10 MB.
+constexpr int Records = 47000;
 // Skill and move details per position and kind.
 constexpr int Details = 35;
 // Every Step-th record is listed, the last listed one near the end of the records.
