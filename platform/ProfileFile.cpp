@@ -2,6 +2,7 @@
 
 #include "platform/FileLock.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -10,6 +11,9 @@
 #include <unistd.h>
 
 namespace {
+
+std::atomic<unsigned long> reads{0};
+std::atomic<unsigned long> replacements{0};
 
 int openRetrying(const char* path, int flags, mode_t mode = 0)
 {
@@ -54,8 +58,19 @@ std::string changeTarget(const std::string& path)
 
 }  // namespace
 
+unsigned long ProfileFile::readCount()
+{
+    return reads;
+}
+
+unsigned long ProfileFile::replaceCount()
+{
+    return replacements;
+}
+
 ProfileFile::ReadStatus ProfileFile::readAll(const std::string& path, std::string& bytes)
 {
+    ++reads;
     bytes.clear();
     // O_NONBLOCK: a FIFO under the file's name must not hang the program; it
     // is turned away below as no regular file.
@@ -171,6 +186,7 @@ bool ProfileFile::updateOnce(const std::string& path, const Change& change)
 
 bool ProfileFile::replace(const std::string& path, std::string_view bytes)
 {
+    ++replacements;
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
     if (exists) {
