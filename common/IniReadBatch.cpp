@@ -26,7 +26,8 @@ IniReadBatch::IniReadBatch()
     // A nested event loop (a modal box) waits for the user, who may change
     // the file with the other program meanwhile.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-        waitWatch = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] { copies().clear(); });
+        waitWatch =
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] { copies().clear(); });
 }
 
 IniReadBatch::~IniReadBatch()

@@ -52,8 +52,9 @@ QStringList readsWithWriteBacks()
     QStringList got;
     for (int i = 0; i <= 3; ++i)
         got << ReadIni("所有角色", "角色" + QString::number(i));
-    got << ReadIni("小岳", "性别") << ReadIni("小岳", "推荐职业") << ReadIni("小岳", "球队", QString("【无所属球队】"))
-        << ReadIni("小岳", "球队") << ReadIni("小岳", "特殊", QString("0")) << ReadIni("小岳", "特殊")
+    got << ReadIni("小岳", "性别") << ReadIni("小岳", "推荐职业")
+        << ReadIni("小岳", "球队", QString("【无所属球队】")) << ReadIni("小岳", "球队")
+        << ReadIni("小岳", "特殊", QString("0")) << ReadIni("小岳", "特殊")
         << ReadIni("不存在", "键", QString(" 默认 ")) << ReadIni("不存在", "键") << ReadIni("不存在", "无")
         << ReadIni("所有角色", "角色1");
     return got;
