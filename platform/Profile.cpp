@@ -579,37 +579,70 @@ struct ProfileDocument::Index {
         std::string key;    // its name, as indexKey gives it
     };
 
-    Encoding encoding;
-    std::vector<Header> headers;                         // every header line, in file order
-    std::unordered_map<std::string, std::size_t> first;  // key -> the first header of that name
+    static constexpr std::size_t None = static_cast<std::size_t>(-1);
 
-    Index(std::string_view file, Encoding e) : encoding(e) { add(file, bodyStart(e), file.size()); }
+    Encoding encoding;
+    std::vector<Header> headers;  // every header line, in file order
+    // The sections looked for so far: key -> the first header of that name,
+    // or None. A handler looks for a few sections of many; a table of all of
+    // them would cost more to make than those few passes over the headers.
+    mutable std::unordered_map<std::string, std::size_t> found;
+
+    Index(std::string_view file, Encoding e) : encoding(e) { addAll(file); }
+
+    // Notes every header line of the file. Only a line whose first non-blank
+    // byte is '[' can be one, so the scan goes from '[' to '[' and parses
+    // those lines alone: a file of records has far fewer of them than lines.
+    void addAll(std::string_view file)
+    {
+        const std::size_t start = bodyStart(encoding);
+        Range name;
+        for (std::size_t pos = start; pos < file.size();) {
+            const void* hit = std::memchr(file.data() + pos, '[', file.size() - pos);
+            if (!hit)
+                break;
+            const std::size_t open = static_cast<std::size_t>(static_cast<const char*>(hit) - file.data());
+            Line line;
+            line.begin = open;
+            while (line.begin > start && isBlank(file[line.begin - 1]))
+                --line.begin;
+            // A line starts after any CR or LF: after a CR that a LF follows,
+            // the byte there is no blank and no '['.
+            const bool startsLine =
+                line.begin == start || file[line.begin - 1] == '\r' || file[line.begin - 1] == '\n';
+            const std::string_view rest = file.substr(open);
+            line.end = std::min(rest.find('\r'), rest.find('\n'));
+            line.end = line.end == std::string_view::npos ? file.size() : open + line.end;
+            if (startsLine) {
+                const void* nul = std::memchr(file.data() + line.begin, '\0', line.end - line.begin);
+                line.textEnd =
+                    nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - file.data()) : line.end;
+                if (headerName(file, line, encoding, name))
+                    headers.push_back({line.begin, indexKey(file.substr(name.begin, name.size()), encoding)});
+            }
+            // No other '[' of this line starts one.
+            pos = line.end;
+        }
+    }
 
     // Notes the header lines that start within from..to; from is the start of
     // a line or of a line end.
     void add(std::string_view file, std::size_t from, std::size_t to)
     {
-        std::vector<Header> found;
+        std::vector<Header> added;
         Lines lines(file, from);
         Line line;
         Range name;
         while (lines.next(line) && line.begin < to) {
             if (headerName(file, line, encoding, name))
-                found.push_back({line.begin, indexKey(file.substr(name.begin, name.size()), encoding)});
+                added.push_back({line.begin, indexKey(file.substr(name.begin, name.size()), encoding)});
         }
-        if (found.empty())
+        if (added.empty())
             return;
-        const auto at = std::lower_bound(headers.begin(), headers.end(), found.front().begin,
+        const auto at = std::lower_bound(headers.begin(), headers.end(), added.front().begin,
                                          [](const Header& h, std::size_t begin) { return h.begin < begin; });
-        if (at == headers.end()) {
-            for (Header& header : found) {
-                first.emplace(header.key, headers.size());
-                headers.push_back(std::move(header));
-            }
-            return;
-        }
-        headers.insert(at, std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
-        noteFirsts();
+        headers.insert(at, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+        found.clear();
     }
 
     // The bytes from..to were replaced by inserted bytes.
@@ -622,20 +655,19 @@ struct ProfileDocument::Index {
         for (auto h = headers.erase(gone, kept); h != headers.end(); ++h)
             h->begin = h->begin - (to - from) + inserted;
         if (removed)
-            noteFirsts();
-    }
-
-    void noteFirsts()
-    {
-        first.clear();
-        for (std::size_t i = 0; i < headers.size(); ++i)
-            first.emplace(headers[i].key, i);
+            found.clear();
     }
 
     std::optional<std::size_t> find(const std::string& key) const
     {
-        const auto it = first.find(key);
-        return it == first.end() ? std::nullopt : std::optional<std::size_t>(it->second);
+        auto it = found.find(key);
+        if (it == found.end()) {
+            std::size_t i = 0;
+            while (i < headers.size() && headers[i].key != key)
+                ++i;
+            it = found.emplace(key, i < headers.size() ? i : None).first;
+        }
+        return it->second == None ? std::nullopt : std::optional<std::size_t>(it->second);
     }
 
     // First byte after section i: the next header line, or the file's end.

@@ -82,11 +82,13 @@ ProfileFile::ReadStatus ProfileFile::readAll(const std::string& path, std::strin
         ::close(fd);
         return ReadStatus::Failed;
     }
-    bytes.resize(static_cast<std::size_t>(st.st_size));
+    // One byte more than the file holds, so that the end is found without
+    // growing the buffer, which would copy a large file once more.
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t got = 0;
     for (;;) {
         if (got == bytes.size())
-            bytes.resize(got + 4096);  // the file grew since fstat, or st_size was 0
+            bytes.resize(got + 4096);  // the file grew since fstat
         const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0) {
             if (errno == EINTR)
