@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QRandomGenerator>
 #include <cmath>
+#include <optional>
 
 // Choosing a character: the team list, the character list, the label that
 // leads back to the team list, the random pick, and the portrait beside Main.
@@ -130,34 +131,34 @@ void Main::Label_SBKK_Click()
     Tip->setVisible(false);
     Timer1->setEnabled(false);
 
-    {
-        // Every character's record and two lists: one read of the file.
-        const IniReadBatch reads;
-        Qiudui->setText(AllCharactersEntry());
+    // Every character's record and two lists from one read of the file, up
+    // to the message box.
+    std::optional<IniReadBatch> reads(std::in_place);
+    Qiudui->setText(AllCharactersEntry());
 
-        // Every character in turn, the first (the ordinary character) left out.
-        for (int i = 1; i < Xingming->listCount(); ++i)
-            Xingming->setText(Xingming->itemText(i));
+    // Every character in turn, the first (the ordinary character) left out.
+    for (int i = 1; i < Xingming->listCount(); ++i)
+        Xingming->setText(Xingming->itemText(i));
 
-        // The draws take the program's one generator, seeded once: two generators
-        // seeded from the clock a moment apart give both draws the same number,
-        // and the team would decide the member.
-        QRandomGenerator& random = Environment::current().random();
-        // The last team entry (all characters) is drawn only when it is the only one.
-        const int teams = Qiudui->listCount();
-        if (teams > 0)
-            Qiudui->setText(Qiudui->itemText(teams == 1 ? 0 : drawIndex(random.generateDouble(), teams - 1)));
+    // The draws take the program's one generator, seeded once: two generators
+    // seeded from the clock a moment apart give both draws the same number,
+    // and the team would decide the member.
+    QRandomGenerator& random = Environment::current().random();
+    // The last team entry (all characters) is drawn only when it is the only one.
+    const int teams = Qiudui->listCount();
+    if (teams > 0)
+        Qiudui->setText(Qiudui->itemText(teams == 1 ? 0 : drawIndex(random.generateDouble(), teams - 1)));
 
-        const int members = Xingming->listCount();
-        if (members == 0) {
-            // A team without members: no one to meet. Back to choosing a team,
-            // with the drawn team chosen and its count in the message line.
-            Qiudui2_Click();
-            Tip->setVisible(true);
-            return;
-        }
-        Xingming->setText(Xingming->itemText(drawIndex(random.generateDouble(), members)));
+    const int members = Xingming->listCount();
+    if (members == 0) {
+        // A team without members: no one to meet. Back to choosing a team,
+        // with the drawn team chosen and its count in the message line.
+        Qiudui2_Click();
+        Tip->setVisible(true);
+        return;
     }
+    Xingming->setText(Xingming->itemText(drawIndex(random.generateDouble(), members)));
+    reads.reset();
 
     const QString name = Xingming->text();
     if (name == DatabaseFormat::OrdinaryCharacter)
