@@ -4,6 +4,7 @@
 #include "app/SelectionTexts.h"
 #include "app/XsTx.h"
 #include "common/Ini.h"
+#include "common/IniReadBatch.h"
 #include "dbtool/db/DatabaseFormat.h"
 #include "dbtool/db/NumberedList.h"
 #include "forms/Timer.h"
@@ -36,6 +37,8 @@ void Main::Form_Load()
     setFadeAlpha(10);
 
     IniPath = DatabaseFormat::databasePath();
+    // The team list and then all characters, from one read of the file.
+    const IniReadBatch reads;
     Qiudui->clear();
     // No default: an empty numbered key disappears from the file.
     Qiudui->addItems(NumberedList::teams().scan());

@@ -3,6 +3,7 @@
 #include "app/ClassMarks.h"
 #include "app/ClassReferenceValues.h"
 #include "common/Ini.h"
+#include "common/IniReadBatch.h"
 #include "dbtool/db/DatabaseFormat.h"
 #include "forms/Colors.h"
 
@@ -13,6 +14,8 @@ void Main::LoadCharacterRecord()
 {
     namespace Db = DatabaseFormat;
     IniPath = Db::databasePath();
+    // Nineteen reads of one file: it is read once.
+    const IniReadBatch reads;
     // No default: a key stored with an empty value is removed by its read.
     const QString section = Xingming->text();
     auto read = [&section](const QString& key) { return ReadIni(section, key); };

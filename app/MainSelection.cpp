@@ -3,6 +3,7 @@
 #include "app/SelectionTexts.h"
 #include "app/XsTx.h"
 #include "common/Ini.h"
+#include "common/IniReadBatch.h"
 #include "dbtool/db/DatabaseFormat.h"
 #include "dbtool/db/NumberedList.h"
 #include "forms/Dialogs.h"
@@ -11,6 +12,7 @@
 #include <QEvent>
 #include <QRandomGenerator>
 #include <cmath>
+#include <optional>
 
 // Choosing a character: the team list, the character list, the label that
 // leads back to the team list, the random pick, and the portrait beside Main.
@@ -129,6 +131,9 @@ void Main::Label_SBKK_Click()
     Tip->setVisible(false);
     Timer1->setEnabled(false);
 
+    // Every character's record and two lists from one read of the file, up
+    // to the message box.
+    std::optional<IniReadBatch> reads(std::in_place);
     Qiudui->setText(AllCharactersEntry());
 
     // Every character in turn, the first (the ordinary character) left out.
@@ -153,6 +158,7 @@ void Main::Label_SBKK_Click()
         return;
     }
     Xingming->setText(Xingming->itemText(drawIndex(random.generateDouble(), members)));
+    reads.reset();
 
     const QString name = Xingming->text();
     if (name == DatabaseFormat::OrdinaryCharacter)

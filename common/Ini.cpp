@@ -1,6 +1,7 @@
 #include "common/Ini.h"
 
 #include "common/IniBatch.h"
+#include "common/IniReadBatch.h"
 #include "platform/Profile.h"
 #include "platform/ProfileFile.h"
 
@@ -52,8 +53,10 @@ QString ReadIni(const QString& section, const QString& key, const std::optional<
     const std::string keyText = utf8(key);
 
     IniBatch* batch = IniBatch::on(path);
-    const Profile::Value value = batch ? batch->getString(sectionText, keyText, ReadBufferSize)
-                                       : ProfileFile::getString(path, sectionText, keyText, ReadBufferSize);
+    const ProfileDocument* copy = batch ? nullptr : IniReadBatch::copyOf(path);
+    const Profile::Value value = batch  ? batch->getString(sectionText, keyText, ReadBufferSize)
+                                 : copy ? copy->getString(sectionText, keyText, ReadBufferSize)
+                                        : ProfileFile::getString(path, sectionText, keyText, ReadBufferSize);
     if (value.length > 0)
         return trimSpaces(QString::fromStdString(value.text));
     // Without a default there is only something to do when the key is there
@@ -71,6 +74,8 @@ QString ReadIni(const QString& section, const QString& key, const std::optional<
     // Nothing was read: the default goes back into the file, and no default
     // removes the key. Under the lock the key is looked at again, so a value
     // another program has stored in the meantime is read, not overwritten.
+    // Inside a read batch too this goes to the file, whose copy is then read
+    // again at the next read.
     std::optional<std::string> defaultText;
     if (defaultValue)
         defaultText = utf8(*defaultValue);
@@ -84,6 +89,7 @@ QString ReadIni(const QString& section, const QString& key, const std::optional<
             return Profile::writeString(current, sectionText, keyText, std::string_view(*defaultText), result);
         return Profile::writeString(current, sectionText, keyText, std::nullopt, result);
     });
+    IniReadBatch::forget(path);
     return trimSpaces(now.empty() ? fallback : QString::fromStdString(now));
 }
 
@@ -95,7 +101,9 @@ bool WriteIni(const QString& section, const QString& key, const QString& value)
     const std::string path = filePath();
     if (IniBatch* batch = IniBatch::on(path))
         return batch->writeString(utf8(section), utf8(key), std::string_view(valueText));
-    return ProfileFile::writeString(path, utf8(section), utf8(key), std::string_view(valueText));
+    const bool written = ProfileFile::writeString(path, utf8(section), utf8(key), std::string_view(valueText));
+    IniReadBatch::forget(path);
+    return written;
 }
 
 bool DeleteIniSection(const QString& section)
@@ -105,7 +113,9 @@ bool DeleteIniSection(const QString& section)
     const std::string path = filePath();
     if (IniBatch* batch = IniBatch::on(path))
         return batch->deleteSection(utf8(section));
-    return ProfileFile::deleteSection(path, utf8(section));
+    const bool deleted = ProfileFile::deleteSection(path, utf8(section));
+    IniReadBatch::forget(path);
+    return deleted;
 }
 
 bool DeleteIniKey(const QString& section, const QString& key)
@@ -115,5 +125,7 @@ bool DeleteIniKey(const QString& section, const QString& key)
     const std::string path = filePath();
     if (IniBatch* batch = IniBatch::on(path))
         return batch->writeString(utf8(section), utf8(key), std::nullopt);
-    return ProfileFile::writeString(path, utf8(section), utf8(key), std::nullopt);
+    const bool deleted = ProfileFile::writeString(path, utf8(section), utf8(key), std::nullopt);
+    IniReadBatch::forget(path);
+    return deleted;
 }

@@ -7,7 +7,8 @@
 // named by IniPath, does its one operation and closes it again; nothing is
 // cached, so each program sees the other's saved changes at its next read.
 // Inside IniBatch::run the calls on that file work on a copy in memory that is
-// stored as one change at the end (common/IniBatch.h).
+// stored as one change at the end (common/IniBatch.h); while an IniReadBatch
+// lives, the reads of a file share one read of it (common/IniReadBatch.h).
 
 // Full path of the file the next call works on. Callers set it; the routines only read it.
 extern QString IniPath;

@@ -1,6 +1,7 @@
 #include "common/IniBatch.h"
 
 #include "common/Ini.h"
+#include "common/IniReadBatch.h"
 #include "platform/ProfileFile.h"
 
 #include <QFile>
@@ -18,7 +19,8 @@ std::string filePath()
 
 } // namespace
 
-IniBatch::IniBatch(std::string path, std::string bytes) : m_path(std::move(path)), m_bytes(std::move(bytes))
+IniBatch::IniBatch(std::string path, std::string bytes)
+    : m_path(std::move(path)), m_document(std::move(bytes))
 {}
 
 bool IniBatch::run(const std::function<void()>& operation)
@@ -33,6 +35,11 @@ bool IniBatch::run(const std::function<void()>& operation)
         return false;
     }
     const std::string path = filePath();
+    struct Forget {
+        const std::string& path;
+        // A read batch around this one reads the file again after it.
+        ~Forget() { IniReadBatch::forget(path); }
+    } forget{path};
     return ProfileFile::updateOnce(path, [&](std::string_view current, bool, std::string& result) {
         IniBatch batch(path, std::string(current));
         activeBatch = &batch;
@@ -44,7 +51,7 @@ bool IniBatch::run(const std::function<void()>& operation)
             return Profile::Edit::Refused;
         if (!batch.m_changed)
             return Profile::Edit::Unchanged;
-        result = std::move(batch.m_bytes);
+        result = batch.m_document.release();
         return Profile::Edit::Changed;
     });
 }
@@ -57,14 +64,13 @@ IniBatch* IniBatch::on(const std::string& path)
 Profile::Value IniBatch::getString(std::string_view section, std::string_view key,
                                    std::size_t bufferSize) const
 {
-    return Profile::getString(m_bytes, section, key, bufferSize);
+    return m_document.getString(section, key, bufferSize);
 }
 
-bool IniBatch::apply(Profile::Edit edit, std::string& result, bool fromRead)
+bool IniBatch::apply(Profile::Edit edit, bool fromRead)
 {
     switch (edit) {
     case Profile::Edit::Changed:
-        m_bytes = std::move(result);
         m_changed = true;
         return true;
     case Profile::Edit::Unchanged:
@@ -80,12 +86,10 @@ bool IniBatch::apply(Profile::Edit edit, std::string& result, bool fromRead)
 bool IniBatch::writeString(std::string_view section, std::string_view key,
                            std::optional<std::string_view> value, bool fromRead)
 {
-    std::string result;
-    return apply(Profile::writeString(m_bytes, section, key, value, result), result, fromRead);
+    return apply(m_document.writeString(section, key, value), fromRead);
 }
 
 bool IniBatch::deleteSection(std::string_view section)
 {
-    std::string result;
-    return apply(Profile::deleteSection(m_bytes, section, result), result, false);
+    return apply(m_document.deleteSection(section), false);
 }

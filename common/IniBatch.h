@@ -47,10 +47,12 @@ public:
 
 private:
     IniBatch(std::string path, std::string bytes);
-    bool apply(Profile::Edit edit, std::string& result, bool fromRead);
+    bool apply(Profile::Edit edit, bool fromRead);
 
     std::string m_path;
-    std::string m_bytes;
+    // Indexed, so that the many calls of a save on a large file each look at
+    // their own section only.
+    ProfileDocument m_document;
     bool m_changed = false;
     bool m_refused = false;
 };

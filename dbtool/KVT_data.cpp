@@ -1,6 +1,7 @@
 #include "dbtool/KVT_data.h"
 
 #include "common/Ini.h"
+#include "common/IniReadBatch.h"
 #include "dbtool/KVT_dataLayout.h"
 #include "dbtool/LinkAddress.h"
 #include "dbtool/RecommendedPositions.h"
@@ -414,6 +415,9 @@ void KVT_data::connectHandlers()
 
 void KVT_data::Form_Load()
 {
+    // The lists, the first record and the first position's skills: one read
+    // of the file.
+    const IniReadBatch reads;
     setClientSizeTwips(KVT_dataLayout::LoadedClientWidth, KVT_dataLayout::DesignedClientHeight);
     // Both editors take the same place; the skill editor stays hidden.
     Twips::setLeft(JNshuju, Twips::left(JSshuju));
@@ -435,6 +439,7 @@ void KVT_data::OpenDatabase()
                                        QStringLiteral("提示！"));
     }
 
+    const IniReadBatch reads;
     xingming->clear();
     const QStringList names = NumberedList::allCharacters().scan();
     xingming->addItems(names);
@@ -451,6 +456,8 @@ void KVT_data::OpenDatabase()
 void KVT_data::LoadCharacterFields()
 {
     IniPath = databasePath();
+    // With the lists that the boxes' change handling fills.
+    const IniReadBatch reads;
     setBoxText(Update, Environment::current().today().toString(QStringLiteral("yyyy/MM/dd")));
     Xinxi->setCaption(QStringLiteral("数据信息") + QLatin1Char('(') + ReadIni(InfoSection, InfoDateKey) +
                       QLatin1Char(')'));
@@ -483,6 +490,9 @@ void KVT_data::xingming_Click()
 
 void KVT_data::zhiye_Change()
 {
+    // The same-class list may be filled twice: once from the file.
+    IniPath = databasePath();
+    const IniReadBatch reads;
     const QString characterClass = zhiye->text();
     if (characterClass == CenterClass)
         FillSameClassList();
@@ -585,6 +595,7 @@ void KVT_data::qiehuan2_Click()
 void KVT_data::LoadPosition(const QString& position)
 {
     IniPath = databasePath();
+    const IniReadBatch reads;
     jinengmingcheng->clear();
     const QStringList names =
         NumberedList::positionSkills(position).scan() + NumberedList::positionMoves(position).scan();
@@ -634,6 +645,7 @@ void KVT_data::LoadSkillFields()
     if (name.isEmpty())
         return;
     IniPath = databasePath();
+    const IniReadBatch reads;
     bibeizhishu->setText(ReadIni(name, MustHaveKey));
     // Any other kind leaves the type options as they were.
     const QString kind = ReadIni(name, KindKey);

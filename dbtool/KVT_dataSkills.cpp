@@ -3,6 +3,7 @@
 
 #include "common/Ini.h"
 #include "common/IniBatch.h"
+#include "common/IniReadBatch.h"
 #include "dbtool/EditorDialogs.h"
 #include "dbtool/KVT_data.h"
 #include "dbtool/db/DatabaseFormat.h"
@@ -37,6 +38,7 @@ QString trimmedName(EditableCombo* box)
 // same name ("职业" is a key of a record too), so those names are taken.
 bool nameOfACharacterOrTeam(const QString& name)
 {
+    const IniReadBatch reads;
     return NumberedList::allCharacters().contains(name) || NumberedList::teams().contains(name);
 }
 
@@ -206,6 +208,7 @@ void KVT_data::shuaxin2_Click()
         return;
     // Selecting an option that is already selected loads nothing; going
     // through all five ends on C with C's list, whichever was selected.
+    const IniReadBatch reads;
     for (OptionButton* option : {PG, SG, SF, PF, C})
         option->setValue(true);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/FileLock.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -10,6 +11,9 @@
 #include <unistd.h>
 
 namespace {
+
+std::atomic<unsigned long> reads{0};
+std::atomic<unsigned long> replacements{0};
 
 int openRetrying(const char* path, int flags, mode_t mode = 0)
 {
@@ -54,8 +58,19 @@ std::string changeTarget(const std::string& path)
 
 }  // namespace
 
+unsigned long ProfileFile::readCount()
+{
+    return reads;
+}
+
+unsigned long ProfileFile::replaceCount()
+{
+    return replacements;
+}
+
 ProfileFile::ReadStatus ProfileFile::readAll(const std::string& path, std::string& bytes)
 {
+    ++reads;
     bytes.clear();
     // O_NONBLOCK: a FIFO under the file's name must not hang the program; it
     // is turned away below as no regular file.
@@ -67,11 +82,13 @@ ProfileFile::ReadStatus ProfileFile::readAll(const std::string& path, std::strin
         ::close(fd);
         return ReadStatus::Failed;
     }
-    bytes.resize(static_cast<std::size_t>(st.st_size));
+    // One byte more than the file holds, so that the end is found without
+    // growing the buffer, which would copy a large file once more.
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t got = 0;
     for (;;) {
         if (got == bytes.size())
-            bytes.resize(got + 4096);  // the file grew since fstat, or st_size was 0
+            bytes.resize(got + 4096);  // the file grew since fstat
         const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0) {
             if (errno == EINTR)
@@ -171,6 +188,7 @@ bool ProfileFile::updateOnce(const std::string& path, const Change& change)
 
 bool ProfileFile::replace(const std::string& path, std::string_view bytes)
 {
+    ++replacements;
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
     if (exists) {

@@ -81,4 +81,9 @@ public:
 
     // The temporary file that replace writes before renaming it over path.
     static std::string temporaryPathFor(const std::string& path) { return path + ".tmp"; }
+
+    // How many times this process has read a whole file (readAll) and
+    // replaced one (replace), for tests that count what a handler costs.
+    static unsigned long readCount();
+    static unsigned long replaceCount();
 };

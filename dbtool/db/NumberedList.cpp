@@ -1,6 +1,7 @@
 #include "dbtool/db/NumberedList.h"
 
 #include "common/Ini.h"
+#include "common/IniReadBatch.h"
 #include "dbtool/db/DatabaseFormat.h"
 
 #include <utility>
@@ -58,8 +59,11 @@ QString NumberedList::keyAt(int index) const
     return m_prefix + QString::number(index);
 }
 
+// Each walk reads the file once, however many indexes it looks at.
+
 QStringList NumberedList::scan() const
 {
+    const IniReadBatch reads;
     QStringList names;
     for (int i = m_first; i <= m_last; ++i) {
         const QString name = ReadIni(m_section, keyAt(i));
@@ -71,6 +75,7 @@ QStringList NumberedList::scan() const
 
 int NumberedList::indexOf(const QString& name) const
 {
+    const IniReadBatch reads;
     for (int i = m_first; i <= m_last; ++i)
         if (ReadIni(m_section, keyAt(i)) == name)
             return i;
@@ -82,6 +87,7 @@ NumberedList::Registration NumberedList::registerName(const QString& name) const
     // One pass does both scans of the rule: the name anywhere in the range wins
     // over an earlier gap. An empty name "is held" by the first empty index, so
     // it is never written.
+    const IniReadBatch reads;
     int firstEmpty = -1;
     for (int i = m_first; i <= m_last; ++i) {
         const QString value = ReadIni(m_section, keyAt(i));
@@ -97,6 +103,7 @@ NumberedList::Registration NumberedList::registerName(const QString& name) const
 
 int NumberedList::removeName(const QString& name) const
 {
+    const IniReadBatch reads;
     int removed = 0;
     for (int i = m_first; i <= m_last; ++i) {
         if (ReadIni(m_section, keyAt(i)) == name) {

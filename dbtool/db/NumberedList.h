@@ -9,8 +9,9 @@
 // nothing is renumbered, so a removal leaves a gap for the next registration.
 //
 // Every operation reads and writes through the settings-file routines on the
-// file the caller has put into IniPath. Reads pass no default, so a key whose
-// value is empty disappears from the file the first time it is read.
+// file the caller has put into IniPath, reading it once (an IniReadBatch).
+// Reads pass no default, so a key whose value is empty disappears from the
+// file the first time it is read.
 class NumberedList {
 public:
     enum class Registration {

@@ -1,6 +1,7 @@
 #include "dbtool/db/SectionKinds.h"
 
 #include "common/Ini.h"
+#include "common/IniReadBatch.h"
 #include "dbtool/db/DatabaseFormat.h"
 
 #include <QStringList>
@@ -23,6 +24,7 @@ const QStringList SkillOnlyKeys{MustHaveKey,   KindKey,         SkillLevelKey,
 
 bool anyValue(const QString& section, const QStringList& keys)
 {
+    const IniReadBatch reads;
     for (const QString& key : keys)
         if (!ReadIni(section, key).isEmpty())
             return true;
@@ -39,6 +41,7 @@ void deleteKeys(const QString& section, const QStringList& keys)
 
 SectionKinds::Content SectionKinds::of(const QString& section)
 {
+    const IniReadBatch reads;
     Content content;
     content.characterRecord = anyValue(section, characterOnlyKeys());
     content.skillDetails = holdsSkillDetails(section);

@@ -1,0 +1,364 @@
+// Both programs on a large database: about 10 MB, tens of thousands of
+// character records and skill details first, the lists (teams, all
+// characters, the classes, the team members, the positions' skills and
+// moves) only after them, so that every list lookup has the whole file to
+// pass. The database is made here, once per run, in a temporary program
+// folder. Targets: the editor's load, a character pick and a save within
+// 0.3 s each.
+//
+// Run on the offscreen platform, in a Release build:
+//   build/rel/bin/bench_large_database [benchmark options]
+
+#include "app/Main.h"
+#include "common/Gbk.h"
+#include "dbtool/KVT_data.h"
+#include "forms/CheckBox.h"
+#include "forms/Dialogs.h"
+#include "forms/DropDownList.h"
+#include "forms/EditableCombo.h"
+#include "forms/OptionButton.h"
+#include "forms/TextBox.h"
+#include "tests/support/FakeEnvironment.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+const char* const Positions[] = {"C", "PF", "SF", "SG", "PG"};
+const char* const Abilities[] = {"跑动", "弹跳", "对抗", "传球", "运球", "篮板",
+                                 "盖帽", "抢断", "中投", "三分", "灌篮", "近投"};
+
+// Records in the file; about 220 bytes each makes some 10 MB.
+constexpr int Records = 47000;
+// Skill and move details per position and kind.
+constexpr int Details = 35;
+// Every Step-th record is listed, the last listed one near the end of the records.
+constexpr int Step = Records / 61;
+
+// Every box answered at once: OK to messages, Cancel to the input box.
+class Answers final : public Dialogs {
+public:
+    MsgResult message(const QString&, const MsgStyle&, const QString&) override { return MsgResult::Ok; }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+QString record(int r)
+{
+    return QStringLiteral("角色名%1").arg(r);
+}
+// The c-th listed character (0 ... 60).
+QString listed(int c)
+{
+    return record(c * Step + Step - 1);
+}
+QString team(int t)
+{
+    return QStringLiteral("球队名%1").arg(t);
+}
+QString entry(const char* position, const char* kind, int i)
+{
+    return QStringLiteral("%1%2%3").arg(QLatin1String(position), QString::fromUtf8(kind)).arg(i);
+}
+
+QByteArray largeDatabase()
+{
+    QString f = QStringLiteral(";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n"
+                               ";官方数据库下载地址：http://bbs.kvt2012.net/thread-150-1-1.html\r\n"
+                               "[数据信息]\r\n升级日期=2012/05/01\r\n修改者=墨石匠\r\n变更内容=……\r\n");
+    const auto line = [&f](const QString& text) { f += text + QStringLiteral("\r\n"); };
+    for (int r = 0; r < Records; ++r) {
+        const QString position = QLatin1String(Positions[r % 5]);
+        const QString cls = position == QLatin1String("C") ? position : position.right(1);
+        line(QLatin1Char('[') + record(r) + QLatin1Char(']'));
+        line(QStringLiteral("性别=男"));
+        line(QStringLiteral("职业=") + cls);
+        line(QStringLiteral("推荐职业=") + (cls == QLatin1String("C") ? QString() : position));
+        line(QStringLiteral("身高=198 cm"));
+        line(QStringLiteral("球队=") + team(r % 21));
+        for (int a = 0; a < 12; ++a)
+            line(QString::fromUtf8(Abilities[a]) + QStringLiteral("=%1").arg(10 + (r + a) % 80));
+        line(QStringLiteral("链接=http://bbs.kvt2012.net/thread-%1-1-1.html").arg(300 + r));
+    }
+    for (const char* position : Positions)
+        for (const char* kind : {"技能", "动作"})
+            for (int i = 1; i <= Details; ++i) {
+                line(QLatin1Char('[') + entry(position, kind, i) + QLatin1Char(']'));
+                line(QStringLiteral("必备指数=★★★☆☆"));
+                line(QStringLiteral("类型=") +
+                     (qstrcmp(kind, "技能") == 0 ? QStringLiteral("技能") : QStringLiteral("花式动作")));
+                line(QStringLiteral("职业=%1").arg(QLatin1String(position)));
+                line(QStringLiteral("等级=%1级").arg(i));
+                line(QStringLiteral("价格=1200 SP"));
+                line(QStringLiteral("触发条件=持球时"));
+                line(QStringLiteral("其他说明=无"));
+            }
+
+    line(QStringLiteral("[所有球队]"));
+    for (int t = 0; t <= 20; ++t)
+        line(QStringLiteral("球队%1=").arg(t) + team(t));
+    line(QStringLiteral("[所有角色]"));
+    for (int c = 0; c <= 60; ++c)
+        line(QStringLiteral("角色%1=").arg(c) + listed(c));
+    for (int p = 0; p < 5; ++p) {
+        line(QStringLiteral("[角色%1]").arg(QLatin1String(Positions[p])));
+        for (int i = 1; i <= 20; ++i)
+            line(QStringLiteral("角色%1=").arg(i) + listed((p * 20 + i) % 61));
+    }
+    for (int t = 0; t <= 20; ++t) {
+        line(QLatin1Char('[') + team(t) + QLatin1Char(']'));
+        int member = 1;
+        for (int c = t; c <= 60 && member <= 5; c += 21)
+            line(QStringLiteral("角色%1=").arg(member++) + listed(c));
+    }
+    for (const char* position : Positions) {
+        line(QStringLiteral("[%1]").arg(QLatin1String(position)));
+        for (int i = 1; i <= Details; ++i)
+            line(QStringLiteral("技能%1=").arg(i) + entry(position, "技能", i));
+        for (int i = 1; i <= Details; ++i)
+            line(QStringLiteral("花式动作%1=").arg(i) + entry(position, "动作", i));
+        line(QStringLiteral("链接=http://bbs.kvt2012.net/thread-%1-1-1.html").arg(20 + position[0]));
+    }
+    const std::optional<QByteArray> gbk = ToGbk(f);
+    if (!gbk)
+        std::abort();
+    return *gbk;
+}
+
+struct Fixture {
+    Answers answers;
+    FakeEnvironment environment{QDate(2012, 5, 20)};
+    QByteArray database = largeDatabase();
+
+    Fixture() { restore(); }
+    QString databasePath() { return environment.folder().filePath(QStringLiteral("KVTdata.dat")); }
+    void restore()
+    {
+        QFile file(databasePath());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(database) != database.size())
+            std::abort();
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture* f = [] {
+        auto* made = new Fixture;
+        Dialogs::install(&made->answers);
+        return made;
+    }();
+    return *f;
+}
+
+void fileCounters(benchmark::State& state)
+{
+    state.counters["file_MB"] = static_cast<double>(fixture().database.size()) / (1024.0 * 1024.0);
+}
+
+// KVTdata from a new window to its first show: the lists, the first
+// character's record and the first position's skills.
+void BM_EditorLoad(benchmark::State& state)
+{
+    fixture();
+    for (auto _ : state) {
+        auto* w = new KVT_data;
+        w->load();
+        w->show();
+        state.PauseTiming();
+        if (w->xingming->text() != listed(0))
+            state.SkipWithError("first character not loaded");
+        delete w;
+        state.ResumeTiming();
+    }
+    fileCounters(state);
+}
+BENCHMARK(BM_EditorLoad)->Unit(benchmark::kMillisecond);
+
+struct Editor {
+    QPointer<KVT_data> window;
+    Editor()
+    {
+        fixture().restore();
+        window = new KVT_data;
+        window->load();
+    }
+    ~Editor() { delete window.data(); }
+};
+
+// A character picked from the name list: the record, the same-class list and
+// the team's members.
+void BM_EditorCharacterPick(benchmark::State& state)
+{
+    Editor e;
+    KVT_data* w = e.window;
+    int c = 0;
+    for (auto _ : state) {
+        c = c % 60 + 1;
+        w->xingming->setText(listed(c));
+        w->xingming_Click();
+    }
+    if (w->paodong->text().isEmpty())
+        state.SkipWithError("record not loaded");
+    fileCounters(state);
+}
+BENCHMARK(BM_EditorCharacterPick)->Unit(benchmark::kMillisecond);
+
+// A position button of the skill editor: both lists of the position.
+void BM_EditorPositionPick(benchmark::State& state)
+{
+    Editor e;
+    KVT_data* w = e.window;
+    w->qiehuan_Click();
+    void (KVT_data::*const clicks[])() = {&KVT_data::C_Click, &KVT_data::PF_Click, &KVT_data::SF_Click,
+                                          &KVT_data::SG_Click, &KVT_data::PG_Click};
+    int p = 0;
+    for (auto _ : state) {
+        p = (p + 1) % 5;
+        (w->*clicks[p])();
+    }
+    if (w->jinengmingcheng->listCount() != 2 * Details)
+        state.SkipWithError("lists not filled");
+    fileCounters(state);
+}
+BENCHMARK(BM_EditorPositionPick)->Unit(benchmark::kMillisecond);
+
+// A skill picked from the skill list: its details.
+void BM_EditorSkillPick(benchmark::State& state)
+{
+    Editor e;
+    KVT_data* w = e.window;
+    w->qiehuan_Click();
+    w->PF->setValue(true);
+    int i = 0;
+    for (auto _ : state) {
+        i = i % Details + 1;
+        w->jinengmingcheng->setText(entry("PF", "技能", i));
+        w->jinengmingcheng_Click();
+    }
+    if (w->jiage->text().isEmpty())
+        state.SkipWithError("details not loaded");
+    fileCounters(state);
+}
+BENCHMARK(BM_EditorSkillPick)->Unit(benchmark::kMillisecond);
+
+// A save of a listed character with one value changed, from the click to the
+// result: the checks, the confirmation (answered at once), every list walk
+// and the store of the file, flushed to disk.
+void BM_EditorCharacterSave(benchmark::State& state)
+{
+    Editor e;
+    KVT_data* w = e.window;
+    w->xingming->setText(listed(30));
+    w->xingming_Click();
+    const int beeps = fixture().answers.beeps;
+    int round = 0;
+    for (auto _ : state) {
+        w->paodong->setText(QString::number(40 + (++round % 2)));
+        w->baocun_Click();
+    }
+    if (fixture().answers.beeps != beeps)
+        state.SkipWithError("the save was refused");
+    fileCounters(state);
+}
+BENCHMARK(BM_EditorCharacterSave)->Unit(benchmark::kMillisecond);
+
+// A save of a listed skill with one detail changed.
+void BM_EditorSkillSave(benchmark::State& state)
+{
+    Editor e;
+    KVT_data* w = e.window;
+    w->qiehuan_Click();
+    w->PF->setValue(true);
+    w->jinengmingcheng->setText(entry("PF", "技能", 20));
+    w->jinengmingcheng_Click();
+    const int beeps = fixture().answers.beeps;
+    int round = 0;
+    for (auto _ : state) {
+        w->jiage->setText(QStringLiteral("%1 SP").arg(1000 + (++round % 2)));
+        w->baocun2_Click();
+    }
+    if (fixture().answers.beeps != beeps)
+        state.SkipWithError("the save was refused");
+    fileCounters(state);
+}
+BENCHMARK(BM_EditorSkillSave)->Unit(benchmark::kMillisecond);
+
+// KVT2012 from a new main window to its load: the team list and all characters.
+void BM_MainLoad(benchmark::State& state)
+{
+    fixture().restore();
+    for (auto _ : state) {
+        auto* m = new Main;
+        m->load();
+        state.PauseTiming();
+        if (m->Xingming->listCount() != 61)
+            state.SkipWithError("characters not listed");
+        delete m;
+        state.ResumeTiming();
+    }
+    fileCounters(state);
+}
+BENCHMARK(BM_MainLoad)->Unit(benchmark::kMillisecond);
+
+// KVT2012's character pick: the record with its marks (and the portrait
+// window's look for a portrait, which there is none of here).
+void BM_MainCharacterPick(benchmark::State& state)
+{
+    fixture().restore();
+    QPointer<Main> m = new Main;
+    m->load();
+    int c = 0;
+    for (auto _ : state) {
+        c = c % 60 + 1;
+        if (!m->Xingming->setText(listed(c))) {
+            state.SkipWithError("character not listed");
+            break;
+        }
+    }
+    delete m.data();
+    fileCounters(state);
+}
+BENCHMARK(BM_MainCharacterPick)->Unit(benchmark::kMillisecond);
+
+// KVT2012's team pick: the team's members.
+void BM_MainTeamPick(benchmark::State& state)
+{
+    fixture().restore();
+    QPointer<Main> m = new Main;
+    m->load();
+    int t = 0;
+    for (auto _ : state) {
+        t = (t + 1) % 21;
+        if (!m->Qiudui->setText(team(t))) {
+            state.SkipWithError("team not listed");
+            break;
+        }
+    }
+    delete m.data();
+    fileCounters(state);
+}
+BENCHMARK(BM_MainTeamPick)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
