@@ -217,6 +217,8 @@ void TestFailedWrites::busyDatabaseRefusesTheChange()
     LockWaitClock clock;
     int handled = 0;
     clock.onPause = [&](int pause) {
+        if (!editor.window)
+            return;
         QMetaObject::invokeMethod(w, [&handled] { ++handled; }, Qt::QueuedConnection);
         if (pause == 1) {
             w->update();

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,9 +25,15 @@ public:
         int ready[2];
         if (::pipe(ready) != 0)
             return;
+        const pid_t parent = ::getpid();
         m_child = ::fork();
         if (m_child == 0) {
             // Only what is safe between fork and exit in a threaded program.
+            // A test that dies takes the holder along: an orphan would keep
+            // the lock, and the pipes of whoever ran the test, for ever.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent)
+                ::_exit(0);
             ::close(ready[0]);
             const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
             const char held = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? '1' : '0';
