@@ -167,7 +167,8 @@ void KVT_data::shanchu_Click()
         return EditorDialogs::writeFailed(QStringLiteral("删除"));
     // A team's or a skill's name is listed as no character and has no record.
     if (removed == 0) {
-        EditorDialogs::result(QStringLiteral("数据库中没有角色“") + name + QStringLiteral("”，未删除任何数据！"));
+        EditorDialogs::result(QStringLiteral("数据库中没有角色“") + name +
+                              QStringLiteral("”，未删除任何数据！"));
         return;
     }
     EditorDialogs::result(QStringLiteral("已成功删除该角色数据。"));

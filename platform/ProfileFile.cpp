@@ -63,7 +63,8 @@ bool finish(ProfileFile::Failure failure)
 
 bool finish(Profile::Edit edit)
 {
-    return finish(edit == Profile::Edit::Refused ? ProfileFile::Failure::Refused : ProfileFile::Failure::None);
+    return finish(edit == Profile::Edit::Refused ? ProfileFile::Failure::Refused
+                                                 : ProfileFile::Failure::None);
 }
 
 // A change makes two new files beside the data file, the lock file and the
@@ -74,8 +75,8 @@ ProfileFile::Failure causeOf(int error, const std::string& path)
     if (error == EACCES || error == EPERM) {
         const std::size_t slash = path.rfind('/');
         const std::string folder = slash == std::string::npos ? std::string(".")
-                                   : slash == 0                ? std::string("/")
-                                                               : path.substr(0, slash);
+                                   : slash == 0               ? std::string("/")
+                                                              : path.substr(0, slash);
         if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
             return ProfileFile::Failure::FolderNotWritable;
     }
@@ -84,7 +85,8 @@ ProfileFile::Failure causeOf(int error, const std::string& path)
 
 ProfileFile::Failure lockFailure(const FileLock& lock, const std::string& target)
 {
-    return lock.state() == FileLock::State::Busy ? ProfileFile::Failure::InUse : causeOf(lock.error(), target);
+    return lock.state() == FileLock::State::Busy ? ProfileFile::Failure::InUse
+                                                 : causeOf(lock.error(), target);
 }
 
 // ProfileFile::replace with the cause of a failure.

@@ -125,8 +125,8 @@ void postClick(QWidget* button)
     const QPointF global = button->mapToGlobal(at);
     QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
                                                         Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
 void postTyping(QWidget* box, const QString& text)
@@ -219,7 +219,8 @@ void TestFailedWrites::busyDatabaseRefusesTheChange()
     clock.onPause = [&](int pause) {
         if (!editor.window)
             return;
-        QMetaObject::invokeMethod(w, [&handled] { ++handled; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            w, [&handled] { ++handled; }, Qt::QueuedConnection);
         if (pause == 1) {
             w->update();
             postClick(saveButton(w, action));

@@ -503,10 +503,11 @@ private slots:
             ok = ProfileFile::deleteSection(native(path), "a");
         } else {
             int runs = 0;
-            ok = ProfileFile::updateOnce(native(path), [&](std::string_view current, bool, std::string& result) {
-                ++runs;
-                return Profile::writeString(current, "a", "x", std::string_view("2"), result);
-            });
+            ok = ProfileFile::updateOnce(
+                native(path), [&](std::string_view current, bool, std::string& result) {
+                    ++runs;
+                    return Profile::writeString(current, "a", "x", std::string_view("2"), result);
+                });
             // Worked out on the file as it is, as where no lock can be made.
             QCOMPARE(runs, 1);
         }
@@ -593,7 +594,8 @@ private slots:
             if (nestedPauses < 0) {
                 const int before = clock.pauses();
                 nestedOnBusy = ProfileFile::writeString(native(path), "a", "x", std::string_view("2"));
-                nestedOnFree = ProfileFile::writeString(native(other), "kvt", "fver", std::string_view("2.5"));
+                nestedOnFree =
+                    ProfileFile::writeString(native(other), "kvt", "fver", std::string_view("2.5"));
                 nestedPauses = clock.pauses() - before;
             }
             --depth;

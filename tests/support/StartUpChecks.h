@@ -63,7 +63,8 @@ inline void checkLockWaitHandlesEvents()
     LockWaitClock clock;
     int handled = 0;
     clock.onPause = [&handled](int) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [&handled] { ++handled; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&handled] { ++handled; }, Qt::QueuedConnection);
     };
     QVERIFY(!WriteIni(QStringLiteral("kvt"), QStringLiteral("fver"), QStringLiteral("2.5")));
     QCOMPARE(LastIniFailure(), IniFailure::InUse);
