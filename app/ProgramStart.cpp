@@ -4,6 +4,8 @@
 #include "app/Main.h"
 #include "app/ProgramResources.h"
 #include "app/Start.h"
+#include "common/LockWaitEvents.h"
+#include "common/QtChineseTexts.h"
 #include "forms/FormStyle.h"
 
 #include <QApplication>
@@ -16,6 +18,8 @@ void InstallProgramHooks()
 
 Start* StartProgram()
 {
+    InstallQtChineseTexts();
+    InstallLockWaitEvents();
     FormStyle::applyToApplication();
     QApplication::setWindowIcon(ProgramResources::programIcon());
     QApplication::setQuitOnLastWindowClosed(false);

@@ -7,8 +7,9 @@ class Start;
 // Wires the hooks through which KVT2012's windows reach each other (Program.h).
 void InstallProgramHooks();
 
-// Everything before the message loop: the windows' look and icon, the hooks,
-// then the splash, created, loaded and shown. The program does not end when
+// Everything before the message loop: Qt's own texts in Chinese, the
+// windows' behaviour while another program holds a data file's lock, their
+// look and icon, the hooks, then the splash, created, loaded and shown. The program does not end when
 // its last window closes (between the splash's unload and Main's show there
 // is none); Main ends it once every window is unloaded.
 Start* StartProgram();

@@ -79,24 +79,29 @@ QString ReadIni(const QString& section, const QString& key, const std::optional<
     std::optional<std::string> defaultText;
     if (defaultValue)
         defaultText = utf8(*defaultValue);
+    // The clean-up takes the lock only when it is free: a read must not hold
+    // up its window, and the result is the same either way.
     std::string now;
-    ProfileFile::update(path, [&](std::string_view current, bool, std::string& result) {
-        const Profile::Value fresh = Profile::getString(current, sectionText, keyText, ReadBufferSize);
-        now = fresh.text;
-        if (fresh.length > 0 || (!defaultText && !fresh.found))
-            return Profile::Edit::Unchanged;
-        if (defaultText)
-            return Profile::writeString(current, sectionText, keyText, std::string_view(*defaultText), result);
-        return Profile::writeString(current, sectionText, keyText, std::nullopt, result);
-    });
+    ProfileFile::update(
+        path,
+        [&](std::string_view current, bool, std::string& result) {
+            const Profile::Value fresh = Profile::getString(current, sectionText, keyText, ReadBufferSize);
+            now = fresh.text;
+            if (fresh.length > 0 || (!defaultText && !fresh.found))
+                return Profile::Edit::Unchanged;
+            if (defaultText)
+                return Profile::writeString(current, sectionText, keyText, std::string_view(*defaultText),
+                                            result);
+            return Profile::writeString(current, sectionText, keyText, std::nullopt, result);
+        },
+        FileLock::Wait::TryOnce);
     IniReadBatch::forget(path);
     return trimSpaces(now.empty() ? fallback : QString::fromStdString(now));
 }
 
 bool WriteIni(const QString& section, const QString& key, const QString& value)
 {
-    if (IniPath.isEmpty())
-        return false;
+    // An empty IniPath gives an empty path, which the file routines refuse.
     const std::string valueText = utf8(value);
     const std::string path = filePath();
     if (IniBatch* batch = IniBatch::on(path))
@@ -108,8 +113,6 @@ bool WriteIni(const QString& section, const QString& key, const QString& value)
 
 bool DeleteIniSection(const QString& section)
 {
-    if (IniPath.isEmpty())
-        return false;
     const std::string path = filePath();
     if (IniBatch* batch = IniBatch::on(path))
         return batch->deleteSection(utf8(section));
@@ -120,12 +123,15 @@ bool DeleteIniSection(const QString& section)
 
 bool DeleteIniKey(const QString& section, const QString& key)
 {
-    if (IniPath.isEmpty())
-        return false;
     const std::string path = filePath();
     if (IniBatch* batch = IniBatch::on(path))
         return batch->writeString(utf8(section), utf8(key), std::nullopt);
     const bool deleted = ProfileFile::writeString(path, utf8(section), utf8(key), std::nullopt);
     IniReadBatch::forget(path);
     return deleted;
+}
+
+IniFailure LastIniFailure()
+{
+    return ProfileFile::lastFailure();
 }

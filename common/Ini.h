@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProfileFile.h"
+
 #include <QString>
 #include <optional>
 
@@ -18,7 +20,9 @@ extern QString IniPath;
 // trimmed at both ends. When nothing is read (missing file, section or key,
 // or an empty value) the default is written back; no default deletes the
 // key, so an empty key line disappears on its first read. A read that finds
-// the key missing changes nothing and creates no file.
+// the key missing changes nothing and creates no file. A read never waits for
+// the lock: while another program holds it, the clean-up is left to a later
+// read (the empty key line reads as missing meanwhile).
 QString ReadIni(const QString& section, const QString& key,
                 const std::optional<QString>& defaultValue = std::nullopt);
 
@@ -39,7 +43,15 @@ bool DeleteIniKey(const QString& section, const QString& key);
 // cannot hold a text that has to be written, or the file cannot be read,
 // locked or replaced. A change is written to a temporary file and renamed
 // over the old one under a lock beside it (IniPath + ".lock"), so the file is
-// never torn and two programs' changes never mix.
+// never torn and two programs' changes never mix. A lock that another program
+// keeps for longer than about two seconds refuses the change (the window
+// handles its events meanwhile where the program has set that up:
+// common/LockWaitEvents.h).
 //
 // Names are found as the Windows profile functions find them: ASCII letters
 // in either case, blanks around them ignored; see platform/Profile.h.
+
+// Why the last change of a file failed (WriteIni, DeleteIniSection,
+// DeleteIniKey, IniBatch::run, or a read's clean-up), or None when it worked.
+using IniFailure = ProfileFile::Failure;
+IniFailure LastIniFailure();

@@ -26,7 +26,10 @@ class IniBatch {
 public:
     // Runs operation as one change of IniPath. True when the change was stored
     // or nothing had to change; false when a call inside was refused or the
-    // file could not be read, locked or replaced: the file is then as it was.
+    // file could not be read, locked or replaced: the file is then as it was,
+    // and LastIniFailure says why. The lock is waited for before operation
+    // runs (FileLock::waiting()); when another program keeps it, operation
+    // runs on the file as it is and a change it makes is refused.
     // When the file cannot be read the operation does not run. A run inside
     // a run joins the outer one.
     static bool run(const std::function<void()>& operation);

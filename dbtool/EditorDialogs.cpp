@@ -2,6 +2,9 @@
 
 #include "forms/Dialogs.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 const QString ResultTitle = QStringLiteral("提示！");
@@ -20,14 +23,34 @@ void EditorDialogs::result(const QString& text)
     Dialogs::current().message(text, MsgStyle{MsgButtons::Ok, MsgIcon::Information, 1}, ResultTitle);
 }
 
-QString EditorDialogs::writeFailedText(const QString& action)
+QString EditorDialogs::writeFailedText(const QString& action, IniFailure cause, const QString& folder)
 {
+    switch (cause) {
+    case IniFailure::InUse:
+        return action + QStringLiteral("失败！数据库文件“KVTdata.dat”正被其他程序占用，数据库未作任何更改。"
+                                       "请稍后再试。");
+    case IniFailure::FolderNotWritable:
+        return action + QStringLiteral("失败！数据库文件“KVTdata.dat”所在的文件夹“") +
+               QDir::toNativeSeparators(folder) +
+               QStringLiteral("”不允许写入，数据库未作任何更改。请检查该文件夹是否只读。");
+    case IniFailure::None:
+    case IniFailure::Refused:
+    case IniFailure::Unreadable:
+    case IniFailure::NotWritable:
+        break;
+    }
     return action + QStringLiteral("失败！无法写入数据库文件“KVTdata.dat”，数据库未作任何更改。"
                                    "请检查该文件是否只读、磁盘空间是否已满。");
 }
 
 void EditorDialogs::writeFailed(const QString& action)
 {
-    Dialogs::current().message(writeFailedText(action), MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1},
-                               ResultTitle);
+    // A change goes through a temporary file beside the database, so it is
+    // the folder of the file itself that has to take it.
+    QString file = QFileInfo(IniPath).canonicalFilePath();
+    if (file.isEmpty())
+        file = IniPath;
+    const QString folder = QFileInfo(file).absolutePath();
+    Dialogs::current().message(writeFailedText(action, LastIniFailure(), folder),
+                               MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1}, ResultTitle);
 }

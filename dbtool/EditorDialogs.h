@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Ini.h"
+
 #include <QString>
 
 // The boxes of the database editor: a confirmation before every change, a
@@ -14,11 +16,12 @@ bool confirm(const QString& text);
 void result(const QString& text);
 
 // "提示！" with OK and the exclamation icon: the action ("保存", "删除",
-// "移除") failed because the database file could not be written, and the
-// file was left as it was.
+// "移除") failed, and the file was left as it was. Called right after the
+// failed change, whose cause (LastIniFailure) picks the text.
 void writeFailed(const QString& action);
 
-// The text of writeFailed.
-QString writeFailedText(const QString& action);
+// The text of writeFailed for a cause; folder is the database's folder, named
+// when the folder is the cause.
+QString writeFailedText(const QString& action, IniFailure cause, const QString& folder);
 
 } // namespace EditorDialogs

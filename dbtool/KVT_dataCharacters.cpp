@@ -150,19 +150,27 @@ void KVT_data::shanchu_Click()
 
     const QString positionClass = EditedPositionClass();
     IniPath = databasePath();
+    int removed = 0;
     const bool stored = IniBatch::run([&] {
-        NumberedList::allCharactersForEditing().removeName(name);
+        removed = NumberedList::allCharactersForEditing().removeName(name);
         // The team the record names, whatever the team box shows.
         const QString team = ReadIni(name, TeamKey);
         if (!team.isEmpty())
-            NumberedList::teamMembers(team).removeName(name);
+            removed += NumberedList::teamMembers(team).removeName(name);
         if (!positionClass.isEmpty())
-            NumberedList::classMembers(positionClass).removeName(name);
+            removed += NumberedList::classMembers(positionClass).removeName(name);
         // Only a character's record goes; a team or a skill of that name stays.
-        SectionKinds::removeCharacterRecord(name);
+        if (SectionKinds::removeCharacterRecord(name))
+            ++removed;
     });
     if (!stored)
         return EditorDialogs::writeFailed(QStringLiteral("删除"));
+    // A team's or a skill's name is listed as no character and has no record.
+    if (removed == 0) {
+        EditorDialogs::result(QStringLiteral("数据库中没有角色“") + name +
+                              QStringLiteral("”，未删除任何数据！"));
+        return;
+    }
     EditorDialogs::result(QStringLiteral("已成功删除该角色数据。"));
 }
 

@@ -56,6 +56,93 @@ std::string changeTarget(const std::string& path)
     return path;
 }
 
+thread_local ProfileFile::Failure lastFailureOfThread = ProfileFile::Failure::None;
+
+// Records the outcome of a change for lastFailure.
+bool finish(ProfileFile::Failure failure)
+{
+    lastFailureOfThread = failure;
+    return failure == ProfileFile::Failure::None;
+}
+
+bool finish(Profile::Edit edit)
+{
+    return finish(edit == Profile::Edit::Refused ? ProfileFile::Failure::Refused
+                                                 : ProfileFile::Failure::None);
+}
+
+// A change makes two new files beside the data file, the lock file and the
+// temporary one; a folder that takes none fails the change whatever the
+// data file allows, and the user has to hear that it is the folder.
+ProfileFile::Failure causeOf(int error, const std::string& path)
+{
+    if (error == EACCES || error == EPERM) {
+        const std::size_t slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? std::string(".")
+                                   : slash == 0               ? std::string("/")
+                                                              : path.substr(0, slash);
+        if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+            return ProfileFile::Failure::FolderNotWritable;
+    }
+    return ProfileFile::Failure::NotWritable;
+}
+
+ProfileFile::Failure lockFailure(const FileLock& lock, const std::string& target)
+{
+    return lock.state() == FileLock::State::Busy ? ProfileFile::Failure::InUse
+                                                 : causeOf(lock.error(), target);
+}
+
+// ProfileFile::replace with the cause of a failure.
+ProfileFile::Failure replaceFile(const std::string& path, std::string_view bytes)
+{
+    using Failure = ProfileFile::Failure;
+    ++replacements;
+    struct stat old {};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (exists) {
+        if (!S_ISREG(old.st_mode))
+            return Failure::NotWritable;
+        // The Windows functions write in place and fail on a read-only file;
+        // a rename would quietly replace it. A file without any write bit is
+        // taken as marked read-only even for root, as the read-only attribute
+        // is on Windows for every user.
+        if ((old.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+            return Failure::NotWritable;
+    }
+
+    // The lock makes one fixed name enough; a file left there by a writer
+    // that was killed is simply replaced. Unlinking first (instead of
+    // truncating) never writes through a link planted under that name.
+    const std::string temp = ProfileFile::temporaryPathFor(path);
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
+        return causeOf(errno, path);
+    const int fd = openRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return causeOf(errno, path);
+
+    bool ok = writeAll(fd, bytes);
+    if (ok && exists) {
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            // Only allowed for root or within the owner's groups; a copy owned
+            // by whoever saved it last is the lesser evil.
+            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+        }
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
+    // Flushed before the rename: after a crash the name holds the old or the
+    // new content, never a file whose blocks were not written yet.
+    if (ok)
+        ok = ::fdatasync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    Failure failure = ok ? Failure::None : Failure::NotWritable;
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0)
+        failure = causeOf(errno, path);
+    if (failure != Failure::None)
+        ::unlink(temp.c_str());
+    return failure;
+}
+
 }  // namespace
 
 unsigned long ProfileFile::readCount()
@@ -66,6 +153,11 @@ unsigned long ProfileFile::readCount()
 unsigned long ProfileFile::replaceCount()
 {
     return replacements;
+}
+
+ProfileFile::Failure ProfileFile::lastFailure()
+{
+    return lastFailureOfThread;
 }
 
 ProfileFile::ReadStatus ProfileFile::readAll(const std::string& path, std::string& bytes)
@@ -135,10 +227,10 @@ bool ProfileFile::deleteSection(const std::string& path, std::string_view sectio
     });
 }
 
-bool ProfileFile::update(const std::string& path, const Change& change)
+bool ProfileFile::update(const std::string& path, const Change& change, FileLock::Wait wait)
 {
     if (path.empty())
-        return false;
+        return finish(Failure::Refused);
     const std::string target = changeTarget(path);
 
     // First without the lock: most calls change nothing (a value written
@@ -147,88 +239,49 @@ bool ProfileFile::update(const std::string& path, const Change& change)
     std::string result;
     ReadStatus status = readAll(target, current);
     if (status == ReadStatus::Failed)
-        return false;
+        return finish(Failure::Unreadable);
     Profile::Edit edit = change(current, status == ReadStatus::Ok, result);
     if (edit != Profile::Edit::Changed)
-        return edit == Profile::Edit::Unchanged;
+        return finish(edit);
 
     // Then under the lock, from the file as it is now: another program may
     // have changed it in between, and its change must not be lost.
-    const FileLock lock(FileLock::lockPathFor(target));
+    const FileLock lock(FileLock::lockPathFor(target), wait);
     if (!lock.held())
-        return false;
+        return finish(lockFailure(lock, target));
     status = readAll(target, current);
     if (status == ReadStatus::Failed)
-        return false;
+        return finish(Failure::Unreadable);
     result.clear();
     edit = change(current, status == ReadStatus::Ok, result);
     if (edit != Profile::Edit::Changed)
-        return edit == Profile::Edit::Unchanged;
-    return replace(target, result);
+        return finish(edit);
+    return finish(replaceFile(target, result));
 }
 
 bool ProfileFile::updateOnce(const std::string& path, const Change& change)
 {
     if (path.empty())
-        return false;
+        return finish(Failure::Refused);
     const std::string target = changeTarget(path);
     // The lock file is only made when the folder takes it; a call that then
-    // changes nothing still succeeds, as update's first pass would.
+    // changes nothing still succeeds, as update's first pass would. So does
+    // one that waited in vain for another program's lock.
     const FileLock lock(FileLock::lockPathFor(target));
     std::string current;
     std::string result;
     const ReadStatus status = readAll(target, current);
     if (status == ReadStatus::Failed)
-        return false;
+        return finish(Failure::Unreadable);
     const Profile::Edit edit = change(current, status == ReadStatus::Ok, result);
     if (edit != Profile::Edit::Changed)
-        return edit == Profile::Edit::Unchanged;
-    return lock.held() && replace(target, result);
+        return finish(edit);
+    if (!lock.held())
+        return finish(lockFailure(lock, target));
+    return finish(replaceFile(target, result));
 }
 
 bool ProfileFile::replace(const std::string& path, std::string_view bytes)
 {
-    ++replacements;
-    struct stat old {};
-    const bool exists = ::stat(path.c_str(), &old) == 0;
-    if (exists) {
-        if (!S_ISREG(old.st_mode))
-            return false;
-        // The Windows functions write in place and fail on a read-only file;
-        // a rename would quietly replace it. A file without any write bit is
-        // taken as marked read-only even for root, as the read-only attribute
-        // is on Windows for every user.
-        if ((old.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
-            return false;
-    }
-
-    // The lock makes one fixed name enough; a file left there by a writer
-    // that was killed is simply replaced. Unlinking first (instead of
-    // truncating) never writes through a link planted under that name.
-    const std::string temp = temporaryPathFor(path);
-    if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
-        return false;
-    const int fd = openRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0)
-        return false;
-
-    bool ok = writeAll(fd, bytes);
-    if (ok && exists) {
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-            // Only allowed for root or within the owner's groups; a copy owned
-            // by whoever saved it last is the lesser evil.
-            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
-        }
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    }
-    // Flushed before the rename: after a crash the name holds the old or the
-    // new content, never a file whose blocks were not written yet.
-    if (ok)
-        ok = ::fdatasync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok)
-        ok = ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
+    return replaceFile(path, bytes) == Failure::None;
 }

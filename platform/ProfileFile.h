@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileLock.h"
 #include "platform/Profile.h"
 
 #include <cstddef>
@@ -23,7 +24,8 @@
 // - Changes run under FileLock, so two programs changing one file at once
 //   cannot interleave; the later one wins. The unchanged-file check runs
 //   before the lock is taken, so a call that changes nothing creates no lock
-//   file and works in a read-only folder.
+//   file and works in a read-only folder. A lock that another program keeps
+//   for longer than FileLock::waiting() allows refuses the change.
 // - A call that changes nothing leaves the file alone (bytes and times), and
 //   a delete on a missing file creates nothing.
 // - A data file that is a symbolic link is changed where the link points.
@@ -34,6 +36,18 @@ public:
         Missing,  // no file of that name
         Failed,   // there is one, but it could not be read (or is no regular file)
     };
+
+    // Why the last change of this thread failed (writeString, deleteSection,
+    // update, updateOnce), or None when it worked or had nothing to do.
+    enum class Failure {
+        None,
+        Refused,           // the change itself was refused: its arguments, or text the file cannot hold
+        Unreadable,        // the file could not be read
+        InUse,             // another program held the lock for the whole wait
+        FolderNotWritable, // the folder takes no new file (the lock file, the temporary file)
+        NotWritable,       // the file is read-only, the disk is full, or another failure of the write
+    };
+    static Failure lastFailure();
 
     // Reads the whole file.
     static ReadStatus readAll(const std::string& path, std::string& bytes);
@@ -66,7 +80,10 @@ public:
     // Runs change on the file under its lock and stores the result. True when
     // the change was made or was not needed; false when it was refused or the
     // file could not be read, locked or replaced (the old file is then whole).
-    static bool update(const std::string& path, const Change& change);
+    // Wait::TryOnce gives up at once when another program holds the lock: for
+    // a tidying change that the next call may as well make.
+    static bool update(const std::string& path, const Change& change,
+                       FileLock::Wait wait = FileLock::Wait::Bounded);
 
     // As update, but change is called once, with the lock taken first: for a
     // change that is costly to work out twice (many edits of one file made

@@ -60,18 +60,19 @@ bool SectionKinds::holdsSkillDetails(const QString& section)
     return anyValue(section, SkillOnlyKeys);
 }
 
-void SectionKinds::removeCharacterRecord(const QString& section)
+bool SectionKinds::removeCharacterRecord(const QString& section)
 {
     const Content content = of(section);
     if (!content.characterRecord)
-        return;
+        return false;
     if (!content.skillDetails && !content.teamMembers) {
         DeleteIniSection(section);
-        return;
+        return true;
     }
     deleteKeys(section, characterOnlyKeys());
     if (!content.skillDetails)
         DeleteIniKey(section, ClassKey);
+    return true;
 }
 
 void SectionKinds::removeSkillDetails(const QString& section)

@@ -24,8 +24,9 @@ public:
 
     // Removes the character record: the whole section when it holds nothing
     // else, otherwise the record's keys one by one ("职业" stays when skill
-    // details share it). Nothing when the section holds no record.
-    static void removeCharacterRecord(const QString& section);
+    // details share it). Nothing when the section holds no record; returns
+    // whether there was one.
+    static bool removeCharacterRecord(const QString& section);
 
     // Removes the skill details likewise ("职业" stays when a character
     // record shares it). Nothing when the section holds no details.

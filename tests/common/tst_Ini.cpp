@@ -1,5 +1,8 @@
 #include "common/Gbk.h"
 #include "common/Ini.h"
+#include "tests/support/LockHolder.h"
+#include "tests/support/LockWaitClock.h"
+#include "tests/support/OrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -335,22 +338,64 @@ private slots:
         QCOMPARE(contents(path_), Database);
     }
 
+    // A writable database in a folder that takes no new file: reads work,
+    // a change fails and says that the folder is the cause.
     void readOnlyFolder()
     {
+        QCOMPARE(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
         const QString folder = dir_.filePath("program");
         QVERIFY(QDir(dir_.path()).mkdir("program"));
         IniPath = folder + "/KVTdata.dat";
         put(IniPath, Database);
+        QVERIFY(QFile::setPermissions(IniPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                   QFileDevice::ReadOther | QFileDevice::WriteOther));
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
         auto restore = qScopeGuard([&] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
         QCOMPARE(ReadIni("所有角色", "角色1"), QString("小岳"));
         QCOMPARE(ReadIni("所有角色", "角色9"), QString());
         QCOMPARE(entries(folder), QStringList({"KVTdata.dat"}));
-        if (::geteuid() == 0)
-            QSKIP("Permission bits do not stop root; readWhereNothingCanBeWritten covers the failing write");
+
+        const OrdinaryUser user;
+        if (!user.active())
+            QSKIP("Running as root without leave to act as an ordinary user: permission bits stop nothing");
         QCOMPARE(ReadIni("小岳", "推荐职业"), QString());
         QVERIFY(!WriteIni("小岳", "性别", "女"));
+        QCOMPARE(LastIniFailure(), IniFailure::FolderNotWritable);
+        QVERIFY(!DeleteIniSection("小岳"));
+        QCOMPARE(LastIniFailure(), IniFailure::FolderNotWritable);
         QCOMPARE(contents(IniPath), Database);
+        QCOMPARE(entries(folder), QStringList({"KVTdata.dat"}));
+    }
+
+    // Another program keeps the lock: a change waits and is refused, saying
+    // so; a read does not wait, and leaves its clean-up for a later read.
+    void anotherProgramHoldsTheLock()
+    {
+        put(path_, Database);
+        LockHolder holder(path_);
+        QVERIFY(holder.holding());
+        LockWaitClock clock;
+
+        QCOMPARE(ReadIni("小岳", "推荐职业"), QString());
+        QCOMPARE(ReadIni("小岳", "职业"), QString("C"));
+        QCOMPARE(clock.pauses(), 0);
+        QCOMPARE(contents(path_), Database);
+
+        QVERIFY(!WriteIni("小岳", "性别", "女"));
+        QCOMPARE(LastIniFailure(), IniFailure::InUse);
+        QVERIFY(clock.pauses() > 0);
+        QVERIFY(!DeleteIniKey("小岳", "性别"));
+        QCOMPARE(LastIniFailure(), IniFailure::InUse);
+        QVERIFY(!DeleteIniSection("小岳"));
+        QCOMPARE(LastIniFailure(), IniFailure::InUse);
+        QCOMPARE(contents(path_), Database);
+
+        holder.release();
+        QCOMPARE(ReadIni("小岳", "推荐职业"), QString());
+        QVERIFY(!contents(path_).contains(G("推荐职业")));
+        QVERIFY(WriteIni("小岳", "性别", "女"));
+        QCOMPARE(LastIniFailure(), IniFailure::None);
     }
 
     void pathInChinese()

@@ -1,6 +1,9 @@
 #include "common/Gbk.h"
 #include "common/Ini.h"
 #include "common/IniBatch.h"
+#include "tests/support/LockHolder.h"
+#include "tests/support/LockWaitClock.h"
+#include "tests/support/OrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -198,19 +201,48 @@ private slots:
 
     void readOnlyFolder()
     {
+        QCOMPARE(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
         const QString folder = dir_.filePath("program");
         QVERIFY(QDir(dir_.path()).mkdir("program"));
         IniPath = folder + "/KVTdata.dat";
         put(IniPath, Database);
+        QCOMPARE(::chmod(QFile::encodeName(IniPath).constData(), 0666), 0);
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
         auto restore = qScopeGuard([&] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
+        const OrdinaryUser user;
+        if (!user.active())
+            QSKIP("Running as root without leave to act as an ordinary user: permission bits stop nothing");
         // Where no lock file can be made, reading still works.
         QVERIFY(IniBatch::run([] { QCOMPARE(ReadIni("小岳", "性别"), QString("男")); }));
-        if (::geteuid() == 0)
-            QSKIP("Permission bits do not stop root; readOnlyFile covers the failing store");
         QVERIFY(!IniBatch::run([] { WriteIni("小岳", "性别", "女"); }));
+        QCOMPARE(LastIniFailure(), IniFailure::FolderNotWritable);
         QCOMPARE(contents(IniPath), Database);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"KVTdata.dat"});
+    }
+
+    // Another program keeps the lock: the action still sees the file, but
+    // what it changes is refused after the wait, and nothing is stored.
+    void anotherProgramHoldsTheLock()
+    {
+        put(path_, Database);
+        LockHolder holder(path_);
+        QVERIFY(holder.holding());
+        LockWaitClock clock;
+        int runs = 0;
+        QVERIFY(!IniBatch::run([&] {
+            ++runs;
+            someAction();
+        }));
+        QCOMPARE(runs, 1);
+        QCOMPARE(LastIniFailure(), IniFailure::InUse);
+        QVERIFY(clock.pauses() > 0);
+        QCOMPARE(contents(path_), Database);
+        // An action that changes nothing is no failure.
+        QVERIFY(IniBatch::run([] { QCOMPARE(ReadIni("小岳", "性别"), QString("男")); }));
+
+        holder.release();
+        QVERIFY(IniBatch::run(someAction));
+        QCOMPARE(LastIniFailure(), IniFailure::None);
     }
 };
 

@@ -120,6 +120,8 @@ private slots:
     void deleteWithEmptyNameDoesNothing();
     void deleteRefusesFixedSections();
     void deleteKeepsWhatIsNoCharacterRecord();
+    void deleteOfNoCharacterDeletesNothing_data();
+    void deleteOfNoCharacterDeletesNothing();
     void refreshRelistsAfterConfirmation();
     void removeFromTeam();
     void removeFromTeamKeepsAnotherTeam();
@@ -612,6 +614,35 @@ void TestCharacters::deleteKeepsWhatIsNoCharacterRecord()
     w->shanchu->click();
     expected.remove("所有角色", "角色2").remove("转身", "性别").remove("转身", "身高");
     QCOMPARE(fileOf(editor), expected.bytes());
+}
+
+// A name that no list holds as a character and that has no record (a
+// team's, a skill's, or no name at all in the file): nothing is deleted, and
+// the result says so instead of reporting a deletion.
+void TestCharacters::deleteOfNoCharacterDeletesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a team") << QStringLiteral("烈焰队");
+    QTest::newRow("a skill") << QStringLiteral("背身单打");
+    QTest::newRow("a move") << QStringLiteral("转身");
+    QTest::newRow("nothing of that name") << QStringLiteral("无名氏");
+}
+
+void TestCharacters::deleteOfNoCharacterDeletesNothing()
+{
+    QFETCH(QString, name);
+    Editor editor;
+    KVT_data* w = editor.load();
+    w->xingming->setText(name);
+    editor.dialogs.answerMessage(MsgResult::Ok);
+    editor.dialogs.answerMessage(MsgResult::Ok);
+    w->shanchu->click();
+
+    QCOMPARE(editor.dialogs.boxes().size(), 2);
+    checkBox(editor.dialogs.boxes().at(1),
+             QStringLiteral("数据库中没有角色“") + name + QStringLiteral("”，未删除任何数据！"),
+             QStringLiteral("提示！"), Result);
+    QCOMPARE(fileOf(editor), fixtureBytes());
 }
 
 void TestCharacters::refreshRelistsAfterConfirmation()

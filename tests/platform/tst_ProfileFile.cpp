@@ -1,6 +1,9 @@
 #include "platform/Codepage.h"
 #include "platform/FileLock.h"
 #include "platform/ProfileFile.h"
+#include "tests/support/LockHolder.h"
+#include "tests/support/LockWaitClock.h"
+#include "tests/support/OrdinaryUser.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -12,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -144,8 +149,10 @@ private slots:
         put(path, old);
         QVERIFY(QDir(dir.path()).mkdir("KVTdata.dat.tmp"));
         QVERIFY(!ProfileFile::writeString(native(path), "a", "x", std::string_view("2")));
+        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::NotWritable);
         QVERIFY(!ProfileFile::writeString(native(path), "b", "y", std::string_view("2")));
         QVERIFY(!ProfileFile::deleteSection(native(path), "a"));
+        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::NotWritable);
         QCOMPARE(contents(path), old);
         QVERIFY(ProfileFile::writeString(native(path), "a", "x", std::string_view("1")));
         QCOMPARE(ProfileFile::getString(native(path), "a", "x", 144).text, std::string("1"));
@@ -159,8 +166,10 @@ private slots:
         put(path, old);
         QVERIFY(QDir(dir.path()).mkdir("KVTdata.dat.lock"));
         QVERIFY(!ProfileFile::writeString(native(path), "a", "x", std::string_view("2")));
+        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::NotWritable);
         QCOMPARE(contents(path), old);
         QVERIFY(ProfileFile::writeString(native(path), "a", "x", std::string_view("1")));
+        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::None);
     }
 
     void fileMarkedReadOnlyIsNotReplaced()
@@ -171,19 +180,39 @@ private slots:
         put(path, old);
         QCOMPARE(::chmod(native(path).c_str(), 0444), 0);
         QVERIFY(!ProfileFile::writeString(native(path), "a", "x", std::string_view("2")));
+        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::NotWritable);
         QCOMPARE(contents(path), old);
         QCOMPARE(modeOf(path), mode_t(0444));
         QCOMPARE(ProfileFile::getString(native(path), "a", "x", 144).text, std::string("1"));
     }
 
+    // A writable file in a folder that takes no new file: the change cannot
+    // make its temporary file (nor, the first time, the lock file), and the
+    // failure names the folder, not the file.
+    void readOnlyFolder_data()
+    {
+        QTest::addColumn<bool>("lockFileThere");
+        QTest::newRow("lock file made before") << true;
+        QTest::newRow("no lock file yet") << false;
+    }
+
     void readOnlyFolder()
     {
+        QFETCH(bool, lockFileThere);
         QTemporaryDir dir;
+        QCOMPARE(::chmod(native(dir.path()).c_str(), 0755), 0);
         const QString folder = dir.filePath("program");
         QVERIFY(QDir(dir.path()).mkdir("program"));
         const QString path = folder + "/KVTdata.dat";
         const QByteArray old = G("[a]\r\nx=1\r\ny=\r\n");
         put(path, old);
+        QCOMPARE(::chmod(native(path).c_str(), 0666), 0);
+        QStringList files{"KVTdata.dat"};
+        if (lockFileThere) {
+            put(path + ".lock", QByteArray());
+            QCOMPARE(::chmod(native(path + ".lock").c_str(), 0666), 0);
+            files << "KVTdata.dat.lock";
+        }
         QCOMPARE(::chmod(native(folder).c_str(), 0555), 0);
         auto restore = qScopeGuard([&] { ::chmod(native(folder).c_str(), 0755); });
 
@@ -191,13 +220,22 @@ private slots:
         QCOMPARE(ProfileFile::getString(native(path), "a", "x", 144).text, std::string("1"));
         QVERIFY(ProfileFile::writeString(native(path), "a", "x", std::string_view("1")));
         QVERIFY(ProfileFile::writeString(native(path), "a", "z", std::nullopt));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"KVTdata.dat"}));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
 
-        if (::geteuid() == 0)
-            QSKIP("Permission bits do not stop root; failedChangeLeavesTheOldFileWhole shows the failing write");
+        const OrdinaryUser user;
+        if (!user.active())
+            QSKIP("Running as root without leave to act as an ordinary user: permission bits stop nothing");
         QVERIFY(!ProfileFile::writeString(native(path), "a", "x", std::string_view("2")));
+        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::FolderNotWritable);
         QVERIFY(!ProfileFile::writeString(native(path), "a", "y", std::nullopt));
+        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::FolderNotWritable);
+        const auto change = [](std::string_view current, bool, std::string& result) {
+            return Profile::writeString(current, "a", "x", std::string_view("2"), result);
+        };
+        QVERIFY(!ProfileFile::updateOnce(native(path), change));
+        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::FolderNotWritable);
         QCOMPARE(contents(path), old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
     }
 
     void leftoverTemporaryFileIsReplaced()
@@ -382,6 +420,9 @@ private slots:
             children[w] = ::fork();
             QVERIFY(children[w] >= 0);
             if (children[w] == 0) {
+                // Each waits for the others however long a loaded machine
+                // makes their writes: the point is what the lock keeps apart.
+                FileLock::waiting().limit = std::chrono::hours(1);
                 bool ok = true;
                 for (int k = 0; k < keys; ++k) {
                     const std::string key = "w" + std::to_string(w) + "k" + std::to_string(k);
@@ -409,42 +450,182 @@ private slots:
     void lockIsExclusiveAcrossProcesses()
     {
         QTemporaryDir dir;
-        const std::string lockPath = native(dir.filePath("KVTdata.dat.lock"));
-        int ready[2];
-        QCOMPARE(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            const FileLock lock(lockPath);
-            const char c = lock.held() ? '1' : '0';
-            [[maybe_unused]] const ssize_t n = ::write(ready[1], &c, 1);
-            ::pause();
-            ::_exit(0);
-        }
-        char c = 0;
-        QCOMPARE(::read(ready[0], &c, 1), ssize_t(1));
-        QCOMPARE(c, '1');
-        // The child holds it: a second lock must wait until the child is gone.
-        QElapsedTimer clock;
-        clock.start();
-        const pid_t killer = ::fork();
-        if (killer == 0) {
-            ::usleep(300000);
-            ::kill(child, SIGKILL);
-            ::_exit(0);
-        }
+        const QString path = dir.filePath("KVTdata.dat");
+        LockHolder holder(path);
+        QVERIFY(holder.holding());
+        // The child holds it: a second lock waits, and has it once the child is gone.
+        LockWaitClock clock;
+        int tries = 0;
+        FileLock::waiting().betweenTries = [&] {
+            if (++tries == 2)
+                holder.release();
+        };
         {
-            const FileLock lock(lockPath);
+            const FileLock lock(FileLock::lockPathFor(native(path)));
             QVERIFY(lock.held());
-            QVERIFY(clock.elapsed() >= 250);
+            QCOMPARE(tries, 2);
         }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::waitpid(killer, &status, 0);
-        ::close(ready[0]);
-        ::close(ready[1]);
         // The lock file stays empty however often it is used.
-        QCOMPARE(QFileInfo(dir.filePath("KVTdata.dat.lock")).size(), qint64(0));
+        QCOMPARE(QFileInfo(path + ".lock").size(), qint64(0));
+    }
+
+    // Another program keeping the lock (a user's `flock KVTdata.dat.lock sleep
+    // 25`): each change waits the limit, letting the caller handle its events
+    // between the tries, and is then refused with the file as it was.
+    void busyLockRefusesTheChangeAfterTheWait_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::newRow("write a key") << "write";
+        QTest::newRow("delete a key") << "delete key";
+        QTest::newRow("delete a section") << "delete section";
+        QTest::newRow("change worked out under the lock") << "once";
+    }
+
+    void busyLockRefusesTheChangeAfterTheWait()
+    {
+        QFETCH(QString, call);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("KVTdata.dat");
+        const QByteArray old = G("[a]\r\nx=1\r\n");
+        put(path, old);
+        LockHolder holder(path);
+        QVERIFY(holder.holding());
+
+        LockWaitClock clock;
+        int tries = 0;
+        FileLock::waiting().betweenTries = [&] { ++tries; };
+        bool ok = true;
+        if (call == "write") {
+            ok = ProfileFile::writeString(native(path), "a", "x", std::string_view("2"));
+        } else if (call == "delete key") {
+            ok = ProfileFile::writeString(native(path), "a", "x", std::nullopt);
+        } else if (call == "delete section") {
+            ok = ProfileFile::deleteSection(native(path), "a");
+        } else {
+            int runs = 0;
+            ok = ProfileFile::updateOnce(
+                native(path), [&](std::string_view current, bool, std::string& result) {
+                    ++runs;
+                    return Profile::writeString(current, "a", "x", std::string_view("2"), result);
+                });
+            // Worked out on the file as it is, as where no lock can be made.
+            QCOMPARE(runs, 1);
+        }
+        QVERIFY(!ok);
+        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::InUse);
+        QCOMPARE(contents(path), old);
+        QCOMPARE(entries(dir), QStringList({"KVTdata.dat", "KVTdata.dat.lock"}));
+
+        // The whole limit and not a step more, with the caller's turn before every pause.
+        const FileLock::Waiting& waiting = FileLock::waiting();
+        QVERIFY(clock.waited() >= waiting.limit);
+        QVERIFY(clock.waited() < waiting.limit + waiting.step);
+        QVERIFY(tries > 0);
+        QCOMPARE(tries, clock.pauses());
+    }
+
+    // The lock comes free within the wait: the change goes through, on the
+    // file as the other program left it.
+    void lockFreedWithinTheWait()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("KVTdata.dat");
+        put(path, G("[a]\r\nx=1\r\n"));
+        LockHolder holder(path);
+        QVERIFY(holder.holding());
+        LockWaitClock clock;
+        clock.onPause = [&](int pause) {
+            if (pause == 3) {
+                put(path, G("[a]\r\nx=1\r\n[b]\r\ny=2\r\n"));
+                holder.release();
+            }
+        };
+        QVERIFY(ProfileFile::writeString(native(path), "a", "x", std::string_view("3")));
+        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::None);
+        QCOMPARE(clock.pauses(), 3);
+        QCOMPARE(contents(path), G("[a]\r\nx=3\r\n[b]\r\ny=2\r\n"));
+    }
+
+    // A change that may as well be made later does not wait at all.
+    void tidyingChangeDoesNotWait()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("KVTdata.dat");
+        const QByteArray old = G("[a]\r\nx=\r\n");
+        put(path, old);
+        LockHolder holder(path);
+        QVERIFY(holder.holding());
+        LockWaitClock clock;
+        int tries = 0;
+        FileLock::waiting().betweenTries = [&] { ++tries; };
+        const auto removeEmptyKey = [](std::string_view current, bool, std::string& result) {
+            return Profile::writeString(current, "a", "x", std::nullopt, result);
+        };
+        QVERIFY(!ProfileFile::update(native(path), removeEmptyKey, FileLock::Wait::TryOnce));
+        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::InUse);
+        QCOMPARE(tries, 0);
+        QCOMPARE(clock.pauses(), 0);
+        QCOMPARE(contents(path), old);
+
+        holder.release();
+        QVERIFY(ProfileFile::update(native(path), removeEmptyKey, FileLock::Wait::TryOnce));
+        QCOMPARE(contents(path), G("[a]\r\n"));
+    }
+
+    // What the caller runs between the tries may start a change of its own;
+    // that one does not wait in turn (no wait inside a wait), whatever file it is on.
+    void changeStartedWhileWaitingDoesNotWait()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("KVTdata.dat");
+        const QString other = dir.filePath("KVTconfig.ini");
+        const QByteArray old = G("[a]\r\nx=1\r\n");
+        put(path, old);
+        LockHolder holder(path);
+        QVERIFY(holder.holding());
+        LockWaitClock clock;
+        int depth = 0;
+        int deepest = 0;
+        int nestedPauses = -1;
+        bool nestedOnBusy = true;
+        bool nestedOnFree = false;
+        FileLock::waiting().betweenTries = [&] {
+            deepest = std::max(deepest, ++depth);
+            if (nestedPauses < 0) {
+                const int before = clock.pauses();
+                nestedOnBusy = ProfileFile::writeString(native(path), "a", "x", std::string_view("2"));
+                nestedOnFree =
+                    ProfileFile::writeString(native(other), "kvt", "fver", std::string_view("2.5"));
+                nestedPauses = clock.pauses() - before;
+            }
+            --depth;
+        };
+        QVERIFY(!ProfileFile::writeString(native(path), "a", "x", std::string_view("3")));
+        QVERIFY(!nestedOnBusy);
+        QVERIFY(nestedOnFree);
+        QCOMPARE(nestedPauses, 0);
+        QCOMPARE(deepest, 1);
+        QCOMPARE(contents(path), old);
+        QCOMPARE(contents(other), G("[kvt]\r\nfver=2.5\r\n"));
+    }
+
+    // The real clock and pause, with a short limit: the wait ends by itself.
+    void waitOnTheRealClockEnds()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("KVTdata.dat");
+        put(path, G("[a]\r\nx=1\r\n"));
+        LockHolder holder(path);
+        QVERIFY(holder.holding());
+        const FileLock::Waiting saved = FileLock::waiting();
+        auto restore = qScopeGuard([&] { FileLock::waiting() = saved; });
+        FileLock::waiting().limit = std::chrono::milliseconds(30);
+        FileLock::waiting().step = std::chrono::milliseconds(5);
+        int tries = 0;
+        FileLock::waiting().betweenTries = [&] { ++tries; };
+        QVERIFY(!ProfileFile::writeString(native(path), "a", "x", std::string_view("2")));
+        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::InUse);
+        QVERIFY(tries > 0);
     }
 };
 
