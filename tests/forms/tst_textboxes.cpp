@@ -1,14 +1,11 @@
 #include "forms/EditableCombo.h"
 #include "forms/TextBox.h"
+#include "tests/support/InputRoutes.h"
 #include "tests/support/Pointer.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
-#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -405,82 +402,10 @@ void TestTextBoxes::lostFocusWhenFocusMovesOn()
     QCOMPARE(lost.count(), 1);
 }
 
-// ---- Routes into a box ------------------------------------------------------
-
-// The ways the user brings text into a box besides typing it.
-enum class Route { CtrlV, ShiftInsert, ContextMenu, MiddleButton, Drop, InputMethod };
-Q_DECLARE_METATYPE(Route)
-
-// The item of the context menu open now whose text Qt gives as source (its
-// translation, if one is loaded, starts the same way).
-QAction* menuItem(const char* source)
-{
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu)
-        return nullptr;
-    const QString text = QLineEdit::tr(source);
-    for (QAction* action : menu->actions())
-        if (action->text() == text || action->text().startsWith(text + u'\t'))
-            return action;
-    return nullptr;
-}
-
-// A click on an item of the open context menu, as the user picks it.
-bool clickMenuItem(const char* source)
-{
-    QAction* action = menuItem(source);
-    if (!action || !action->isEnabled())
-        return false;
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    Pointer::click(menu, Qt::LeftButton, menu->actionGeometry(action).center());
-    return true;
-}
-
-// Brings the text into the box (which has the focus) by the route. False
-// when the route could not be taken.
-bool bring(Route route, QWidget* window, QLineEdit* edit, const QString& text)
-{
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    switch (route) {
-    case Route::CtrlV:
-        clipboard->setText(text);
-        QTest::keyClick(window->windowHandle(), Qt::Key_V, Qt::ControlModifier);
-        return true;
-    case Route::ShiftInsert:
-        clipboard->setText(text);
-        QTest::keyClick(window->windowHandle(), Qt::Key_Insert, Qt::ShiftModifier);
-        return true;
-    case Route::ContextMenu:
-        clipboard->setText(text);
-        Pointer::click(edit, Qt::RightButton);
-        return clickMenuItem("&Paste");
-    case Route::MiddleButton:
-        // The clipboard holds other text, which the middle button must not take.
-        clipboard->setText(QStringLiteral("剪贴板"));
-        if (clipboard->supportsSelection())
-            clipboard->setText(text, QClipboard::Selection);
-        Pointer::click(edit, Qt::MiddleButton);
-        return true;
-    case Route::Drop: {
-        QMimeData data;
-        data.setText(text);
-        Pointer::drop(edit, &data);
-        return true;
-    }
-    case Route::InputMethod: {
-        QInputMethodEvent event;
-        event.setCommitString(text);
-        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &event);
-        return true;
-    }
-    }
-    return false;
-}
-
 void TestTextBoxes::everyRouteMeetsTheKeyHooks_data()
 {
     addKinds();
-    QTest::addColumn<Route>("route");
+    QTest::addColumn<InputRoute>("route");
     QTest::addColumn<QString>("offered");
     QTest::addColumn<QString>("kept");
     // The KeyPress codes the box sees, and the keys of its KeyUps.
@@ -489,34 +414,33 @@ void TestTextBoxes::everyRouteMeetsTheKeyHooks_data()
 
     const QList<int> digitsAndA{'7', 'a', '8'};
     const struct {
-        const char* name;
-        Route route;
+        InputRoute route;
         QList<int> presses;
         QList<int> ups;
     } routes[] = {
         // Ctrl+V types character 22 before it pastes; the keys' own releases
         // end the edit.
-        {"Ctrl+V", Route::CtrlV, QList<int>{22} + digitsAndA, {Qt::Key_V, Qt::Key_Control}},
-        {"Shift+Insert", Route::ShiftInsert, digitsAndA, {Qt::Key_Insert, Qt::Key_Shift}},
-        {"context menu", Route::ContextMenu, digitsAndA, {0}},
-        {"middle button", Route::MiddleButton, digitsAndA, {0}},
-        {"drop", Route::Drop, digitsAndA, {0}},
-        {"input method", Route::InputMethod, digitsAndA, {0}},
+        {InputRoute::CtrlV, QList<int>{22} + digitsAndA, {Qt::Key_V, Qt::Key_Control}},
+        {InputRoute::ShiftInsert, digitsAndA, {Qt::Key_Insert, Qt::Key_Shift}},
+        {InputRoute::ContextMenu, digitsAndA, {0}},
+        {InputRoute::MiddleButton, digitsAndA, {0}},
+        {InputRoute::Drop, digitsAndA, {0}},
+        {InputRoute::InputMethod, digitsAndA, {0}},
     };
     for (const char* kind : {"text box", "combo box"}) {
         for (const auto& r : routes) {
-            QTest::addRow("%s, %s: a letter between digits", kind, r.name)
+            QTest::addRow("%s, %s: a letter between digits", kind, InputRoutes::name(r.route))
                 << QString::fromLatin1(kind) << r.route << QStringLiteral("7a8") << QStringLiteral("78")
                 << r.presses << r.ups;
         }
         // A control character would pass the filter as a key (8 is
         // Backspace); line breaks go as the text rules drop them.
         QTest::addRow("%s, drop: control characters", kind)
-            << QString::fromLatin1(kind) << Route::Drop << QStringLiteral("4\b5\r\n") << QStringLiteral("45")
+            << QString::fromLatin1(kind) << InputRoute::Drop << QStringLiteral("4\b5\r\n") << QStringLiteral("45")
             << QList<int>{'4', '5'} << QList<int>{0};
         // Everything dropped: nothing changes, and no edit ended.
         QTest::addRow("%s, input method: nothing kept", kind)
-            << QString::fromLatin1(kind) << Route::InputMethod << QStringLiteral("中") << QString()
+            << QString::fromLatin1(kind) << InputRoute::InputMethod << QStringLiteral("中") << QString()
             << QList<int>{QChar(u'中').unicode()} << QList<int>{};
     }
 }
@@ -526,7 +450,7 @@ void TestTextBoxes::everyRouteMeetsTheKeyHooks_data()
 void TestTextBoxes::everyRouteMeetsTheKeyHooks()
 {
     QFETCH(QString, kind);
-    QFETCH(Route, route);
+    QFETCH(InputRoute, route);
     QFETCH(QString, offered);
     QFETCH(QString, kept);
     QFETCH(QList<int>, presses);
@@ -558,9 +482,9 @@ void TestTextBoxes::everyRouteMeetsTheKeyHooks()
         connect(box.combo, &EditableCombo::KeyUp, &window, up);
     }
 
-    QVERIFY(bring(route, &window, box.edit(), offered));
+    QVERIFY(InputRoutes::bring(route, box.edit(), offered));
 
-    if (route == Route::MiddleButton && !QGuiApplication::clipboard()->supportsSelection()) {
+    if (!InputRoutes::available(route)) {
         // No selection on this platform (offscreen): the middle button pastes
         // nothing at all, neither the clipboard nor anything else.
         kept.clear();
@@ -614,7 +538,7 @@ void TestTextBoxes::contextMenuEditsEndWithKeyUp()
     QSignalSpy keyUps(box.widget(), SIGNAL(KeyUp(int, Qt::KeyboardModifiers)));
 
     Pointer::click(box.edit(), Qt::RightButton, QPoint(box.edit()->width() - 4, box.edit()->height() / 2));
-    QVERIFY(clickMenuItem(item.constData()));
+    QVERIFY(InputRoutes::clickContextMenuItem(item.constData()));
 
     QCOMPARE(box.value(), text);
     QCOMPARE(keyUps.count(), ups);
@@ -645,8 +569,8 @@ void TestTextBoxes::comboWheelChangesNothing()
 
     for (EditableCombo* box : {focused, other}) {
         for (int notches : {1, -1, -1, -3}) {
-            Pointer::wheel(box, notches);                                 // over the arrow
-            Pointer::wheel(box->lineEdit(), notches, QPoint(4, 4));      // over the text
+            Pointer::wheel(box, notches, QPoint(box->width() - 4, box->height() / 2)); // over the arrow
+            Pointer::wheel(box->lineEdit(), notches, QPoint(4, 4));                  // over the text
         }
     }
 
