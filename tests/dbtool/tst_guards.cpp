@@ -11,6 +11,7 @@
 #include "tests/support/Pointer.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -333,6 +334,9 @@ void TestGuards::everyWayInMeetsTheRuleOfTyping()
     editor.dialogs.reset();
 
     QVERIFY(InputRoutes::bring(route, edit, offered));
+    // The X11 run is there for the selection: it must not pass without one.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QVERIFY(InputRoutes::available(route));
 
     if (!InputRoutes::available(route)) {
         // No selection on this platform: the middle button brings nothing.

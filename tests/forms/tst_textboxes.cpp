@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QInputMethodEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -483,6 +484,9 @@ void TestTextBoxes::everyRouteMeetsTheKeyHooks()
     }
 
     QVERIFY(InputRoutes::bring(route, box.edit(), offered));
+    // The X11 run is there for the selection: it must not pass without one.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QVERIFY(InputRoutes::available(route));
 
     if (!InputRoutes::available(route)) {
         // No selection on this platform (offscreen): the middle button pastes
