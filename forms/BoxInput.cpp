@@ -96,7 +96,10 @@ bool BoxInput::drop(QEvent* event)
     m_edited = false;
     const QString kept = typed(offered);
     if (kept.isEmpty()) {
-        // Refused: the source keeps what was dragged.
+        // Refused: the source keeps what was dragged, and the box drops the
+        // drop cursor it showed while the drag was over it.
+        QDragLeaveEvent leave;
+        m_edit->event(&leave);
         dropped->ignore();
         return true;
     }
