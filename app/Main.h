@@ -275,6 +275,15 @@ class Main : public Form
     void Frame2_3_DblClick();
     void Frame2_4_DblClick();
     void SettingPanel_DblClick(int panel); // 0..3, the index in SettingPanels
+    // Before a control is hidden or disabled: when it holds the focus (or a
+    // control inside it does), the window takes the focus itself, so that Qt
+    // does not hand it on to the next control of the window (Xingming, ZYe),
+    // where the next arrow key would pick. No list has the focus until a step
+    // gives it to one.
+    void KeepFocusFrom(QWidget* control);
+    // The list whose panel the double-click cycle hid while it had the focus;
+    // it has the focus again when the cycle shows that panel again.
+    QPointer<QWidget> CycledAwayFocus;
     // ---- Message line and share texts (MainMessageLine.cpp, MainShare.cpp) --
     // One ticker step: the strip 15 twips further left, wrapping.
     void Timer1_Timer();

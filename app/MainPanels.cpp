@@ -44,12 +44,34 @@ void Main::ResetSettingPanels()
     }
 }
 
+void Main::KeepFocusFrom(QWidget* control)
+{
+    QWidget* focused = focusWidget();
+    if (focused && focused != this && (focused == control || control->isAncestorOf(focused)))
+        setFocus(Qt::OtherFocusReason);
+}
+
 // A double-click on the panel on show hides it and shows the next one,
-// ㈠ ㈡ ㈢ ㈣ and round again; nothing else changes.
+// ㈠ ㈡ ㈢ ㈣ and round again; nothing else changes. The cycle moves the focus
+// to no other list: the list open in the panel keeps it out of sight and has
+// it again when its panel is on show, unless the user has put it elsewhere.
 void Main::SettingPanel_DblClick(int panel)
 {
-    SettingPanels[size_t(panel)]->setVisible(false);
-    SettingPanels[size_t((panel + 1) % 4)]->setVisible(true);
+    Frame* hidden = SettingPanels[size_t(panel)];
+    Frame* shown = SettingPanels[size_t((panel + 1) % 4)];
+    QWidget* focused = focusWidget();
+    if (focused && hidden->isAncestorOf(focused)) {
+        CycledAwayFocus = focused;
+        KeepFocusFrom(hidden);
+    }
+    hidden->setVisible(false);
+    shown->setVisible(true);
+    if (CycledAwayFocus && shown->isAncestorOf(CycledAwayFocus)) {
+        QWidget* list = CycledAwayFocus;
+        CycledAwayFocus = nullptr;
+        if (focusWidget() == this && list->isVisibleTo(this) && list->isEnabled())
+            list->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Main::Frame2_DblClick()

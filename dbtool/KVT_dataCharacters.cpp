@@ -58,6 +58,19 @@ bool acceptableTeamName(const QString& team)
     return !ReservedNames::contains(team) || SectionName::same(team, NoTeam);
 }
 
+// An ability is stored as one or two digits ("7", "07" ... "99"); the other
+// program counts a value that is no number as 0. A value loaded from a
+// damaged file is shown as it is, so the save is the last place to stop it.
+bool abilityValue(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 2)
+        return false;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
 } // namespace
 
 QString KVT_data::EditedPositionClass() const
@@ -87,7 +100,7 @@ void KVT_data::baocun_Click()
     if (team.isEmpty() || !acceptableTeamName(team))
         return refuse(qiudui);
     for (TextBox* box : abilityBoxes()) {
-        if (box->text().isEmpty())
+        if (!abilityValue(box->text()))
             return refuse(box);
     }
 

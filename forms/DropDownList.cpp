@@ -3,6 +3,7 @@
 #include "forms/FormStyle.h"
 
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent)
 {
@@ -51,4 +52,9 @@ bool DropDownList::setText(const QString& itemText)
     }
     emit Click();
     return true;
+}
+
+void DropDownList::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
 }

@@ -9,7 +9,9 @@
 //   select anything: after filling, the index is still -1 and the text empty
 //   (a QComboBox selects its first item by itself and signals on clear()).
 // - A pick by the user (mouse or keyboard) raises Click, also a re-pick of the
-//   item already shown.
+//   item already shown. The mouse wheel picks nothing: over the closed list
+//   it changes nothing (a QComboBox steps to the next item and reports a
+//   pick), and an open list only scrolls.
 // - setText(itemText) selects the first item with exactly that text and
 //   raises Click at once, nested inside the call, also when that item is
 //   already selected. The caller goes on when the handler has returned:
@@ -42,4 +44,7 @@ public:
 
 signals:
     void Click();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };

@@ -1,11 +1,13 @@
 #include "forms/EditableCombo.h"
 
+#include "forms/BoxInput.h"
 #include "forms/BoxTextValidator.h"
 #include "forms/FormStyle.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 EditableCombo::EditableCombo(QWidget* parent) : QComboBox(parent), m_validator(new BoxTextValidator(this))
 {
@@ -16,6 +18,9 @@ EditableCombo::EditableCombo(QWidget* parent) : QComboBox(parent), m_validator(n
     setCompleter(nullptr);
     setMaxVisibleItems(8);
     lineEdit()->setValidator(m_validator);
+    m_input = new BoxInput(
+        lineEdit(), [this](int& keyAscii) { emit KeyPress(keyAscii); },
+        [this] { emit KeyUp(0, Qt::NoModifier); });
     // Qt's editable box selects the item whose text was typed when Return is
     // pressed or the focus leaves, and reports it as activated; the classic box
     // leaves typed text alone and raises Click only for a pick from the list.
@@ -134,6 +139,8 @@ void EditableCombo::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    if (m_input->pasteKey(event))
+        return;
     QComboBox::keyPressEvent(event);
 }
 
@@ -146,15 +153,15 @@ void EditableCombo::keyReleaseEvent(QKeyEvent* event)
 
 void EditableCombo::inputMethodEvent(QInputMethodEvent* event)
 {
-    const QString commit = event->commitString();
-    if (commit.isEmpty()) {
-        QComboBox::inputMethodEvent(event);
-        return;
-    }
-    const QString kept = KeyTracker::filterCommit(commit, [this](int& ascii) { emit KeyPress(ascii); });
-    QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
-    QComboBox::inputMethodEvent(&filtered);
+    m_input->inputMethod(event, [this](QInputMethodEvent* e) { QComboBox::inputMethodEvent(e); });
+}
+
+// A wheel turn over the box would step its text through the list and raise
+// Click as a pick does; it changes nothing here. An open list scrolls by
+// itself.
+void EditableCombo::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
 }
 
 void EditableCombo::focusOutEvent(QFocusEvent* event)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QComboBox>
 
+class BoxInput;
 class BoxTextValidator;
 
 // The classic editable combo box: a text box with a list to pick from.
@@ -21,7 +22,10 @@ class BoxTextValidator;
 //   from it, and Return or leaving the box does not pick the item it names.
 // - Text rules, maximum length and the key signals KeyDown, KeyPress
 //   (keyAscii, 0 drops the key) and KeyUp (only for a release whose press
-//   went down in this box) as for TextBox.
+//   went down in this box) as for TextBox, also for what is pasted, dropped
+//   or committed by an input method (BoxInput).
+// - The mouse wheel over the box changes nothing (a QComboBox steps through
+//   its items and reports a pick).
 //
 //     connect(zhiye, &EditableCombo::Change, this, &KVT_data::zhiye_Change);
 //     connect(zhiye, &EditableCombo::Click, this, &KVT_data::zhiye_Click);
@@ -63,12 +67,14 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void textWasChanged(const QString& text);
     void setBoxText(const QString& text);
 
     BoxTextValidator* m_validator;
+    BoxInput* m_input = nullptr;
     KeyTracker m_keys;
     bool m_changeSeen = false;
 };

@@ -31,22 +31,6 @@ public:
         return code == 127 ? 0 : code;
     }
 
-    // Characters committed by an input method go through KeyPress one by
-    // one, as typed keys do; keyPress(int& ascii) may set a character to 0
-    // to drop it. Returns the characters kept.
-    template <typename KeyPress>
-    static QString filterCommit(const QString& commit, KeyPress keyPress)
-    {
-        QString kept;
-        for (QChar c : commit) {
-            int ascii = c.unicode();
-            keyPress(ascii);
-            if (ascii != 0)
-                kept.append(c);
-        }
-        return kept;
-    }
-
 private:
     QSet<int> m_down;
 };

@@ -1,12 +1,17 @@
 #include "forms/TextBox.h"
 
+#include "forms/BoxInput.h"
 #include "forms/BoxTextValidator.h"
 #include "forms/FormStyle.h"
 
 #include <QInputMethodEvent>
 #include <QMouseEvent>
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent), m_validator(new BoxTextValidator(this))
+TextBox::TextBox(QWidget* parent)
+    : QLineEdit(parent), m_validator(new BoxTextValidator(this)),
+      m_input(new BoxInput(
+          this, [this](int& keyAscii) { emit KeyPress(keyAscii); },
+          [this] { emit KeyUp(0, Qt::NoModifier); }))
 {
     FormStyle::applyToApplication();
     setFont(FormStyle::font());
@@ -100,6 +105,8 @@ void TextBox::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    if (m_input->pasteKey(event))
+        return;
     QLineEdit::keyPressEvent(event);
 }
 
@@ -112,15 +119,7 @@ void TextBox::keyReleaseEvent(QKeyEvent* event)
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
 {
-    const QString commit = event->commitString();
-    if (commit.isEmpty()) {
-        QLineEdit::inputMethodEvent(event);
-        return;
-    }
-    const QString kept = KeyTracker::filterCommit(commit, [this](int& ascii) { emit KeyPress(ascii); });
-    QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
-    QLineEdit::inputMethodEvent(&filtered);
+    m_input->inputMethod(event, [this](QInputMethodEvent* e) { QLineEdit::inputMethodEvent(e); });
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event)

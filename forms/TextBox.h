@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QLineEdit>
 
+class BoxInput;
 class BoxTextValidator;
 
 // The classic single-line text box.
@@ -23,7 +24,11 @@ class BoxTextValidator;
 //   handler that sets keyAscii to 0 drops the key. Other values than 0 are
 //   not substituted. KeyUp(key, shift) only for a release whose press went
 //   down in this box (not the release of the Tab that brought the focus here).
-//   Characters from an input method pass KeyPress one by one.
+// - What the user brings in by other ways meets the same hooks (BoxInput):
+//   pasted, dropped and input-method text passes KeyPress character by
+//   character, and an edit that no key of the box ends (a paste from the
+//   context menu or the middle button, a drop, a commit, the menu's cut,
+//   delete, undo and redo) is followed by KeyUp(0, Qt::NoModifier).
 // - LostFocus when the focus moves to another control of the window (not when
 //   the window itself loses the focus); DblClick on a left double-click.
 // - setLocked(true) makes it read-only (the text can still be selected).
@@ -71,6 +76,7 @@ private:
     void textWasChanged(const QString& text);
 
     BoxTextValidator* m_validator;
+    BoxInput* m_input;
     KeyTracker m_keys;
     bool m_changeSeen = false;
 };

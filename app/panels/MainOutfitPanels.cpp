@@ -42,13 +42,19 @@ QString MainOutfitPanels::listText(OutfitList list) const
     return listOf(main_, list)->text();
 }
 
+// A list or panel that goes out of reach gives up the focus to the window,
+// not to the next control: after the last step no list has it.
 void MainOutfitPanels::setListVisible(OutfitList list, bool visible)
 {
+    if (!visible)
+        main_.KeepFocusFrom(listOf(main_, list));
     listOf(main_, list)->setVisible(visible);
 }
 
 void MainOutfitPanels::setListEnabled(OutfitList list, bool enabled)
 {
+    if (!enabled)
+        main_.KeepFocusFrom(listOf(main_, list));
     listOf(main_, list)->setEnabled(enabled);
 }
 
@@ -79,6 +85,8 @@ void MainOutfitPanels::setResultVisible(OutfitResultLabel label, bool visible)
 
 void MainOutfitPanels::setPanelVisible(OutfitPanel panel, bool visible)
 {
+    if (!visible)
+        main_.KeepFocusFrom(main_.SettingPanels.at(indexOf(panel)));
     main_.SettingPanels.at(indexOf(panel))->setVisible(visible);
 }
 

@@ -5,6 +5,7 @@
 #include "forms/CommandButton.h"
 #include "forms/Frame.h"
 #include "forms/TextBox.h"
+#include "tests/support/Pointer.h"
 
 #include <QApplication>
 #include <QFile>
@@ -108,6 +109,10 @@ private slots:
     void focusMovesToTheNameBeforeTheChecks();
     void emptyFieldsAreRefused_data();
     void emptyFieldsAreRefused();
+    void abilitiesOfOneOrTwoDigitsOnly_data();
+    void abilitiesOfOneOrTwoDigitsOnly();
+    void enterClicksTheFocusedButton_data();
+    void enterClicksTheFocusedButton();
     void refusedNames_data();
     void refusedNames();
     void namesAreTrimmed();
@@ -314,6 +319,89 @@ void TestCharacters::emptyFieldsAreRefused()
     QCOMPARE(editor.dialogs.boxes().size(), 0);
     QCOMPARE(editor.dialogs.beeps(), 1);
     QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), box);
+    QCOMPARE(fileOf(editor), fixtureBytes());
+}
+
+void TestCharacters::abilitiesOfOneOrTwoDigitsOnly_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("letters") << "zz" << false;
+    QTest::newRow("three digits") << "123" << false;
+    QTest::newRow("a huge number") << "99999999999999999999" << false;
+    QTest::newRow("full-width digits") << "１２" << false;
+    QTest::newRow("a sign") << "-1" << false;
+    QTest::newRow("one digit") << "7" << true;
+    QTest::newRow("two digits") << "42" << true;
+    QTest::newRow("two zeros") << "00" << true;
+}
+
+// A damaged value read from the file shows as it is; the save refuses it
+// like an empty box, so it is never written back.
+void TestCharacters::abilitiesOfOneOrTwoDigitsOnly()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, saved);
+
+    QStringList lines = editor::database();
+    const qsizetype at = lines.indexOf(QStringLiteral("传球=20"));
+    QVERIFY(at > 0);
+    lines[at] = QStringLiteral("传球=") + stored;
+    Editor editor(lines);
+    KVT_data* w = shown(editor);
+    QCOMPARE(w->chuanqiu->text(), stored);
+    const QByteArray before = fileOf(editor);
+    if (saved) {
+        editor.dialogs.answerMessage(MsgResult::Ok);
+        editor.dialogs.answerMessage(MsgResult::Ok);
+    }
+
+    Pointer::click(w->baocun);
+
+    if (saved) {
+        QCOMPARE(editor.dialogs.boxes().size(), 2);
+        QCOMPARE(fileOf(editor), ExpectedFile(lines).set("数据信息", "升级日期", "2012/05/20").bytes());
+    } else {
+        QCOMPARE(editor.dialogs.boxes().size(), 0);
+        QCOMPARE(editor.dialogs.beeps(), 1);
+        QCOMPARE(QApplication::focusWidget(), w->chuanqiu);
+        QCOMPARE(fileOf(editor), before);
+    }
+}
+
+void TestCharacters::enterClicksTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("asked"); // the confirmation, or empty
+    QTest::newRow("save, Enter") << "baocun" << int(Qt::Key_Return) << "将要保存“阿强”的数据，是否继续？";
+    QTest::newRow("save, keypad Enter") << "baocun" << int(Qt::Key_Enter) << "将要保存“阿强”的数据，是否继续？";
+    QTest::newRow("delete") << "shanchu" << int(Qt::Key_Return) << "将要删除角色“阿强”的数据，是否继续？";
+    QTest::newRow("refresh") << "shuaxin" << int(Qt::Key_Return) << "刷新将不更改“阿强”的数据，是否继续？";
+    QTest::newRow("switch") << "qiehuan" << int(Qt::Key_Return) << "";
+}
+
+void TestCharacters::enterClicksTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, asked);
+
+    Editor editor;
+    KVT_data* w = shown(editor);
+    w->findChild<CommandButton*>(button)->setFocus();
+    if (!asked.isEmpty())
+        editor.dialogs.answerMessage(MsgResult::Cancel);
+
+    QTest::keyClick(w->windowHandle(), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+    if (asked.isEmpty()) {
+        QVERIFY(w->JNshuju->isVisible());
+        QVERIFY(!w->JSshuju->isVisible());
+    } else {
+        QCOMPARE(editor.dialogs.boxes().size(), 1);
+        checkBox(editor.dialogs.boxes().first(), asked, QStringLiteral("谨慎操作！"), Confirmation);
+    }
     QCOMPARE(fileOf(editor), fixtureBytes());
 }
 

@@ -7,9 +7,13 @@
 #include "forms/Frame.h"
 #include "forms/ListBox.h"
 #include "forms/TextBox.h"
+#include "tests/support/InputRoutes.h"
+#include "tests/support/Pointer.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 using editor::Editor;
@@ -69,6 +73,10 @@ private slots:
     void abilityBoxesTakeDigitsOnly();
     void leavingAnAbilityBoxPadsIt_data();
     void leavingAnAbilityBoxPadsIt();
+    void everyWayInMeetsTheRuleOfTyping_data();
+    void everyWayInMeetsTheRuleOfTyping();
+    void wheelChangesNoBox_data();
+    void wheelChangesNoBox();
 };
 
 void TestGuards::tabbingThroughChangesNothing()
@@ -233,6 +241,162 @@ void TestGuards::leavingAnAbilityBoxPadsIt()
     key(w, Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("qiangduan"));
     QCOMPARE(w->gaimao->text(), left);
+    QCOMPARE(editor.dialogs.beeps(), 0);
+}
+
+void TestGuards::everyWayInMeetsTheRuleOfTyping_data()
+{
+    QTest::addColumn<InputRoute>("route");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("beeps");
+
+    // The boxes guarded on the key release: whatever comes in, the box
+    // resets with a beep once the edit ends (at each release of the route's
+    // keys, as when typing; the height only while it reads "0" or nothing).
+    const struct {
+        const char* name;
+        const char* box;
+        const char* before;
+        const char* offered;
+        const char* after;
+        bool everyRelease;
+    } resetBoxes[] = {
+        {"gender", "xingbie", "男", "可选择男女", "可选择", true},
+        {"gender, Chinese", "xingbie", "男", "中性人", "可选择", true},
+        {"class", "zhiye", "F", "X", "可选择", true},
+        {"recommended position", "tuijianzhiye", "SF", "PF", "", true},
+        {"height zero", "shengao", "", "0", "可设置", false},
+        {"must-have index", "bibeizhishu", "", "★★★★★★", "☆☆☆☆☆", true},
+    };
+    // The ability boxes take digits, two at most; each other character is
+    // dropped with a beep. Ctrl+V types character 22, which they drop before
+    // anything is pasted.
+    const struct {
+        const char* name;
+        const char* offered;
+        const char* after;
+        int beeps;
+    } abilityTexts[] = {
+        {"letters", "zz", "", 2},
+        {"a letter between digits", "7z8", "78", 1},
+        {"three digits", "123", "12", 0},
+        {"full-width digits", "１２", "", 2},
+    };
+
+    const InputRoute routes[] = {InputRoute::CtrlV,        InputRoute::ShiftInsert, InputRoute::ContextMenu,
+                                 InputRoute::MiddleButton, InputRoute::Drop,        InputRoute::InputMethod};
+    for (InputRoute route : routes) {
+        const char* way = InputRoutes::name(route);
+        const int releases = InputRoutes::byKeys(route) ? 2 : 1;
+        for (const auto& b : resetBoxes)
+            QTest::addRow("%s, %s", way, b.name)
+                << route << QString::fromLatin1(b.box) << QString::fromUtf8(b.before)
+                << QString::fromUtf8(b.offered) << QString::fromUtf8(b.after) << (b.everyRelease ? releases : 1);
+        for (const auto& a : abilityTexts) {
+            const bool ctrlV = route == InputRoute::CtrlV;
+            QTest::addRow("%s, ability, %s", way, a.name)
+                << route << QStringLiteral("chuanqiu") << QString() << QString::fromUtf8(a.offered)
+                << (ctrlV ? QString() : QString::fromUtf8(a.after)) << (ctrlV ? 1 : a.beeps);
+        }
+    }
+}
+
+// 阿强 (a forward, male) on show; the box under test holds `before`. The text
+// is brought in by the route and must end as typing would leave it.
+void TestGuards::everyWayInMeetsTheRuleOfTyping()
+{
+    QFETCH(InputRoute, route);
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QString, offered);
+    QFETCH(QString, after);
+    QFETCH(int, beeps);
+
+    Editor editor;
+    KVT_data* w = shown(editor);
+    QWidget* target = w->findChild<QWidget*>(box);
+    if (w->JNshuju->isAncestorOf(target))
+        w->qiehuan->click();
+    auto* combo = qobject_cast<EditableCombo*>(target);
+    auto* text = qobject_cast<TextBox*>(target);
+    QLineEdit* edit = combo ? combo->lineEdit() : text;
+    combo ? combo->setText(before) : text->setText(before);
+    QVERIFY(target->isEnabled());
+    // A drop lands on a box without the focus; the other ways go where the focus is.
+    if (route == InputRoute::Drop)
+        w->xingming->setFocus();
+    else
+        target->setFocus();
+    edit->end(false);
+    editor.dialogs.reset();
+
+    QVERIFY(InputRoutes::bring(route, edit, offered));
+    // The X11 run is there for the selection: it must not pass without one.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QVERIFY(InputRoutes::available(route));
+
+    if (!InputRoutes::available(route)) {
+        // No selection on this platform: the middle button brings nothing.
+        after = before;
+        beeps = 0;
+    }
+    QCOMPARE(edit->text(), after);
+    QCOMPARE(editor.dialogs.beeps(), beeps);
+    if (box == QLatin1String("zhiye") && InputRoutes::available(route)) {
+        // The class's change handling ran the recommended-position rule.
+        QVERIFY(w->tuijianzhiye->isEnabled());
+        QCOMPARE(items(w->tuijianzhiye), (QStringList{"C", "PF", "SF", "SG", "PG"}));
+    }
+}
+
+void TestGuards::wheelChangesNoBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("focused");
+    for (const char* box : {"xingming", "xingbie", "zhiye", "tuijianzhiye", "shengao", "qiudui",
+                            "jinengmingcheng", "bibeizhishu"}) {
+        QTest::addRow("%s, focused", box) << QString::fromLatin1(box) << true;
+        QTest::addRow("%s, not focused", box) << QString::fromLatin1(box) << false;
+    }
+}
+
+// A wheel turn over a combo's arrow would step its text to a neighbouring
+// item and raise Click: over 姓名 that loads another character.
+void TestGuards::wheelChangesNoBox()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, focused);
+
+    Editor editor;
+    KVT_data* w = shown(editor);
+    auto* combo = w->findChild<EditableCombo*>(box);
+    if (w->JNshuju->isAncestorOf(combo)) {
+        w->qiehuan->click();
+        w->jinengmingcheng->setText(QStringLiteral("背身单打"));
+        w->jinengmingcheng_Click();
+    }
+    QVERIFY(combo->isEnabled());
+    QVERIFY(combo->listCount() > 1);
+    (focused ? static_cast<QWidget*>(combo) : w->Update)->setFocus();
+    const QStringList fields = characterFields(w);
+    const QString must = w->bibeizhishu->text();
+    const QString skill = w->jinengmingcheng->text();
+    const QPoint arrow(combo->width() - 4, combo->height() / 2);
+    QSignalSpy changes(combo, &EditableCombo::Change);
+    QSignalSpy clicks(combo, &EditableCombo::Click);
+
+    for (int notches : {-1, -1, 1, -3}) {
+        Pointer::wheel(combo, notches, arrow);
+        Pointer::wheel(combo->lineEdit(), notches, QPoint(3, 3));
+        QCOMPARE(characterFields(w), fields);
+        QCOMPARE(w->bibeizhishu->text(), must);
+        QCOMPARE(w->jinengmingcheng->text(), skill);
+    }
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(clicks.count(), 0);
     QCOMPARE(editor.dialogs.beeps(), 0);
 }
 

@@ -40,6 +40,8 @@ private slots:
     void lineCoversItsEndPoints();
     void imageBoxLoadsJpeg();
     void commandButtonClick();
+    void commandButtonKeys_data();
+    void commandButtonKeys();
 };
 
 void TestControls::timerTicksOnlyWhileRunning_data()
@@ -351,6 +353,43 @@ void TestControls::commandButtonClick()
     baocun.click();
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(baocun.caption(), QStringLiteral("保 存"));
+}
+
+void TestControls::commandButtonKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+    QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << 1;
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("a letter") << int(Qt::Key_A) << int(Qt::NoModifier) << 0;
+}
+
+// Keys go to the button with the focus through its window.
+void TestControls::commandButtonKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, clicks);
+    QWidget window;
+    window.resize(200, 80);
+    auto* baocun = new CommandButton(&window);
+    auto* shanchu = new CommandButton(&window);
+    baocun->setGeometry(10, 10, 80, 25);
+    shanchu->setGeometry(100, 10, 80, 25);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    baocun->setFocus();
+    QSignalSpy clicked(baocun, &CommandButton::Click);
+    QSignalSpy other(shanchu, &CommandButton::Click);
+
+    QTest::keyClick(window.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(other.count(), 0);
 }
 
 QTEST_MAIN(TestControls)

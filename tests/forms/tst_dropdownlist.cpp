@@ -1,6 +1,8 @@
 #include "forms/DropDownList.h"
+#include "tests/support/Pointer.h"
 
 #include <QAbstractItemView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -19,6 +21,9 @@ private slots:
     void textThatIsNoItemChangesNothing_data();
     void textThatIsNoItemChangesNothing();
     void assignmentInsideAClickRunsTheOtherListFirst();
+    void wheelPicksNothing_data();
+    void wheelPicksNothing();
+    void wheelScrollsTheOpenList();
 };
 
 void TestDropDownList::fillingAndEmptyingRaiseNothing()
@@ -176,6 +181,67 @@ void TestDropDownList::assignmentInsideAClickRunsTheOtherListFirst()
     first.setText(QStringLiteral("跑动+6"));
     QCOMPARE(steps, (QStringList{QStringLiteral("first starts"), QStringLiteral("second 不选择"),
                                  QStringLiteral("first ends")}));
+}
+
+void TestDropDownList::wheelPicksNothing_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("unfocused, an item shown") << false << QStringLiteral("SF");
+    QTest::newRow("unfocused, nothing shown") << false << QString();
+    QTest::newRow("focused, an item shown") << true << QStringLiteral("SF");
+}
+
+// A QComboBox steps to the next item at each notch and reports it as a pick.
+void TestDropDownList::wheelPicksNothing()
+{
+    QFETCH(bool, focused);
+    QFETCH(QString, shown);
+    QWidget window;
+    window.resize(200, 80);
+    auto* list = new DropDownList(&window);
+    auto* other = new DropDownList(&window);
+    list->setGeometry(10, 10, 120, 24);
+    other->setGeometry(10, 44, 120, 24);
+    list->addItems({QStringLiteral("F"), QStringLiteral("PF"), QStringLiteral("SF")});
+    if (!shown.isEmpty())
+        list->setText(shown);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    (focused ? list : other)->setFocus();
+    QSignalSpy clicks(list, &DropDownList::Click);
+
+    for (int notches : {1, 1, -1, -2, 3})
+        Pointer::wheel(list, notches);
+
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(list->text(), shown);
+}
+
+// An open list takes the wheel as a list does: it scrolls, picking nothing.
+void TestDropDownList::wheelScrollsTheOpenList()
+{
+    QWidget window;
+    window.resize(200, 80);
+    auto* list = new DropDownList(&window);
+    list->setGeometry(10, 10, 120, 24);
+    for (int level = 1; level <= 40; ++level)
+        list->addItem(QString::number(level) + QStringLiteral("级"));
+    list->setText(QStringLiteral("1级"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(list, &DropDownList::Click);
+    list->showPopup();
+    QScrollBar* scroll = list->view()->verticalScrollBar();
+    QCOMPARE(scroll->value(), 0);
+
+    Pointer::wheel(list->view()->viewport(), -2);
+
+    QVERIFY(scroll->value() > 0);
+    QVERIFY(list->view()->isVisible());
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(list->text(), QStringLiteral("1级"));
 }
 
 QTEST_MAIN(TestDropDownList)

@@ -1,8 +1,11 @@
 #include "forms/EditableCombo.h"
 #include "forms/TextBox.h"
+#include "tests/support/InputRoutes.h"
+#include "tests/support/Pointer.h"
 
 #include <QAbstractItemView>
 #include <QInputMethodEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -33,6 +36,11 @@ private slots:
     void keyUpOnlyForAPressInTheSameBox_data();
     void keyUpOnlyForAPressInTheSameBox();
     void lostFocusWhenFocusMovesOn();
+    void everyRouteMeetsTheKeyHooks_data();
+    void everyRouteMeetsTheKeyHooks();
+    void contextMenuEditsEndWithKeyUp_data();
+    void contextMenuEditsEndWithKeyUp();
+    void comboWheelChangesNothing();
 };
 
 // Both kinds of box under one face, so the rules common to both run on both.
@@ -393,6 +401,187 @@ void TestTextBoxes::lostFocusWhenFocusMovesOn()
 
     next->setFocus(Qt::TabFocusReason);
     QCOMPARE(lost.count(), 1);
+}
+
+void TestTextBoxes::everyRouteMeetsTheKeyHooks_data()
+{
+    addKinds();
+    QTest::addColumn<InputRoute>("route");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("kept");
+    // The KeyPress codes the box sees, and the keys of its KeyUps.
+    QTest::addColumn<QList<int>>("presses");
+    QTest::addColumn<QList<int>>("ups");
+
+    const QList<int> digitsAndA{'7', 'a', '8'};
+    const struct {
+        InputRoute route;
+        QList<int> presses;
+        QList<int> ups;
+    } routes[] = {
+        // Ctrl+V types character 22 before it pastes; the keys' own releases
+        // end the edit.
+        {InputRoute::CtrlV, QList<int>{22} + digitsAndA, {Qt::Key_V, Qt::Key_Control}},
+        {InputRoute::ShiftInsert, digitsAndA, {Qt::Key_Insert, Qt::Key_Shift}},
+        {InputRoute::ContextMenu, digitsAndA, {0}},
+        {InputRoute::MiddleButton, digitsAndA, {0}},
+        {InputRoute::Drop, digitsAndA, {0}},
+        {InputRoute::InputMethod, digitsAndA, {0}},
+    };
+    for (const char* kind : {"text box", "combo box"}) {
+        for (const auto& r : routes) {
+            QTest::addRow("%s, %s: a letter between digits", kind, InputRoutes::name(r.route))
+                << QString::fromLatin1(kind) << r.route << QStringLiteral("7a8") << QStringLiteral("78")
+                << r.presses << r.ups;
+        }
+        // A control character would pass the filter as a key (8 is
+        // Backspace); line breaks go as the text rules drop them.
+        QTest::addRow("%s, drop: control characters", kind)
+            << QString::fromLatin1(kind) << InputRoute::Drop << QStringLiteral("4\b5\r\n") << QStringLiteral("45")
+            << QList<int>{'4', '5'} << QList<int>{0};
+        // Everything dropped: nothing changes, and no edit ended.
+        QTest::addRow("%s, input method: nothing kept", kind)
+            << QString::fromLatin1(kind) << InputRoute::InputMethod << QStringLiteral("中") << QString()
+            << QList<int>{QChar(u'中').unicode()} << QList<int>{};
+    }
+}
+
+// A box that takes digits and the control keys only: every route passes
+// KeyPress per character, and the edit ends with KeyUp.
+void TestTextBoxes::everyRouteMeetsTheKeyHooks()
+{
+    QFETCH(QString, kind);
+    QFETCH(InputRoute, route);
+    QFETCH(QString, offered);
+    QFETCH(QString, kept);
+    QFETCH(QList<int>, presses);
+    QFETCH(QList<int>, ups);
+
+    QWidget window;
+    window.resize(200, 60);
+    const AnyBox box = makeBox(kind, &window);
+    box.widget()->setGeometry(10, 10, 150, 26);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box.widget()->setFocus();
+    QTRY_VERIFY(box.widget()->hasFocus());
+
+    QList<int> seenPresses;
+    QList<int> seenUps;
+    auto filter = [&](int& keyAscii) {
+        seenPresses << keyAscii;
+        if (keyAscii >= ' ' && !(keyAscii >= '0' && keyAscii <= '9'))
+            keyAscii = 0;
+    };
+    auto up = [&](int key) { seenUps << key; };
+    if (box.text) {
+        connect(box.text, &TextBox::KeyPress, &window, filter);
+        connect(box.text, &TextBox::KeyUp, &window, up);
+    } else {
+        connect(box.combo, &EditableCombo::KeyPress, &window, filter);
+        connect(box.combo, &EditableCombo::KeyUp, &window, up);
+    }
+
+    QVERIFY(InputRoutes::bring(route, box.edit(), offered));
+    // The X11 run is there for the selection: it must not pass without one.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QVERIFY(InputRoutes::available(route));
+
+    if (!InputRoutes::available(route)) {
+        // No selection on this platform (offscreen): the middle button pastes
+        // nothing at all, neither the clipboard nor anything else.
+        kept.clear();
+        presses.clear();
+        ups.clear();
+    }
+    QCOMPARE(box.value(), kept);
+    QCOMPARE(seenPresses, presses);
+    QCOMPARE(seenUps, ups);
+}
+
+void TestTextBoxes::contextMenuEditsEndWithKeyUp_data()
+{
+    addKinds();
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("ups");
+    for (const char* kind : {"text box", "combo box"}) {
+        const QString k = QString::fromLatin1(kind);
+        QTest::addRow("%s: cut", kind) << k << QByteArray("Cu&t") << QStringLiteral("择x") << 1;
+        QTest::addRow("%s: delete", kind) << k << QByteArray("Delete") << QStringLiteral("择x") << 1;
+        QTest::addRow("%s: undo", kind) << k << QByteArray("&Undo") << QStringLiteral("可选择") << 1;
+        QTest::addRow("%s: copy changes nothing", kind) << k << QByteArray("&Copy") << QStringLiteral("可选择x") << 0;
+        QTest::addRow("%s: select all changes nothing", kind)
+            << k << QByteArray("Select All") << QStringLiteral("可选择x") << 0;
+    }
+}
+
+// The menu's other edits change the text with no key either.
+void TestTextBoxes::contextMenuEditsEndWithKeyUp()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, item);
+    QFETCH(QString, text);
+    QFETCH(int, ups);
+
+    QWidget window;
+    window.resize(200, 60);
+    const AnyBox box = makeBox(kind, &window);
+    box.widget()->setGeometry(10, 10, 150, 26);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box.widget()->setFocus();
+    QTRY_VERIFY(box.widget()->hasFocus());
+    box.setText(QStringLiteral("可选择"));
+    // A typed key (undo takes it back), then the first two characters selected.
+    box.edit()->end(false);
+    QTest::keyClick(window.windowHandle(), Qt::Key_X);
+    box.edit()->setSelection(0, 2);
+    QSignalSpy keyUps(box.widget(), SIGNAL(KeyUp(int, Qt::KeyboardModifiers)));
+
+    Pointer::click(box.edit(), Qt::RightButton, QPoint(box.edit()->width() - 4, box.edit()->height() / 2));
+    QVERIFY(InputRoutes::clickContextMenuItem(item.constData()));
+
+    QCOMPARE(box.value(), text);
+    QCOMPARE(keyUps.count(), ups);
+    if (ups > 0)
+        QCOMPARE(keyUps.first().first().toInt(), 0);
+}
+
+void TestTextBoxes::comboWheelChangesNothing()
+{
+    QWidget window;
+    window.resize(200, 80);
+    auto* focused = new EditableCombo(&window);
+    auto* other = new EditableCombo(&window);
+    focused->setGeometry(10, 10, 150, 26);
+    other->setGeometry(10, 44, 150, 26);
+    for (EditableCombo* box : {focused, other}) {
+        box->addItems({QStringLiteral("男"), QStringLiteral("女"), QStringLiteral("可选择")});
+        box->setText(QStringLiteral("女"));
+    }
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    focused->setFocus();
+    QSignalSpy changes(focused, &EditableCombo::Change);
+    QSignalSpy otherChanges(other, &EditableCombo::Change);
+    QSignalSpy clicks(focused, &EditableCombo::Click);
+    QSignalSpy otherClicks(other, &EditableCombo::Click);
+
+    for (EditableCombo* box : {focused, other}) {
+        for (int notches : {1, -1, -1, -3}) {
+            Pointer::wheel(box, notches, QPoint(box->width() - 4, box->height() / 2)); // over the arrow
+            Pointer::wheel(box->lineEdit(), notches, QPoint(4, 4));                  // over the text
+        }
+    }
+
+    QCOMPARE(focused->text(), QStringLiteral("女"));
+    QCOMPARE(other->text(), QStringLiteral("女"));
+    QCOMPARE(changes.count() + otherChanges.count(), 0);
+    QCOMPARE(clicks.count() + otherClicks.count(), 0);
 }
 
 QTEST_MAIN(TestTextBoxes)

@@ -258,14 +258,12 @@ public:
         }
         return names.join(u',');
     }
-    // The list of panels ㈡ to ㈣ with the focus, or empty.
+    // The drop-down list of the window with the focus (after the last step
+    // none: not Xingming or ZYe either), or empty.
     QString focus() const
     {
-        const QWidget* focused = QApplication::focusWidget();
-        for (int i = 0; i < kOutfitListCount; ++i)
-            if (list(static_cast<OutfitList>(i)) == focused)
-                return focused->objectName();
-        return QString();
+        const auto* focused = qobject_cast<const DropDownList*>(QApplication::focusWidget());
+        return focused && main->isAncestorOf(focused) ? focused->objectName() : QString();
     }
     QString panels() const
     {

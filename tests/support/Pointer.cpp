@@ -1,6 +1,9 @@
 #include "tests/support/Pointer.h"
 
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,6 +56,29 @@ void click(QWidget* widget, Qt::MouseButton button, QPoint pos)
 void doubleClick(QWidget* widget, Qt::MouseButton button, QPoint pos)
 {
     QTest::mouseDClick(windowOf(widget), button, Qt::NoModifier, inWindow(widget, pos));
+}
+
+void wheel(QWidget* widget, int notches, QPoint pos)
+{
+    QWindow* window = windowOf(widget);
+    const QPoint local = inWindow(widget, pos);
+    QWheelEvent event(local, window->mapToGlobal(local), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(window, &event);
+}
+
+bool drop(QWidget* widget, const QMimeData* data, QPoint pos)
+{
+    QWindow* window = windowOf(widget);
+    const QPoint local = inWindow(widget, pos);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(local, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QGuiApplication::sendEvent(window, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent dropped(local, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QGuiApplication::sendEvent(window, &dropped);
+    return dropped.isAccepted();
 }
 
 }  // namespace Pointer

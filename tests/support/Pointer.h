@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <Qt>
 
+class QMimeData;
 class QWidget;
 
 // Pointer gestures for window tests that travel the real way: through the
@@ -19,6 +20,13 @@ class QWidget;
 //     Pointer::click(window->Label_SBKK);            // MouseDown, MouseUp, Click
 //     Pointer::doubleClick(window->Frame2);          // panel cycle
 //     Pointer::click(cell, Qt::RightButton);
+//
+// The wheel and drops have no QTest helpers; they are sent to the top-level
+// window as the window system hands them over, and the window finds the
+// control under the pointer (an open popup takes the wheel, as it does on
+// the screen).
+//     Pointer::wheel(window->ZYe, -1);               // one notch towards the user
+//     Pointer::drop(window->xingbie, &mime);         // drag enter, then drop
 namespace Pointer {
 
 QPoint centre(const QWidget* widget);
@@ -28,5 +36,10 @@ void press(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos 
 void release(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos = QPoint(-1, -1));
 void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos = QPoint(-1, -1));
 void doubleClick(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos = QPoint(-1, -1));
+// Wheel notches of 120 eighths of a degree; positive turns away from the user.
+void wheel(QWidget* widget, int notches, QPoint pos = QPoint(-1, -1));
+// A drag from another program entering over the widget and dropped there,
+// offering copy and move. Returns whether the drop was accepted.
+bool drop(QWidget* widget, const QMimeData* data, QPoint pos = QPoint(-1, -1));
 
 }  // namespace Pointer
