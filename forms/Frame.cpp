@@ -27,6 +27,24 @@ void Frame::setBorder(bool on)
     update();
 }
 
+namespace {
+
+// The border's line runs through the middle of the caption.
+int borderTop(const QFont& font)
+{
+    return QFontMetrics(font).height() / 2;
+}
+
+}  // namespace
+
+QRect Frame::interior() const
+{
+    if (!m_border)
+        return rect();
+    // Inside the two lines of the etched border (see paintEvent).
+    return QRect(QPoint(2, borderTop(font()) + 2), QPoint(width() - 3, height() - 3));
+}
+
 void Frame::paintEvent(QPaintEvent* event)
 {
     Control::paintEvent(event);
@@ -34,7 +52,7 @@ void Frame::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     const QFontMetrics fm(font());
-    const int top = fm.height() / 2;
+    const int top = borderTop(font());
     const QRect box(0, top, width() - 1, height() - top - 1);
     // Etched line: dark grey with a white copy one pixel down and right.
     painter.setPen(Qt::white);

@@ -30,6 +30,10 @@ public:
     bool border() const { return m_border; }
     void setBorder(bool on);
 
+    // The area inside the etched border (the whole frame without one): what
+    // a control must keep to so that it hides no part of the border.
+    QRect interior() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
