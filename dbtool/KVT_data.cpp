@@ -15,6 +15,7 @@
 #include "forms/Dialogs.h"
 #include "forms/EditableCombo.h"
 #include "forms/Environment.h"
+#include "forms/FormStyle.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
@@ -23,7 +24,6 @@
 #include "forms/Twips.h"
 
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QUrl>
 
 using namespace DatabaseFormat;
@@ -117,17 +117,10 @@ TextBox* infoBox(QWidget* container, const char* name, int maxLength)
 }
 
 // The date box was designed for a font whose digits are half as wide as a
-// Chinese character: "YYYY/MM/DD" just fills it. The window font's digits are
-// wider, so the box takes the monospaced cut of the same family when it is
-// installed, which keeps the design's proportions.
+// Chinese character: "YYYY/MM/DD" just fills it.
 void useNarrowDigits(TextBox* box)
 {
-    const QString mono = QStringLiteral("WenQuanYi Zen Hei Mono");
-    if (!QFontDatabase::families().contains(mono))
-        return;
-    QFont f = box->font();
-    f.setFamily(mono);
-    box->setFont(f);
+    box->setFont(FormStyle::withHalfWidthLatin(box->font()));
 }
 
 // A text set by code is shown from its start, as the classic text box does

@@ -1,6 +1,7 @@
 #include "forms/Frame.h"
 
 #include "forms/FormStyle.h"
+#include "forms/FormText.h"
 
 #include <QPainter>
 
@@ -45,6 +46,14 @@ QRect Frame::interior() const
     return QRect(QPoint(2, borderTop(font()) + 2), QPoint(width() - 3, height() - 3));
 }
 
+QRect Frame::captionRect() const
+{
+    if (!m_border || m_caption.isEmpty())
+        return {};
+    const QFontMetrics fm(font());
+    return {6, 0, fm.horizontalAdvance(m_caption) + 4, fm.height()};
+}
+
 void Frame::paintEvent(QPaintEvent* event)
 {
     Control::paintEvent(event);
@@ -61,10 +70,9 @@ void Frame::paintEvent(QPaintEvent* event)
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     if (m_caption.isEmpty())
         return;
-    const int x = 6;
-    const QRect textRect(x, 0, fm.horizontalAdvance(m_caption) + 4, fm.height());
+    const QRect textRect = captionRect();
     painter.fillRect(textRect, backColor().isValid() ? backColor() : palette().color(QPalette::Window));
     painter.setFont(font());
     painter.setPen(isEnabled() ? m_captionColor : QColor(128, 128, 128));
-    painter.drawText(textRect, Qt::AlignCenter, m_caption);
+    FormText::draw(painter, textRect, Qt::AlignCenter, m_caption);
 }
