@@ -100,7 +100,7 @@ std::optional<DecimalNumber> readNumber(const QString& text, qsizetype& pos, boo
     return DecimalNumber::fromDigits(negative, whole, fraction);
 }
 
-}  // namespace
+} // namespace
 
 DecimalNumber::DecimalNumber(long long value)
 {
@@ -159,7 +159,7 @@ std::pair<QString, QString> aligned(const QString& a, int aScale, const QString&
     return {a + QString(scale - aScale, u'0'), b + QString(scale - bScale, u'0')};
 }
 
-}  // namespace
+} // namespace
 
 int compare(const DecimalNumber& a, const DecimalNumber& b)
 {

@@ -14,10 +14,10 @@
 // digits themselves.
 class DecimalNumber {
 public:
-    DecimalNumber() = default;  // 0
+    DecimalNumber() = default; // 0
     // Whole amounts, references and limits are plain integers.
-    DecimalNumber(long long value);  // NOLINT(google-explicit-constructor)
-    DecimalNumber(int value) : DecimalNumber(static_cast<long long>(value)) {}  // NOLINT
+    DecimalNumber(long long value); // NOLINT(google-explicit-constructor)
+    DecimalNumber(int value) : DecimalNumber(static_cast<long long>(value)) {} // NOLINT
     // A machine fraction would bring back the rounding this type is for.
     DecimalNumber(double) = delete;
 

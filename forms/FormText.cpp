@@ -45,7 +45,7 @@ bool needsStandIn(const QFont& font, const QString& text)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 bool drawnByStandIn(const QFont& font, QChar character)
 {
@@ -108,4 +108,4 @@ void draw(QPainter& painter, const QRect& rect, int flags, const QString& text)
         layout->draw(&painter, QPointF(rect.left(), top));
 }
 
-}  // namespace FormText
+} // namespace FormText

@@ -32,4 +32,4 @@ QFont standIn(const QFont& font);
 // Qt::AlignVCenter, and Qt::TextWordWrap. Lines break at '\n'.
 void draw(QPainter& painter, const QRect& rect, int flags, const QString& text);
 
-}  // namespace FormText
+} // namespace FormText

@@ -90,8 +90,7 @@ namespace {
 
 // GBK bytes to UTF-8; each character that is not GBK (an unassigned pair, or
 // a single byte) goes to undecodable with its bytes.
-template <typename Undecodable>
-std::string decodeGbk(std::string_view gbk, Undecodable&& undecodable)
+template <typename Undecodable> std::string decodeGbk(std::string_view gbk, Undecodable&& undecodable)
 {
     if (isAscii(gbk))
         return std::string(gbk);

@@ -113,7 +113,8 @@ int NumberedList::removeName(const QString& name) const
         // Bytes GBK cannot decode read as U+FFFD; only the exact reading
         // tells such a value from another.
         const QString value = ReadIni(m_section, keyAt(i));
-        if (value == name || (value.contains(QChar::ReplacementCharacter) && ReadIniExact(m_section, keyAt(i)) == name)) {
+        if (value == name ||
+            (value.contains(QChar::ReplacementCharacter) && ReadIniExact(m_section, keyAt(i)) == name)) {
             DeleteIniKey(m_section, keyAt(i));
             ++removed;
         }

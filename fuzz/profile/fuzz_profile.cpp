@@ -97,7 +97,7 @@ void checkRead(std::string_view file, std::string_view section, std::string_view
     check(cut.text.empty() == (cut.length == 0), "length counts the text");
     check(Codepage::isValidUtf8(whole.exact), "exact text is valid UTF-8");
     check(Profile::encodingOf(file) == Profile::Encoding::Gbk ? Codepage::shownText(whole.exact) == whole.text
-                                                               : whole.exact == whole.text,
+                                                              : whole.exact == whole.text,
           "exact text shows as the text");
     check(whole.text.compare(0, cut.text.size(), cut.text) == 0, "a cut value is a prefix of the whole");
 }

@@ -6,7 +6,7 @@ namespace {
 
 const QString twentyNines = QStringLiteral("99999999999999999999");
 
-}  // namespace
+} // namespace
 
 class TestNumbers : public QObject {
     Q_OBJECT
@@ -15,7 +15,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("ok");
-        QTest::addColumn<QString>("value");  // as plain number text
+        QTest::addColumn<QString>("value"); // as plain number text
         QTest::newRow("two digits") << "05" << true << "5";
         QTest::newRow("blanks around") << "  42 " << true << "42";
         QTest::newRow("negative") << "-20" << true << "-20";
@@ -25,8 +25,8 @@ private slots:
         QTest::newRow("point first") << ".5" << true << "0.5";
         QTest::newRow("negative zero") << "-0.0" << true << "0";
         QTest::newRow("twenty nines") << twentyNines << true << twentyNines;
-        QTest::newRow("huge with fraction") << "-000123456789012345678901234567890.1200" << true
-                                            << "-123456789012345678901234567890.12";
+        QTest::newRow("huge with fraction")
+            << "-000123456789012345678901234567890.1200" << true << "-123456789012345678901234567890.12";
         QTest::newRow("empty") << "" << false << "";
         QTest::newRow("blanks only") << "   " << false << "";
         QTest::newRow("trailing letters") << "12abc" << false << "";
@@ -53,8 +53,10 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("value");
-        QTest::newRow("two digits") << "08" << "8";
-        QTest::newRow("number then letters") << "12abc" << "12";
+        QTest::newRow("two digits") << "08"
+                                    << "8";
+        QTest::newRow("number then letters") << "12abc"
+                                             << "12";
         QTest::newRow("empty") << ""
                                << "0";
         QTest::newRow("letters first") << "abc12"
@@ -150,12 +152,16 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("order");
-        QTest::newRow("equal with zeros") << "2.50" << "02.5" << 0;
-        QTest::newRow("version above") << "2.6" << "2.50" << 1;
+        QTest::newRow("equal with zeros") << "2.50"
+                                          << "02.5" << 0;
+        QTest::newRow("version above") << "2.6"
+                                       << "2.50" << 1;
         QTest::newRow("more digits is more") << twentyNines << "100" << 1;
         QTest::newRow("negative huge is less") << "-" + twentyNines << "-1" << -1;
-        QTest::newRow("zero and negative zero") << "-0" << "0" << 0;
-        QTest::newRow("fraction below whole") << "0.999" << "1" << -1;
+        QTest::newRow("zero and negative zero") << "-0"
+                                                << "0" << 0;
+        QTest::newRow("fraction below whole") << "0.999"
+                                              << "1" << -1;
     }
     void order()
     {

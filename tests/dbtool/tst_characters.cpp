@@ -624,7 +624,8 @@ void TestCharacters::deleteKeepsWhatIsNoCharacterRecord()
 // the byte; the other two stay.
 void TestCharacters::deleteANameGbkCannotDecode()
 {
-    const QByteArray lone = GbkFile::encode(QStringLiteral("罗")) + '\xFF' + GbkFile::encode(QStringLiteral("德"));
+    const QByteArray lone =
+        GbkFile::encode(QStringLiteral("罗")) + '\xFF' + GbkFile::encode(QStringLiteral("德"));
     const QByteArray pair =
         GbkFile::encode(QStringLiteral("罗")) + "\xA2\xA0" + GbkFile::encode(QStringLiteral("德"));
     const auto text = [](const char* utf8) { return GbkFile::encode(QString::fromUtf8(utf8)); };
@@ -647,7 +648,8 @@ void TestCharacters::deleteANameGbkCannotDecode()
     // Picked from the open list as the user does.
     w->xingming->showPopup();
     QAbstractItemView* view = w->xingming->view();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(1, 0)).center());
     QCOMPARE(w->xingming->text(), QStringLiteral("罗德"));
     QCOMPARE(w->xingbie->text(), QStringLiteral("男"));
     QCOMPARE(w->paodong->text(), QStringLiteral("18"));

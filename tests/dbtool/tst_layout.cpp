@@ -133,8 +133,9 @@ void TestLayout::fourCharacterNamesShowWhole()
     // designed for: all four show, whole, without a scroll bar.
     const QStringList four{QStringLiteral("罗德维克"), QStringLiteral("阿尔法德"), QStringLiteral("贝塔维拉"),
                            QStringLiteral("伽马德拉")};
-    QStringList lines{QStringLiteral("[所有角色]"), QStringLiteral("角色0=罗德维克"), QStringLiteral("[所有球队]"),
-                      QStringLiteral("球队0=四人队"), QStringLiteral("[四人队]")};
+    QStringList lines{QStringLiteral("[所有角色]"), QStringLiteral("角色0=罗德维克"),
+                      QStringLiteral("[所有球队]"), QStringLiteral("球队0=四人队"),
+                      QStringLiteral("[四人队]")};
     for (int i = 0; i < four.size(); ++i)
         lines << QStringLiteral("角色%1=%2").arg(i + 1).arg(four.at(i));
     lines << QStringLiteral("[角色SF]");

@@ -300,7 +300,8 @@ void TestControls::frameInteriorStopsAtItsBorder()
     };
     for (const auto& [inside, border] : sides) {
         QCOMPARE(image.pixelColor(inside), back);
-        QVERIFY2(image.pixelColor(border) != back, qPrintable(QStringLiteral("%1,%2").arg(border.x()).arg(border.y())));
+        QVERIFY2(image.pixelColor(border) != back,
+                 qPrintable(QStringLiteral("%1,%2").arg(border.x()).arg(border.y())));
     }
     frame.setBorder(false);
     QCOMPARE(frame.interior(), frame.rect());

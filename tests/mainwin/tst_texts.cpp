@@ -12,10 +12,9 @@
 // Texts of the main window that the font we ship must show whole and
 // readable: every result a finished outfit row can show, and the panel
 // numbers ㈠ to ㈣ in the panel captions and the message line.
-class TestTexts : public QObject
-{
+class TestTexts : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init();
     void cleanup();
 
@@ -24,7 +23,7 @@ class TestTexts : public QObject
     void panelNumbersReadAtTheSizeOfTheirText_data();
     void panelNumbersReadAtTheSizeOfTheirText();
 
-  private:
+private:
     QPointer<Main> main;
 };
 
@@ -86,7 +85,8 @@ void TestTexts::resultTextsFitTheirBoxes_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("longest"); // the widest of them in the window's font
-    const QStringList longest{"中投+11弹跳+10", "中投+9 灌篮+3", "篮板+9 抢断+3", "弹跳+9 对抗+3", "三分+2 抢断+2"};
+    const QStringList longest{"中投+11弹跳+10", "中投+9 灌篮+3", "篮板+9 抢断+3", "弹跳+9 对抗+3",
+                              "三分+2 抢断+2"};
     for (const OutfitTwoListRow& row : OutfitTwoListRows())
         QTest::newRow(OutfitResultLabelName(row.label))
             << QString::fromLatin1(OutfitResultLabelName(row.label)) << resultTexts(row)
@@ -106,8 +106,10 @@ void TestTexts::resultTextsFitTheirBoxes()
     for (const QString& text : texts) {
         result->setCaption(text);
         const int width = result->fontMetrics().horizontalAdvance(text);
-        QVERIFY2(width <= result->contentsRect().width(),
-                 qPrintable(QStringLiteral("%1: %2 px in %3").arg(text).arg(width).arg(result->contentsRect().width())));
+        QVERIFY2(
+            width <= result->contentsRect().width(),
+            qPrintable(
+                QStringLiteral("%1: %2 px in %3").arg(text).arg(width).arg(result->contentsRect().width())));
     }
 }
 
@@ -115,10 +117,14 @@ void TestTexts::panelNumbersReadAtTheSizeOfTheirText_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
-    QTest::newRow("panel ㈠") << "Frame2" << "角色能力设定㈠";
-    QTest::newRow("panel ㈡") << "Frame2_2" << "角色能力设定㈡";
-    QTest::newRow("panel ㈢") << "Frame2_3" << "角色能力设定㈢";
-    QTest::newRow("panel ㈣") << "Frame2_4" << "角色能力设定㈣";
+    QTest::newRow("panel ㈠") << "Frame2"
+                              << "角色能力设定㈠";
+    QTest::newRow("panel ㈡") << "Frame2_2"
+                              << "角色能力设定㈡";
+    QTest::newRow("panel ㈢") << "Frame2_3"
+                              << "角色能力设定㈢";
+    QTest::newRow("panel ㈣") << "Frame2_4"
+                              << "角色能力设定㈣";
     QTest::newRow("clothing prompt") << "Tip"
                                      << "设定角色的衣物能力。[ 双击“角色能力设定”可切换查看㈠㈡㈢㈣ ]";
     QTest::newRow("decoration prompt") << "Tip"

@@ -81,16 +81,17 @@ private slots:
         const auto escape = [](unsigned char b) {
             return QByteArray("\xF4\x8F") + char(0xB8 + (b >> 6)) + char(0x80 | (b & 0x3F));
         };
-        QTest::newRow("GBK only") << QByteArray("\xC7\xF2\xB6\xD3") << QByteArray("球队") << QByteArray("球队");
+        QTest::newRow("GBK only") << QByteArray("\xC7\xF2\xB6\xD3") << QByteArray("球队")
+                                  << QByteArray("球队");
         QTest::newRow("0xFF between characters")
-            << QByteArray("\xC7\xF2\xFF\xB6\xD3") << QByteArray("球" + escape(0xFF) + "队") << QByteArray("球" + Fffd + "队");
+            << QByteArray("\xC7\xF2\xFF\xB6\xD3") << QByteArray("球" + escape(0xFF) + "队")
+            << QByteArray("球" + Fffd + "队");
         QTest::newRow("unassigned pair, both bytes")
-            << QByteArray("\xAA\xA1" "x") << QByteArray(escape(0xAA) + escape(0xA1) + "x")
-            << QByteArray(Fffd + "x");
+            << QByteArray("\xAA\xA1x") << QByteArray(escape(0xAA) + escape(0xA1) + "x") << QByteArray(Fffd + "x");
         QTest::newRow("unassigned pair with ASCII trail")
             << QByteArray("\xA1\x5D") << QByteArray(escape(0xA1) + escape(0x5D)) << Fffd;
-        QTest::newRow("lead byte at the end") << QByteArray("a\x81") << QByteArray("a" + escape(0x81))
-                                              << QByteArray("a" + Fffd);
+        QTest::newRow("lead byte at the end")
+            << QByteArray("a\x81") << QByteArray("a" + escape(0x81)) << QByteArray("a" + Fffd);
         QTest::newRow("lead byte before a line end keeps it")
             << QByteArray("\x81\r\n") << QByteArray(escape(0x81) + "\r\n") << QByteArray(Fffd + "\r\n");
     }

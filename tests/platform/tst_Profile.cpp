@@ -83,9 +83,10 @@ private slots:
         std::string result;
         QCOMPARE(Profile::deleteSection(view(file), b.exact, result), Profile::Edit::Changed);
         QCOMPARE(bytes(result), "[" + lone + "]\r\nk=1\r\n[list]\r\na=" + lone + "\r\nb=" + pair + "\r\n");
-        QCOMPARE(Profile::writeString(view(file), b.exact, "k", std::nullopt, result), Profile::Edit::Changed);
-        QCOMPARE(bytes(result), "[" + lone + "]\r\nk=1\r\n[" + pair + "]\r\n[list]\r\na=" + lone + "\r\nb=" +
-                                    pair + "\r\n");
+        QCOMPARE(Profile::writeString(view(file), b.exact, "k", std::nullopt, result),
+                 Profile::Edit::Changed);
+        QCOMPARE(bytes(result),
+                 "[" + lone + "]\r\nk=1\r\n[" + pair + "]\r\n[list]\r\na=" + lone + "\r\nb=" + pair + "\r\n");
         QCOMPARE(Profile::writeString(view(file), a.exact, "k", "3", result), Profile::Edit::Changed);
         QCOMPARE(bytes(result), "[" + lone + "]\r\nk=3\r\n[" + pair + "]\r\nk=2\r\n[list]\r\na=" + lone +
                                     "\r\nb=" + pair + "\r\n");

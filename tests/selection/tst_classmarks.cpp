@@ -94,7 +94,8 @@ void TestClassMarks::sumMark_data()
     QTest::newRow("level") << "280" << 280 << "" << QColor(0, 0, 0);
     QTest::newRow("below") << "250" << 280 << "↓30" << QColor(0, 128, 128);
     QTest::newRow("no values") << "0" << 290 << "↓290" << QColor(0, 128, 128);
-    QTest::newRow("huge total") << "100000000000000000000" << 290 << "↑99999999999999999710" << QColor(255, 0, 0);
+    QTest::newRow("huge total") << "100000000000000000000" << 290 << "↑99999999999999999710"
+                                << QColor(255, 0, 0);
 }
 
 void TestClassMarks::sumMark()

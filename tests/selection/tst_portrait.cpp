@@ -226,7 +226,8 @@ void TestPortrait::missingTextBelowTheEdgeIsNotKept()
     QVERIFY(startInside > 2);
     for (int i = 0; i < startInside + 40; ++i)
         portrait->LoadPortrait(QStringLiteral("甲"));
-    QCOMPARE(portrait->printedText(), QStringList(startInside, QStringLiteral("无头像，请检查客户端完整性！")));
+    QCOMPARE(portrait->printedText(),
+             QStringList(startInside, QStringLiteral("无头像，请检查客户端完整性！")));
 
     // The text position never moves back: a picture and a later missing one
     // add nothing that could be seen.
