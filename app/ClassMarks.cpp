@@ -5,7 +5,7 @@
 
 namespace {
 
-ClassMark markOf(double value, double reference)
+ClassMark markOf(const DecimalNumber& value, const DecimalNumber& reference)
 {
     if (value > reference)
         return {ClassMarkKind::Above, QStringLiteral("↑") + NumberText(value - reference)};
@@ -31,7 +31,7 @@ QColor ClassMarkColour(ClassMarkKind kind)
 
 ClassMark AbilityClassMark(const QString& valueCaption, int reference)
 {
-    const std::optional<double> value = StrictNumber(valueCaption);
+    const std::optional<DecimalNumber> value = StrictNumber(valueCaption);
     if (!value)
         return {};
     return markOf(*value, reference);
@@ -44,7 +44,7 @@ ClassMark SumClassMark(const QString& recordTotal, int rowTotal)
 
 QString AbilitySumText(const std::array<QString, 12>& valueCaptions)
 {
-    double sum = 0;
+    DecimalNumber sum;
     for (const QString& caption : valueCaptions)
         sum += LenientNumber(caption);
     return NumberText(sum);

@@ -5,6 +5,7 @@
 #include "common/ProgramIcon.h"
 #include "forms/Colors.h"
 #include "forms/DropDownList.h"
+#include "forms/FormStyle.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
 #include "forms/Line.h"
@@ -297,8 +298,13 @@ void Main::buildPanel1()
 static Label* resultLabel(Label* label)
 {
     label->setBorder(true);
+    // The boxes were designed for digits and signs half as wide as a Chinese
+    // character: "中投+11跑动+10" just fills 有鞋装's. The window font's are
+    // wider, and the box cannot grow past its frame, so its digits are the
+    // narrow ones of the same family.
+    label->setFont(FormStyle::withHalfWidthLatin(label->font()));
     // One line: a wrapped second attribute would fall below the box and
-    // vanish ("三分+2 抢断+2" just overruns the width in this font).
+    // vanish.
     label->setWordWrap(false);
     label->setEnabled(false);
     return label;

@@ -30,3 +30,8 @@ QString FromGbk(const QByteArray& bytes)
 {
     return QString::fromStdString(Codepage::gbkToUtf8(view(bytes)));
 }
+
+QString ShownText(const QString& exact)
+{
+    return QString::fromStdString(Codepage::shownText(view(exact.toUtf8())));
+}

@@ -15,3 +15,7 @@ std::optional<QByteArray> ToGbk(const QString& text);
 
 // Text of GBK bytes; bytes that are not GBK become U+FFFD.
 QString FromGbk(const QByteArray& bytes);
+
+// What to show of exact text (ReadIniExact): its bytes as the ordinary
+// reading shows them, U+FFFD for what GBK cannot decode.
+QString ShownText(const QString& exact);

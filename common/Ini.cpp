@@ -99,6 +99,19 @@ QString ReadIni(const QString& section, const QString& key, const std::optional<
     return trimSpaces(now.empty() ? fallback : QString::fromStdString(now));
 }
 
+QString ReadIniExact(const QString& section, const QString& key)
+{
+    if (IniPath.isEmpty())
+        return QString();
+    const std::string path = filePath();
+    const std::string sectionText = utf8(section);
+    const std::string keyText = utf8(key);
+    IniBatch* batch = IniBatch::on(path);
+    const Profile::Value value = batch ? batch->getString(sectionText, keyText, ReadBufferSize)
+                                       : ProfileFile::getString(path, sectionText, keyText, ReadBufferSize);
+    return trimSpaces(QString::fromStdString(value.exact));
+}
+
 bool WriteIni(const QString& section, const QString& key, const QString& value)
 {
     // An empty IniPath gives an empty path, which the file routines refuse.

@@ -26,6 +26,14 @@ extern QString IniPath;
 QString ReadIni(const QString& section, const QString& key,
                 const std::optional<QString>& defaultValue = std::nullopt);
 
+// The value of section/key as the file holds it, for a name that must find
+// its way back to the same bytes (a listed name that is then deleted): as
+// ReadIni without a default, but bytes that GBK cannot decode come back as
+// byte escapes (see platform/Codepage.h), which the routines here take back
+// as those bytes in a section or key name. Writes nothing, not even the
+// clean-up of an empty key. ShownText gives what to show of it.
+QString ReadIniExact(const QString& section, const QString& key);
+
 // Sets section/key to value, creating the file, the section and the key as needed.
 bool WriteIni(const QString& section, const QString& key, const QString& value);
 

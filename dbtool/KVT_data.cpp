@@ -1,5 +1,6 @@
 #include "dbtool/KVT_data.h"
 
+#include "common/Gbk.h"
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
 #include "dbtool/KVT_dataLayout.h"
@@ -16,15 +17,16 @@
 #include "forms/Dialogs.h"
 #include "forms/EditableCombo.h"
 #include "forms/Environment.h"
+#include "forms/FormStyle.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
+#include "forms/TextRules.h"
 #include "forms/Twips.h"
 
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QUrl>
 
 using namespace DatabaseFormat;
@@ -118,17 +120,10 @@ TextBox* infoBox(QWidget* container, const char* name, int maxLength)
 }
 
 // The date box was designed for a font whose digits are half as wide as a
-// Chinese character: "YYYY/MM/DD" just fills it. The window font's digits are
-// wider, so the box takes the monospaced cut of the same family when it is
-// installed, which keeps the design's proportions.
+// Chinese character: "YYYY/MM/DD" just fills it.
 void useNarrowDigits(TextBox* box)
 {
-    const QString mono = QStringLiteral("WenQuanYi Zen Hei Mono");
-    if (!QFontDatabase::families().contains(mono))
-        return;
-    QFont f = box->font();
-    f.setFamily(mono);
-    box->setFont(f);
+    box->setFont(FormStyle::withHalfWidthLatin(box->font()));
 }
 
 // A text set by code is shown from its start, as the classic text box does
@@ -443,7 +438,16 @@ void KVT_data::OpenDatabase()
     xingming->clear();
     const QStringList names = NumberedList::allCharacters().scan();
     xingming->addItems(names);
+    // Names with bytes GBK cannot decode read with U+FFFD; their items carry
+    // the names as the file holds them.
+    if (names.join(QString()).contains(QChar::ReplacementCharacter)) {
+        const QStringList exact = NumberedList::allCharacters().scanExact();
+        for (int i = 0; i < names.size() && exact.size() == names.size(); ++i)
+            if (exact.at(i) != names.at(i))
+                xingming->setItemData(i, exact.at(i));
+    }
     xingming->setText(names.isEmpty() ? QString() : names.first());
+    RememberPick(names.isEmpty() ? -1 : 0);
 
     qiudui->clear();
     qiudui->addItems(NumberedList::teams().scan());
@@ -469,7 +473,7 @@ void KVT_data::LoadCharacterFields()
     // refills the recommended position by both; the stored recommended
     // position then replaces what the refill left and fills the same-class
     // list; the team fills the member list.
-    const QString name = xingming->text();
+    const QString name = CharacterSection();
     xingbie->setText(ReadIni(name, GenderKey));
     zhiye->setText(ReadIni(name, ClassKey));
     tuijianzhiye->setText(ReadIni(name, RecommendedPositionKey));
@@ -480,11 +484,27 @@ void KVT_data::LoadCharacterFields()
         setBoxText(boxes.at(i), ReadIni(name, AbilityKeys.at(i)));
     setBoxText(lianjie, ReadIni(name, LinkKey));
     Teshu->setValue(ReadIni(name, SpecialKey) == SpecialValue);
-    Label21->setCaption(name + QStringLiteral("专属讨论链接："));
+    Label21->setCaption(ShownText(name) + QStringLiteral("专属讨论链接："));
+}
+
+void KVT_data::RememberPick(int index)
+{
+    m_unshownPick.reset();
+    const QVariant exact = index >= 0 ? xingming->itemData(index) : QVariant();
+    if (exact.isValid() && TextRules::singleLineGbk(xingming->itemText(index)) == xingming->text())
+        m_unshownPick = UnshownName{exact.toString(), xingming->text()};
+}
+
+QString KVT_data::CharacterSection() const
+{
+    if (m_unshownPick && xingming->text() == m_unshownPick->boxText)
+        return m_unshownPick->exact;
+    return xingming->text();
 }
 
 void KVT_data::xingming_Click()
 {
+    RememberPick(xingming->currentIndex());
     LoadCharacterFields();
 }
 

@@ -2,6 +2,8 @@
 
 #include "forms/Form.h"
 
+#include <optional>
+
 class CheckBox;
 class CommandButton;
 class EditableCombo;
@@ -130,6 +132,14 @@ class KVT_data : public Form
     // The twelve ability boxes in the shared ability order (跑动 ... 近投).
     QList<TextBox*> abilityBoxes() const;
 
+    // The section of the character being edited: the text of the name box,
+    // or, while the box still shows what a pick from the list left in it, the
+    // picked name as the file holds it. A listed name with bytes GBK cannot
+    // decode shows them as U+FFFD, which the box cannot hold; its list item
+    // carries the exact name (ReadIniExact), so its record loads and can be
+    // deleted, and no other record of the name the box shows is touched.
+    QString CharacterSection() const;
+
     // Procedures of the window.
     void OpenDatabase();
     void LoadCharacterFields();
@@ -184,6 +194,15 @@ class KVT_data : public Form
     void Form_Load() override;
 
   private:
+    // Remembers the exact name of the character list's item at index, when
+    // it has one and the box shows that item.
+    void RememberPick(int index);
+    struct UnshownName {
+        QString exact;
+        QString boxText;
+    };
+    std::optional<UnshownName> m_unshownPick;
+
     void createControls();
     void setFocusOrder();
     void connectHandlers();

@@ -1,6 +1,7 @@
 // Character editing: save, delete, refresh, the removals from a team and from
 // a class, and the input guards of the character editor.
 
+#include "common/Gbk.h"
 #include "common/Ini.h"
 #include "common/IniBatch.h"
 #include "dbtool/EditorDialogs.h"
@@ -151,13 +152,15 @@ void KVT_data::shanchu_Click()
 {
     xingming->setFocus();
     IniPath = databasePath();
-    const QString name = trimmedName(xingming);
+    // A picked name the box cannot show is deleted as the file holds it.
+    const bool picked = CharacterSection() != xingming->text();
+    const QString name = picked ? CharacterSection() : trimmedName(xingming);
     if (name.isEmpty())
         return;
     // A fixed section is never deleted as a character.
-    if (!SectionName::storable(name) || ReservedNames::contains(name))
+    if ((!picked && !SectionName::storable(name)) || ReservedNames::contains(name))
         return refuse(xingming);
-    if (!EditorDialogs::confirm(QStringLiteral("将要删除角色“") + name +
+    if (!EditorDialogs::confirm(QStringLiteral("将要删除角色“") + ShownText(name) +
                                 QStringLiteral("”的数据，是否继续？")))
         return;
 

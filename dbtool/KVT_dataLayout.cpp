@@ -15,8 +15,15 @@ const std::vector<Place> kPlaces = {
     {"Label34",        "Xinxi",    180,  840,  0,    0},
     {"Change",         "Xinxi",    990,  810,  3015, 270},
 
-    // Character editor.
-    {"JSshuju",        "KVT_data", 120,  1550, 4180, 5775},
+    // Character editor. The design's sizes were made for a font whose lines
+    // are 12 pixels high and whose Chinese characters are 12 wide; the
+    // window's font keeps the width but takes 16 pixels a line. The frame is
+    // one pixel taller (5775 designed), so the red note at its foot, a line of
+    // that height, clears the frame's bottom border; the two lists are 90
+    // twips taller (930 designed), so they show four names without a scroll
+    // bar as designed, and the member list 10 twips wider (800 designed), so
+    // a four-character name fits, still clear of the label beside it.
+    {"JSshuju",        "KVT_data", 120,  1550, 4180, 5790},
     {"Label2",         "JSshuju",  390,  300,  0,    0},
     {"xingming",       "JSshuju",  840,  255,  1335, 300},
     {"Label14",        "JSshuju",  390,  690,  0,    0},
@@ -30,9 +37,9 @@ const std::vector<Place> kPlaces = {
     {"Label16",        "JSshuju",  180,  2250, 0,    0},
     {"qiudui",         "JSshuju",  600,  2205, 1575, 300},
     {"Label20",        "JSshuju",  180,  2655, 0,    0},
-    {"ListQiudui",     "JSshuju",  360,  2640, 800,  930},
+    {"ListQiudui",     "JSshuju",  360,  2640, 810,  1020},
     {"Label31",        "JSshuju",  1200, 2655, 0,    0},
-    {"ListJuese",      "JSshuju",  1380, 2640, 1035, 930},
+    {"ListJuese",      "JSshuju",  1380, 2640, 1035, 1020},
     // The twelve abilities: boxes 285 twips apart, the last one 300, so the
     // column runs from 240 to 3390; each label 45 twips below its box's top.
     {"Label1",         "JSshuju",  2640, 285,  0,    0},
@@ -69,8 +76,8 @@ const std::vector<Place> kPlaces = {
     {"shuaxin",        "caozuo",   2760, 360,  735,  375},
     {"Label32",        "JSshuju",  240,  5520, 0,    0},
 
-    // Skill editor.
-    {"JNshuju",        "KVT_data", 4560, 1550, 4180, 5775},
+    // Skill editor, as tall as the character editor whose place it takes.
+    {"JNshuju",        "KVT_data", 4560, 1550, 4180, 5790},
     {"Frame1",         "JNshuju",  120,  240,  3975, 330},
     {"C",              "Frame1",   120,  20,   700,  275},
     {"PF",             "Frame1",   840,  20,   700,  275},

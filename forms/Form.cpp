@@ -205,6 +205,12 @@ void Form::clearPicture()
 
 void Form::printText(const QString& text)
 {
+    // The text position only moves down, so a line that starts below the
+    // client area never comes into view: it is not kept, and the position
+    // stays at the edge (a window printing without end would otherwise keep,
+    // and repaint, every line it ever printed).
+    if (m_currentY >= height())
+        return;
     m_printed.append({m_currentY, text});
     m_currentY += QFontMetrics(font()).height();
     update();

@@ -89,7 +89,9 @@ public:
     void setPicture(const QPixmap& picture);
     void clearPicture();
     bool hasPicture() const { return !m_picture.isNull(); }
-    // Writes a line of text at the left edge, below the previous one.
+    // Writes a line of text at the left edge, below the previous one. A line
+    // that would start below the client area is dropped: the windows that
+    // print have a fixed size, so it could never be seen.
     void printText(const QString& text);
     QStringList printedText() const;
 

@@ -25,6 +25,17 @@ QFont FormStyle::font(qreal pointSize, bool bold)
     return f;
 }
 
+QFont FormStyle::withHalfWidthLatin(const QFont& font)
+{
+    static const QString mono = QStringLiteral("WenQuanYi Zen Hei Mono");
+    static const bool installed = QFontDatabase::families().contains(mono);
+    if (!installed || font.family().compare(QLatin1String("WenQuanYi Zen Hei"), Qt::CaseInsensitive) != 0)
+        return font;
+    QFont f = font;
+    f.setFamily(mono);
+    return f;
+}
+
 void FormStyle::applyToApplication()
 {
     static bool applied = false;

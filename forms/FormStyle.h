@@ -19,6 +19,12 @@ public:
     static QString fontFamily();
     // The window font in a given size; 9 pt regular is what every control starts with.
     static QFont font(qreal pointSize = 9, bool bold = false);
+    // The font with digits and Latin letters half as wide as a Chinese
+    // character, as the windows were designed: the monospaced cut of
+    // "WenQuanYi Zen Hei" (same Chinese glyphs, narrower digits) when the
+    // font is that family and the cut is installed; otherwise the font itself.
+    // For boxes whose design just holds a text of digits and Chinese.
+    static QFont withHalfWidthLatin(const QFont& font);
     // Idempotent: sets the application font and style once.
     static void applyToApplication();
 };

@@ -1,6 +1,7 @@
 #include "forms/Frame.h"
 
 #include "forms/FormStyle.h"
+#include "forms/FormText.h"
 
 #include <QPainter>
 
@@ -27,6 +28,32 @@ void Frame::setBorder(bool on)
     update();
 }
 
+namespace {
+
+// The border's line runs through the middle of the caption.
+int borderTop(const QFont& font)
+{
+    return QFontMetrics(font).height() / 2;
+}
+
+}  // namespace
+
+QRect Frame::interior() const
+{
+    if (!m_border)
+        return rect();
+    // Inside the two lines of the etched border (see paintEvent).
+    return QRect(QPoint(2, borderTop(font()) + 2), QPoint(width() - 3, height() - 3));
+}
+
+QRect Frame::captionRect() const
+{
+    if (!m_border || m_caption.isEmpty())
+        return {};
+    const QFontMetrics fm(font());
+    return {6, 0, fm.horizontalAdvance(m_caption) + 4, fm.height()};
+}
+
 void Frame::paintEvent(QPaintEvent* event)
 {
     Control::paintEvent(event);
@@ -34,7 +61,7 @@ void Frame::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     const QFontMetrics fm(font());
-    const int top = fm.height() / 2;
+    const int top = borderTop(font());
     const QRect box(0, top, width() - 1, height() - top - 1);
     // Etched line: dark grey with a white copy one pixel down and right.
     painter.setPen(Qt::white);
@@ -43,10 +70,9 @@ void Frame::paintEvent(QPaintEvent* event)
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     if (m_caption.isEmpty())
         return;
-    const int x = 6;
-    const QRect textRect(x, 0, fm.horizontalAdvance(m_caption) + 4, fm.height());
+    const QRect textRect = captionRect();
     painter.fillRect(textRect, backColor().isValid() ? backColor() : palette().color(QPalette::Window));
     painter.setFont(font());
     painter.setPen(isEnabled() ? m_captionColor : QColor(128, 128, 128));
-    painter.drawText(textRect, Qt::AlignCenter, m_caption);
+    FormText::draw(painter, textRect, Qt::AlignCenter, m_caption);
 }

@@ -30,6 +30,14 @@ public:
     bool border() const { return m_border; }
     void setBorder(bool on);
 
+    // Where the caption is drawn, centred, in the gap it leaves in the top
+    // of the border; empty without border or caption.
+    QRect captionRect() const;
+
+    // The area inside the etched border (the whole frame without one): what
+    // a control must keep to so that it hides no part of the border.
+    QRect interior() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

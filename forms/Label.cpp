@@ -1,6 +1,7 @@
 #include "forms/Label.h"
 
 #include "forms/FormStyle.h"
+#include "forms/FormText.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -42,6 +43,9 @@ void Label::setAlignment(Qt::Alignment horizontal)
 void Label::setBorder(bool on)
 {
     m_border = on;
+    // The text keeps inside the border: contentsRect() is where it goes.
+    const int margin = on ? kBorder : 0;
+    setContentsMargins(margin, margin, margin, margin);
     fit();
     update();
 }
@@ -118,7 +122,7 @@ void Label::paintEvent(QPaintEvent* event)
 {
     Control::paintEvent(event);
     QPainter painter(this);
-    QRect area = rect();
+    const QRect area = contentsRect();
     if (m_border) {
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawLine(0, 0, width() - 1, 0);
@@ -126,7 +130,6 @@ void Label::paintEvent(QPaintEvent* event)
         painter.setPen(palette().color(QPalette::Light));
         painter.drawLine(0, height() - 1, width() - 1, height() - 1);
         painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
-        area.adjust(kBorder, kBorder, -kBorder, -kBorder);
     }
     const int flags = static_cast<int>(m_alignment) | Qt::AlignTop | (m_autoSize || !m_wordWrap ? 0 : Qt::TextWordWrap);
     const QString text = shownText();
@@ -134,12 +137,12 @@ void Label::paintEvent(QPaintEvent* event)
     if (!isEnabled()) {
         // The classic greyed text: an etched white copy under a grey one.
         painter.setPen(Qt::white);
-        painter.drawText(area.translated(1, 1), flags, text);
+        FormText::draw(painter, area.translated(1, 1), flags, text);
         painter.setPen(QColor(128, 128, 128));
     } else {
         painter.setPen(m_foreColor);
     }
-    painter.drawText(area, flags, text);
+    FormText::draw(painter, area, flags, text);
 }
 
 void Label::setWordWrap(bool on)

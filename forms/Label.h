@@ -19,7 +19,8 @@
 // - Alignment: Qt::AlignLeft (default), Qt::AlignHCenter, Qt::AlignRight.
 // - Background transparent until setBackColor; text black until setForeColor.
 // - Font: the window font (9 pt regular) until changed with the setters.
-// - Border: setBorder(true) draws the single-line sunken border of a result label.
+// - Border: setBorder(true) draws the single-line sunken border of a result
+//   label; the text then keeps to contentsRect(), inside it.
 // - Disabled: the text is drawn greyed and the label raises no events.
 class Label : public Control {
     Q_OBJECT

@@ -86,7 +86,11 @@ void appendUtf8(std::string& out, char32_t cp)
 
 }  // namespace
 
-std::string Codepage::gbkToUtf8(std::string_view gbk)
+namespace {
+
+// GBK bytes to UTF-8; each character that is not GBK (an unassigned pair, or
+// a single byte) goes to undecodable with its bytes.
+template <typename Undecodable> std::string decodeGbk(std::string_view gbk, Undecodable&& undecodable)
 {
     if (isAscii(gbk))
         return std::string(gbk);
@@ -94,16 +98,18 @@ std::string Codepage::gbkToUtf8(std::string_view gbk)
     Converter& conv = decoder();
     if (!conv.ok()) {
         // Without the converter only ASCII can be told; the rest is marked, not dropped.
-        for (std::size_t i = 0; i < gbk.size(); i += gbkCharLength(gbk, i)) {
+        for (std::size_t i = 0; i < gbk.size();) {
+            const std::size_t n = Codepage::gbkCharLength(gbk, i);
             if (static_cast<unsigned char>(gbk[i]) < 0x80)
                 out += gbk[i];
             else
-                out += ReplacementUtf8;
+                undecodable(out, gbk.substr(i, n));
+            i += n;
         }
         return out;
     }
-    // A GBK byte never grows beyond 3 UTF-8 bytes (U+FFFD and the euro sign are 3).
-    out.resize(gbk.size() * 3);
+    // A GBK byte never grows beyond 4 UTF-8 bytes (an escape is 4).
+    out.resize(gbk.size() * 4);
     std::size_t written = 0;
     std::size_t at = 0;
     while (at < gbk.size()) {
@@ -118,12 +124,81 @@ std::string Codepage::gbkToUtf8(std::string_view gbk)
         }
         // iconv stops at the first byte that is not GBK; mark it and go on
         // with the structure the parser sees (an unassigned pair is one character).
-        const std::size_t skip = gbkCharLength(gbk, at);
-        out.replace(written, ReplacementUtf8.size(), ReplacementUtf8);
-        written += ReplacementUtf8.size();
+        const std::size_t skip = Codepage::gbkCharLength(gbk, at);
+        out.resize(written);
+        undecodable(out, gbk.substr(at, skip));
+        written = out.size();
+        out.resize(written + (gbk.size() - at) * 4);
         at += skip;
     }
     out.resize(written);
+    return out;
+}
+
+}  // namespace
+
+std::string Codepage::gbkToUtf8(std::string_view gbk)
+{
+    return decodeGbk(gbk, [](std::string& out, std::string_view) { out += ReplacementUtf8; });
+}
+
+std::string Codepage::gbkToUtf8Exact(std::string_view gbk)
+{
+    return decodeGbk(gbk, [](std::string& out, std::string_view bytes) {
+        for (const char b : bytes)
+            appendUtf8(out, ByteEscapeBase + static_cast<unsigned char>(b));
+    });
+}
+
+std::optional<std::string> Codepage::exactToGbk(std::string_view exact)
+{
+    std::string out;
+    std::size_t run = 0;  // start of the text since the last escape
+    const auto flush = [&](std::size_t end) {
+        if (end == run)
+            return true;
+        const auto part = utf8ToGbk(exact.substr(run, end - run));
+        if (!part)
+            return false;
+        out += *part;
+        return true;
+    };
+    for (std::size_t at = 0; at < exact.size();) {
+        if (static_cast<unsigned char>(exact[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        char32_t cp = 0;
+        const std::size_t n = utf8Decode(exact, at, cp);
+        if (isByteEscape(cp)) {
+            if (!flush(at))
+                return std::nullopt;
+            out += static_cast<char>(cp - ByteEscapeBase);
+            run = at + n;
+        }
+        at += n;
+    }
+    if (!flush(exact.size()))
+        return std::nullopt;
+    return out;
+}
+
+std::string Codepage::shownText(std::string_view exact)
+{
+    // As the bytes read: one U+FFFD for an unassigned pair.
+    if (const auto gbk = exactToGbk(exact))
+        return gbkToUtf8(*gbk);
+    std::string out;
+    out.reserve(exact.size());
+    for (std::size_t at = 0; at < exact.size();) {
+        char32_t cp = 0;
+        const std::size_t n = utf8Decode(exact, at, cp);
+        if (isByteEscape(cp))
+            out += ReplacementUtf8;
+        else
+            out.append(exact.substr(at, n));
+        at += n;
+    }
     return out;
 }
 

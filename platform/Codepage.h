@@ -38,8 +38,31 @@ public:
     static std::string gbkToUtf8(std::string_view gbk);
 
     // UTF-8 to GBK; std::nullopt when the text is not valid UTF-8 or holds a
-    // character that GBK lacks (U+FFFD included). Nothing is replaced by '?'.
+    // character that GBK lacks (U+FFFD and byte escapes included). Nothing is
+    // replaced by '?'.
     static std::optional<std::string> utf8ToGbk(std::string_view utf8);
+
+    // Exact text: GBK bytes to UTF-8 that keeps every byte, so that a name
+    // read from a file can find the same bytes again. As gbkToUtf8, but each
+    // byte of a character that is not GBK becomes a byte escape, the code
+    // point ByteEscapeBase + the byte, instead of one U+FFFD for the character.
+    // The escapes lie in the private use plane 16, which GBK has nothing of;
+    // only bytes 0x40 to 0xFF are ever escaped (a byte below 0x40 is always
+    // ASCII on its own), so no escape stands for a line end, NUL or '='.
+    static constexpr char32_t ByteEscapeBase = 0x10FE00;
+    static constexpr bool isByteEscape(char32_t codePoint)
+    {
+        return codePoint >= ByteEscapeBase + 0x40 && codePoint <= ByteEscapeBase + 0xFF;
+    }
+    static std::string gbkToUtf8Exact(std::string_view gbk);
+
+    // The bytes of exact text: byte escapes as their bytes, the rest as
+    // utf8ToGbk. exactToGbk(gbkToUtf8Exact(bytes)) == bytes for any bytes.
+    // std::nullopt when the rest cannot be converted.
+    static std::optional<std::string> exactToGbk(std::string_view exact);
+
+    // Exact text as shown to the user: as gbkToUtf8 shows its bytes.
+    static std::string shownText(std::string_view exact);
 
     // Whether utf8ToGbk would succeed: the check to make before storing a
     // user's text in a GBK file.

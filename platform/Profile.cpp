@@ -182,6 +182,7 @@ struct Name {
     std::string utf8;        // trimmed
     std::string bytes;       // in the file's encoding, when encodable
     bool encodable = false;  // the file's encoding can hold it
+    bool writable = false;   // and it may be written as a new name
     bool exact = false;      // comparing bytes gives the same answer as comparing decoded text
     bool never = false;      // no name in the file can decode to it
 
@@ -190,10 +191,12 @@ struct Name {
         // Bytes that are not valid in the file decode to U+FFFD, so a name
         // holding U+FFFD can only be compared as decoded text. Without one, a
         // name the encoding cannot hold matches nothing the file can hold.
+        // Byte escapes (exact text of a GBK file) stand for their bytes.
         const bool replacement = utf8.find("\xEF\xBF\xBD") != std::string::npos;
-        if (auto e = encode(utf8, encoding)) {
+        if (auto e = encoding == Encoding::Gbk ? Codepage::exactToGbk(utf8) : encode(utf8, encoding)) {
             bytes = std::move(*e);
             encodable = true;
+            writable = encode(utf8, encoding).has_value();
             exact = !replacement;
         } else {
             never = !replacement;
@@ -366,6 +369,9 @@ Profile::Value readValue(std::string_view file, Encoding encoding, std::size_t s
                     n += c;
             }
             result.text = Codepage::gbkToUtf8(raw.substr(0, n));
+            // U+FFFD marks the bytes that are not GBK: GBK has no U+FFFD.
+            const bool undecodable = result.text.find("\xEF\xBF\xBD") != std::string::npos;
+            result.exact = undecodable ? Codepage::gbkToUtf8Exact(raw.substr(0, n)) : result.text;
             result.length = n;
         } else {
             // A UTF-8 file still hands the caller its value in GBK terms.
@@ -386,6 +392,7 @@ Profile::Value readValue(std::string_view file, Encoding encoding, std::size_t s
                 utf8.resize(cut);
             }
             result.text = std::move(utf8);
+            result.exact = result.text;
             result.length = length;
         }
         return result;
@@ -416,7 +423,7 @@ Profile::Edit plannedWrite(std::string_view file, Encoding encoding, const Locat
     if (!at.section) {
         if (!value)
             return Edit::Unchanged;
-        if (!wantSection.encodable || !wantKey.encodable || !newValue)
+        if (!wantSection.writable || !wantKey.writable || !newValue)
             return Edit::Refused;
         std::string add;
         const std::size_t start = bodyStart(encoding);
@@ -455,7 +462,7 @@ Profile::Edit plannedWrite(std::string_view file, Encoding encoding, const Locat
 
     if (!value)
         return Edit::Unchanged;
-    if (!wantKey.encodable || !newValue)
+    if (!wantKey.writable || !newValue)
         return Edit::Refused;
     std::string add;
     if (at.last.next == at.last.end)  // the file's last line, without a line end

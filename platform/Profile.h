@@ -34,7 +34,11 @@
 //   merges two names (丄 81 41 and 乤 81 61 differ). Blanks around the names
 //   the caller passes are ignored.
 // - Of duplicate sections or keys the first copy counts, for reads and writes.
-// - Bytes that are not valid in the file's encoding read as U+FFFD.
+// - Bytes that are not valid in the file's encoding read as U+FFFD. A GBK
+//   file's value is also given as exact text (Codepage::gbkToUtf8Exact),
+//   which keeps those bytes as byte escapes; a section or key name holding
+//   byte escapes finds exactly the name with those bytes. Such a name is only
+//   found, never written anew (a new section or key holding it is refused).
 //
 // Writing rules:
 // - A write that changes nothing returns Unchanged and produces no bytes.
@@ -62,6 +66,8 @@ public:
     struct Value {
         bool found = false;       // the section holds an entry with that key
         std::string text;         // UTF-8: trimmed, unquoted, cut to fit the buffer
+        std::string exact;        // the same bytes as exact text: equal to text unless
+                                  // a GBK file holds bytes that are not GBK there
         std::size_t length = 0;   // bytes the text takes up in a GBK buffer
     };
 

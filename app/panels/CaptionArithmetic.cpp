@@ -26,7 +26,7 @@ AbilityCaptions PadCaptions(AbilityCaptions captions)
 
 QString CaptionSum(const AbilityCaptions& captions)
 {
-    double sum = 0;
+    DecimalNumber sum;
     for (const QString& caption : captions)
         sum += LenientNumber(caption);
     return NumberText(sum);

@@ -73,6 +73,17 @@ QStringList NumberedList::scan() const
     return names;
 }
 
+QStringList NumberedList::scanExact() const
+{
+    QStringList names;
+    for (int i = m_first; i <= m_last; ++i) {
+        const QString name = ReadIniExact(m_section, keyAt(i));
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
 int NumberedList::indexOf(const QString& name) const
 {
     const IniReadBatch reads;
@@ -106,7 +117,11 @@ int NumberedList::removeName(const QString& name) const
     const IniReadBatch reads;
     int removed = 0;
     for (int i = m_first; i <= m_last; ++i) {
-        if (ReadIni(m_section, keyAt(i)) == name) {
+        // Bytes GBK cannot decode read as U+FFFD; only the exact reading
+        // tells such a value from another.
+        const QString value = ReadIni(m_section, keyAt(i));
+        if (value == name ||
+            (value.contains(QChar::ReplacementCharacter) && ReadIniExact(m_section, keyAt(i)) == name)) {
             DeleteIniKey(m_section, keyAt(i));
             ++removed;
         }

@@ -49,12 +49,16 @@ public:
 
     // The names of the range in index order, empty indexes skipped.
     QStringList scan() const;
+    // The same names as the file holds them (ReadIniExact): a name with bytes
+    // GBK cannot decode keeps them as byte escapes. Removes no empty key.
+    QStringList scanExact() const;
     // The lowest index whose value is exactly the name, or -1.
     int indexOf(const QString& name) const;
     bool contains(const QString& name) const { return indexOf(name) >= 0; }
     // Writes the name into the first empty index unless some index already holds it.
     Registration registerName(const QString& name) const;
-    // Deletes every index whose value is exactly the name; returns how many were deleted.
+    // Deletes every index whose value is exactly the name (or, for a name
+    // holding byte escapes, exactly its bytes); returns how many were deleted.
     int removeName(const QString& name) const;
 
 private:

@@ -7,7 +7,8 @@
 //   a second time and leaves every other section and key reading as before;
 // - deletes leave everything else alone and end in the key or section being gone;
 // - the GBK decoder always gives valid UTF-8 and round-trips what it decodes
-//   without U+FFFD; so does the UTF-16LE decoder.
+//   without U+FFFD; so does the UTF-16LE decoder. Its exact text round-trips
+//   any bytes, and a read's exact text shows as its text.
 
 #include "platform/Codepage.h"
 #include "platform/Profile.h"
@@ -94,6 +95,10 @@ void checkRead(std::string_view file, std::string_view section, std::string_view
     check(whole.found || whole.text.empty(), "nothing read for a missing key");
     check(cut.length < std::max<std::size_t>(bufferSize, 1), "read fits the buffer");
     check(cut.text.empty() == (cut.length == 0), "length counts the text");
+    check(Codepage::isValidUtf8(whole.exact), "exact text is valid UTF-8");
+    check(Profile::encodingOf(file) == Profile::Encoding::Gbk ? Codepage::shownText(whole.exact) == whole.text
+                                                              : whole.exact == whole.text,
+          "exact text shows as the text");
     check(whole.text.compare(0, cut.text.size(), cut.text) == 0, "a cut value is a prefix of the whole");
 }
 
@@ -135,6 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(Codepage::isValidUtf8(decoded), "GBK decodes to valid UTF-8");
     if (const auto back = Codepage::utf8ToGbk(decoded))
         check(*back == file, "decoded GBK without U+FFFD encodes back to the same bytes");
+    const auto exactBack = Codepage::exactToGbk(Codepage::gbkToUtf8Exact(file));
+    check(exactBack && *exactBack == file, "exact GBK text gives back any bytes");
     check(Codepage::isValidUtf8(Codepage::repairUtf8(file)), "repaired UTF-8 is valid");
     check(Codepage::isValidUtf8(*Codepage::utf16leToUtf8(file, true)), "UTF-16 decodes to valid UTF-8");
     if (const auto strict = Codepage::utf16leToUtf8(file, false))

@@ -4,9 +4,11 @@
 #include "forms/CheckBox.h"
 #include "forms/CommandButton.h"
 #include "forms/Frame.h"
+#include "forms/Label.h"
 #include "forms/TextBox.h"
 #include "tests/support/Pointer.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QTest>
@@ -127,6 +129,7 @@ private slots:
     void deleteKeepsWhatIsNoCharacterRecord();
     void deleteOfNoCharacterDeletesNothing_data();
     void deleteOfNoCharacterDeletesNothing();
+    void deleteANameGbkCannotDecode();
     void refreshRelistsAfterConfirmation();
     void removeFromTeam();
     void removeFromTeamKeepsAnotherTeam();
@@ -731,6 +734,62 @@ void TestCharacters::deleteOfNoCharacterDeletesNothing()
              QStringLiteral("数据库中没有角色“") + name + QStringLiteral("”，未删除任何数据！"),
              QStringLiteral("提示！"), Result);
     QCOMPARE(fileOf(editor), fixtureBytes());
+}
+
+// Two records whose names hold bytes GBK cannot decode, both listed as
+// "罗�德" (a lone 0xFF; the unassigned pair A2 A0), beside a record "罗德",
+// which is what the name box shows of either (it cannot hold U+FFFD). The
+// first one picked from the list loads its own record and is deleted, to
+// the byte; the other two stay.
+void TestCharacters::deleteANameGbkCannotDecode()
+{
+    const QByteArray lone =
+        GbkFile::encode(QStringLiteral("罗")) + '\xFF' + GbkFile::encode(QStringLiteral("德"));
+    const QByteArray pair =
+        GbkFile::encode(QStringLiteral("罗")) + "\xA2\xA0" + GbkFile::encode(QStringLiteral("德"));
+    const auto text = [](const char* utf8) { return GbkFile::encode(QString::fromUtf8(utf8)); };
+    // clang-format off
+    const QList<QByteArray> lines{
+        text("[所有角色]"), text("角色0=罗德"), text("角色1=") + lone, text("角色2=") + pair,
+        text("[角色SF]"), text("角色1=") + lone, text("角色2=罗德"),
+        text("[风暴队]"), text("角色1=罗德"), text("角色2=") + lone, text("角色3=") + pair,
+        text("[罗德]"), text("性别=女"), text("职业=F"), text("推荐职业=SF"), text("球队=风暴队"), text("跑动=30"),
+        "[" + lone + "]", text("性别=男"), text("职业=F"), text("推荐职业=SF"), text("球队=风暴队"), text("跑动=18"),
+        "[" + pair + "]", text("性别=女"), text("职业=C"), text("球队=风暴队"), text("跑动=25"),
+    };
+    // clang-format on
+    const auto file = [](const QList<QByteArray>& all) { return all.join("\r\n") + "\r\n"; };
+    Editor editor(QStringList(), false);
+    QVERIFY(editor.env.folder().writeBytes(Database, file(lines)));
+    KVT_data* w = shown(editor);
+    QCOMPARE(items(w->xingming), (QStringList{"罗德", "罗\uFFFD德", "罗\uFFFD德"}));
+
+    // Picked from the open list as the user does.
+    w->xingming->showPopup();
+    QAbstractItemView* view = w->xingming->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(1, 0)).center());
+    QCOMPARE(w->xingming->text(), QStringLiteral("罗德"));
+    QCOMPARE(w->xingbie->text(), QStringLiteral("男"));
+    QCOMPARE(w->paodong->text(), QStringLiteral("18"));
+    QCOMPARE(w->Label21->caption(), QStringLiteral("罗\uFFFD德专属讨论链接："));
+
+    editor.dialogs.answerMessage(MsgResult::Ok);
+    editor.dialogs.answerMessage(MsgResult::Ok);
+    w->shanchu->click();
+    QCOMPARE(editor.dialogs.boxes().size(), 2);
+    checkBox(editor.dialogs.boxes().at(0), QStringLiteral("将要删除角色“罗\uFFFD德”的数据，是否继续？"),
+             QStringLiteral("谨慎操作！"), Confirmation);
+    // clang-format off
+    const QList<QByteArray> expected{
+        text("[所有角色]"), text("角色0=罗德"), text("角色2=") + pair,
+        text("[角色SF]"), text("角色2=罗德"),
+        text("[风暴队]"), text("角色1=罗德"), text("角色3=") + pair,
+        text("[罗德]"), text("性别=女"), text("职业=F"), text("推荐职业=SF"), text("球队=风暴队"), text("跑动=30"),
+        "[" + pair + "]", text("性别=女"), text("职业=C"), text("球队=风暴队"), text("跑动=25"),
+    };
+    // clang-format on
+    QCOMPARE(fileOf(editor), file(expected));
 }
 
 void TestCharacters::refreshRelistsAfterConfirmation()

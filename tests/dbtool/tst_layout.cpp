@@ -6,11 +6,13 @@
 #include "forms/CommandButton.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
+#include "forms/ListBox.h"
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
 #include "forms/Twips.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 using editor::Editor;
@@ -48,6 +50,7 @@ class TestLayout : public QObject
     void everyRowOfTheTableIsPlacedSo();
     void everyNamedControlHasARow();
     void everyControlLiesInsideItsContainer();
+    void fourCharacterNamesShowWhole();
     void designedRectangles_data();
     void designedRectangles();
     void designedLabelPlaces_data();
@@ -110,13 +113,45 @@ void TestLayout::everyControlLiesInsideItsContainer()
     Editor editor;
     KVT_data* w = editor.load();
     // Loaded: the labels hold their loaded captions and the skill frame sits
-    // on the character frame, inside the narrowed window.
+    // on the character frame, inside the narrowed window. Inside a frame a
+    // control keeps clear of its border (the red note at the foot of the
+    // character editor is a line of the window's font high).
     for (const KVT_dataLayout::Place& place : KVT_dataLayout::places()) {
         QWidget* control = named(w, QLatin1String(place.name));
         const QWidget* container = control->parentWidget();
+        const auto* frame = qobject_cast<const Frame*>(container);
+        const QRect room = frame ? frame->interior() : container->rect();
         QVERIFY2(
-            container->rect().contains(control->geometry()),
+            room.contains(control->geometry()),
             qPrintable(QStringLiteral("%1 leaves %2").arg(control->objectName(), container->objectName())));
+    }
+}
+
+void TestLayout::fourCharacterNamesShowWhole()
+{
+    // A team and a class of four with the longest names the lists were
+    // designed for: all four show, whole, without a scroll bar.
+    const QStringList four{QStringLiteral("罗德维克"), QStringLiteral("阿尔法德"), QStringLiteral("贝塔维拉"),
+                           QStringLiteral("伽马德拉")};
+    QStringList lines{QStringLiteral("[所有角色]"), QStringLiteral("角色0=罗德维克"),
+                      QStringLiteral("[所有球队]"), QStringLiteral("球队0=四人队"),
+                      QStringLiteral("[四人队]")};
+    for (int i = 0; i < four.size(); ++i)
+        lines << QStringLiteral("角色%1=%2").arg(i + 1).arg(four.at(i));
+    lines << QStringLiteral("[角色SF]");
+    for (int i = 0; i < four.size(); ++i)
+        lines << QStringLiteral("角色%1=%2").arg(i + 1).arg(four.at(i));
+    lines << QStringLiteral("[罗德维克]") << QStringLiteral("性别=男") << QStringLiteral("职业=F")
+          << QStringLiteral("推荐职业=SF") << QStringLiteral("球队=四人队");
+    Editor editor(lines);
+    KVT_data* w = editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    for (ListBox* list : {w->ListQiudui, w->ListJuese}) {
+        QCOMPARE(items(list), four);
+        QVERIFY2(!list->verticalScrollBar()->isVisible(), qPrintable(list->objectName()));
+        for (const QString& name : four)
+            QVERIFY2(list->fontMetrics().horizontalAdvance(name) <= list->textWidth(),
+                     qPrintable(list->objectName() + QLatin1Char(' ') + name));
     }
 }
 
@@ -132,15 +167,18 @@ void TestLayout::designedRectangles_data()
         {"Update", 990, 375, 1020, 270},
         {"Redactor", 2910, 375, 1050, 270},
         {"Change", 990, 810, 3015, 270},
-        {"JSshuju", 120, 1550, 4180, 5775},
+        // The character editor, its lists and the skill editor in its place
+        // are a little larger than designed (5775, 800 x 930, 1035 x 930):
+        // the window's font takes 16 pixels a line where the design's took 12.
+        {"JSshuju", 120, 1550, 4180, 5790},
         {"xingming", 840, 255, 1335, 300},
         {"xingbie", 840, 645, 1335, 300},
         {"zhiye", 840, 1035, 1335, 300},
         {"tuijianzhiye", 840, 1425, 1335, 300},
         {"shengao", 840, 1815, 1335, 300},
         {"qiudui", 600, 2205, 1575, 300},
-        {"ListQiudui", 360, 2640, 800, 930},
-        {"ListJuese", 1380, 2640, 1035, 930},
+        {"ListQiudui", 360, 2640, 810, 1020},
+        {"ListJuese", 1380, 2640, 1035, 1020},
         {"lianjie", 120, 3960, 3975, 180},
         {"Teshu", 600, 4200, 2895, 180},
         {"caozuo", 240, 4560, 3735, 915},
@@ -148,7 +186,7 @@ void TestLayout::designedRectangles_data()
         {"baocun", 1080, 360, 735, 375},
         {"shanchu", 1920, 360, 735, 375},
         {"shuaxin", 2760, 360, 735, 375},
-        {"JNshuju", 4560, 1550, 4180, 5775},
+        {"JNshuju", 4560, 1550, 4180, 5790},
         {"Frame1", 120, 240, 3975, 330},
         {"C", 120, 20, 700, 275},
         {"PF", 840, 20, 700, 275},

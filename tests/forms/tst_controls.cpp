@@ -1,6 +1,7 @@
 #include "forms/CheckBox.h"
 #include "forms/Colors.h"
 #include "forms/CommandButton.h"
+#include "forms/Frame.h"
 #include "forms/ImageBox.h"
 #include "forms/Line.h"
 #include "forms/ListBox.h"
@@ -42,6 +43,7 @@ private slots:
     void commandButtonClick();
     void commandButtonKeys_data();
     void commandButtonKeys();
+    void frameInteriorStopsAtItsBorder();
 };
 
 void TestControls::timerTicksOnlyWhileRunning_data()
@@ -390,6 +392,34 @@ void TestControls::commandButtonKeys()
 
     QCOMPARE(clicked.count(), clicks);
     QCOMPARE(other.count(), 0);
+}
+
+// A control kept inside interior() hides no part of the etched border: the
+// pixels next to the interior on each side are the border's, the interior's
+// own edge is the frame's colour.
+void TestControls::frameInteriorStopsAtItsBorder()
+{
+    const QColor back = Colors::rgb(204, 232, 207);
+    Frame frame;
+    frame.setCaption(QStringLiteral("数据操作"));
+    frame.setBackColor(back);
+    frame.resize(120, 80);
+    const QImage image = frame.grab().toImage();
+    const QRect in = frame.interior();
+    const int midX = in.center().x();
+    const int midY = in.center().y();
+    const QList<std::pair<QPoint, QPoint>> sides{
+        {{midX, in.bottom()}, {midX, in.bottom() + 1}},
+        {{in.left(), midY}, {in.left() - 1, midY}},
+        {{in.right(), midY}, {in.right() + 1, midY}},
+    };
+    for (const auto& [inside, border] : sides) {
+        QCOMPARE(image.pixelColor(inside), back);
+        QVERIFY2(image.pixelColor(border) != back,
+                 qPrintable(QStringLiteral("%1,%2").arg(border.x()).arg(border.y())));
+    }
+    frame.setBorder(false);
+    QCOMPARE(frame.interior(), frame.rect());
 }
 
 QTEST_MAIN(TestControls)

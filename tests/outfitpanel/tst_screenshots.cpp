@@ -75,6 +75,14 @@ void TestScreenshots::decorationPanelWithRaisedValues()
     QVERIFY(main->Frame2_3->isVisible());
     QVERIFY(main->Jiaqiangbao->isVisible());
     QCOMPARE(main->Jiaqiangbao->caption(), QStringLiteral("三分+2 抢断+2"));
+
+    // Panel ㈡ of the same build, as the double-click cycle shows it: the
+    // set's result in its row (outfit_panel2_shoes.png).
+    main->Frame2_3->setVisible(false);
+    main->Frame2_2->setVisible(true);
+    save(main, QStringLiteral("outfit_panel2_shoes.png"));
+    QCOMPARE(main->Youxie->caption(), QStringLiteral("中投+11弹跳+10"));
+    QVERIFY(main->Youxie->isVisible());
 }
 
 // Panel ㈡ looked at again (as the double-click cycle shows it) after three

@@ -435,18 +435,18 @@ private slots:
         QFETCH(QString, recordHeight);
         QFETCH(QString, stored);
         const AbilityCaptions record = captions(stored);
-        const double storedTotal = LenientNumber(CaptionSum(record));
+        const DecimalNumber storedTotal = LenientNumber(CaptionSum(record));
         int builds = 0;
         for (const QString& position : positionsOf(recordClass)) {
             const StepValues afterPosition = PositionStep(record, position, recordClass);
-            const double withPosition = storedTotal + positionChange(position, recordClass);
+            const DecimalNumber withPosition = storedTotal + positionChange(position, recordClass);
             QCOMPARE(afterPosition.sum, NumberText(withPosition));
             const auto levels = LevelItems(position);
             QVERIFY(levels && !levels->isEmpty());
             for (const QString& level : *levels) {
                 const LevelStepValues afterLevel =
                     LevelStep(afterPosition.captions, level, position, recordSpecial, recordHeight);
-                const double withLevel = withPosition + levelRowSum(level, position);
+                const DecimalNumber withLevel = withPosition + levelRowSum(level, position);
                 QCOMPARE(afterLevel.values.sum, NumberText(withLevel));
                 QStringList heights{afterLevel.height.selectedHeight};
                 if (afterLevel.height.heightCase == HeightCase::Choose)
@@ -462,7 +462,7 @@ private slots:
                             const StepValues afterVip = VipStep(afterTraining.captions, vip);
                             const QString build =
                                 position + '/' + level + '/' + height + '/' + training + '/' + vip;
-                            const double expected =
+                            const DecimalNumber expected =
                                 withLevel + trainingChange(training) + (vip == u"VIP" ? 24 : 0);
                             QCOMPARE(build + ' ' + afterVip.sum, build + ' ' + NumberText(expected));
                             QCOMPARE(afterVip.sum, CaptionSum(afterVip.captions));

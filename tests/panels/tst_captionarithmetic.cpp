@@ -32,6 +32,8 @@ private slots:
         QTest::newRow("non-number stays") << "abc" << "+7" << "abc";
         QTest::newRow("number with tail stays") << "12abc" << "+7" << "12abc";
         QTest::newRow("dot on empty caption") << "" << "." << "";
+        QTest::newRow("huge stored value stays digits") << "99999999999999999999" << "+41" << "100000000000000000040";
+        QTest::newRow("huge negative caption") << "-99999999999999999999" << "-1" << "-100000000000000000000";
     }
     // clang-format on
     void applyCell()
@@ -102,6 +104,9 @@ private slots:
         QTest::newRow("number with tail counts the number") << "12abc,10,10,10,10,10,10,10,10,10,10,10" << "122";
         QTest::newRow("negative total") << "-10,-10,-10,-10,-10,-10,-10,-10,-10,-10,-10,-10" << "-120";
         QTest::newRow("past 99 each") << "140,140,140,140,140,140,140,140,140,140,140,140" << "1680";
+        QTest::newRow("huge value counts whole") << "99999999999999999999,1,0,0,0,0,0,0,0,0,0,0" << "100000000000000000000";
+        QTest::newRow("twelve huge values") << QString(QStringLiteral("99999999999999999999,")).repeated(11) + "99999999999999999999"
+                                            << "1199999999999999999988";
     }
     // clang-format on
     void sum()

@@ -71,6 +71,67 @@ private slots:
         QCOMPARE(bytes(Codepage::gbkToUtf8(view(gbk))), utf8);
     }
 
+    // Exact text keeps every byte that is not GBK as a byte escape and gives
+    // it back; shown, each escape is U+FFFD.
+    void exactText_data()
+    {
+        QTest::addColumn<QByteArray>("gbk");
+        QTest::addColumn<QByteArray>("exact");
+        QTest::addColumn<QByteArray>("shown");
+        const auto escape = [](unsigned char b) {
+            return QByteArray("\xF4\x8F") + char(0xB8 + (b >> 6)) + char(0x80 | (b & 0x3F));
+        };
+        QTest::newRow("GBK only") << QByteArray("\xC7\xF2\xB6\xD3") << QByteArray("球队")
+                                  << QByteArray("球队");
+        QTest::newRow("0xFF between characters")
+            << QByteArray("\xC7\xF2\xFF\xB6\xD3") << QByteArray("球" + escape(0xFF) + "队")
+            << QByteArray("球" + Fffd + "队");
+        QTest::newRow("unassigned pair, both bytes")
+            << QByteArray("\xAA\xA1x") << QByteArray(escape(0xAA) + escape(0xA1) + "x") << QByteArray(Fffd + "x");
+        QTest::newRow("unassigned pair with ASCII trail")
+            << QByteArray("\xA1\x5D") << QByteArray(escape(0xA1) + escape(0x5D)) << Fffd;
+        QTest::newRow("lead byte at the end")
+            << QByteArray("a\x81") << QByteArray("a" + escape(0x81)) << QByteArray("a" + Fffd);
+        QTest::newRow("lead byte before a line end keeps it")
+            << QByteArray("\x81\r\n") << QByteArray(escape(0x81) + "\r\n") << QByteArray(Fffd + "\r\n");
+    }
+    void exactText()
+    {
+        QFETCH(QByteArray, gbk);
+        QFETCH(QByteArray, exact);
+        QFETCH(QByteArray, shown);
+        QCOMPARE(bytes(Codepage::gbkToUtf8Exact(view(gbk))), exact);
+        const auto back = Codepage::exactToGbk(view(exact));
+        QVERIFY(back.has_value());
+        QCOMPARE(bytes(*back), gbk);
+        QCOMPARE(bytes(Codepage::shownText(view(exact))), shown);
+        // Never written as text: the ordinary encoder refuses escapes.
+        QCOMPARE(Codepage::utf8ToGbk(view(exact)).has_value(), exact == shown);
+    }
+
+    // Any bytes at all come back from their exact text, and no escape is made
+    // for a byte below 0x40 (line ends, NUL, '=' stay themselves).
+    void exactTextRoundTripsEveryByte()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            for (int c : {0x00, 0x0A, 0x3D, 0x40, 0x5D, 0x7F, 0x80, 0xA1, 0xFE, 0xFF})
+                all += char(b), all += char(c);
+        const std::string exact = Codepage::gbkToUtf8Exact(view(all));
+        QVERIFY(Codepage::isValidUtf8(exact));
+        const auto back = Codepage::exactToGbk(exact);
+        QVERIFY(back.has_value());
+        QCOMPARE(bytes(*back), all);
+        for (std::size_t at = 0; at < exact.size();) {
+            char32_t cp = 0;
+            at += Codepage::utf8Decode(exact, at, cp);
+            if (cp >= Codepage::ByteEscapeBase && cp <= Codepage::ByteEscapeBase + 0xFF)
+                QVERIFY(Codepage::isByteEscape(cp));
+        }
+        // Escapes of low bytes are not taken back.
+        QVERIFY(!Codepage::exactToGbk("\xF4\x8F\xB8\x8A").has_value());
+    }
+
     void textGbkCannotHold_data()
     {
         QTest::addColumn<QByteArray>("utf8");

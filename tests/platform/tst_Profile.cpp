@@ -57,6 +57,45 @@ class tst_Profile : public QObject {
     Q_OBJECT
 
 private slots:
+    // Names with bytes that GBK cannot decode: two sections both read as
+    // "罗\uFFFD德" (a lone 0xFF; the unassigned pair A2 A0). The exact text of
+    // a listed name finds its own section and no other; the shown text finds
+    // the first. A name with byte escapes is never written as a new name.
+    void exactNamesFindTheirOwnBytes()
+    {
+        const QByteArray lone = G("罗") + "\xFF" + G("德");
+        const QByteArray pair = G("罗") + "\xA2\xA0" + G("德");
+        const QByteArray file = "[" + lone + "]\r\nk=1\r\n[" + pair + "]\r\nk=2\r\n[list]\r\na=" + lone +
+                                "\r\nb=" + pair + "\r\n";
+        const Profile::Value a = Profile::getString(view(file), "list", "a", 144);
+        const Profile::Value b = Profile::getString(view(file), "list", "b", 144);
+        QCOMPARE(bytes(a.text), QByteArray("罗" + Fffd + "德"));
+        QCOMPARE(bytes(b.text), bytes(a.text));
+        QVERIFY(a.exact != b.exact);
+        QCOMPARE(bytes(*Codepage::exactToGbk(a.exact)), lone);
+        QCOMPARE(bytes(*Codepage::exactToGbk(b.exact)), pair);
+        QCOMPARE(Profile::getString(view(file), a.exact, "k", 144).text, std::string("1"));
+        QCOMPARE(Profile::getString(view(file), b.exact, "k", 144).text, std::string("2"));
+        QCOMPARE(Profile::getString(view(file), a.text, "k", 144).text, std::string("1"));
+        // Without such bytes the exact text is the text.
+        QCOMPARE(Profile::getString(view(file), a.exact, "k", 144).exact, std::string("1"));
+
+        std::string result;
+        QCOMPARE(Profile::deleteSection(view(file), b.exact, result), Profile::Edit::Changed);
+        QCOMPARE(bytes(result), "[" + lone + "]\r\nk=1\r\n[list]\r\na=" + lone + "\r\nb=" + pair + "\r\n");
+        QCOMPARE(Profile::writeString(view(file), b.exact, "k", std::nullopt, result),
+                 Profile::Edit::Changed);
+        QCOMPARE(bytes(result),
+                 "[" + lone + "]\r\nk=1\r\n[" + pair + "]\r\n[list]\r\na=" + lone + "\r\nb=" + pair + "\r\n");
+        QCOMPARE(Profile::writeString(view(file), a.exact, "k", "3", result), Profile::Edit::Changed);
+        QCOMPARE(bytes(result), "[" + lone + "]\r\nk=3\r\n[" + pair + "]\r\nk=2\r\n[list]\r\na=" + lone +
+                                    "\r\nb=" + pair + "\r\n");
+        // No new section, key or value with those bytes.
+        QCOMPARE(Profile::writeString(view(file), "x" + a.exact, "k", "v", result), Profile::Edit::Refused);
+        QCOMPARE(Profile::writeString(view(file), "list", a.exact, "v", result), Profile::Edit::Refused);
+        QCOMPARE(Profile::writeString(view(file), "list", "c", a.exact, result), Profile::Edit::Refused);
+    }
+
     // How a value is found and what comes back, row by row the rules the
     // Windows profile functions follow.
     void read_data()

@@ -66,6 +66,9 @@ void TestClassMarks::sum_data()
     QTest::newRow("12abc counts 12") << QStringList{"12abc", "", "", "", "", "", "", "", "", "", "", ""}
                                      << "12";
     QTest::newRow("all empty") << QStringList(12) << "0";
+    QTest::newRow("twenty nines and one")
+        << QStringList{"99999999999999999999", "01", "", "", "", "", "", "", "", "", "", ""}
+        << "100000000000000000000";
     QTest::newRow("words count 0") << QStringList{"可设置", "x1", "", "", "", "", "", "", "", "", "", "5"}
                                    << "5";
 }
@@ -91,6 +94,8 @@ void TestClassMarks::sumMark_data()
     QTest::newRow("level") << "280" << 280 << "" << QColor(0, 0, 0);
     QTest::newRow("below") << "250" << 280 << "↓30" << QColor(0, 128, 128);
     QTest::newRow("no values") << "0" << 290 << "↓290" << QColor(0, 128, 128);
+    QTest::newRow("huge total") << "100000000000000000000" << 290 << "↑99999999999999999710"
+                                << QColor(255, 0, 0);
 }
 
 void TestClassMarks::sumMark()

@@ -29,6 +29,7 @@ private slots:
     void namesThatNameNoFileOfTheFolder_data();
     void namesThatNameNoFileOfTheFolder();
     void missingTextMovesDownEachTime();
+    void missingTextBelowTheEdgeIsNotKept();
     void placedBesideMain();
     void minimisedWindowIsLeftAlone();
     void closeLabel();
@@ -213,6 +214,27 @@ void TestPortrait::missingTextMovesDownEachTime()
     QCOMPARE(portrait->printedText(), (QStringList{QStringLiteral("无头像，请检查客户端完整性！"),
                                                    QStringLiteral("无头像，请检查客户端完整性！")}));
     QVERIFY(!portrait->hasPicture());
+}
+
+void TestPortrait::missingTextBelowTheEdgeIsNotKept()
+{
+    portrait = new XsTx;
+    portrait->show();
+    const int lineHeight = QFontMetrics(portrait->font()).height();
+    // Lines starting inside the window, the last one cut by its bottom edge.
+    const int startInside = (portrait->height() + lineHeight - 1) / lineHeight;
+    QVERIFY(startInside > 2);
+    for (int i = 0; i < startInside + 40; ++i)
+        portrait->LoadPortrait(QStringLiteral("甲"));
+    QCOMPARE(portrait->printedText(),
+             QStringList(startInside, QStringLiteral("无头像，请检查客户端完整性！")));
+
+    // The text position never moves back: a picture and a later missing one
+    // add nothing that could be seen.
+    writePicture(QStringLiteral("KVTimages/乙.jpg"), kOwn);
+    portrait->LoadPortrait(QStringLiteral("乙"));
+    portrait->LoadPortrait(QStringLiteral("甲"));
+    QCOMPARE(portrait->printedText(), QStringList());
 }
 
 void TestPortrait::placedBesideMain()

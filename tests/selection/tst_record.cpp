@@ -144,6 +144,9 @@ void TestRecord::marks_data()
     QTest::newRow("empty class against row G") << ""
                                                << "三分"
                                                << "38" << 9 << "↓2" << kTeal;
+    QTest::newRow("twenty nines above") << "G"
+                                        << "跑动"
+                                        << "99999999999999999999" << 0 << "↑99999999999999999959" << kRed;
     QTest::newRow("12abc level") << "G"
                                  << "跑动"
                                  << "12abc" << 0 << "" << kBlack;

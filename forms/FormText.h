@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QPainter;
+class QRect;
+
+// Text of the labels and frame captions, drawn so that every character reads
+// at the size of the text around it.
+//
+// The window font (FormStyle) has the parenthesized ideographs ㈠ ㈡ ㈢ ㈣ ...
+// (U+3220 to U+3243), which name the setting panels, but draws them as a
+// hairline bracket round a numeral half a line high: at 9 pt they read as a
+// smudge of about six pixels. Those characters are drawn in a stand-in
+// font that has them at full height ("Droid Sans Fallback", installed by
+// scripts/install-deps, or "Noto Sans CJK SC"), on the window font's
+// baseline and in the same advance, so nothing moves and no size changes.
+// The text itself is never changed.
+namespace FormText {
+
+// Whether the font draws the character too small to read, so that a
+// stand-in draws it.
+bool drawnByStandIn(const QFont& font, QChar character);
+
+// The font that draws those characters: the first installed stand-in in
+// the font's size and weight; the font itself when none is installed.
+QFont standIn(const QFont& font);
+
+// As QPainter::drawText(rect, flags, text) in the painter's font and pen, for
+// the flags the kit uses: a horizontal alignment, Qt::AlignTop or
+// Qt::AlignVCenter, and Qt::TextWordWrap. Lines break at '\n'.
+void draw(QPainter& painter, const QRect& rect, int flags, const QString& text);
+
+} // namespace FormText
