@@ -56,6 +56,12 @@ std::string changeTarget(const std::string& path)
     return path;
 }
 
+void reached(ProfileFile::ReplaceStep step)
+{
+    if (const auto& seen = ProfileFile::replaceSteps())
+        seen(step);
+}
+
 thread_local ProfileFile::Failure lastFailureOfThread = ProfileFile::Failure::None;
 
 // Records the outcome of a change for lastFailure.
@@ -120,6 +126,7 @@ ProfileFile::Failure replaceFile(const std::string& path, std::string_view bytes
     const int fd = openRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)
         return causeOf(errno, path);
+    reached(ProfileFile::ReplaceStep::TemporaryOpened);
 
     bool ok = writeAll(fd, bytes);
     if (ok && exists) {
@@ -136,14 +143,26 @@ ProfileFile::Failure replaceFile(const std::string& path, std::string_view bytes
         ok = ::fdatasync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     Failure failure = ok ? Failure::None : Failure::NotWritable;
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0)
-        failure = causeOf(errno, path);
-    if (failure != Failure::None)
+    if (ok) {
+        reached(ProfileFile::ReplaceStep::TemporaryComplete);
+        if (::rename(temp.c_str(), path.c_str()) != 0)
+            failure = causeOf(errno, path);
+    }
+    if (failure != Failure::None) {
         ::unlink(temp.c_str());
+        return failure;
+    }
+    reached(ProfileFile::ReplaceStep::Renamed);
     return failure;
 }
 
 }  // namespace
+
+std::function<void(ProfileFile::ReplaceStep)>& ProfileFile::replaceSteps()
+{
+    static std::function<void(ReplaceStep)> seen;
+    return seen;
+}
 
 unsigned long ProfileFile::readCount()
 {

@@ -99,6 +99,16 @@ public:
     // The temporary file that replace writes before renaming it over path.
     static std::string temporaryPathFor(const std::string& path) { return path + ".tmp"; }
 
+    // The points of a replacement where a test may stop a writer (and kill
+    // it) to see what it leaves behind. replaceSteps() is empty in the
+    // programs; when set, each replacement calls it at every step it reaches.
+    enum class ReplaceStep {
+        TemporaryOpened,   // the temporary file is made, still empty
+        TemporaryComplete, // it holds the new bytes, flushed and closed; no rename yet
+        Renamed,           // the new file stands under the name; the lock is still held
+    };
+    static std::function<void(ReplaceStep)>& replaceSteps();
+
     // How many times this process has read a whole file (readAll) and
     // replaced one (replace), for tests that count what a handler costs.
     static unsigned long readCount();

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,8 +126,11 @@ private slots:
     void nothingToChangeLeavesTheFileAlone()
     {
         put(path_, Database);
+        // Times long past, so that any write, however soon, would show.
+        const struct timespec old = {1000000000, 0};
+        const struct timespec times[2] = {old, old};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path_).constData(), times, 0), 0);
         const struct timespec before = modified(path_);
-        QTest::qSleep(20);
         QVERIFY(IniBatch::run([] {
             QCOMPARE(ReadIni("小岳", "性别"), QString("男"));
             QVERIFY(WriteIni("小岳", "性别", "男"));

@@ -7,10 +7,8 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,8 +17,9 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,6 +72,12 @@ void setOldTimes(const QString& path)
 {
     const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
     QCOMPARE(::utimensat(AT_FDCWD, native(path).c_str(), times, 0), 0);
+}
+
+// A data file with a value in [a] and some bulk in [b].
+QByteArray withValue(char value)
+{
+    return QByteArray("[a]\r\nv=") + value + "\r\n[b]\r\nf=" + QByteArray(65536, 'x') + "\r\n";
 }
 
 QStringList entries(const QTemporaryDir& dir)
@@ -341,70 +346,112 @@ private slots:
         QCOMPARE(contents(path), G("[a]\r\nx=1\r\n"));
     }
 
-    // A writer killed at any moment leaves the old file or the new one.
+    // A writer killed at any point of a change leaves the old file or the new
+    // one, never a mix; the temporary file it may leave is no harm, and its
+    // death lets go of the lock. Each row stops the writer at a known point:
+    // the kernel kills it half way through writing the temporary file (the
+    // file size limit), or it stops itself at a step of the replacement and
+    // is killed there while the test looks on.
+    void killedWriterNeverLeavesATornFile_data()
+    {
+        QTest::addColumn<int>("stopAt");              // a ReplaceStep, or -1 for the file size limit
+        QTest::addColumn<qsizetype>("temporaryLeft"); // bytes of the new file left in it, -1 for none
+        QTest::addColumn<bool>("renamed");
+        const qsizetype whole = withValue('1').size();
+        QTest::newRow("killed half way through writing the temporary file") << -1 << whole / 2 << false;
+        QTest::newRow("killed with the temporary file just made")
+            << int(ProfileFile::ReplaceStep::TemporaryOpened) << qsizetype(0) << false;
+        QTest::newRow("killed with the new file complete beside the old")
+            << int(ProfileFile::ReplaceStep::TemporaryComplete) << whole << false;
+        QTest::newRow("killed after the rename, lock still held")
+            << int(ProfileFile::ReplaceStep::Renamed) << qsizetype(-1) << true;
+    }
+
     void killedWriterNeverLeavesATornFile()
     {
+        QFETCH(int, stopAt);
+        QFETCH(qsizetype, temporaryLeft);
+        QFETCH(bool, renamed);
         QTemporaryDir dir;
         const QString path = dir.filePath("KVTdata.dat");
-        // Big enough that a write takes a while, so kills land inside it.
-        const std::string filler(300000, 'x');
-        const QByteArray initial = G("[a]\r\nv=0\r\n[b]\r\nf=") + QByteArray::fromStdString(filler) + "\r\n";
-        const QByteArray states[2] = {G("[a]\r\nv=1\r\n[b]\r\nf=") + QByteArray::fromStdString(filler) + "\r\n",
-                                      G("[a]\r\nv=2\r\n[b]\r\nf=") + QByteArray::fromStdString(filler) + "\r\n"};
+        const QString temporary = QString::fromStdString(ProfileFile::temporaryPathFor(native(path)));
+        const QByteArray initial = withValue('0');
+        const QByteArray changed = withValue('1');
         put(path, initial);
 
-        QElapsedTimer clock;
-        clock.start();
-        int rounds = 0;
-        int changed = 0;
-        int midWrite = 0;
-        while (rounds < 150 && clock.elapsed() < 10000) {
-            ++rounds;
-            // The child says when its first write is done, so every kill lands
-            // while it is writing on, however slow a loaded machine makes it.
-            int ready[2];
-            QCOMPARE(::pipe(ready), 0);
-            const pid_t child = ::fork();
-            QVERIFY(child >= 0);
-            if (child == 0) {
-                ::close(ready[0]);
-                ProfileFile::writeString(native(path), "a", "v", std::string_view("1"));
-                const char one = 1;
-                [[maybe_unused]] const auto sent = ::write(ready[1], &one, 1);
-                for (int i = 2;; ++i)
-                    ProfileFile::writeString(native(path), "a", "v", std::string_view(i % 2 ? "1" : "2"));
-            }
-            ::close(ready[1]);
-            char signal = 0;
-            pollfd wait{ready[0], POLLIN, 0};
-            QVERIFY(::poll(&wait, 1, 30000) == 1 && ::read(ready[0], &signal, 1) == 1);
-            ::close(ready[0]);
-            if (rounds % 2) {
-                ::usleep(static_cast<useconds_t>(QRandomGenerator::global()->bounded(0, 20000)));
+        const bool sizeLimit = stopAt < 0;
+        const pid_t parent = ::getpid();
+        pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // A test that dies takes the writer along, stopped or not.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent)
+                ::_exit(2);
+            if (sizeLimit) {
+                // The first write of the temporary file stops short at the
+                // limit; the next one gets SIGXFSZ, whose default is death.
+                const struct rlimit noCore = {0, 0};
+                ::setrlimit(RLIMIT_CORE, &noCore);
+                const rlim_t half = static_cast<rlim_t>(changed.size() / 2);
+                const struct rlimit size = {half, half};
+                ::setrlimit(RLIMIT_FSIZE, &size);
+                ::signal(SIGXFSZ, SIG_DFL);
+                sigset_t xfsz;
+                sigemptyset(&xfsz);
+                sigaddset(&xfsz, SIGXFSZ);
+                ::sigprocmask(SIG_UNBLOCK, &xfsz, nullptr);
             } else {
-                // Every other round waits for the temporary file, so some kills
-                // surely land inside a write even where the write is a small
-                // part of the writer's time.
-                QElapsedTimer spin;
-                spin.start();
-                while (!QFileInfo::exists(path + ".tmp") && spin.elapsed() < 2000)
-                    ;
+                ProfileFile::replaceSteps() = [stopAt](ProfileFile::ReplaceStep step) {
+                    if (int(step) == stopAt)
+                        ::raise(SIGSTOP);
+                };
             }
-            ::kill(child, SIGKILL);
-            int status = 0;
-            QCOMPARE(::waitpid(child, &status, 0), child);
-            const QByteArray now = contents(path);
-            QVERIFY2(now == initial || now == states[0] || now == states[1],
-                     qPrintable(QString("torn file after round %1: %2 bytes").arg(rounds).arg(now.size())));
-            changed += now != initial;
-            midWrite += QFileInfo::exists(path + ".tmp");
+            ProfileFile::writeString(native(path), "a", "v", std::string_view("1"));
+            // Not reached: the writer dies in the middle.
+            ::_exit(3);
         }
-        qInfo("%d rounds, %d with a change made, %d killed in the middle of a write", rounds, changed, midWrite);
-        QVERIFY(changed > 0);
-        QVERIFY(midWrite > 0);
-        // Whatever was left behind, the next write goes through.
-        QVERIFY(ProfileFile::writeString(native(path), "a", "v", std::string_view("3")));
-        QCOMPARE(ProfileFile::getString(native(path), "a", "v", 144).text, std::string("3"));
+        auto reap = qScopeGuard([&] {
+            if (child > 0) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, nullptr, 0);
+            }
+        });
+
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, WUNTRACED), child);
+        if (!sizeLimit) {
+            QVERIFY2(WIFSTOPPED(status), qPrintable(QString("writer ended with status %1").arg(status)));
+            // Stopped at its step: a reader sees a whole file, and the lock is
+            // held (a change made now would wait).
+            QCOMPARE(contents(path), renamed ? changed : initial);
+            QCOMPARE(ProfileFile::getString(native(path), "a", "v", 144).text,
+                     std::string(renamed ? "1" : "0"));
+            {
+                const FileLock probe(FileLock::lockPathFor(native(path)), FileLock::Wait::TryOnce);
+                QCOMPARE(probe.state(), FileLock::State::Busy);
+            }
+            QCOMPARE(::kill(child, SIGKILL), 0);
+            QCOMPARE(::waitpid(child, &status, 0), child);
+        }
+        child = -1;
+        QVERIFY2(WIFSIGNALED(status), qPrintable(QString("writer ended with status %1").arg(status)));
+        QCOMPARE(WTERMSIG(status), sizeLimit ? SIGXFSZ : SIGKILL);
+
+        // What the kill left: the data file whole, old or new.
+        QCOMPARE(contents(path), renamed ? changed : initial);
+        if (temporaryLeft < 0)
+            QVERIFY(!QFileInfo::exists(temporary));
+        else
+            QCOMPARE(contents(temporary), changed.left(temporaryLeft));
+
+        // The next change neither waits for the dead writer's lock nor minds
+        // its temporary file, and nothing but the lock file stays beside.
+        LockWaitClock clock;
+        QVERIFY(ProfileFile::writeString(native(path), "a", "v", std::string_view("2")));
+        QCOMPARE(clock.pauses(), 0);
+        QCOMPARE(contents(path), withValue('2'));
+        QCOMPARE(entries(dir), QStringList({"KVTdata.dat", "KVTdata.dat.lock"}));
     }
 
     // Several programs adding keys at once: with the lock no read-modify-write
@@ -609,7 +656,9 @@ private slots:
         QCOMPARE(contents(other), G("[kvt]\r\nfver=2.5\r\n"));
     }
 
-    // The real clock and pause, with a short limit: the wait ends by itself.
+    // The real clock and pause, with a short limit: the wait ends by itself,
+    // and not before the limit. How many tries fit in it is the machine's
+    // business (a loaded one may manage a single one), so it is not counted.
     void waitOnTheRealClockEnds()
     {
         QTemporaryDir dir;
@@ -621,11 +670,11 @@ private slots:
         auto restore = qScopeGuard([&] { FileLock::waiting() = saved; });
         FileLock::waiting().limit = std::chrono::milliseconds(30);
         FileLock::waiting().step = std::chrono::milliseconds(5);
-        int tries = 0;
-        FileLock::waiting().betweenTries = [&] { ++tries; };
+        const auto start = std::chrono::steady_clock::now();
         QVERIFY(!ProfileFile::writeString(native(path), "a", "x", std::string_view("2")));
+        const auto waited = std::chrono::steady_clock::now() - start;
         QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::InUse);
-        QVERIFY(tries > 0);
+        QVERIFY(waited >= FileLock::waiting().limit);
     }
 };
 
