@@ -9,6 +9,7 @@
 #include "forms/Environment.h"
 #include "forms/FormStyle.h"
 #include "forms/Label.h"
+#include "forms/LayoutTable.h"
 #include "forms/Line.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
@@ -28,14 +29,26 @@ const QString ContactAddress = QStringLiteral("yancheng@kvt2012.net");
 
 QPointer<About> programInstance;
 
-Label* makeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                 int height, const QColor& colour)
+// clang-format off
+const LayoutTable kLayout = {
+    {"Label1",  "", 120,  150,  975,  180},
+    {"Label8",  "", 1120, 150,  720,  180},
+    {"Guanbi",  "", 4665, 100,  285,  240},
+    {"Text1",   "", 120,  480,  4815, 2655},
+    {"Label6",  "", 120,  3300, 900,  180},
+    {"Label3",  "", 1220, 3300, 900,  180},
+    {"Label2",  "", 2320, 3300, 720,  180},
+    {"Label4",  "", 3240, 3300, 720,  180},
+    {"Queding", "", 4330, 3300, 510,  180},
+};
+// clang-format on
+
+Label* makeLabel(QWidget* parent, const char* name, const QString& caption, const QColor& colour)
 {
     auto* label = new Label(parent);
     label->setObjectName(QLatin1String(name));
     label->setCaption(caption);
     label->setForeColor(colour);
-    Twips::setGeometry(label, left, top, width, height);
     label->setAutoSize(true);
     return label;
 }
@@ -75,11 +88,11 @@ About::About()
     Line7 = makeLine(this, "Line7", 5030, 10, 5030, 3660, shadow);
     Line8 = makeLine(this, "Line8", 10, 3650, 5040, 3650, shadow);
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("本次更新："), 120, 150, 975, 180, Colors::rgb(0, 64, 0));
+    Label1 = makeLabel(this, "Label1", QStringLiteral("本次更新："), Colors::rgb(0, 64, 0));
     Label1->setFontBold(true);
-    Label8 = makeLabel(this, "Label8", QStringLiteral("版本信息"), 1120, 150, 720, 180, Colors::rgb(255, 0, 0));
+    Label8 = makeLabel(this, "Label8", QStringLiteral("版本信息"), Colors::rgb(255, 0, 0));
 
-    Guanbi = makeLabel(this, "Guanbi", QStringLiteral("×"), 4665, 100, 285, 240, Colors::rgb(192, 255, 255));
+    Guanbi = makeLabel(this, "Guanbi", QStringLiteral("×"), Colors::rgb(192, 255, 255));
     Guanbi->setAlignment(Qt::AlignHCenter);
     Guanbi->setFontSize(12);
     Guanbi->setFontBold(true);
@@ -87,7 +100,6 @@ About::About()
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Twips::setGeometry(Text1, 120, 480, 4815, 2655);
     Text1->setFont(FormStyle::font());
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setReadOnly(true);
@@ -103,16 +115,18 @@ About::About()
     Text1->viewport()->setMouseTracking(true);
     Text1->setPlainText(notesText());
 
-    Label6 = makeLabel(this, "Label6", QStringLiteral("更新客户端"), 120, 3300, 900, 180, Colors::rgb(0, 64, 64));
-    Label3 = makeLabel(this, "Label3", QStringLiteral("维护数据库"), 1220, 3300, 900, 180, Colors::rgb(0, 0, 255));
-    Label2 = makeLabel(this, "Label2", QStringLiteral("产品论坛"), 2320, 3300, 720, 180, Colors::rgb(192, 64, 0));
-    Label4 = makeLabel(this, "Label4", QStringLiteral("收听微博"), 3240, 3300, 720, 180, Colors::rgb(255, 0, 0));
+    Label6 = makeLabel(this, "Label6", QStringLiteral("更新客户端"), Colors::rgb(0, 64, 64));
+    Label3 = makeLabel(this, "Label3", QStringLiteral("维护数据库"), Colors::rgb(0, 0, 255));
+    Label2 = makeLabel(this, "Label2", QStringLiteral("产品论坛"), Colors::rgb(192, 64, 0));
+    Label4 = makeLabel(this, "Label4", QStringLiteral("收听微博"), Colors::rgb(255, 0, 0));
     for (Label* link : {Label6, Label3, Label2, Label4})
         link->setFontUnderline(true);
     Label4->setToolTip(QStringLiteral("联系我们：") + ContactAddress);
-    Queding = makeLabel(this, "Queding", QStringLiteral("已 阅"), 4330, 3300, 510, 180, Colors::rgb(0, 64, 0));
+    Queding = makeLabel(this, "Queding", QStringLiteral("已 阅"), Colors::rgb(0, 64, 0));
     Queding->setAlignment(Qt::AlignHCenter);
     Queding->setFontBold(true);
+
+    applyLayout(kLayout);
 
     Timer1 = new Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

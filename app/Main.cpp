@@ -10,7 +10,6 @@
 #include "forms/Label.h"
 #include "forms/Line.h"
 #include "forms/Timer.h"
-#include "forms/Twips.h"
 
 #include <QIcon>
 #include <QPointer>
@@ -58,6 +57,7 @@ Main::Main()
     buildPanel3();
     buildPanel4();
     buildTimers();
+    applyLayout(MainLayout());
 
     AbilityValueLabels = {Paodong, Tantiao,   Duikang,  Chuanqiu, Yunqiu,  Lanban,
                           Gaimao,  Qiangduan, Zhongtou, Sanfen,   Guanlan, Jintou};
@@ -75,21 +75,19 @@ Main::Main()
 
 QWidget* Main::containerOf(const char* name)
 {
-    const MainPlace& place = MainPlaceOf(QString::fromLatin1(name));
-    if (place.container[0] == '\0')
+    // A control without a row, or whose frame is not built yet, is reported
+    // by applyLayout; it stays in the client area meanwhile.
+    const LayoutPlace* place = MainLayout().find(QString::fromLatin1(name));
+    if (!place || place->container[0] == '\0')
         return this;
-    auto* container = findChild<Frame*>(QString::fromLatin1(place.container), Qt::FindDirectChildrenOnly);
-    if (!container)
-        qFatal("Main: frame %s must be built before %s", place.container, name);
-    return container;
+    auto* container = findChild<Frame*>(QString::fromLatin1(place->container), Qt::FindDirectChildrenOnly);
+    return container ? static_cast<QWidget*>(container) : this;
 }
 
 Frame* Main::frame(const char* name, const QString& caption)
 {
     auto* f = new Frame(containerOf(name));
     f->setObjectName(QString::fromLatin1(name));
-    const MainPlace& p = MainPlaceOf(f->objectName());
-    Twips::setGeometry(f, p.left, p.top, p.width, p.height);
     f->setCaption(caption);
     f->setCaptionColor(kFrameCaption);
     f->setBackColor(kPaleGreen);
@@ -100,8 +98,6 @@ Label* Main::label(const char* name, const QString& caption)
 {
     auto* l = new Label(containerOf(name));
     l->setObjectName(QString::fromLatin1(name));
-    const MainPlace& p = MainPlaceOf(l->objectName());
-    Twips::setGeometry(l, p.left, p.top, p.width, p.height);
     l->setCaption(caption);
     return l;
 }
@@ -111,8 +107,6 @@ DropDownList* Main::dropDown(const char* name)
 {
     auto* list = new DropDownList(containerOf(name));
     list->setObjectName(QString::fromLatin1(name));
-    const MainPlace& p = MainPlaceOf(list->objectName());
-    Twips::setGeometry(list, p.left, p.top, p.width, p.height);
     return list;
 }
 

@@ -1,12 +1,10 @@
 #include "app/MainLayout.h"
 
-#include <QHash>
-
 namespace
 {
 
 // Name, container, Left, Top, Width, Height (twips).
-const QList<MainPlace> kPlaces = {
+const LayoutTable kPlaces = {
     // Frames, in the window's design order; the four setting panels share one place.
     {"Frame6", "", -10, 6640, 4740, 255},
     {"Frame5", "", 2490, 5760, 2055, 640},
@@ -192,23 +190,14 @@ const QList<MainTimerDesign> kTimers = {
 
 } // namespace
 
-const QList<MainPlace>& MainPlaces()
+const LayoutTable& MainLayout()
 {
     return kPlaces;
 }
 
-const MainPlace& MainPlaceOf(const QString& name)
+const std::vector<MainPlace>& MainPlaces()
 {
-    static const QHash<QString, int> index = [] {
-        QHash<QString, int> rows;
-        for (int i = 0; i < kPlaces.size(); ++i)
-            rows.insert(QString::fromLatin1(kPlaces.at(i).name), i);
-        return rows;
-    }();
-    const int row = index.value(name, -1);
-    if (row < 0)
-        qFatal("MainPlaceOf: no place for %s", qPrintable(name));
-    return kPlaces.at(row);
+    return kPlaces.places();
 }
 
 const QList<MainLinePlace>& MainLines()

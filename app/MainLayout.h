@@ -1,23 +1,20 @@
 #pragma once
 
+#include "forms/LayoutTable.h"
+
 #include <QList>
 #include <QString>
 
 // The designed layout of the main window as data: every control's rectangle,
 // every line and every timer, in the units of the design (twips, relative to
 // the containing frame, or to the client area for the frames). Main's
-// constructor places each control it creates by looking its name up here, so
-// the numbers live in one table that reads line by line against the design.
+// constructor builds each control in the container its row names and places
+// them all with this table (Form::applyLayout), so the numbers live in one
+// table that reads line by line against the design.
 
-// Left, Top, Width, Height of one control inside its container.
-struct MainPlace {
-    const char* name;
-    const char* container; // a frame's name, or "" for the window's client area
-    int left;
-    int top;
-    int width;
-    int height;
-};
+// Left, Top, Width, Height of one control inside its container: a frame's
+// name, or "" for the window's client area.
+using MainPlace = LayoutPlace;
 
 // A line from X1, Y1 to X2, Y2 inside a frame, in a colour.
 struct MainLinePlace {
@@ -50,9 +47,8 @@ inline constexpr int SettingPanelHeight = 2220;
 
 // Every control, frames first in the window's design order, each frame
 // followed by its controls.
-const QList<MainPlace>& MainPlaces();
-// The row of a control; a name without a row is a programming error.
-const MainPlace& MainPlaceOf(const QString& name);
+const LayoutTable& MainLayout();
+const std::vector<MainPlace>& MainPlaces();
 
 const QList<MainLinePlace>& MainLines();
 const QList<MainTimerDesign>& MainTimers();

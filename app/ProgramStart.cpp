@@ -20,7 +20,7 @@ Start* StartProgram()
 {
     InstallQtChineseTexts();
     InstallLockWaitEvents();
-    FormStyle::applyToApplication();
+    FormStyle::install(*qApp);
     QApplication::setWindowIcon(ProgramResources::programIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     InstallProgramHooks();

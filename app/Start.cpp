@@ -11,6 +11,7 @@
 #include "forms/Dialogs.h"
 #include "forms/Environment.h"
 #include "forms/Label.h"
+#include "forms/LayoutTable.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "platform/DesktopShortcut.h"
@@ -31,6 +32,10 @@ namespace {
 
 const QColor LinkRed = Colors::rgb(255, 0, 0);
 const QColor LinkBlue = Colors::rgb(0, 0, 255);
+
+const LayoutTable kLayout = {
+    {"Qiandao", "", 1200, 705, 735, 180},
+};
 
 // Each part as plain decimal, without leading zeros.
 QString versionPart(const char* part)
@@ -56,8 +61,8 @@ Start::Start()
     Qiandao->setCaption(QStringLiteral("立马签到"));
     Qiandao->setForeColor(LinkRed);
     Qiandao->setAlignment(Qt::AlignHCenter);
-    Twips::setGeometry(Qiandao, 1200, 705, 735, 180);
     Qiandao->setAutoSize(true);
+    applyLayout(kLayout);
 
     Timer1 = new Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

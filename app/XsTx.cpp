@@ -3,6 +3,7 @@
 #include "forms/Colors.h"
 #include "forms/Environment.h"
 #include "forms/Label.h"
+#include "forms/LayoutTable.h"
 #include "forms/Line.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
@@ -23,6 +24,10 @@ const QColor kGuanbiBack = Colors::rgb(108, 193, 255);
 const QColor kActiveBorder = Colors::rgb(180, 180, 180);
 
 constexpr int kGapTwips = 200;
+
+const LayoutTable kLayout = {
+    {"Guanbi", "", 2665, 50, 285, 240},
+};
 
 } // namespace
 
@@ -55,7 +60,6 @@ XsTx::XsTx(Form* beside) : m_beside(beside)
 
     Guanbi = new Label(this);
     Guanbi->setObjectName(QStringLiteral("Guanbi"));
-    Twips::setGeometry(Guanbi, 2665, 50, 285, 240);
     Guanbi->setFontSize(12);
     Guanbi->setFontBold(true);
     Guanbi->setAlignment(Qt::AlignHCenter);
@@ -65,6 +69,7 @@ XsTx::XsTx(Form* beside) : m_beside(beside)
     Guanbi->setCaption(QStringLiteral("×"));
     Guanbi->setToolTip(QStringLiteral("不再显示"));
     Guanbi->setVisible(false);
+    applyLayout(kLayout);
 
     Timer1 = new Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

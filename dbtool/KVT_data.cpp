@@ -59,20 +59,10 @@ const PositionCaption kPositionCaptions[] = {
 };
 // clang-format on
 
-void place(QWidget* widget)
-{
-    const KVT_dataLayout::Place* p = KVT_dataLayout::find(widget->objectName());
-    Q_ASSERT_X(p, "KVT_data", "control missing from the layout table");
-    if (!p)
-        return;
-    Twips::setGeometry(widget, p->left, p->top, p->width, p->height);
-}
-
 template <typename T> T* control(QWidget* container, const char* name)
 {
     auto* widget = new T(container);
     widget->setObjectName(QLatin1String(name));
-    place(widget);
     return widget;
 }
 
@@ -91,7 +81,8 @@ Label* label(QWidget* container, const char* name, const QString& caption)
     auto* l = control<Label>(container, name);
     l->setBackColor(kBackColor);
     l->setCaption(caption);
-    l->setAutoSize(KVT_dataLayout::find(l->objectName())->autoSize());
+    const KVT_dataLayout::Place* row = KVT_dataLayout::find(l->objectName());
+    l->setAutoSize(row && row->autoSize());
     return l;
 }
 
@@ -195,6 +186,7 @@ KVT_data::KVT_data()
     setBackColor(kBackColor);
     setClientSizeTwips(KVT_dataLayout::DesignedClientWidth, KVT_dataLayout::DesignedClientHeight);
     createControls();
+    applyLayout(KVT_dataLayout::table());
     setFocusOrder();
     connectHandlers();
 }

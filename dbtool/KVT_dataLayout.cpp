@@ -5,7 +5,7 @@ namespace KVT_dataLayout {
 namespace {
 
 // clang-format off
-const std::vector<Place> kPlaces = {
+const LayoutTable kPlaces = {
     // Data information.
     {"Xinxi",          "KVT_data", 120,  120,  4180, 1220},
     {"Label18",        "Xinxi",    180,  420,  0,    0},
@@ -120,17 +120,19 @@ const std::vector<Place> kPlaces = {
 
 }  // namespace
 
-const std::vector<Place>& places()
+const LayoutTable& table()
 {
     return kPlaces;
 }
 
+const std::vector<Place>& places()
+{
+    return kPlaces.places();
+}
+
 const Place* find(const QString& name)
 {
-    for (const Place& place : kPlaces)
-        if (name == QLatin1String(place.name))
-            return &place;
-    return nullptr;
+    return kPlaces.find(name);
 }
 
 }  // namespace KVT_dataLayout

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/LayoutTable.h"
+
 #include <QString>
 #include <vector>
 
@@ -13,16 +15,8 @@
 // character frame here; the window moves it onto JSshuju when it loads.
 namespace KVT_dataLayout {
 
-struct Place {
-    const char* name;
-    const char* container; // "KVT_data" for the window's client area
-    int left;
-    int top;
-    int width;
-    int height;
-
-    bool autoSize() const { return width == 0 && height == 0; }
-};
+// The container "KVT_data" is the window's client area.
+using Place = LayoutPlace;
 
 // Client area of the window as designed, and the width it takes at load: the
 // window's outer width becomes 4500 twips (half the designed 9000), of which
@@ -33,6 +27,7 @@ constexpr int DesignedOuterWidth = 9000;
 constexpr int LoadedOuterWidth = DesignedOuterWidth / 2;
 constexpr int LoadedClientWidth = LoadedOuterWidth - (DesignedOuterWidth - DesignedClientWidth);
 
+const LayoutTable& table();
 const std::vector<Place>& places();
 // The row of a control; nullptr when the table has none of that name.
 const Place* find(const QString& name);

@@ -6,7 +6,6 @@
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)
 {
-    FormStyle::applyToApplication();
     setFont(FormStyle::font());
     connect(this, &QCheckBox::clicked, this, [this] { emit Click(); });
 }

@@ -6,7 +6,6 @@
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent)
 {
-    FormStyle::applyToApplication();
     setFont(FormStyle::font());
     // Not auto-default: the Windows style keeps a margin round such a button
     // for the default mark, which narrows its face. Enter is handled below.

@@ -1,6 +1,5 @@
 #include "forms/Control.h"
 
-#include "forms/FormStyle.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,7 +7,6 @@
 
 Control::Control(QWidget* parent) : QWidget(parent)
 {
-    FormStyle::applyToApplication();
     setMouseTracking(true);
 }
 

@@ -1,13 +1,11 @@
 #include "forms/DropDownList.h"
 
-#include "forms/FormStyle.h"
 
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent)
 {
-    FormStyle::applyToApplication();
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);

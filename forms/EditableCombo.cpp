@@ -11,7 +11,6 @@
 
 EditableCombo::EditableCombo(QWidget* parent) : QComboBox(parent), m_validator(new BoxTextValidator(this))
 {
-    FormStyle::applyToApplication();
     setFont(FormStyle::font());
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);

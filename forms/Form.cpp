@@ -1,6 +1,7 @@
 #include "forms/Form.h"
 
 #include "forms/FormRegistry.h"
+#include "forms/LayoutTable.h"
 #include "forms/Twips.h"
 
 #include <QCloseEvent>
@@ -237,4 +238,10 @@ void Form::paintEvent(QPaintEvent* event)
     const QFontMetrics fm(font());
     for (const PrintedLine& line : m_printed)
         painter.drawText(0, line.y + fm.ascent(), line.text);
+}
+
+void Form::applyLayout(const LayoutTable& table)
+{
+    for (const QString& problem : table.apply(this))
+        qWarning("%s: %s", qPrintable(objectName()), qPrintable(problem));
 }

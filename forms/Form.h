@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QVector>
 
+class LayoutTable;
+
 // Base class of every window of both programs. A window class derives from
 // Form, creates its controls in its constructor (names as designed, each with
 // objectName set to the same name), connects their signals to its handlers in
@@ -98,6 +100,12 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // Places the window's controls by its layout table, once, when they are
+    // all built (LayoutTable::apply). What the table and the window disagree
+    // on is a programming error that the window's test catches; here it is
+    // only logged, and the control concerned keeps where it was.
+    void applyLayout(const LayoutTable& table);
+
     virtual void Form_Load() {}
     virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel); }
 

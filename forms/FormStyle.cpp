@@ -36,13 +36,9 @@ QFont FormStyle::withHalfWidthLatin(const QFont& font)
     return f;
 }
 
-void FormStyle::applyToApplication()
+void FormStyle::install(QApplication& app)
 {
-    static bool applied = false;
-    if (applied || !qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return;
-    applied = true;
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(classic);
-    QApplication::setFont(font());
+        app.setStyle(classic);
+    app.setFont(font());
 }

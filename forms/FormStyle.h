@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 
+class QApplication;
+
 // The look every window shares: the window font and the widget style.
 //
 // The windows were designed for "宋体" 9 pt, which does not exist here, and
@@ -11,8 +13,11 @@
 // chosen once. The widget style is Qt's "Windows" style, the flat-grey 3D look
 // of the classic forms.
 //
-// applyToApplication() makes both the application's defaults; every kit
-// control calls it when it is created, so a window or a test never has to.
+// install() makes both the application's defaults. Each program calls it
+// once at its start, and every test program at its start
+// (tests/support/FormStyleAtStart.cpp), before any window is built: the
+// controls only read what it set and never change the application.
+
 class FormStyle {
 public:
     // The chosen family; the application's default family when neither is installed.
@@ -25,6 +30,6 @@ public:
     // font is that family and the cut is installed; otherwise the font itself.
     // For boxes whose design just holds a text of digits and Chinese.
     static QFont withHalfWidthLatin(const QFont& font);
-    // Idempotent: sets the application font and style once.
-    static void applyToApplication();
+    // Sets the application's font and widget style.
+    static void install(QApplication& app);
 };

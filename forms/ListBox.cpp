@@ -26,7 +26,6 @@ public:
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
-    FormStyle::applyToApplication();
     setFont(FormStyle::font());
     auto* style = new ClassicItemMargins(QApplication::style()->name());
     style->setParent(this);

@@ -29,7 +29,6 @@ QButtonGroup* containerGroup(QWidget* container)
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
 {
-    FormStyle::applyToApplication();
     setFont(FormStyle::font());
     if (parent)
         containerGroup(parent)->addButton(this);

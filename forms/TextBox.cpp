@@ -13,7 +13,6 @@ TextBox::TextBox(QWidget* parent)
           this, [this](int& keyAscii) { emit KeyPress(keyAscii); },
           [this] { emit KeyUp(0, Qt::NoModifier); }))
 {
-    FormStyle::applyToApplication();
     setFont(FormStyle::font());
     QLineEdit::setMaxLength(32767);
     setValidator(m_validator);

@@ -16,6 +16,7 @@
 #include "forms/Dialogs.h"
 #include "forms/DropDownList.h"
 #include "forms/EditableCombo.h"
+#include "forms/FormStyle.h"
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
 #include "tests/support/FakeEnvironment.h"
@@ -355,6 +356,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    FormStyle::install(app);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -13,6 +13,7 @@
 #include "app/Main.h"
 #include "app/panels/OutfitControls.h"
 #include "forms/Dialogs.h"
+#include "forms/FormStyle.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -149,6 +150,7 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    FormStyle::install(app);
     NoBoxes boxes;
     Dialogs::install(&boxes);
     auto main = std::make_unique<Main>();

@@ -7,6 +7,7 @@
 #include "app/Main.h"
 #include "common/Ini.h"
 #include "dbtool/db/DatabaseFormat.h"
+#include "forms/FormStyle.h"
 #include "tests/support/FakeEnvironment.h"
 
 #include <QApplication>
@@ -185,6 +186,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    FormStyle::install(app);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

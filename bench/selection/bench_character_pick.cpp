@@ -12,6 +12,7 @@
 #include "app/XsTx.h"
 #include "common/Ini.h"
 #include "dbtool/db/DatabaseFormat.h"
+#include "forms/FormStyle.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 
@@ -153,6 +154,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    FormStyle::install(app);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
