@@ -5,8 +5,8 @@
 #include "app/XsTx.h"
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
-#include "dbtool/db/DatabaseFormat.h"
-#include "dbtool/db/NumberedList.h"
+#include "database/DatabaseFormat.h"
+#include "database/NumberedList.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 

@@ -6,7 +6,7 @@
 #include "app/Program.h"
 #include "app/Ticker.h"
 #include "common/Ini.h"
-#include "dbtool/db/DatabaseFormat.h"
+#include "database/DatabaseFormat.h"
 #include "forms/Dialogs.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"

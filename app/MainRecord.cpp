@@ -4,7 +4,7 @@
 #include "app/ClassReferenceValues.h"
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
-#include "dbtool/db/DatabaseFormat.h"
+#include "database/DatabaseFormat.h"
 #include "forms/Colors.h"
 
 // Record loading: the stored record of the character named by Xingming into

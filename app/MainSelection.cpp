@@ -4,10 +4,10 @@
 #include "app/XsTx.h"
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
-#include "dbtool/db/DatabaseFormat.h"
-#include "dbtool/db/NumberedList.h"
+#include "database/DatabaseFormat.h"
+#include "database/NumberedList.h"
 #include "forms/Dialogs.h"
-#include "forms/Environment.h"
+#include "platform/Environment.h"
 
 #include <QEvent>
 #include <QRandomGenerator>

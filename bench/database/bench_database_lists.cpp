@@ -2,8 +2,8 @@
 // parses the file again, so a list fill costs one parse per index.
 
 #include "common/Ini.h"
-#include "dbtool/db/DatabaseFormat.h"
-#include "dbtool/db/NumberedList.h"
+#include "database/DatabaseFormat.h"
+#include "database/NumberedList.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -12,7 +12,7 @@
 #include "forms/CheckBox.h"
 #include "forms/Dialogs.h"
 #include "forms/EditableCombo.h"
-#include "forms/Environment.h"
+#include "platform/Environment.h"
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/Main.h"
 #include "common/Ini.h"
-#include "dbtool/db/DatabaseFormat.h"
+#include "database/DatabaseFormat.h"
 #include "tests/support/FakeEnvironment.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 // environment services.
 
 #include "forms/Dialogs.h"
-#include "forms/Environment.h"
+#include "platform/Environment.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,9 +1,9 @@
 #include "DatabaseFixture.h"
 
 #include "common/Ini.h"
-#include "dbtool/db/DatabaseFormat.h"
-#include "dbtool/db/DatabaseTemplate.h"
-#include "dbtool/db/NumberedList.h"
+#include "database/DatabaseFormat.h"
+#include "database/DatabaseTemplate.h"
+#include "database/NumberedList.h"
 
 #include <QDir>
 #include <QLocale>

@@ -1,9 +1,9 @@
 #include "DatabaseFixture.h"
 
 #include "common/Ini.h"
-#include "dbtool/db/DatabaseFormat.h"
-#include "dbtool/db/NumberedList.h"
-#include "dbtool/db/PositionClass.h"
+#include "database/DatabaseFormat.h"
+#include "database/NumberedList.h"
+#include "database/PositionClass.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,12 +1,12 @@
-#include "dbtool/db/DatabaseTemplate.h"
+#include "database/DatabaseTemplate.h"
 
 #include "common/Gbk.h"
 #include "common/Ini.h"
-#include "dbtool/db/Addresses.h"
-#include "dbtool/db/DatabaseFormat.h"
-#include "dbtool/db/PositionClass.h"
+#include "common/Addresses.h"
+#include "database/DatabaseFormat.h"
+#include "database/PositionClass.h"
 #include "forms/Dialogs.h"
-#include "forms/Environment.h"
+#include "platform/Environment.h"
 
 #include <QLocale>
 #include <QSaveFile>

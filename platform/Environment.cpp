@@ -1,4 +1,4 @@
-#include "forms/Environment.h"
+#include "platform/Environment.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,8 +1,8 @@
-#include "dbtool/db/SectionKinds.h"
+#include "database/SectionKinds.h"
 
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
-#include "dbtool/db/DatabaseFormat.h"
+#include "database/DatabaseFormat.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "dbtool/db/NumberedList.h"
+#include "database/NumberedList.h"
 
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
-#include "dbtool/db/DatabaseFormat.h"
+#include "database/DatabaseFormat.h"
 
 #include <utility>
 
