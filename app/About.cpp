@@ -218,7 +218,7 @@ void About::Form_Load()
         moveTwips(left, top);
     }
 
-    IniPath = DatabaseFormat::databasePath();
+    const IniPathScope database(DatabaseFormat::databasePath());
     const QString date = ReadIni(DatabaseFormat::InfoSection, DatabaseFormat::InfoDateKey);
     Label8->setCaption(versionLine(VersionText, date));
 }

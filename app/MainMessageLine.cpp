@@ -78,7 +78,7 @@ void Main::Tip_MouseDown(Qt::MouseButton button)
             Tip->setFontBold(false);
             return;
         }
-        IniPath = DatabaseFormat::databasePath();
+        const IniPathScope database(DatabaseFormat::databasePath());
         const QString position = ClassListPosition(Zhiye->caption(), RecordRecommendedPosition);
         Dialogs::current().message(ClassListText(position, ReadClassList(position)), kInformation,
                                    MainBoxTitle());

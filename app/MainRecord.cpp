@@ -13,7 +13,7 @@
 void Main::LoadCharacterRecord()
 {
     namespace Db = DatabaseFormat;
-    IniPath = Db::databasePath();
+    const IniPathScope database(Db::databasePath());
     // Nineteen reads of one file: it is read once.
     const IniReadBatch reads;
     // No default: a key stored with an empty value is removed by its read.

@@ -4,6 +4,7 @@
 #include "common/ProgramIcon.h"
 #include "common/QtChineseTexts.h"
 #include "dbtool/KVT_data.h"
+#include "forms/DesktopUrlOpener.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +13,7 @@ KVT_data* StartEditor()
 {
     InstallQtChineseTexts();
     InstallLockWaitEvents();
+    InstallDesktopUrlOpener();
     QApplication::setWindowIcon(QIcon(ProgramIconPath()));
     auto* window = new KVT_data;
     window->show();
