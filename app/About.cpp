@@ -3,10 +3,10 @@
 #include "app/Program.h"
 #include "app/ProgramResources.h"
 #include "common/Ini.h"
-#include "dbtool/db/Addresses.h"
-#include "dbtool/db/DatabaseFormat.h"
+#include "common/Addresses.h"
+#include "database/DatabaseFormat.h"
 #include "forms/Colors.h"
-#include "forms/Environment.h"
+#include "platform/Environment.h"
 #include "forms/FormStyle.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
@@ -232,7 +232,7 @@ void About::Form_Load()
         moveTwips(left, top);
     }
 
-    IniPath = DatabaseFormat::databasePath();
+    const IniPathScope database(DatabaseFormat::databasePath());
     const QString date = ReadIni(DatabaseFormat::InfoSection, DatabaseFormat::InfoDateKey);
     Label8->setCaption(versionLine(VersionText, date));
 }

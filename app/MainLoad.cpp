@@ -5,8 +5,8 @@
 #include "app/XsTx.h"
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
-#include "dbtool/db/DatabaseFormat.h"
-#include "dbtool/db/NumberedList.h"
+#include "database/DatabaseFormat.h"
+#include "database/NumberedList.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 
@@ -36,12 +36,12 @@ void Main::Form_Load()
     // one 10 ms step of near transparency is not to be seen.
     setFadeAlpha(10);
 
-    IniPath = DatabaseFormat::databasePath();
+    const IniPathScope database(DatabaseFormat::databasePath());
     // The team list and then all characters, from one read of the file.
     const IniReadBatch reads;
     Qiudui->clear();
     // No default: an empty numbered key disappears from the file.
-    Qiudui->addItems(NumberedList::teams().scan());
+    Qiudui->addItems(NumberedList::teams(DatabaseFormat::databasePath()).scan());
     Qiudui->addItem(AllCharactersEntry());
     // Runs Qiudui_Click: all characters and the welcome text.
     Qiudui->setText(AllCharactersEntry());

@@ -6,7 +6,7 @@
 #include "app/Program.h"
 #include "app/Ticker.h"
 #include "common/Ini.h"
-#include "dbtool/db/DatabaseFormat.h"
+#include "database/DatabaseFormat.h"
 #include "forms/Dialogs.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
@@ -78,7 +78,7 @@ void Main::Tip_MouseDown(Qt::MouseButton button)
             Tip->setFontBold(false);
             return;
         }
-        IniPath = DatabaseFormat::databasePath();
+        const IniPathScope database(DatabaseFormat::databasePath());
         const QString position = ClassListPosition(Zhiye->caption(), RecordRecommendedPosition);
         Dialogs::current().message(ClassListText(position, ReadClassList(position)), kInformation,
                                    MainBoxTitle());

@@ -4,7 +4,7 @@
 #include "app/ClassReferenceValues.h"
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
-#include "dbtool/db/DatabaseFormat.h"
+#include "database/DatabaseFormat.h"
 #include "forms/Colors.h"
 
 // Record loading: the stored record of the character named by Xingming into
@@ -13,7 +13,7 @@
 void Main::LoadCharacterRecord()
 {
     namespace Db = DatabaseFormat;
-    IniPath = Db::databasePath();
+    const IniPathScope database(Db::databasePath());
     // Nineteen reads of one file: it is read once.
     const IniReadBatch reads;
     // No default: a key stored with an empty value is removed by its read.

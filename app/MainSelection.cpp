@@ -4,10 +4,10 @@
 #include "app/XsTx.h"
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
-#include "dbtool/db/DatabaseFormat.h"
-#include "dbtool/db/NumberedList.h"
+#include "database/DatabaseFormat.h"
+#include "database/NumberedList.h"
 #include "forms/Dialogs.h"
-#include "forms/Environment.h"
+#include "platform/Environment.h"
 
 #include <QEvent>
 #include <QRandomGenerator>
@@ -75,16 +75,16 @@ void Main::Qiudui_Click()
     Xingbie->setCaption(QString());
     Zhiye->setCaption(QString());
     Shengao->setCaption(QString());
-    IniPath = DatabaseFormat::databasePath();
+    const IniPathScope database(DatabaseFormat::databasePath());
     Xingming->setFocus();
     Xingming->clear();
     // Reads pass no default: an empty numbered key disappears from the file.
     const QString team = Qiudui->text();
     if (team == AllCharactersEntry()) {
-        Xingming->addItems(NumberedList::allCharacters().scan());
+        Xingming->addItems(NumberedList::allCharacters(DatabaseFormat::databasePath()).scan());
         Tip->setCaption(WelcomeText(Xingming->listCount()));
     } else {
-        Xingming->addItems(NumberedList::teamMembers(team).scan());
+        Xingming->addItems(NumberedList::teamMembers(DatabaseFormat::databasePath(), team).scan());
         Tip->setCaption(TeamCountText(team, Xingming->listCount()));
     }
     RestartTicker();

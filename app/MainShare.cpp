@@ -3,7 +3,7 @@
 #include "app/ClipboardCopy.h"
 #include "app/Program.h"
 #include "app/ShareText.h"
-#include "dbtool/db/Addresses.h"
+#include "common/Addresses.h"
 #include "forms/DropDownList.h"
 #include "forms/Label.h"
 

@@ -6,6 +6,7 @@
 #include "app/Start.h"
 #include "common/LockWaitEvents.h"
 #include "common/QtChineseTexts.h"
+#include "forms/DesktopUrlOpener.h"
 #include "forms/FormStyle.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ Start* StartProgram()
 {
     InstallQtChineseTexts();
     InstallLockWaitEvents();
+    InstallDesktopUrlOpener();
     FormStyle::install(*qApp);
     QApplication::setWindowIcon(ProgramResources::programIcon());
     QApplication::setQuitOnLastWindowClosed(false);

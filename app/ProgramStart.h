@@ -8,7 +8,8 @@ class Start;
 void InstallProgramHooks();
 
 // Everything before the message loop: Qt's own texts in Chinese, the
-// windows' behaviour while another program holds a data file's lock, their
+// windows' behaviour while another program holds a data file's lock, the
+// desktop's handler of addresses, their
 // look and icon, the hooks, then the splash, created, loaded and shown. The program does not end when
 // its last window closes (between the splash's unload and Main's show there
 // is none); Main ends it once every window is unloaded.

@@ -5,11 +5,11 @@
 #include "app/Program.h"
 #include "app/ProgramResources.h"
 #include "common/Ini.h"
-#include "dbtool/db/Addresses.h"
-#include "dbtool/db/DatabaseFormat.h"
+#include "common/Addresses.h"
+#include "database/DatabaseFormat.h"
 #include "forms/Colors.h"
 #include "forms/Dialogs.h"
-#include "forms/Environment.h"
+#include "platform/Environment.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
 #include "forms/Timer.h"
@@ -143,6 +143,19 @@ void Start::Qiandao_Click()
     // program does not have yet; until then the link only looks like one.
 }
 
+namespace {
+
+// The start-up checks skip a step that fails and run the next one. A settings
+// file that cannot be written (a read-only program folder) reads back empty,
+// and every start then takes the path of a first start of a new version; the
+// write's result has nothing to change there.
+void WriteSkippingFailure(const QString& section, const QString& key, const QString& value)
+{
+    [[maybe_unused]] const bool skippedWhenRefused = WriteIni(section, key, value);
+}
+
+}  // namespace
+
 void Start::RunStartupChecks()
 {
     const QString folder = Environment::current().programFolder();
@@ -158,16 +171,16 @@ void Start::RunStartupChecks()
 
     const QString section = QStringLiteral("kvt");
     const QString key = QStringLiteral("fver");
-    IniPath = folder + QStringLiteral("/KVTconfig.ini");
+    const IniPathScope settings(folder + QStringLiteral("/KVTconfig.ini"));
     if (!QFileInfo::exists(IniPath))
-        WriteIni(section, key, QStringLiteral("1.0"));
+        WriteSkippingFailure(section, key, QStringLiteral("1.0"));
     if (ReadIni(section, key).isEmpty())
-        WriteIni(section, key, QStringLiteral("1.0"));
+        WriteSkippingFailure(section, key, QStringLiteral("1.0"));
 
     // Both read as the number at the start of the text: a stored 2.50 is
     // this version 2.5, and a text that is no number counts as 0.
     if (LenientNumber(VersionText) > LenientNumber(ReadIni(section, key))) {
-        WriteIni(section, key, VersionText);
+        WriteSkippingFailure(section, key, VersionText);
         About::showUpdateNotes();
         MsgStyle style;
         style.buttons = MsgButtons::YesNo;
@@ -198,5 +211,8 @@ void Start::CreateDesktopShortcut()
     shortcut.workingFolder = folder;
     shortcut.iconPath = icon;
     shortcut.description = QStringLiteral("霄溟砚澄2012版\r\n") + QLatin1String(Addresses::ForumHomeAddress);
-    shortcut.save(DesktopShortcut::desktopFolder());
+    // A launcher that cannot be written is the procedure's last step failing:
+    // as every failing step of the start-up checks, it is skipped without a
+    // word and start-up goes on.
+    [[maybe_unused]] const bool skippedWhenRefused = shortcut.save(DesktopShortcut::desktopFolder());
 }

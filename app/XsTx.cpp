@@ -1,7 +1,7 @@
 #include "app/XsTx.h"
 
 #include "forms/Colors.h"
-#include "forms/Environment.h"
+#include "platform/Environment.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
 #include "forms/Line.h"

@@ -11,6 +11,16 @@
 
 QString IniPath;
 
+IniPathScope::IniPathScope(const QString& path) : m_previous(IniPath)
+{
+    IniPath = path;
+}
+
+IniPathScope::~IniPathScope()
+{
+    IniPath = m_previous;
+}
+
 namespace {
 
 // The reader's buffer: 143 bytes of value and the terminating NUL.
@@ -64,6 +74,8 @@ QString ReadIni(const QString& section, const QString& key, const std::optional<
     if (!defaultValue && !value.found)
         return QString();
     if (batch) {
+        // A refused clean-up does not refuse the batch, and a read reports
+        // nothing of it outside a batch either: its result has no one to go to.
         if (defaultValue)
             batch->writeString(sectionText, keyText, std::string_view(utf8(*defaultValue)), true);
         else

@@ -12,8 +12,26 @@
 // stored as one change at the end (common/IniBatch.h); while an IniReadBatch
 // lives, the reads of a file share one read of it (common/IniReadBatch.h).
 
-// Full path of the file the next call works on. Callers set it; the routines only read it.
+// Full path of the file the next call works on. Callers point it at their
+// file with an IniPathScope; the routines only read it.
 extern QString IniPath;
+
+// Points IniPath at a file for as long as it lives and puts back the path it
+// found when it ends. A handler opens one at its start, so its calls go to its
+// file whatever an earlier handler left there, also after a message box
+// during which other handlers may have run (each of them puts back the path
+// when it ends). Code below the windows takes its file as a parameter and
+// opens its own scope.
+class IniPathScope {
+public:
+    explicit IniPathScope(const QString& path);
+    ~IniPathScope();
+    IniPathScope(const IniPathScope&) = delete;
+    IniPathScope& operator=(const IniPathScope&) = delete;
+
+private:
+    QString m_previous;
+};
 
 // Reads section/key of IniPath: at most 143 bytes counted in GBK, never half
 // a character (so a value may come back 142 bytes long), blanks (spaces only)
@@ -35,13 +53,13 @@ QString ReadIni(const QString& section, const QString& key,
 QString ReadIniExact(const QString& section, const QString& key);
 
 // Sets section/key to value, creating the file, the section and the key as needed.
-bool WriteIni(const QString& section, const QString& key, const QString& value);
+[[nodiscard]] bool WriteIni(const QString& section, const QString& key, const QString& value);
 
 // Removes a whole section with all its keys.
-bool DeleteIniSection(const QString& section);
+[[nodiscard]] bool DeleteIniSection(const QString& section);
 
 // Removes one key of a section.
-bool DeleteIniKey(const QString& section, const QString& key);
+[[nodiscard]] bool DeleteIniKey(const QString& section, const QString& key);
 
 // All three return true when the file now says so, also when nothing had to
 // change (the file is then left untouched, and a delete on a missing file

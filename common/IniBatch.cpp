@@ -93,3 +93,31 @@ bool IniBatch::deleteSection(std::string_view section)
 {
     return apply(m_document.deleteSection(section), false);
 }
+
+namespace {
+
+// Only inside a run on the file IniPath names is a dropped result safe.
+[[maybe_unused]] bool inBatchOnIniPath()
+{
+    return activeBatch && IniBatch::on(filePath()) == activeBatch;
+}
+
+} // namespace
+
+void Batched::WriteIni(const QString& section, const QString& key, const QString& value)
+{
+    Q_ASSERT(inBatchOnIniPath());
+    [[maybe_unused]] const bool refusalMarksTheBatch = ::WriteIni(section, key, value);
+}
+
+void Batched::DeleteIniSection(const QString& section)
+{
+    Q_ASSERT(inBatchOnIniPath());
+    [[maybe_unused]] const bool refusalMarksTheBatch = ::DeleteIniSection(section);
+}
+
+void Batched::DeleteIniKey(const QString& section, const QString& key)
+{
+    Q_ASSERT(inBatchOnIniPath());
+    [[maybe_unused]] const bool refusalMarksTheBatch = ::DeleteIniKey(section, key);
+}

@@ -32,7 +32,7 @@ public:
     // runs on the file as it is and a change it makes is refused.
     // When the file cannot be read the operation does not run. A run inside
     // a run joins the outer one.
-    static bool run(const std::function<void()>& operation);
+    [[nodiscard]] static bool run(const std::function<void()>& operation);
 
     // For the routines of common/Ini.h: the batch working on path, or nullptr.
     static IniBatch* on(const std::string& path);
@@ -59,3 +59,13 @@ private:
     bool m_changed = false;
     bool m_refused = false;
 };
+
+// The settings-file calls of an operation inside IniBatch::run. A refused call
+// marks the whole run refused, nothing of the operation is stored and run()
+// returns false, which its caller handles once for all of them: the result of
+// the single call has nothing left to tell, and these drop it by design.
+namespace Batched {
+void WriteIni(const QString& section, const QString& key, const QString& value);
+void DeleteIniSection(const QString& section);
+void DeleteIniKey(const QString& section, const QString& key);
+}  // namespace Batched

@@ -4,6 +4,7 @@
 #include "common/ProgramIcon.h"
 #include "common/QtChineseTexts.h"
 #include "dbtool/KVT_data.h"
+#include "forms/DesktopUrlOpener.h"
 #include "forms/FormStyle.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ KVT_data* StartEditor()
 {
     InstallQtChineseTexts();
     InstallLockWaitEvents();
+    InstallDesktopUrlOpener();
     FormStyle::install(*qApp);
     QApplication::setWindowIcon(QIcon(ProgramIconPath()));
     auto* window = new KVT_data;

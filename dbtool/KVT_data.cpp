@@ -6,17 +6,17 @@
 #include "dbtool/KVT_dataLayout.h"
 #include "dbtool/LinkAddress.h"
 #include "dbtool/RecommendedPositions.h"
-#include "dbtool/db/Addresses.h"
-#include "dbtool/db/DatabaseFormat.h"
-#include "dbtool/db/DatabaseTemplate.h"
-#include "dbtool/db/NumberedList.h"
-#include "dbtool/db/PositionClass.h"
+#include "common/Addresses.h"
+#include "database/DatabaseFormat.h"
+#include "database/DatabaseTemplate.h"
+#include "database/NumberedList.h"
+#include "database/PositionClass.h"
 #include "forms/CheckBox.h"
 #include "forms/Colors.h"
 #include "forms/CommandButton.h"
 #include "forms/Dialogs.h"
 #include "forms/EditableCombo.h"
-#include "forms/Environment.h"
+#include "platform/Environment.h"
 #include "forms/FormStyle.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
@@ -41,6 +41,7 @@ const QColor kDownloadCaptionColor = Colors::rgb(128, 64, 0);
 const QColor kLinkColor = Colors::rgb(0, 0, 255);
 const QColor kPositionTextColor = Colors::rgb(64, 64, 64);
 
+const QString kTemplateMade = QStringLiteral("本程序目录下无KVT数据库文件，已创建新文件“KVTdata.dat”");
 const QString kTemplateFailed =
     QStringLiteral("无法在本程序目录下创建数据库文件“KVTdata.dat”，请检查目录是否可写！");
 
@@ -417,23 +418,29 @@ void KVT_data::Form_Load()
 
 void KVT_data::OpenDatabase()
 {
-    IniPath = databasePath();
+    const IniPathScope database(databasePath());
     if (!QFileInfo(IniPath).isFile()) {
+        // The notice comes once the file is there, before its first entries;
+        // its answer is ignored: the file is made either way.
+        const auto notice = [] {
+            Dialogs::current().message(kTemplateMade, MsgStyle{MsgButtons::OkCancel, MsgIcon::Exclamation, 2},
+                                       QStringLiteral("提示信息："));
+        };
         // A folder that cannot take the file is said so, and the editor goes
         // on with what it can read: nothing.
-        if (!DatabaseTemplate(IniPath))
+        if (DatabaseTemplate(IniPath, notice) != TemplateResult::Created)
             Dialogs::current().message(kTemplateFailed, MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1},
                                        QStringLiteral("提示！"));
     }
 
     const IniReadBatch reads;
     xingming->clear();
-    const QStringList names = NumberedList::allCharacters().scan();
+    const QStringList names = NumberedList::allCharacters(databasePath()).scan();
     xingming->addItems(names);
     // Names with bytes GBK cannot decode read with U+FFFD; their items carry
     // the names as the file holds them.
     if (names.join(QString()).contains(QChar::ReplacementCharacter)) {
-        const QStringList exact = NumberedList::allCharacters().scanExact();
+        const QStringList exact = NumberedList::allCharacters(databasePath()).scanExact();
         for (int i = 0; i < names.size() && exact.size() == names.size(); ++i)
             if (exact.at(i) != names.at(i))
                 xingming->setItemData(i, exact.at(i));
@@ -442,7 +449,7 @@ void KVT_data::OpenDatabase()
     RememberPick(names.isEmpty() ? -1 : 0);
 
     qiudui->clear();
-    qiudui->addItems(NumberedList::teams().scan());
+    qiudui->addItems(NumberedList::teams(databasePath()).scan());
 
     JSshuju->setCaption(QStringLiteral("角色数据") + QStringLiteral("（总计 ") +
                         QString::number(names.size()) + QStringLiteral(" 个角色）"));
@@ -451,7 +458,7 @@ void KVT_data::OpenDatabase()
 
 void KVT_data::LoadCharacterFields()
 {
-    IniPath = databasePath();
+    const IniPathScope database(databasePath());
     // With the lists that the boxes' change handling fills.
     const IniReadBatch reads;
     setBoxText(Update, Environment::current().today().toString(QStringLiteral("yyyy/MM/dd")));
@@ -503,7 +510,7 @@ void KVT_data::xingming_Click()
 void KVT_data::zhiye_Change()
 {
     // The same-class list may be filled twice: once from the file.
-    IniPath = databasePath();
+    const IniPathScope database(databasePath());
     const IniReadBatch reads;
     const QString characterClass = zhiye->text();
     if (characterClass == CenterClass)
@@ -541,9 +548,9 @@ void KVT_data::qiudui_Change()
     // An empty team leaves the member list as it was.
     if (team.isEmpty())
         return;
-    IniPath = databasePath();
+    const IniPathScope database(databasePath());
     ListQiudui->clear();
-    for (const QString& member : NumberedList::teamMembers(team).scan())
+    for (const QString& member : NumberedList::teamMembers(databasePath(), team).scan())
         ListQiudui->addItem(member);
 }
 
@@ -557,9 +564,9 @@ void KVT_data::FillSameClassList()
     ListJuese->clear();
     if (zhiye->text().isEmpty() || xingbie->text() == Selectable)
         return;
-    IniPath = databasePath();
+    const IniPathScope database(databasePath());
     const QString positionClass = PositionClass::of(zhiye->text(), tuijianzhiye->text());
-    for (const QString& member : NumberedList::classMembers(positionClass).scan())
+    for (const QString& member : NumberedList::classMembers(databasePath(), positionClass).scan())
         ListJuese->addItem(member);
 }
 
@@ -606,11 +613,11 @@ void KVT_data::qiehuan2_Click()
 
 void KVT_data::LoadPosition(const QString& position)
 {
-    IniPath = databasePath();
+    const IniPathScope database(databasePath());
     const IniReadBatch reads;
     jinengmingcheng->clear();
     const QStringList names =
-        NumberedList::positionSkills(position).scan() + NumberedList::positionMoves(position).scan();
+        NumberedList::positionSkills(databasePath(), position).scan() + NumberedList::positionMoves(databasePath(), position).scan();
     jinengmingcheng->addItems(names);
     JNshuju->setCaption(QStringLiteral("技能数据") + QStringLiteral("（ ") + position +
                         QStringLiteral(" 总计 ") + QString::number(names.size()) +
@@ -656,7 +663,7 @@ void KVT_data::LoadSkillFields()
     const QString name = jinengmingcheng->text();
     if (name.isEmpty())
         return;
-    IniPath = databasePath();
+    const IniPathScope database(databasePath());
     const IniReadBatch reads;
     bibeizhishu->setText(ReadIni(name, MustHaveKey));
     // Any other kind leaves the type options as they were.

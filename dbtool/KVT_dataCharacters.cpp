@@ -6,12 +6,12 @@
 #include "common/IniBatch.h"
 #include "dbtool/EditorDialogs.h"
 #include "dbtool/KVT_data.h"
-#include "dbtool/db/DatabaseFormat.h"
-#include "dbtool/db/NumberedList.h"
-#include "dbtool/db/PositionClass.h"
-#include "dbtool/db/ReservedNames.h"
-#include "dbtool/db/SectionKinds.h"
-#include "dbtool/db/SectionName.h"
+#include "database/DatabaseFormat.h"
+#include "database/NumberedList.h"
+#include "database/PositionClass.h"
+#include "database/ReservedNames.h"
+#include "database/SectionKinds.h"
+#include "database/SectionName.h"
 #include "forms/CheckBox.h"
 #include "forms/Dialogs.h"
 #include "forms/EditableCombo.h"
@@ -46,7 +46,7 @@ QString trimmedName(EditableCombo* box)
 bool acceptableCharacterName(const QString& name)
 {
     return SectionName::storable(name) && !ReservedNames::contains(name) &&
-           !SectionKinds::holdsSkillDetails(name);
+           !SectionKinds::holdsSkillDetails(databasePath(), name);
 }
 
 // A team is a section of member keys "角色1" ... "角色5": none of the fixed
@@ -84,7 +84,7 @@ void KVT_data::baocun_Click()
 {
     // First the focus: an ability box being left pads its value before the checks.
     xingming->setFocus();
-    IniPath = databasePath();
+    const IniPathScope database(databasePath());
 
     const QString name = trimmedName(xingming);
     if (name.isEmpty() || !acceptableCharacterName(name))
@@ -118,30 +118,29 @@ void KVT_data::baocun_Click()
     if (!EditorDialogs::confirm(QStringLiteral("将要保存“") + name + QStringLiteral("”的数据，是否继续？")))
         return;
 
-    IniPath = databasePath();
     const bool stored = IniBatch::run([&] {
-        WriteIni(InfoSection, InfoDateKey, Update->text());
-        WriteIni(InfoSection, InfoEditorKey, Redactor->text());
-        WriteIni(InfoSection, InfoChangeKey, Change->text());
+        Batched::WriteIni(InfoSection, InfoDateKey, Update->text());
+        Batched::WriteIni(InfoSection, InfoEditorKey, Redactor->text());
+        Batched::WriteIni(InfoSection, InfoChangeKey, Change->text());
         // Full lists are skipped without a word: the record is still written.
-        NumberedList::teams().registerName(team);
-        NumberedList::allCharactersForEditing().registerName(name);
+        NumberedList::teams(databasePath()).registerName(team);
+        NumberedList::allCharactersForEditing(databasePath()).registerName(name);
         if (inAClass)
-            NumberedList::classMembers(positionClass).registerName(name);
-        NumberedList::teamMembers(team).registerName(name);
+            NumberedList::classMembers(databasePath(), positionClass).registerName(name);
+        NumberedList::teamMembers(databasePath(), team).registerName(name);
 
-        WriteIni(name, GenderKey, xingbie->text());
-        WriteIni(name, ClassKey, zhiye->text());
-        WriteIni(name, RecommendedPositionKey, tuijianzhiye->text());
-        WriteIni(name, HeightKey, shengao->text());
-        WriteIni(name, TeamKey, team);
+        Batched::WriteIni(name, GenderKey, xingbie->text());
+        Batched::WriteIni(name, ClassKey, zhiye->text());
+        Batched::WriteIni(name, RecommendedPositionKey, tuijianzhiye->text());
+        Batched::WriteIni(name, HeightKey, shengao->text());
+        Batched::WriteIni(name, TeamKey, team);
         const QList<TextBox*> boxes = abilityBoxes();
         for (int i = 0; i < boxes.size(); ++i)
-            WriteIni(name, AbilityKeys.at(i), boxes.at(i)->text());
-        WriteIni(name, LinkKey, lianjie->text());
+            Batched::WriteIni(name, AbilityKeys.at(i), boxes.at(i)->text());
+        Batched::WriteIni(name, LinkKey, lianjie->text());
         // An unticked box writes nothing: a stored "1" stays.
         if (Teshu->value())
-            WriteIni(name, SpecialKey, SpecialValue);
+            Batched::WriteIni(name, SpecialKey, SpecialValue);
     });
     if (!stored)
         return EditorDialogs::writeFailed(QStringLiteral("保存"));
@@ -151,7 +150,7 @@ void KVT_data::baocun_Click()
 void KVT_data::shanchu_Click()
 {
     xingming->setFocus();
-    IniPath = databasePath();
+    const IniPathScope database(databasePath());
     // A picked name the box cannot show is deleted as the file holds it.
     const bool picked = CharacterSection() != xingming->text();
     const QString name = picked ? CharacterSection() : trimmedName(xingming);
@@ -165,18 +164,17 @@ void KVT_data::shanchu_Click()
         return;
 
     const QString positionClass = EditedPositionClass();
-    IniPath = databasePath();
     int removed = 0;
     const bool stored = IniBatch::run([&] {
-        removed = NumberedList::allCharactersForEditing().removeName(name);
+        removed = NumberedList::allCharactersForEditing(databasePath()).removeName(name);
         // The team the record names, whatever the team box shows.
         const QString team = ReadIni(name, TeamKey);
         if (!team.isEmpty())
-            removed += NumberedList::teamMembers(team).removeName(name);
+            removed += NumberedList::teamMembers(databasePath(), team).removeName(name);
         if (!positionClass.isEmpty())
-            removed += NumberedList::classMembers(positionClass).removeName(name);
+            removed += NumberedList::classMembers(databasePath(), positionClass).removeName(name);
         // Only a character's record goes; a team or a skill of that name stays.
-        if (SectionKinds::removeCharacterRecord(name))
+        if (SectionKinds::removeCharacterRecord(databasePath(), name))
             ++removed;
     });
     if (!stored)
@@ -214,16 +212,16 @@ void KVT_data::ListQiudui_DblClick()
                                 QStringLiteral("”移除吗？")))
         return;
 
-    IniPath = databasePath();
+    const IniPathScope database(databasePath());
     const bool stored = IniBatch::run([&] {
-        const NumberedList members = NumberedList::teamMembers(team);
+        const NumberedList members = NumberedList::teamMembers(databasePath(), team);
         for (int i = members.first(); i <= members.last(); ++i) {
             if (ReadIni(team, members.keyAt(i)) != member)
                 continue;
             // A member who has moved to another team keeps it.
             if (SectionName::same(ReadIni(member, TeamKey), team))
-                WriteIni(member, TeamKey, RemovedFromTeam);
-            DeleteIniKey(team, members.keyAt(i));
+                Batched::WriteIni(member, TeamKey, RemovedFromTeam);
+            Batched::DeleteIniKey(team, members.keyAt(i));
         }
     });
     if (!stored)
@@ -245,9 +243,9 @@ void KVT_data::ListJuese_DblClick()
                                 name + QStringLiteral("”移除吗？")))
         return;
 
-    IniPath = databasePath();
+    const IniPathScope database(databasePath());
     // The name's record is not changed.
-    const bool stored = IniBatch::run([&] { NumberedList::classMembers(positionClass).removeName(name); });
+    const bool stored = IniBatch::run([&] { NumberedList::classMembers(databasePath(), positionClass).removeName(name); });
     if (!stored)
         return EditorDialogs::writeFailed(QStringLiteral("移除"));
     EditorDialogs::result(QStringLiteral("已成功移除！"));

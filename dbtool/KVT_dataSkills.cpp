@@ -6,11 +6,11 @@
 #include "common/IniReadBatch.h"
 #include "dbtool/EditorDialogs.h"
 #include "dbtool/KVT_data.h"
-#include "dbtool/db/DatabaseFormat.h"
-#include "dbtool/db/NumberedList.h"
-#include "dbtool/db/ReservedNames.h"
-#include "dbtool/db/SectionKinds.h"
-#include "dbtool/db/SectionName.h"
+#include "database/DatabaseFormat.h"
+#include "database/NumberedList.h"
+#include "database/ReservedNames.h"
+#include "database/SectionKinds.h"
+#include "database/SectionName.h"
 #include "forms/Dialogs.h"
 #include "forms/EditableCombo.h"
 #include "forms/OptionButton.h"
@@ -39,7 +39,7 @@ QString trimmedName(EditableCombo* box)
 bool nameOfACharacterOrTeam(const QString& name)
 {
     const IniReadBatch reads;
-    return NumberedList::allCharacters().contains(name) || NumberedList::teams().contains(name);
+    return NumberedList::allCharacters(databasePath()).contains(name) || NumberedList::teams(databasePath()).contains(name);
 }
 
 } // namespace
@@ -62,7 +62,7 @@ QString KVT_data::CurrentKind() const
 void KVT_data::baocun2_Click()
 {
     jinengmingcheng->setFocus();
-    IniPath = databasePath();
+    const IniPathScope database(databasePath());
 
     const QString name = trimmedName(jinengmingcheng);
     if (name.isEmpty() || !SectionName::storable(name) || ReservedNames::contains(name) ||
@@ -88,21 +88,20 @@ void KVT_data::baocun2_Click()
                                 QStringLiteral("”的数据，是否继续？")))
         return;
 
-    IniPath = databasePath();
     NumberedList::Registration registration = NumberedList::Registration::WriteFailed;
     const bool stored = IniBatch::run([&] {
-        WriteIni(InfoSection, InfoDateKey, Update->text());
-        WriteIni(InfoSection, InfoEditorKey, Redactor->text());
-        WriteIni(InfoSection, InfoChangeKey, Change->text());
-        WriteIni(name, MustHaveKey, bibeizhishu->text());
-        WriteIni(name, KindKey, kind);
-        WriteIni(name, SkillPositionKey, zhiyexianzhi->text());
-        WriteIni(name, SkillLevelKey, dengji->text());
-        WriteIni(name, SkillPriceKey, jiage->text());
-        WriteIni(name, SkillTriggerKey, chufatiaojian->text());
-        WriteIni(name, SkillNotesKey, qitashuoming->text());
-        WriteIni(position, PositionLinkKey, lianjie2->text());
-        registration = NumberedList::positionList(position, kind).registerName(name);
+        Batched::WriteIni(InfoSection, InfoDateKey, Update->text());
+        Batched::WriteIni(InfoSection, InfoEditorKey, Redactor->text());
+        Batched::WriteIni(InfoSection, InfoChangeKey, Change->text());
+        Batched::WriteIni(name, MustHaveKey, bibeizhishu->text());
+        Batched::WriteIni(name, KindKey, kind);
+        Batched::WriteIni(name, SkillPositionKey, zhiyexianzhi->text());
+        Batched::WriteIni(name, SkillLevelKey, dengji->text());
+        Batched::WriteIni(name, SkillPriceKey, jiage->text());
+        Batched::WriteIni(name, SkillTriggerKey, chufatiaojian->text());
+        Batched::WriteIni(name, SkillNotesKey, qitashuoming->text());
+        Batched::WriteIni(position, PositionLinkKey, lianjie2->text());
+        registration = NumberedList::positionList(databasePath(), position, kind).registerName(name);
     });
     if (!stored)
         return EditorDialogs::writeFailed(QStringLiteral("保存"));
@@ -121,6 +120,7 @@ void KVT_data::baocun2_Click()
 
 void KVT_data::OfferOtherPositions(const QString& name, const QString& kind)
 {
+    const IniPathScope database(databasePath());
     const QString title = QStringLiteral("把“") + name + QStringLiteral("”添加到其他职业下");
     const QString prompt = QStringLiteral("不需要添加则留空点确定或者点取消。\r\n\r\n\r\n"
                                           "请输入一个职业，如“PF”（大写，不含引号）。");
@@ -135,10 +135,9 @@ void KVT_data::OfferOtherPositions(const QString& name, const QString& kind)
                                        QStringLiteral("输入错误！"));
             continue;
         }
-        IniPath = databasePath();
         NumberedList::Registration registration = NumberedList::Registration::WriteFailed;
         const bool stored = IniBatch::run(
-            [&] { registration = NumberedList::positionList(position, kind).registerName(name); });
+            [&] { registration = NumberedList::positionList(databasePath(), position, kind).registerName(name); });
         if (!stored)
             return EditorDialogs::writeFailed(QStringLiteral("保存"));
         switch (registration) {
@@ -174,20 +173,20 @@ void KVT_data::shanchu2_Click()
                                 QStringLiteral("”，是否继续？")))
         return;
 
-    IniPath = databasePath();
+    const IniPathScope database(databasePath());
     int removed = 0;
     const bool stored = IniBatch::run([&] {
-        removed = NumberedList::positionList(position, kind).removeName(name);
+        removed = NumberedList::positionList(databasePath(), position, kind).removeName(name);
         if (removed == 0)
             return;
         // The details serve every position that lists the name, as a skill
         // or as a move; only the last listing takes them along.
         for (const QString& other : Positions) {
-            if (NumberedList::positionSkills(other).contains(name) ||
-                NumberedList::positionMoves(other).contains(name))
+            if (NumberedList::positionSkills(databasePath(), other).contains(name) ||
+                NumberedList::positionMoves(databasePath(), other).contains(name))
                 return;
         }
-        SectionKinds::removeSkillDetails(name);
+        SectionKinds::removeSkillDetails(databasePath(), name);
     });
     if (!stored)
         return EditorDialogs::writeFailed(QStringLiteral("删除"));

@@ -1,6 +1,6 @@
 #include "dbtool/RecommendedPositions.h"
 
-#include "dbtool/db/DatabaseFormat.h"
+#include "database/DatabaseFormat.h"
 
 using namespace DatabaseFormat;
 

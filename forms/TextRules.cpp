@@ -1,38 +1,6 @@
 #include "forms/TextRules.h"
 
-#include <bitset>
-#include <iconv.h>
-
-namespace {
-
-// One iconv conversion per distinct character, remembered: boxes check every
-// edit, and the answers never change.
-bool encodable(char16_t unit)
-{
-    static std::bitset<65536> known;
-    static std::bitset<65536> holds;
-    if (known[unit])
-        return holds[unit];
-    bool ok = false;
-    if (unit < 0xD800 || unit > 0xDFFF) {
-        iconv_t cd = iconv_open("GBK", "UTF-16LE");
-        if (cd != reinterpret_cast<iconv_t>(-1)) {
-            char in[2] = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
-            char out[8];
-            char* inPtr = in;
-            char* outPtr = out;
-            size_t inLeft = sizeof in;
-            size_t outLeft = sizeof out;
-            ok = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) && inLeft == 0;
-            iconv_close(cd);
-        }
-    }
-    known[unit] = true;
-    holds[unit] = ok;
-    return ok;
-}
-
-}  // namespace
+#include "platform/Codepage.h"
 
 namespace TextRules {
 
@@ -47,17 +15,24 @@ QString trimBlanks(const QString& text)
     return text.mid(begin, end - begin);
 }
 
+// The one GBK check of both programs, platform/Codepage, which the files are
+// written with: a box takes exactly what a file can keep.
 bool gbkCanHold(QChar character)
 {
-    return encodable(character.unicode());
+    // Half of a surrogate pair is no character; GBK has nothing beyond the BMP.
+    if (character.isSurrogate())
+        return false;
+    const QByteArray utf8 = QString(character).toUtf8();
+    return Codepage::gbkCanHold(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 bool gbkCanHold(const QString& text)
 {
     for (QChar c : text)
-        if (!gbkCanHold(c))
+        if (c.isSurrogate())
             return false;
-    return true;
+    const QByteArray utf8 = text.toUtf8();
+    return Codepage::gbkCanHold(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 QString singleLineGbk(const QString& text)

@@ -5,10 +5,14 @@
 #include <string>
 #include <string_view>
 
-// The GBK code page (Windows code page 936) on top of glibc's iconv, because
-// Qt 6 has no GBK codec. The data files of both programs hold GBK text; the
-// rest of the program works in Unicode. Text on this side of the codec is
-// UTF-8 in std::string, so the profile layer and the fuzz build need no Qt.
+// The GBK code page (Windows code page 936) on top of glibc's iconv. The data
+// files of both programs hold GBK text; the rest of the program works in
+// Unicode. Qt can convert GBK too (QStringConverter through ICU, where Qt is
+// built with it), but the profile layer below it uses no Qt at all, so that
+// the fuzz build (clang, without Qt) builds and instruments it alone; and
+// this is the one GBK check of both programs (the text boxes ask it too), so
+// what a box takes is exactly what a file can hold. Text on this side of the
+// codec is UTF-8 in std::string.
 //
 // GBK as seen here (glibc's table, which equals code page 936 for every
 // assigned character and round-trips all 21,791 double-byte ones):

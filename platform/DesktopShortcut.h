@@ -37,7 +37,7 @@ public:
     // (0755, which desktops ask of a launcher they run), and are renamed over
     // any older file, so a reader never sees half a launcher. False when the
     // folder or the file could not be written; an older file then stays.
-    bool save(const QString& folder) const;
+    [[nodiscard]] bool save(const QString& folder) const;
 
     // The path as the program of an Exec line: quoted in double quotes when it
     // holds a reserved character, with ", `, $ and \ escaped inside the quotes

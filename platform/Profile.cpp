@@ -19,7 +19,7 @@ constexpr std::size_t Unknown = static_cast<std::size_t>(-1);
 
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
+    return Profile::isBlank(c);
 }
 
 char foldAscii(char c)
@@ -491,6 +491,11 @@ std::string_view Profile::trimBlanks(std::string_view text)
 {
     const Range r = trimmed(text, 0, text.size());
     return text.substr(r.begin, r.size());
+}
+
+bool Profile::sameName(std::string_view a, std::string_view b)
+{
+    return equalFolded(trimBlanks(a), trimBlanks(b));
 }
 
 bool Profile::acceptable(std::string_view section, std::optional<std::string_view> key,

@@ -111,6 +111,13 @@ public:
 
     // The blanks of the format trimmed off both ends.
     static std::string_view trimBlanks(std::string_view text);
+    // The blanks of the format: space, tab, \v, \f and ^Z.
+    static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
+
+    // Whether two names (UTF-8) find the same section or key: blanks around
+    // them ignored, ASCII letters in either case, every other character
+    // compared as it is. The rule by which every function here finds a name.
+    static bool sameName(std::string_view a, std::string_view b);
 };
 
 // One file's bytes held for many calls: each call gives the result, and makes

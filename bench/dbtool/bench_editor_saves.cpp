@@ -12,8 +12,8 @@
 #include "forms/CheckBox.h"
 #include "forms/Dialogs.h"
 #include "forms/EditableCombo.h"
-#include "forms/Environment.h"
 #include "forms/FormStyle.h"
+#include "platform/Environment.h"
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
 

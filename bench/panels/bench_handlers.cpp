@@ -6,7 +6,7 @@
 
 #include "app/Main.h"
 #include "common/Ini.h"
-#include "dbtool/db/DatabaseFormat.h"
+#include "database/DatabaseFormat.h"
 #include "forms/FormStyle.h"
 #include "tests/support/FakeEnvironment.h"
 
@@ -17,6 +17,17 @@
 namespace {
 
 using namespace DatabaseFormat;
+
+namespace {
+
+// A benchmark on a database it could not write would measure nothing.
+void put(const QString& section, const QString& key, const QString& value)
+{
+    if (!WriteIni(section, key, value))
+        qFatal("the benchmark's database cannot be written");
+}
+
+} // namespace
 
 // 61 listed characters with whole records, 21 teams, 35 skills and 35 moves
 // per position; the three characters the benchmarks pick stand last in the
@@ -34,11 +45,11 @@ public:
             m_env.folder().writeBytes(QStringLiteral("KVTimages/普通角色.jpg"), portrait.readAll());
         IniPath = m_env.folder().filePath(FileName);
         for (int t = 0; t <= 20; ++t)
-            WriteIni(TeamListSection, TeamListPrefix + QString::number(t), QStringLiteral("球队名%1").arg(t));
+            put(TeamListSection, TeamListPrefix + QString::number(t), QStringLiteral("球队名%1").arg(t));
         for (const QString& position : Positions)
             for (int i = 1; i <= 35; ++i) {
-                WriteIni(position, SkillListPrefix + QString::number(i), QStringLiteral("技能名%1").arg(i));
-                WriteIni(position, MoveListPrefix + QString::number(i), QStringLiteral("动作名%1").arg(i));
+                put(position, SkillListPrefix + QString::number(i), QStringLiteral("技能名%1").arg(i));
+                put(position, MoveListPrefix + QString::number(i), QStringLiteral("动作名%1").arg(i));
             }
         for (int c = 0; c <= 60; ++c) {
             QString name = QStringLiteral("角色名%1").arg(c);
@@ -54,17 +65,17 @@ public:
             } else if (c == 60) {
                 name = QStringLiteral("固定角色");
             }
-            WriteIni(CharacterListSection, CharacterKeyPrefix + QString::number(c), name);
-            WriteIni(name, GenderKey, Male);
-            WriteIni(name, ClassKey, Selectable);
-            WriteIni(name, RecommendedPositionKey, QStringLiteral("SF"));
-            WriteIni(name, HeightKey, height);
-            WriteIni(name, TeamKey, QStringLiteral("球队名%1").arg(c % 21));
+            put(CharacterListSection, CharacterKeyPrefix + QString::number(c), name);
+            put(name, GenderKey, Male);
+            put(name, ClassKey, Selectable);
+            put(name, RecommendedPositionKey, QStringLiteral("SF"));
+            put(name, HeightKey, height);
+            put(name, TeamKey, QStringLiteral("球队名%1").arg(c % 21));
             for (const QString& key : AbilityKeys)
-                WriteIni(name, key, QStringLiteral("%1").arg(10 + c % 80));
-            WriteIni(name, LinkKey, QStringLiteral("http://bbs.kvt2012.net/thread-%1-1-1.html").arg(300 + c));
+                put(name, key, QStringLiteral("%1").arg(10 + c % 80));
+            put(name, LinkKey, QStringLiteral("http://bbs.kvt2012.net/thread-%1-1-1.html").arg(300 + c));
             if (!special.isEmpty())
-                WriteIni(name, SpecialKey, special);
+                put(name, SpecialKey, special);
         }
     }
 

@@ -204,8 +204,8 @@ int main(int argc, char** argv)
     });
 
     const QString mid = probes[probes.size() / 2].first;
-    const double writeChange = timePerCall(50, [&](int i) { WriteIni(mid, "备注", i % 2 ? "甲" : "乙"); });
-    const double writeSame = timePerCall(500, [&](int) { WriteIni(mid, "备注", "乙"); });
+    const double writeChange = timePerCall(50, [&](int i) { sink += WriteIni(mid, "备注", i % 2 ? "甲" : "乙") ? 1 : 0; });
+    const double writeSame = timePerCall(500, [&](int) { sink += WriteIni(mid, "备注", "乙") ? 1 : 0; });
 
     std::printf("database: %zu bytes, %zu keys, %zu sections\n", gbk.size(), db.keys.size(),
                 static_cast<std::size_t>(std::count(db.utf8.begin(), db.utf8.end(), '[')));

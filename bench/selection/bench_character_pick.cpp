@@ -11,7 +11,7 @@
 #include "app/Main.h"
 #include "app/XsTx.h"
 #include "common/Ini.h"
-#include "dbtool/db/DatabaseFormat.h"
+#include "database/DatabaseFormat.h"
 #include "forms/FormStyle.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
@@ -28,6 +28,17 @@ namespace {
 
 using namespace DatabaseFormat;
 
+namespace {
+
+// A benchmark on a database it could not write would measure nothing.
+void put(const QString& section, const QString& key, const QString& value)
+{
+    if (!WriteIni(section, key, value))
+        qFatal("the benchmark's database cannot be written");
+}
+
+} // namespace
+
 QString characterName(int i)
 {
     return QStringLiteral("角色名%1").arg(i);
@@ -41,24 +52,24 @@ FakeEnvironment& environment()
         IniPath = e->folder().filePath(FileName);
         for (int t = 0; t <= 20; ++t) {
             const QString team = QStringLiteral("球队名%1").arg(t);
-            WriteIni(TeamListSection, TeamListPrefix + QString::number(t), team);
+            put(TeamListSection, TeamListPrefix + QString::number(t), team);
             for (int m = 1; m <= 5; ++m)
-                WriteIni(team, CharacterKeyPrefix + QString::number(m), characterName((t * 5 + m) % 61));
+                put(team, CharacterKeyPrefix + QString::number(m), characterName((t * 5 + m) % 61));
         }
         QDir().mkpath(e->folder().filePath(QStringLiteral("KVTimages")));
         QImage portrait(110, 140, QImage::Format_RGB32);
         for (int c = 0; c <= 60; ++c) {
             const QString name = characterName(c);
-            WriteIni(CharacterListSection, CharacterKeyPrefix + QString::number(c), name);
-            WriteIni(name, GenderKey, Male);
-            WriteIni(name, ClassKey, c % 3 == 0 ? CenterClass : c % 3 == 1 ? ForwardClass : GuardClass);
-            WriteIni(name, RecommendedPositionKey, QStringLiteral("SF"));
-            WriteIni(name, HeightKey, QStringLiteral("198 cm"));
-            WriteIni(name, TeamKey, QStringLiteral("球队名%1").arg(c % 21));
+            put(CharacterListSection, CharacterKeyPrefix + QString::number(c), name);
+            put(name, GenderKey, Male);
+            put(name, ClassKey, c % 3 == 0 ? CenterClass : c % 3 == 1 ? ForwardClass : GuardClass);
+            put(name, RecommendedPositionKey, QStringLiteral("SF"));
+            put(name, HeightKey, QStringLiteral("198 cm"));
+            put(name, TeamKey, QStringLiteral("球队名%1").arg(c % 21));
             for (const QString& key : AbilityKeys)
-                WriteIni(name, key, QStringLiteral("%1").arg(10 + c % 80));
-            WriteIni(name, LinkKey, QStringLiteral("http://bbs.kvt2012.net/thread-%1-1-1.html").arg(300 + c));
-            WriteIni(name, SpecialKey, SpecialValue);
+                put(name, key, QStringLiteral("%1").arg(10 + c % 80));
+            put(name, LinkKey, QStringLiteral("http://bbs.kvt2012.net/thread-%1-1-1.html").arg(300 + c));
+            put(name, SpecialKey, SpecialValue);
             portrait.fill(QColor(c * 4, 120, 200));
             QPainter(&portrait).drawEllipse(20, 20, 70, 70);
             portrait.save(e->folder().filePath(QStringLiteral("KVTimages/") + name + QStringLiteral(".jpg")),
@@ -70,17 +81,17 @@ FakeEnvironment& environment()
             for (int i = 1; i <= 35; ++i) {
                 const QString skill = QStringLiteral("技能名%1%2").arg(position).arg(i);
                 const QString move = QStringLiteral("动作名%1%2").arg(position).arg(i);
-                WriteIni(position, SkillListPrefix + QString::number(i), skill);
-                WriteIni(position, MoveListPrefix + QString::number(i), move);
+                put(position, SkillListPrefix + QString::number(i), skill);
+                put(position, MoveListPrefix + QString::number(i), move);
                 for (const auto& [name, kind] : {std::pair{skill, SkillKind}, std::pair{move, MoveKind}}) {
-                    WriteIni(name, MustHaveKey, MustHaveIndexes.at(i % 6));
-                    WriteIni(name, KindKey, kind);
-                    WriteIni(name, SkillPositionKey, position);
-                    WriteIni(name, SkillLevelKey, QStringLiteral("%1级").arg(i));
-                    WriteIni(name, SkillPriceKey, QStringLiteral("%1000 G币").arg(i));
-                    WriteIni(name, SkillTriggerKey,
+                    put(name, MustHaveKey, MustHaveIndexes.at(i % 6));
+                    put(name, KindKey, kind);
+                    put(name, SkillPositionKey, position);
+                    put(name, SkillLevelKey, QStringLiteral("%1级").arg(i));
+                    put(name, SkillPriceKey, QStringLiteral("%1000 G币").arg(i));
+                    put(name, SkillTriggerKey,
                              QStringLiteral("持球时按下技能键，在三分线外无人防守的情况下出手"));
-                    WriteIni(name, SkillNotesKey,
+                    put(name, SkillNotesKey,
                              QStringLiteral("命中率随等级提高，与中投、三分能力值相关，冷却时间八秒"));
                 }
             }

@@ -10,7 +10,7 @@
 #include "app/ProgramStart.h"
 #include "bench/startup/FrameProbe.h"
 #include "forms/Dialogs.h"
-#include "forms/Environment.h"
+#include "platform/Environment.h"
 #include "forms/Form.h"
 
 #include <QApplication>

@@ -79,6 +79,27 @@ private slots:
         IniPath = path_;
     }
 
+    // A handler's scope points the calls at its file and, when it ends, puts
+    // back what it found, also across scopes opened inside it.
+    void pathScopePutsBackThePreviousPath()
+    {
+        const QString settings = dir_.filePath("KVTconfig.ini");
+        {
+            const IniPathScope outer(settings);
+            QCOMPARE(IniPath, settings);
+            QVERIFY(WriteIni("kvt", "fver", "2.5"));
+            {
+                const IniPathScope inner(path_);
+                QVERIFY(WriteIni("wza", "k", "v"));
+            }
+            QCOMPARE(IniPath, settings);
+            QCOMPARE(ReadIni("kvt", "fver"), QString("2.5"));
+        }
+        QCOMPARE(IniPath, path_);
+        QCOMPARE(contents(settings), QByteArray("[kvt]\r\nfver=2.5\r\n"));
+        QCOMPARE(ReadIni("wza", "k"), QString("v"));
+    }
+
     void readsValues_data()
     {
         QTest::addColumn<QString>("section");

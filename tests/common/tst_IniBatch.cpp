@@ -182,7 +182,7 @@ private slots:
         bool innerRefused = false;
         QVERIFY(!IniBatch::run([&] {
             QVERIFY(WriteIni("小岳", "性别", "男"));
-            innerRefused = !IniBatch::run([] { WriteIni("", "职业", "C"); });
+            innerRefused = !IniBatch::run([] { Batched::WriteIni("", "职业", "C"); });
         }));
         QVERIFY(innerRefused);
         QCOMPARE(ReadIni("小岳", "性别"), QString("女"));
@@ -218,7 +218,7 @@ private slots:
             QSKIP("Running as root without leave to act as an ordinary user: permission bits stop nothing");
         // Where no lock file can be made, reading still works.
         QVERIFY(IniBatch::run([] { QCOMPARE(ReadIni("小岳", "性别"), QString("男")); }));
-        QVERIFY(!IniBatch::run([] { WriteIni("小岳", "性别", "女"); }));
+        QVERIFY(!IniBatch::run([] { Batched::WriteIni("小岳", "性别", "女"); }));
         QCOMPARE(LastIniFailure(), IniFailure::FolderNotWritable);
         QCOMPARE(contents(IniPath), Database);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"KVTdata.dat"});

@@ -66,13 +66,13 @@ QStringList readsBetweenWrites()
 {
     QStringList got;
     got << ReadIni("小岳", "身高");
-    WriteIni("小岳", "身高", "201 cm");
+    got << QString::number(WriteIni("小岳", "身高", "201 cm"));
     got << ReadIni("小岳", "身高");
-    DeleteIniKey("所有角色", "角色0");
+    got << QString::number(DeleteIniKey("所有角色", "角色0"));
     got << ReadIni("所有角色", "角色0") << ReadIni("所有角色", "角色2");
-    DeleteIniSection("小岳");
+    got << QString::number(DeleteIniSection("小岳"));
     got << ReadIni("小岳", "性别") << ReadIni("小岳", "身高", QString("可设置")) << ReadIni("小岳", "身高");
-    WriteIni("风暴队", "角色1", "小岳");
+    got << QString::number(WriteIni("风暴队", "角色1", "小岳"));
     got << ReadIni("风暴队", "角色1");
     return got;
 }
@@ -82,11 +82,11 @@ QStringList readsAroundAStore()
 {
     QStringList got;
     got << ReadIni("所有角色", "角色2");
-    IniBatch::run([&] {
-        WriteIni("所有角色", "角色3", "安珀");
+    got << QString::number(IniBatch::run([&] {
+        got << QString::number(WriteIni("所有角色", "角色3", "安珀"));
         got << ReadIni("所有角色", "角色3");
-        DeleteIniKey("所有角色", "角色2");
-    });
+        got << QString::number(DeleteIniKey("所有角色", "角色2"));
+    }));
     got << ReadIni("所有角色", "角色2") << ReadIni("所有角色", "角色3") << ReadIni("所有角色", "角色1");
     return got;
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 // Small helpers of the database tests: GBK bytes written independently of the
-// code under test, whole-file reads, and stand-ins for the dialog and
-// environment services.
+// code under test, whole-file reads, and a stand-in for the environment.
 
-#include "forms/Dialogs.h"
-#include "forms/Environment.h"
+#include "platform/Environment.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -13,7 +11,7 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <QTest>
-#include <QVector>
+#include <QUrl>
 
 #include <iconv.h>
 
@@ -79,35 +77,6 @@ inline QByteArray readFile(const QString& path)
         return {};
     return file.readAll();
 }
-
-struct RecordedMessage {
-    QString text;
-    MsgStyle style;
-    QString title;
-};
-
-// Records every message and answers from a queue; a box nobody expected fails the test.
-class FakeDialogs final : public Dialogs {
-public:
-    QVector<RecordedMessage> messages;
-    QVector<MsgResult> answers;
-
-    MsgResult message(const QString& text, const MsgStyle& style, const QString& title) override
-    {
-        messages.append({text, style, title});
-        if (answers.isEmpty()) {
-            QTest::qFail(qPrintable(QStringLiteral("unexpected message box: ") + text), __FILE__, __LINE__);
-            return MsgResult::Cancel;
-        }
-        return answers.takeFirst();
-    }
-    std::optional<QString> input(const QString& prompt, const QString&, const QString&) override
-    {
-        QTest::qFail(qPrintable(QStringLiteral("unexpected input box: ") + prompt), __FILE__, __LINE__);
-        return std::nullopt;
-    }
-    void beep() override {}
-};
 
 class FakeEnvironment final : public Environment {
 public:

@@ -1,14 +1,16 @@
 #include "DatabaseFixture.h"
 
 #include "common/Ini.h"
-#include "dbtool/db/DatabaseFormat.h"
-#include "dbtool/db/DatabaseTemplate.h"
-#include "dbtool/db/NumberedList.h"
+#include "database/DatabaseFormat.h"
+#include "database/DatabaseTemplate.h"
+#include "database/NumberedList.h"
 
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 using namespace fixture;
 
@@ -16,8 +18,18 @@ class TestDatabaseTemplate : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    FakeDialogs m_dialogs;
     FakeEnvironment m_env;
+    int m_created = 0;
+    // What the file held when the template said it was made.
+    QByteArray m_fileWhenCreated;
+
+    std::function<void()> created()
+    {
+        return [this] {
+            ++m_created;
+            m_fileWhenCreated = readFile(path());
+        };
+    }
 
     QString path() const { return m_dir.filePath(QStringLiteral("KVTdata.dat")); }
 
@@ -56,60 +68,57 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         QFile::remove(path());
-        m_dialogs.messages.clear();
-        m_dialogs.answers.clear();
+        m_created = 0;
+        m_fileWhenCreated.clear();
         m_env.folder = m_dir.path();
-        Dialogs::install(&m_dialogs);
         Environment::install(&m_env);
-        IniPath.clear();
+        IniPath = QStringLiteral("/elsewhere/KVTconfig.ini");
     }
 
     void cleanup()
     {
-        Dialogs::install(nullptr);
         Environment::install(nullptr);
+        IniPath.clear();
     }
 
     void writesTheWholeFile_data()
     {
-        QTest::addColumn<MsgResult>("answer");
-        QTest::newRow("OK") << MsgResult::Ok;
-        QTest::newRow("Cancel changes nothing") << MsgResult::Cancel;
+        QTest::addColumn<bool>("told");
+        QTest::newRow("the caller is told") << true;
+        QTest::newRow("nobody to tell") << false;
     }
 
     void writesTheWholeFile()
     {
-        QFETCH(MsgResult, answer);
-        m_dialogs.answers = {answer};
+        QFETCH(bool, told);
 
-        QVERIFY(DatabaseTemplate(DatabaseFormat::databasePath()));
+        QCOMPARE(DatabaseTemplate(DatabaseFormat::databasePath(), told ? created() : nullptr),
+                 TemplateResult::Created);
 
         QCOMPARE(readFile(path()), expectedFile());
-        QCOMPARE(IniPath, path());
+        // The file is given, not taken from IniPath, and IniPath stays as it was.
+        QCOMPARE(IniPath, QStringLiteral("/elsewhere/KVTconfig.ini"));
     }
 
-    void showsTheNoticeOnce()
+    // The editor's notice that a new file was made comes once the header is
+    // on disk and before the first entry.
+    void tellsOnceBetweenHeaderAndEntries()
     {
-        m_dialogs.answers = {MsgResult::Ok};
+        QCOMPARE(DatabaseTemplate(path(), created()), TemplateResult::Created);
 
-        QVERIFY(DatabaseTemplate(path()));
-
-        QCOMPARE(m_dialogs.messages.size(), 1);
-        const RecordedMessage& box = m_dialogs.messages.first();
-        QCOMPARE(box.text, QStringLiteral("本程序目录下无KVT数据库文件，已创建新文件“KVTdata.dat”"));
-        QCOMPARE(box.title, QStringLiteral("提示信息："));
-        QCOMPARE(box.style.buttons, MsgButtons::OkCancel);
-        QCOMPARE(box.style.icon, MsgIcon::Exclamation);
-        QCOMPARE(box.style.defaultButton, 2);
+        QCOMPARE(m_created, 1);
+        QCOMPARE(m_fileWhenCreated, expectedFile().left(m_fileWhenCreated.size()));
+        QVERIFY(m_fileWhenCreated.endsWith(gbk(QStringLiteral("thread-150-1-1.html\r\n"))));
+        QVERIFY(!m_fileWhenCreated.contains('['));
     }
 
     void dateIsTodaysShortDate()
     {
         m_env.date = QDate(2013, 12, 31);
-        m_dialogs.answers = {MsgResult::Ok};
 
-        QVERIFY(DatabaseTemplate(path()));
+        QCOMPARE(DatabaseTemplate(path(), created()), TemplateResult::Created);
 
+        IniPath = path();
         QCOMPARE(ReadIni(QStringLiteral("数据信息"), QStringLiteral("升级日期")),
                  QLocale::system().toString(QDate(2013, 12, 31), QLocale::ShortFormat));
     }
@@ -118,24 +127,24 @@ private slots:
     {
         writeFile(path(), gbkLines({QStringLiteral("[所有角色]"), QStringLiteral("角色5=旧角色"),
                                     QStringLiteral("[旧角色]"), QStringLiteral("性别=男")}));
-        m_dialogs.answers = {MsgResult::Ok};
 
-        QVERIFY(DatabaseTemplate(path()));
+        QCOMPARE(DatabaseTemplate(path(), created()), TemplateResult::Created);
 
         QCOMPARE(readFile(path()), expectedFile());
     }
 
     void newFileListsOnlyTheOrdinaryCharacterAndNoTeam()
     {
-        m_dialogs.answers = {MsgResult::Ok};
-        QVERIFY(DatabaseTemplate(path()));
+        QCOMPARE(DatabaseTemplate(path(), created()), TemplateResult::Created);
 
-        QCOMPARE(NumberedList::allCharacters().scan(), QStringList{QStringLiteral("普通角色")});
-        QCOMPARE(NumberedList::teams().scan(), QStringList{QStringLiteral("【无所属球队】")});
+        QCOMPARE(NumberedList::allCharacters(path()).scan(), QStringList{QStringLiteral("普通角色")});
+        QCOMPARE(NumberedList::teams(path()).scan(), QStringList{QStringLiteral("【无所属球队】")});
         // Index 0 of a team is never listed: the team shows no members.
-        QCOMPARE(NumberedList::teamMembers(QStringLiteral("【无所属球队】")).scan(), QStringList{});
-        QCOMPARE(NumberedList::classMembers(QStringLiteral("SF")).scan(), QStringList{QStringLiteral("罗德维克")});
+        QCOMPARE(NumberedList::teamMembers(path(), QStringLiteral("【无所属球队】")).scan(), QStringList{});
+        QCOMPARE(NumberedList::classMembers(path(), QStringLiteral("SF")).scan(),
+                 QStringList{QStringLiteral("罗德维克")});
         // No record: the sample characters load as empty fields.
+        IniPath = path();
         QCOMPARE(ReadIni(QStringLiteral("普通角色"), QStringLiteral("性别")), QString());
         QCOMPARE(ReadIni(QStringLiteral("小岳"), QStringLiteral("跑动")), QString());
     }
@@ -160,10 +169,10 @@ private slots:
             writeFile(dir.filePath(blocker), "x");
         const QString targetPath = dir.filePath(target);
 
-        // No answer queued: a notice would fail the test.
-        QVERIFY(!DatabaseTemplate(targetPath));
+        // The caller is not told that a file was made.
+        QCOMPARE(DatabaseTemplate(targetPath, created()), TemplateResult::NotCreated);
 
-        QVERIFY(m_dialogs.messages.isEmpty());
+        QCOMPARE(m_created, 0);
         QVERIFY(!QFileInfo(targetPath).isFile());
         // Nothing left behind, not even a temporary file.
         QStringList left;

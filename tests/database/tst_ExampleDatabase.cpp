@@ -1,9 +1,9 @@
 #include "DatabaseFixture.h"
 
 #include "common/Ini.h"
-#include "dbtool/db/DatabaseFormat.h"
-#include "dbtool/db/NumberedList.h"
-#include "dbtool/db/PositionClass.h"
+#include "database/DatabaseFormat.h"
+#include "database/NumberedList.h"
+#include "database/PositionClass.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -31,10 +31,13 @@ private slots:
     }
 
     // Reads may remove empty keys, so every test works on a fresh copy.
+    QString file() const { return m_dir.filePath(QStringLiteral("KVTdata.dat")); }
+
+    // The test's own reads go to the copy; the lists are given it.
     void init()
     {
-        IniPath = m_dir.filePath(QStringLiteral("KVTdata.dat"));
-        writeFile(IniPath, m_original);
+        IniPath = file();
+        writeFile(file(), m_original);
     }
 
     void isGbkWithCrLf()
@@ -54,7 +57,7 @@ private slots:
 
     void readingLeavesTheFileAsItWas()
     {
-        for (const QString& name : NumberedList::allCharacters().scan())
+        for (const QString& name : NumberedList::allCharacters(file()).scan())
             for (const QString& key : QStringList{GenderKey, ClassKey, RecommendedPositionKey, HeightKey, TeamKey,
                                                   LinkKey, SpecialKey} + AbilityKeys)
                 ReadIni(name, key);
@@ -77,7 +80,7 @@ private slots:
 
     void everyListedCharacterHasAWholeRecord()
     {
-        QStringList characters = NumberedList::allCharacters().scan();
+        QStringList characters = NumberedList::allCharacters(file()).scan();
         QVERIFY(characters.size() >= 8);
         QCOMPARE(characters.removeDuplicates(), 0);
         const QRegularExpression twoDigits(QStringLiteral("^[0-9]{2}$"));
@@ -110,7 +113,7 @@ private slots:
 
     void ordinaryCharacterIsOfAnyKind()
     {
-        QVERIFY(NumberedList::allCharacters().contains(OrdinaryCharacter));
+        QVERIFY(NumberedList::allCharacters(file()).contains(OrdinaryCharacter));
         QCOMPARE(ReadIni(OrdinaryCharacter, GenderKey), Selectable);
         QCOMPARE(ReadIni(OrdinaryCharacter, ClassKey), Selectable);
         QCOMPARE(ReadIni(OrdinaryCharacter, TeamKey), NoTeam);
@@ -120,7 +123,7 @@ private slots:
     {
         int settable = 0;
         int special = 0;
-        for (const QString& name : NumberedList::allCharacters().scan()) {
+        for (const QString& name : NumberedList::allCharacters(file()).scan()) {
             settable += ReadIni(name, HeightKey) == SettableHeight;
             special += ReadIni(name, SpecialKey) == SpecialValue;
         }
@@ -130,11 +133,11 @@ private slots:
 
     void teamsAndMembersAgree()
     {
-        const QStringList characters = NumberedList::allCharacters().scan();
-        const QStringList teams = NumberedList::teams().scan();
+        const QStringList characters = NumberedList::allCharacters(file()).scan();
+        const QStringList teams = NumberedList::teams(file()).scan();
         QVERIFY(teams.size() >= 3);
         for (const QString& team : teams) {
-            const QStringList members = NumberedList::teamMembers(team).scan();
+            const QStringList members = NumberedList::teamMembers(file(), team).scan();
             QVERIFY2(!members.isEmpty(), qPrintable(team));
             for (const QString& member : members) {
                 QVERIFY2(characters.contains(member), qPrintable(member));
@@ -144,13 +147,13 @@ private slots:
         for (const QString& name : characters) {
             const QString team = ReadIni(name, TeamKey);
             QVERIFY2(teams.contains(team), qPrintable(name));
-            QVERIFY2(NumberedList::teamMembers(team).contains(name), qPrintable(name));
+            QVERIFY2(NumberedList::teamMembers(file(), team).contains(name), qPrintable(name));
         }
     }
 
     void classListsMatchTheRecords()
     {
-        const QStringList characters = NumberedList::allCharacters().scan();
+        const QStringList characters = NumberedList::allCharacters(file()).scan();
         QMap<QString, QStringList> expected;
         for (const QString& name : characters) {
             if (!PositionClass::isRegistered(ReadIni(name, GenderKey)))
@@ -158,7 +161,7 @@ private slots:
             expected[PositionClass::of(ReadIni(name, ClassKey), ReadIni(name, RecommendedPositionKey))] << name;
         }
         for (const QString& position : Positions) {
-            QStringList listed = NumberedList::classMembers(position).scan();
+            QStringList listed = NumberedList::classMembers(file(), position).scan();
             QStringList records = expected.value(position);
             listed.sort();
             records.sort();
@@ -172,7 +175,7 @@ private slots:
         for (const QString& position : Positions) {
             QVERIFY2(ReadIni(position, PositionLinkKey).startsWith(QStringLiteral("http://")), qPrintable(position));
             for (const QString& kind : {SkillKind, MoveKind}) {
-                const QStringList names = NumberedList::positionList(position, kind).scan();
+                const QStringList names = NumberedList::positionList(file(), position, kind).scan();
                 QVERIFY2(!names.isEmpty(), qPrintable(position + QLatin1Char(' ') + kind));
                 for (const QString& name : names) {
                     QVERIFY2(MustHaveIndexes.contains(ReadIni(name, MustHaveKey)), qPrintable(name));
@@ -182,7 +185,7 @@ private slots:
                         const QString value = ReadIni(name, key);
                         QVERIFY2(!value.isEmpty() && value.size() <= 20, qPrintable(name + QLatin1Char(' ') + key));
                     }
-                    QVERIFY2(!NumberedList::allCharacters().contains(name), qPrintable(name));
+                    QVERIFY2(!NumberedList::allCharacters(file()).contains(name), qPrintable(name));
                 }
             }
         }

@@ -1,9 +1,9 @@
 #include "DatabaseFixture.h"
 
 #include "common/Ini.h"
-#include "dbtool/db/DatabaseFormat.h"
-#include "dbtool/db/NumberedList.h"
-#include "dbtool/db/PositionClass.h"
+#include "database/DatabaseFormat.h"
+#include "database/NumberedList.h"
+#include "database/PositionClass.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,9 +44,9 @@ private slots:
                    QStringLiteral("角色61=越界"), QStringLiteral("角色=无号"), QStringLiteral("角色03=前导零"),
                    QStringLiteral("角色7=乙")});
 
-        QCOMPARE(NumberedList::allCharacters().scan(),
+        QCOMPARE(NumberedList::allCharacters(path()).scan(),
                  (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("末")}));
-        QCOMPARE(NumberedList::allCharactersForEditing().scan(),
+        QCOMPARE(NumberedList::allCharactersForEditing(path()).scan(),
                  (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
     }
 
@@ -55,7 +55,7 @@ private slots:
         givenFile({QStringLiteral("[角色PF]"), QStringLiteral("角色1="), QStringLiteral("角色2=安珀"),
                    QStringLiteral("角色3=   ")});
 
-        QCOMPARE(NumberedList::classMembers(QStringLiteral("PF")).scan(), QStringList{QStringLiteral("安珀")});
+        QCOMPARE(NumberedList::classMembers(path(), QStringLiteral("PF")).scan(), QStringList{QStringLiteral("安珀")});
 
         QCOMPARE(readFile(path()), gbkLines({QStringLiteral("[角色PF]"), QStringLiteral("角色2=安珀")}));
     }
@@ -65,8 +65,8 @@ private slots:
         givenFile({QStringLiteral("[【无所属球队】]"), QStringLiteral("角色0=普通角色"), QStringLiteral("角色6=第六"),
                    QStringLiteral("[角色C]"), QStringLiteral("角色0=零号"), QStringLiteral("角色21=超额")});
 
-        QCOMPARE(NumberedList::teamMembers(QStringLiteral("【无所属球队】")).scan(), QStringList{});
-        QCOMPARE(NumberedList::classMembers(QStringLiteral("C")).scan(), QStringList{});
+        QCOMPARE(NumberedList::teamMembers(path(), QStringLiteral("【无所属球队】")).scan(), QStringList{});
+        QCOMPARE(NumberedList::classMembers(path(), QStringLiteral("C")).scan(), QStringList{});
     }
 
     void twentySecondTeamIsWrittenNowhere()
@@ -74,10 +74,10 @@ private slots:
         givenFile(fullTeamList());
         const QByteArray before = readFile(path());
 
-        QCOMPARE(NumberedList::teams().registerName(QStringLiteral("新队")), NumberedList::Registration::Full);
+        QCOMPARE(NumberedList::teams(path()).registerName(QStringLiteral("新队")), NumberedList::Registration::Full);
 
         QCOMPARE(readFile(path()), before);
-        QCOMPARE(NumberedList::teams().scan().size(), 21);
+        QCOMPARE(NumberedList::teams(path()).scan().size(), 21);
     }
 
     void registeringAListedNameChangesNothing()
@@ -86,7 +86,7 @@ private slots:
         givenFile({QStringLiteral("[风暴队]"), QStringLiteral("角色1=小岳"), QStringLiteral("角色4=安珀")});
         const QByteArray before = readFile(path());
 
-        QCOMPARE(NumberedList::teamMembers(QStringLiteral("风暴队")).registerName(QStringLiteral("安珀")),
+        QCOMPARE(NumberedList::teamMembers(path(), QStringLiteral("风暴队")).registerName(QStringLiteral("安珀")),
                  NumberedList::Registration::AlreadyListed);
 
         QCOMPARE(readFile(path()), before);
@@ -97,7 +97,7 @@ private slots:
         // Unlike section names, listed names compare case and all.
         givenFile({QStringLiteral("[C]"), QStringLiteral("技能1=Dunk")});
 
-        QCOMPARE(NumberedList::positionSkills(QStringLiteral("C")).registerName(QStringLiteral("dunk")),
+        QCOMPARE(NumberedList::positionSkills(path(), QStringLiteral("C")).registerName(QStringLiteral("dunk")),
                  NumberedList::Registration::Added);
 
         QCOMPARE(readFile(path()), gbkLines({QStringLiteral("[C]"), QStringLiteral("技能1=Dunk"),
@@ -109,7 +109,7 @@ private slots:
         givenFile({QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色"), QStringLiteral("角色1=小岳"),
                    QStringLiteral("角色2=安珀"), QStringLiteral("角色3=罗德维克"), QStringLiteral("角色4=维拉"),
                    QStringLiteral("[角色SF]"), QStringLiteral("角色1=罗德维克")});
-        const NumberedList all = NumberedList::allCharactersForEditing();
+        const NumberedList all = NumberedList::allCharactersForEditing(path());
 
         QCOMPARE(all.removeName(QStringLiteral("罗德维克")), 1);
         QCOMPARE(all.scan(), (QStringList{QStringLiteral("普通角色"), QStringLiteral("小岳"), QStringLiteral("安珀"),
@@ -129,7 +129,7 @@ private slots:
         givenFile({QStringLiteral("[所有球队]"), QStringLiteral("球队0=【无所属球队】"), QStringLiteral("球队2=风暴队"),
                    QStringLiteral("球队5=风暴队"), QStringLiteral("球队6=风暴队 ")});
 
-        QCOMPARE(NumberedList::teams().removeName(QStringLiteral("风暴队")), 3);
+        QCOMPARE(NumberedList::teams(path()).removeName(QStringLiteral("风暴队")), 3);
 
         QCOMPARE(readFile(path()), gbkLines({QStringLiteral("[所有球队]"), QStringLiteral("球队0=【无所属球队】")}));
     }
@@ -137,13 +137,13 @@ private slots:
     void nameBeyondTheEditorsRange()
     {
         givenFile({QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色"), QStringLiteral("角色55=小岳")});
-        const NumberedList editing = NumberedList::allCharactersForEditing();
+        const NumberedList editing = NumberedList::allCharactersForEditing(path());
 
-        QCOMPARE(NumberedList::allCharacters().scan(),
+        QCOMPARE(NumberedList::allCharacters(path()).scan(),
                  (QStringList{QStringLiteral("普通角色"), QStringLiteral("小岳")}));
         QCOMPARE(editing.indexOf(QStringLiteral("小岳")), -1);
         QCOMPARE(editing.registerName(QStringLiteral("小岳")), NumberedList::Registration::Added);
-        QCOMPARE(NumberedList::allCharacters().scan(),
+        QCOMPARE(NumberedList::allCharacters(path()).scan(),
                  (QStringList{QStringLiteral("普通角色"), QStringLiteral("小岳"), QStringLiteral("小岳")}));
 
         QCOMPARE(editing.removeName(QStringLiteral("小岳")), 1);
@@ -161,27 +161,44 @@ private slots:
         givenFile(lines);
         const QByteArray before = readFile(path());
 
-        const NumberedList skills = NumberedList::positionList(QStringLiteral("SG"), QStringLiteral("技能"));
+        const NumberedList skills = NumberedList::positionList(path(), QStringLiteral("SG"), QStringLiteral("技能"));
         QCOMPARE(skills.scan().size(), 35);
         QCOMPARE(skills.scan().constLast(), QStringLiteral("技35"));
         QCOMPARE(skills.registerName(QStringLiteral("新技能")), NumberedList::Registration::Full);
         QCOMPARE(readFile(path()), before);
 
-        const NumberedList moves = NumberedList::positionMoves(QStringLiteral("SG"));
+        const NumberedList moves = NumberedList::positionMoves(path(), QStringLiteral("SG"));
         QCOMPARE(moves.scan(), QStringList{QStringLiteral("后撤步")});
         QCOMPARE(moves.registerName(QStringLiteral("背后运球")), NumberedList::Registration::Added);
         QCOMPARE(moves.indexOf(QStringLiteral("背后运球")), 1);
     }
 
+    // A list works on its own file, whatever IniPath names, and leaves IniPath as it was.
+    void listUsesItsOwnFile()
+    {
+        givenFile({QStringLiteral("[所有球队]"), QStringLiteral("球队0=【无所属球队】")});
+        const QString other = m_dir.filePath(QStringLiteral("KVTconfig.ini"));
+        QFile::remove(other);
+        IniPath = other;
+
+        QCOMPARE(NumberedList::teams(path()).registerName(QStringLiteral("风暴队")),
+                 NumberedList::Registration::Added);
+        QCOMPARE(NumberedList::teams(path()).removeName(QStringLiteral("【无所属球队】")), 1);
+
+        QCOMPARE(readFile(path()), gbkLines({QStringLiteral("[所有球队]"), QStringLiteral("球队1=风暴队")}));
+        QCOMPARE(IniPath, other);
+        QVERIFY(!QFile::exists(other));
+    }
+
     void registrationIntoAMissingFileCreatesIt()
     {
-        IniPath = m_dir.filePath(QStringLiteral("new.dat"));
-        QFile::remove(IniPath);
+        const QString newFile = m_dir.filePath(QStringLiteral("new.dat"));
+        QFile::remove(newFile);
 
-        QCOMPARE(NumberedList::classMembers(QStringLiteral("PG")).registerName(QStringLiteral("琳妮")),
+        QCOMPARE(NumberedList::classMembers(newFile, QStringLiteral("PG")).registerName(QStringLiteral("琳妮")),
                  NumberedList::Registration::Added);
 
-        QCOMPARE(readFile(IniPath), gbkLines({QStringLiteral("[角色PG]"), QStringLiteral("角色1=琳妮")}));
+        QCOMPARE(readFile(newFile), gbkLines({QStringLiteral("[角色PG]"), QStringLiteral("角色1=琳妮")}));
     }
 
     void emptyRecommendedPositionIsGoneAfterTheFirstRead()

@@ -1,4 +1,4 @@
-#include "dbtool/db/ReservedNames.h"
+#include "database/ReservedNames.h"
 
 #include <QtTest>
 

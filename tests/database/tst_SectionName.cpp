@@ -1,4 +1,4 @@
-#include "dbtool/db/SectionName.h"
+#include "database/SectionName.h"
 
 #include <QtTest>
 

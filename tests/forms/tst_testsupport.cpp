@@ -1,5 +1,5 @@
 #include "forms/Dialogs.h"
-#include "forms/Environment.h"
+#include "platform/Environment.h"
 #include "forms/Label.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"

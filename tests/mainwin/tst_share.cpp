@@ -1,6 +1,6 @@
 #include "app/Main.h"
 #include "app/Program.h"
-#include "dbtool/db/Addresses.h"
+#include "common/Addresses.h"
 #include "forms/DropDownList.h"
 #include "forms/FormRegistry.h"
 #include "forms/Label.h"

@@ -2,7 +2,7 @@
 #include "OutfitWindow.h"
 
 #include "app/Program.h"
-#include "dbtool/db/Addresses.h"
+#include "common/Addresses.h"
 #include "tests/support/Pointer.h"
 
 #include <QClipboard>

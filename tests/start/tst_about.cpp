@@ -1,6 +1,6 @@
 #include "app/About.h"
 #include "app/Program.h"
-#include "dbtool/db/Addresses.h"
+#include "common/Addresses.h"
 #include "forms/Colors.h"
 #include "forms/FormRegistry.h"
 #include "forms/Label.h"

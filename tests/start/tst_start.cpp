@@ -2,7 +2,7 @@
 #include "app/Program.h"
 #include "app/ProgramResources.h"
 #include "app/Start.h"
-#include "dbtool/db/Addresses.h"
+#include "common/Addresses.h"
 #include "forms/Colors.h"
 #include "forms/FormRegistry.h"
 #include "forms/Label.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/Environment.h"
+#include "platform/Environment.h"
 #include "tests/support/ProgramFolder.h"
 
 #include <QList>

@@ -1,12 +1,11 @@
-#include "dbtool/db/DatabaseTemplate.h"
+#include "database/DatabaseTemplate.h"
 
 #include "common/Gbk.h"
 #include "common/Ini.h"
-#include "dbtool/db/Addresses.h"
-#include "dbtool/db/DatabaseFormat.h"
-#include "dbtool/db/PositionClass.h"
-#include "forms/Dialogs.h"
-#include "forms/Environment.h"
+#include "common/Addresses.h"
+#include "database/DatabaseFormat.h"
+#include "database/PositionClass.h"
+#include "platform/Environment.h"
 
 #include <QLocale>
 #include <QSaveFile>
@@ -29,24 +28,20 @@ QByteArray templateHeader()
 
 }  // namespace
 
-bool DatabaseTemplate(const QString& databasePath)
+TemplateResult DatabaseTemplate(const QString& databasePath, const std::function<void()>& created)
 {
-    IniPath = databasePath;
-
     // The header is written in one piece through a temporary file, so a folder
-    // that cannot take the file leaves nothing behind and the notice below,
-    // which says the file was made, is not shown.
+    // that cannot take the file leaves nothing behind, and the caller's notice
+    // that the file was made does not come.
     QSaveFile file(databasePath);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return TemplateResult::NotCreated;
     const QByteArray header = templateHeader();
     if (file.write(header) != header.size() || !file.commit())
-        return false;
+        return TemplateResult::NotCreated;
 
-    // The answer is ignored: the file is made either way.
-    Dialogs::current().message(QStringLiteral("本程序目录下无KVT数据库文件，已创建新文件“KVTdata.dat”"),
-                               MsgStyle{MsgButtons::OkCancel, MsgIcon::Exclamation, 2},
-                               QStringLiteral("提示信息："));
+    if (created)
+        created();
 
     const QString today = QLocale::system().toString(Environment::current().today(), QLocale::ShortFormat);
     const struct {
@@ -67,8 +62,9 @@ bool DatabaseTemplate(const QString& databasePath)
         {PositionClass::sectionOf(QStringLiteral("PG")), CharacterKeyPrefix + QLatin1Char('1'), QStringLiteral("琳妮")},
         {NoTeam, CharacterKeyPrefix + QLatin1Char('0'), OrdinaryCharacter},
     };
+    const IniPathScope scope(databasePath);
     for (const auto& entry : entries)
         if (!WriteIni(entry.section, entry.key, entry.value))
-            return false;
-    return true;
+            return TemplateResult::Incomplete;
+    return TemplateResult::Created;
 }

@@ -1,17 +1,14 @@
-#include "dbtool/db/SectionName.h"
+#include "database/SectionName.h"
 
 #include "common/Gbk.h"
+#include "platform/Profile.h"
 
 namespace {
 
+// The blanks of the settings file (platform/Profile.h), all of them ASCII.
 bool isBlank(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == QChar(0x1A);
-}
-
-char16_t foldAscii(char16_t c)
-{
-    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
+    return c.unicode() < 0x80 && Profile::isBlank(static_cast<char>(c.unicode()));
 }
 
 } // namespace
@@ -29,14 +26,12 @@ QString SectionName::trimmed(const QString& name)
 
 bool SectionName::same(const QString& a, const QString& b)
 {
-    const QString x = trimmed(a);
-    const QString y = trimmed(b);
-    if (x.size() != y.size())
-        return false;
-    for (qsizetype i = 0; i < x.size(); ++i)
-        if (foldAscii(x.at(i).unicode()) != foldAscii(y.at(i).unicode()))
-            return false;
-    return true;
+    // The file's own rule, so that what the editor calls the same name is
+    // what the file finds as the same section.
+    const QByteArray x = a.toUtf8();
+    const QByteArray y = b.toUtf8();
+    return Profile::sameName(std::string_view(x.constData(), static_cast<std::size_t>(x.size())),
+                             std::string_view(y.constData(), static_cast<std::size_t>(y.size())));
 }
 
 bool SectionName::storable(const QString& trimmedName)

@@ -1,8 +1,8 @@
-#include "dbtool/db/SectionKinds.h"
+#include "database/SectionKinds.h"
 
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
-#include "dbtool/db/DatabaseFormat.h"
+#include "database/DatabaseFormat.h"
 
 #include <QStringList>
 
@@ -31,20 +31,24 @@ bool anyValue(const QString& section, const QStringList& keys)
     return false;
 }
 
-void deleteKeys(const QString& section, const QStringList& keys)
+// Every key is tried, also after a refusal; true when the file took them all.
+bool deleteKeys(const QString& section, const QStringList& keys)
 {
+    bool all = true;
     for (const QString& key : keys)
-        DeleteIniKey(section, key);
+        all = DeleteIniKey(section, key) && all;
+    return all;
 }
 
 } // namespace
 
-SectionKinds::Content SectionKinds::of(const QString& section)
+SectionKinds::Content SectionKinds::of(const QString& file, const QString& section)
 {
+    const IniPathScope scope(file);
     const IniReadBatch reads;
     Content content;
     content.characterRecord = anyValue(section, characterOnlyKeys());
-    content.skillDetails = holdsSkillDetails(section);
+    content.skillDetails = holdsSkillDetails(file, section);
     QStringList memberKeys;
     for (int i = 0; i <= 5; ++i)
         memberKeys << CharacterKeyPrefix + QString::number(i);
@@ -55,36 +59,36 @@ SectionKinds::Content SectionKinds::of(const QString& section)
     return content;
 }
 
-bool SectionKinds::holdsSkillDetails(const QString& section)
+bool SectionKinds::holdsSkillDetails(const QString& file, const QString& section)
 {
+    const IniPathScope scope(file);
     return anyValue(section, SkillOnlyKeys);
 }
 
-bool SectionKinds::removeCharacterRecord(const QString& section)
+bool SectionKinds::removeCharacterRecord(const QString& file, const QString& section)
 {
-    const Content content = of(section);
+    const Content content = of(file, section);
     if (!content.characterRecord)
         return false;
-    if (!content.skillDetails && !content.teamMembers) {
-        DeleteIniSection(section);
-        return true;
-    }
-    deleteKeys(section, characterOnlyKeys());
+    const IniPathScope scope(file);
+    if (!content.skillDetails && !content.teamMembers)
+        return DeleteIniSection(section);
+    const bool keysRemoved = deleteKeys(section, characterOnlyKeys());
     if (!content.skillDetails)
-        DeleteIniKey(section, ClassKey);
-    return true;
+        return DeleteIniKey(section, ClassKey) && keysRemoved;
+    return keysRemoved;
 }
 
-void SectionKinds::removeSkillDetails(const QString& section)
+bool SectionKinds::removeSkillDetails(const QString& file, const QString& section)
 {
-    const Content content = of(section);
+    const Content content = of(file, section);
     if (!content.skillDetails)
-        return;
-    if (!content.characterRecord && !content.teamMembers) {
-        DeleteIniSection(section);
-        return;
-    }
-    deleteKeys(section, SkillOnlyKeys);
+        return true;
+    const IniPathScope scope(file);
+    if (!content.characterRecord && !content.teamMembers)
+        return DeleteIniSection(section);
+    const bool keysRemoved = deleteKeys(section, SkillOnlyKeys);
     if (!content.characterRecord)
-        DeleteIniKey(section, SkillPositionKey);
+        return DeleteIniKey(section, SkillPositionKey) && keysRemoved;
+    return keysRemoved;
 }

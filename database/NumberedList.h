@@ -8,8 +8,10 @@
 // "技能35"). There is no count key; every operation walks the whole range, and
 // nothing is renumbered, so a removal leaves a gap for the next registration.
 //
-// Every operation reads and writes through the settings-file routines on the
-// file the caller has put into IniPath, reading it once (an IniReadBatch).
+// A list belongs to one file, named when the list is made. Every operation
+// reads and writes that file through the settings-file routines, reading it
+// once (an IniReadBatch); inside an IniBatch on the file it works on the
+// batch's copy.
 // Reads pass no default, so a key whose value is empty disappears from the
 // file the first time it is read.
 class NumberedList {
@@ -21,26 +23,27 @@ public:
         WriteFailed,    // the file could not be written
     };
 
-    NumberedList(QString section, QString prefix, int first, int last);
+    NumberedList(QString file, QString section, QString prefix, int first, int last);
 
     // "所有球队", indexes 0 to 20.
-    static NumberedList teams();
+    static NumberedList teams(const QString& file);
     // "所有角色" as both programs list it, indexes 0 to 60.
-    static NumberedList allCharacters();
+    static NumberedList allCharacters(const QString& file);
     // "所有角色" as the editor registers and removes names, indexes 0 to 50. Names
     // at 51 to 60 are listed but never found, written or removed by the editor.
-    static NumberedList allCharactersForEditing();
+    static NumberedList allCharactersForEditing(const QString& file);
     // The characters of a position class ("C" ... "PG"): section "角色" + class, indexes 1 to 20.
-    static NumberedList classMembers(const QString& positionClass);
+    static NumberedList classMembers(const QString& file, const QString& positionClass);
     // The members of a team: the team's own section, indexes 1 to 5.
-    static NumberedList teamMembers(const QString& team);
+    static NumberedList teamMembers(const QString& file, const QString& team);
     // The skills of a position ("C" ... "PG"), indexes 1 to 35.
-    static NumberedList positionSkills(const QString& position);
+    static NumberedList positionSkills(const QString& file, const QString& position);
     // The fancy moves of a position, indexes 1 to 35.
-    static NumberedList positionMoves(const QString& position);
+    static NumberedList positionMoves(const QString& file, const QString& position);
     // The skill or move list of a position by kind ("技能" or "花式动作").
-    static NumberedList positionList(const QString& position, const QString& kind);
+    static NumberedList positionList(const QString& file, const QString& position, const QString& kind);
 
+    const QString& file() const { return m_file; }
     const QString& section() const { return m_section; }
     const QString& prefix() const { return m_prefix; }
     int first() const { return m_first; }
@@ -58,10 +61,12 @@ public:
     // Writes the name into the first empty index unless some index already holds it.
     Registration registerName(const QString& name) const;
     // Deletes every index whose value is exactly the name (or, for a name
-    // holding byte escapes, exactly its bytes); returns how many were deleted.
+    // holding byte escapes, exactly its bytes); returns how many were deleted,
+    // a delete the file refused not counted.
     int removeName(const QString& name) const;
 
 private:
+    QString m_file;
     QString m_section;
     QString m_prefix;
     int m_first;

@@ -1,7 +1,7 @@
-#include "dbtool/db/ReservedNames.h"
+#include "database/ReservedNames.h"
 
-#include "dbtool/db/DatabaseFormat.h"
-#include "dbtool/db/SectionName.h"
+#include "database/DatabaseFormat.h"
+#include "database/SectionName.h"
 
 #include <QStringList>
 

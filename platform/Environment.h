@@ -7,9 +7,11 @@
 
 class QRandomGenerator;
 
-// What a window needs from the world outside it and a test must control:
+// What the programs need from the world outside them and a test must control:
 // the program folder, today's date, the random generator, starting a program
-// and opening an address with the default handler.
+// and opening an address with the default handler. Qt Core only, so that the
+// database library and the computing code can ask for the date or the folder
+// without linking a widget.
 class Environment {
 public:
     virtual ~Environment() = default;
@@ -22,9 +24,16 @@ public:
     // Starts a program detached, by absolute path; false when it could not start.
     virtual bool startProgram(const QString& absolutePath, const QStringList& arguments) = 0;
     // Hands an address to the system's default handler; false when nothing took it.
+    // The real environment hands it to the opener installed with setUrlOpener.
     virtual bool openUrl(const QUrl& url) = 0;
 
     static Environment& current();
     // Installs a replacement (not owned); nullptr restores the real environment.
     static void install(Environment* replacement);
+
+    // The desktop's handler of addresses lives in Qt Gui, which this layer
+    // does not link: both programs install it at their start
+    // (forms/DesktopUrlOpener.h). Until then the real openUrl takes nothing.
+    using UrlOpener = bool (*)(const QUrl& url);
+    static void setUrlOpener(UrlOpener opener);
 };

@@ -1,6 +1,6 @@
-#include "dbtool/db/PositionClass.h"
+#include "database/PositionClass.h"
 
-#include "dbtool/db/DatabaseFormat.h"
+#include "database/DatabaseFormat.h"
 
 using namespace DatabaseFormat;
 

@@ -1,7 +1,6 @@
-#include "forms/Environment.h"
+#include "platform/Environment.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -34,20 +33,32 @@ public:
         return QProcess::startDetached(absolutePath, arguments, QFileInfo(absolutePath).absolutePath());
     }
 
-    bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+    bool openUrl(const QUrl& url) override { return urlOpener && urlOpener(url); }
+
+    UrlOpener urlOpener = nullptr;
 };
 
 Environment* installed = nullptr;
+
+RealEnvironment& real()
+{
+    static RealEnvironment environment;
+    return environment;
+}
 
 }  // namespace
 
 Environment& Environment::current()
 {
-    static RealEnvironment real;
-    return installed ? *installed : real;
+    return installed ? *installed : real();
 }
 
 void Environment::install(Environment* replacement)
 {
     installed = replacement;
+}
+
+void Environment::setUrlOpener(UrlOpener opener)
+{
+    real().urlOpener = opener;
 }

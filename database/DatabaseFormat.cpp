@@ -1,6 +1,6 @@
-#include "dbtool/db/DatabaseFormat.h"
+#include "database/DatabaseFormat.h"
 
-#include "forms/Environment.h"
+#include "platform/Environment.h"
 
 QString DatabaseFormat::databasePath()
 {

@@ -1,57 +1,57 @@
-#include "dbtool/db/NumberedList.h"
+#include "database/NumberedList.h"
 
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
-#include "dbtool/db/DatabaseFormat.h"
+#include "database/DatabaseFormat.h"
 
 #include <utility>
 
 using namespace DatabaseFormat;
 
-NumberedList::NumberedList(QString section, QString prefix, int first, int last)
-    : m_section(std::move(section)), m_prefix(std::move(prefix)), m_first(first), m_last(last)
+NumberedList::NumberedList(QString file, QString section, QString prefix, int first, int last)
+    : m_file(std::move(file)), m_section(std::move(section)), m_prefix(std::move(prefix)), m_first(first), m_last(last)
 {
 }
 
-NumberedList NumberedList::teams()
+NumberedList NumberedList::teams(const QString& file)
 {
-    return {TeamListSection, TeamListPrefix, 0, 20};
+    return {file, TeamListSection, TeamListPrefix, 0, 20};
 }
 
-NumberedList NumberedList::allCharacters()
+NumberedList NumberedList::allCharacters(const QString& file)
 {
-    return {CharacterListSection, CharacterKeyPrefix, 0, 60};
+    return {file, CharacterListSection, CharacterKeyPrefix, 0, 60};
 }
 
-NumberedList NumberedList::allCharactersForEditing()
+NumberedList NumberedList::allCharactersForEditing(const QString& file)
 {
-    return {CharacterListSection, CharacterKeyPrefix, 0, 50};
+    return {file, CharacterListSection, CharacterKeyPrefix, 0, 50};
 }
 
-NumberedList NumberedList::classMembers(const QString& positionClass)
+NumberedList NumberedList::classMembers(const QString& file, const QString& positionClass)
 {
-    return {ClassSectionPrefix + positionClass, CharacterKeyPrefix, 1, 20};
+    return {file, ClassSectionPrefix + positionClass, CharacterKeyPrefix, 1, 20};
 }
 
-NumberedList NumberedList::teamMembers(const QString& team)
+NumberedList NumberedList::teamMembers(const QString& file, const QString& team)
 {
-    return {team, CharacterKeyPrefix, 1, 5};
+    return {file, team, CharacterKeyPrefix, 1, 5};
 }
 
-NumberedList NumberedList::positionSkills(const QString& position)
+NumberedList NumberedList::positionSkills(const QString& file, const QString& position)
 {
-    return positionList(position, SkillKind);
+    return positionList(file, position, SkillKind);
 }
 
-NumberedList NumberedList::positionMoves(const QString& position)
+NumberedList NumberedList::positionMoves(const QString& file, const QString& position)
 {
-    return positionList(position, MoveKind);
+    return positionList(file, position, MoveKind);
 }
 
-NumberedList NumberedList::positionList(const QString& position, const QString& kind)
+NumberedList NumberedList::positionList(const QString& file, const QString& position, const QString& kind)
 {
     // The kind names its list: "技能" + index or "花式动作" + index.
-    return {position, kind, 1, 35};
+    return {file, position, kind, 1, 35};
 }
 
 QString NumberedList::keyAt(int index) const
@@ -63,6 +63,7 @@ QString NumberedList::keyAt(int index) const
 
 QStringList NumberedList::scan() const
 {
+    const IniPathScope scope(m_file);
     const IniReadBatch reads;
     QStringList names;
     for (int i = m_first; i <= m_last; ++i) {
@@ -75,6 +76,7 @@ QStringList NumberedList::scan() const
 
 QStringList NumberedList::scanExact() const
 {
+    const IniPathScope scope(m_file);
     QStringList names;
     for (int i = m_first; i <= m_last; ++i) {
         const QString name = ReadIniExact(m_section, keyAt(i));
@@ -86,6 +88,7 @@ QStringList NumberedList::scanExact() const
 
 int NumberedList::indexOf(const QString& name) const
 {
+    const IniPathScope scope(m_file);
     const IniReadBatch reads;
     for (int i = m_first; i <= m_last; ++i)
         if (ReadIni(m_section, keyAt(i)) == name)
@@ -98,6 +101,7 @@ NumberedList::Registration NumberedList::registerName(const QString& name) const
     // One pass does both scans of the rule: the name anywhere in the range wins
     // over an earlier gap. An empty name "is held" by the first empty index, so
     // it is never written.
+    const IniPathScope scope(m_file);
     const IniReadBatch reads;
     int firstEmpty = -1;
     for (int i = m_first; i <= m_last; ++i) {
@@ -114,6 +118,7 @@ NumberedList::Registration NumberedList::registerName(const QString& name) const
 
 int NumberedList::removeName(const QString& name) const
 {
+    const IniPathScope scope(m_file);
     const IniReadBatch reads;
     int removed = 0;
     for (int i = m_first; i <= m_last; ++i) {
@@ -122,8 +127,8 @@ int NumberedList::removeName(const QString& name) const
         const QString value = ReadIni(m_section, keyAt(i));
         if (value == name ||
             (value.contains(QChar::ReplacementCharacter) && ReadIniExact(m_section, keyAt(i)) == name)) {
-            DeleteIniKey(m_section, keyAt(i));
-            ++removed;
+            if (DeleteIniKey(m_section, keyAt(i)))
+                ++removed;
         }
     }
     return removed;
