@@ -6,7 +6,7 @@
 #include "forms/Label.h"
 #include "forms/Timer.h"
 
-#include "app/panels/OutfitHornRule.h"
+#include "app/core/OutfitHornRule.h"
 
 #include <QPointer>
 #include <array>

@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
 #include "app/Program.h"
-#include "app/SelectionTexts.h"
+#include "app/core/SelectionTexts.h"
 #include "app/XsTx.h"
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"

@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
-#include "app/ClassMarks.h"
-#include "app/ClassReferenceValues.h"
+#include "app/core/ClassMarks.h"
+#include "app/core/ClassReferenceValues.h"
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
 #include "dbtool/db/DatabaseFormat.h"

@@ -1,6 +1,6 @@
 #include "app/Main.h"
 
-#include "app/panels/BaseSteps.h"
+#include "app/core/BaseSteps.h"
 
 #include <QStringView>
 

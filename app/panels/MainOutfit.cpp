@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
 #include "app/panels/MainOutfitPanels.h"
-#include "app/panels/OutfitStep.h"
+#include "app/core/OutfitStep.h"
 
 // The outfit wizard of panels ㈡ to ㈣: each handler carries out its list's
 // row of the walk (OutfitWalk.h), the one-horn rule included.

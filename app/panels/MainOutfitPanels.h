@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/panels/OutfitPanelSurface.h"
+#include "app/core/OutfitPanelSurface.h"
 
 class Main;
 

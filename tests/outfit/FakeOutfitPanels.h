@@ -3,9 +3,9 @@
 // Panels ㈡ to ㈣ as plain values, for driving the outfit steps without a
 // window, and a dialog recorder that answers every box with OK.
 
-#include "app/panels/OutfitPanelSurface.h"
-#include "app/panels/OutfitStep.h"
-#include "app/panels/OutfitWalk.h"
+#include "app/core/OutfitPanelSurface.h"
+#include "app/core/OutfitStep.h"
+#include "app/core/OutfitWalk.h"
 #include "forms/Dialogs.h"
 
 #include <QStringList>

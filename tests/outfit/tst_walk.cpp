@@ -1,6 +1,6 @@
 #include "FakeOutfitPanels.h"
 
-#include "app/panels/OutfitWalk.h"
+#include "app/core/OutfitWalk.h"
 
 #include <QtTest>
 

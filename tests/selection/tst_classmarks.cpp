@@ -1,5 +1,5 @@
-#include "app/ClassMarks.h"
-#include "app/ClassReferenceValues.h"
+#include "app/core/ClassMarks.h"
+#include "app/core/ClassReferenceValues.h"
 
 #include <QTest>
 
