@@ -40,11 +40,11 @@ void Main::LoadCharacterRecord()
     for (size_t i = 0; i < AbilityMarkLabels.size(); ++i) {
         const ClassMark mark = AbilityClassMark(values[i], row.values[i]);
         AbilityMarkLabels[i]->setCaption(mark.caption);
-        AbilityMarkLabels[i]->setForeColor(ClassMarkColour(mark.kind));
+        AbilityMarkLabels[i]->setForeColor(Colors::fromBgr(ClassMarkForeColor(mark.kind)));
     }
     const ClassMark sumMark = SumClassMark(RecordTotal, row.total);
     ZH->setCaption(sumMark.caption);
-    ZH->setForeColor(ClassMarkColour(sumMark.kind));
+    ZH->setForeColor(Colors::fromBgr(ClassMarkForeColor(sumMark.kind)));
 }
 
 void Main::ShowAbilities()

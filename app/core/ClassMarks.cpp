@@ -1,7 +1,6 @@
 #include "app/core/ClassMarks.h"
 
 #include "app/core/Numbers.h"
-#include "forms/Colors.h"
 
 namespace {
 
@@ -16,17 +15,17 @@ ClassMark markOf(const DecimalNumber& value, const DecimalNumber& reference)
 
 } // namespace
 
-QColor ClassMarkColour(ClassMarkKind kind)
+quint32 ClassMarkForeColor(ClassMarkKind kind)
 {
     switch (kind) {
     case ClassMarkKind::Above:
-        return Colors::fromBgr(255);
+        return 255;
     case ClassMarkKind::Below:
-        return Colors::fromBgr(8421376);
+        return 8421376;
     case ClassMarkKind::Level:
         break;
     }
-    return Colors::fromBgr(0);
+    return 0;
 }
 
 ClassMark AbilityClassMark(const QString& valueCaption, int reference)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QColor>
+#include <QtGlobal>
 #include <QString>
 #include <array>
 
@@ -14,8 +14,9 @@ struct ClassMark {
     QString caption; // "↑5", "↓33", or empty for the level kind
 };
 
-// Text colour of a kind: above red (255), below teal (8421376), level black (0).
-QColor ClassMarkColour(ClassMarkKind kind);
+// Text colour of a kind as a BGR number (Colors::fromBgr makes the colour):
+// above red (255), below teal (8421376), level black (0).
+quint32 ClassMarkForeColor(ClassMarkKind kind);
 
 // The mark of one ability: its caption read by the strict reading against the
 // reference. A caption that is not a number (empty, "12abc") is level.

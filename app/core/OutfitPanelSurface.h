@@ -46,6 +46,10 @@ class OutfitPanelSurface
     // Tip's caption set to text, then RestartTicker.
     virtual void writeTip(const QString& text) = 0;
 
+    // A message box, answered before the step goes on. The window shows it
+    // through its Dialogs service; the steps themselves never open a window.
+    virtual void showMessage(const QString& text, const MsgStyle& style, const QString& title) = 0;
+
     // The window's HairstyleHorn, TeammateAHorn and TeammateBHorn. Its
     // ResetSettingPanels assigns OutfitHornMemos{}.
     virtual OutfitHornMemos& hornMemos() = 0;

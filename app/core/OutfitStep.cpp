@@ -4,7 +4,6 @@
 #include "app/core/OutfitOptions.h"
 #include "app/core/OutfitSecondLists.h"
 #include "app/core/OutfitWalk.h"
-#include "forms/Dialogs.h"
 
 namespace {
 
@@ -47,8 +46,7 @@ OutfitStepResult RunOutfitStep(OutfitList list, OutfitPanelSurface& panels)
     const OutfitListTexts texts = readTexts(panels);
 
     if (OutfitHornRefused(list, texts, panels.hornMemos())) {
-        Dialogs::current().message(kHornRefusalText.toString(), kHornRefusalStyle,
-                                   kHornRefusalTitle.toString());
+        panels.showMessage(kHornRefusalText.toString(), kHornRefusalStyle, kHornRefusalTitle.toString());
         return OutfitStepResult::Refused;
     }
 

@@ -16,7 +16,7 @@
 //  1. An empty text does nothing, in all twenty steps.
 //  2. The one-horn rule (OutfitHornRefused) for Faxing, Toubeibu and the four
 //     teammate lists: a refused pick shows the refusal box (kHornRefusalText,
-//     kHornRefusalStyle, kHornRefusalTitle through Dialogs) and ends the step:
+//     kHornRefusalStyle, kHornRefusalTitle through the surface) and ends the step:
 //     no bonus, no blink, its list still enabled with the refused text.
 //  3. The bonuses of the row's tested lists (ApplyOptionBonus), then the blink
 //     start when the row says so.

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "forms/Colors.h"
+#include "forms/Dialogs.h"
 
 #include <array>
 #include <cstddef>
@@ -108,6 +109,11 @@ void MainOutfitPanels::startBlink()
 {
     main_.Timer4->setEnabled(true);
     main_.Timer5->setEnabled(true);
+}
+
+void MainOutfitPanels::showMessage(const QString& text, const MsgStyle& style, const QString& title)
+{
+    Dialogs::current().message(text, style, title);
 }
 
 void MainOutfitPanels::writeTip(const QString& text)

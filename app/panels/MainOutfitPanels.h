@@ -30,6 +30,8 @@ public:
     void startBlink() override;
     void writeTip(const QString& text) override;
 
+    void showMessage(const QString& text, const MsgStyle& style, const QString& title) override;
+
     OutfitHornMemos& hornMemos() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "app/core/ClassMarks.h"
 #include "app/core/ClassReferenceValues.h"
+#include "forms/Colors.h"
 
 #include <QTest>
 
@@ -106,7 +107,7 @@ void TestClassMarks::sumMark()
     QFETCH(QColor, colour);
     const ClassMark mark = SumClassMark(total, rowTotal);
     QCOMPARE(mark.caption, caption);
-    QCOMPARE(ClassMarkColour(mark.kind), colour);
+    QCOMPARE(Colors::fromBgr(ClassMarkForeColor(mark.kind)), colour);
 }
 
 QTEST_MAIN(TestClassMarks)
