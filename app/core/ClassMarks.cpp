@@ -40,11 +40,3 @@ ClassMark SumClassMark(const QString& recordTotal, int rowTotal)
 {
     return markOf(LenientNumber(recordTotal), rowTotal);
 }
-
-QString AbilitySumText(const std::array<QString, 12>& valueCaptions)
-{
-    DecimalNumber sum;
-    for (const QString& caption : valueCaptions)
-        sum += LenientNumber(caption);
-    return NumberText(sum);
-}

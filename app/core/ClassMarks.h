@@ -2,7 +2,6 @@
 
 #include <QtGlobal>
 #include <QString>
-#include <array>
 
 // The class reference marks beside the value labels and the sum: how far a
 // stored value lies above or below its class's reference value.
@@ -26,7 +25,3 @@ ClassMark AbilityClassMark(const QString& valueCaption, int reference);
 // below the row's is marked like an ability below its reference ("↓" and the
 // shortfall, teal), so the previous character's mark never stays on screen.
 ClassMark SumClassMark(const QString& recordTotal, int rowTotal);
-
-// The sum of the twelve value captions, each read by the lenient reading
-// (an empty or non-numeric caption counts 0, "12abc" counts 12), as number text.
-QString AbilitySumText(const std::array<QString, 12>& valueCaptions);

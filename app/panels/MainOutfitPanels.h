@@ -2,7 +2,11 @@
 
 #include "app/core/OutfitPanelSurface.h"
 
+class DropDownList;
 class Main;
+
+// The control of Main that shows one of the twenty lists.
+DropDownList* OutfitListControl(const Main& main, OutfitList list);
 
 // The outfit steps' view of the main window: each list, result label, panel
 // and value label of OutfitPanelSurface is the control of Main with the same

@@ -1,3 +1,4 @@
+#include "app/core/CaptionArithmetic.h"
 #include "app/core/ClassMarks.h"
 #include "app/core/ClassReferenceValues.h"
 #include "forms/Colors.h"
@@ -81,7 +82,7 @@ void TestClassMarks::sum()
     std::array<QString, 12> values;
     for (size_t i = 0; i < 12; ++i)
         values[i] = captions.at(int(i));
-    QCOMPARE(AbilitySumText(values), sum);
+    QCOMPARE(BaseSettings::CaptionSum(values), sum);
 }
 
 void TestClassMarks::sumMark_data()
