@@ -14,8 +14,9 @@
 class XsTx;
 
 // The main window of KVT2012: one class with one program-wide instance
-// (installProgramHooks), whose controls are public members named as designed,
-// each with objectName set to the same name. Their rectangles come from the
+// (installProgramHooks), whose controls are public members, each with
+// objectName set to the member's name, which the layout table and the tests
+// find it by. Their rectangles come from the
 // table in MainLayout.cpp.
 //
 // The class is one, its sources are several: Main.cpp builds the window and

@@ -3,11 +3,12 @@
 #include <QList>
 #include <QString>
 
-// The designed layout of the main window as data: every control's rectangle,
-// every line and every timer, in the units of the design (twips, relative to
-// the containing frame, or to the client area for the frames). Main's
-// constructor places each control it creates by looking its name up here, so
-// the numbers live in one table that reads line by line against the design.
+// The layout of the main window as data: every control's rectangle, every
+// line and every timer, in twips (15 to a pixel; relative to the containing
+// frame, or to the client area for the frames). Main's constructor places
+// each control it creates by looking its name up here, so all the numbers
+// stand in one table that can be checked line by line, and a control missing
+// from it stops the program at once instead of appearing at 0,0.
 
 // Left, Top, Width, Height of one control inside its container.
 struct MainPlace {
@@ -48,7 +49,7 @@ inline constexpr int SettingPanelTop = 2680;
 inline constexpr int SettingPanelWidth = 2055;
 inline constexpr int SettingPanelHeight = 2220;
 
-// Every control, frames first in the window's design order, each frame
+// Every control, frames first in the window's stacking order, each frame
 // followed by its controls.
 const QList<MainPlace>& MainPlaces();
 // The row of a control; a name without a row is a programming error.

@@ -13,43 +13,16 @@
 // a step reads (caption texts, list texts, record values) and returns what it
 // writes; the handlers of Main show, hide, enable and focus.
 //
-// What each handler of Main does around them. Every handler first returns at
-// once when its own list's text is empty. "captions" are the twelve value
-// labels' captions as they are at that moment; "write r" means: the twelve
-// captions get r.captions.
-//
-// ZYe_Click: HideAbilities; ResetSettingPanels; enable Dji and focus it;
-//   if LevelItems(ZYe) has a value, empty Dji and append it (nothing selected);
-//   LoadCharacterRecord; r = PositionStep(captions, ZYe, caption of Zhiye);
-//   write r; Tip = TipAfterPosition(), RestartTicker; Zonghe = r.sum.
-//
-// Dji_Click: h = SettleHeight(RecordSpecial, caption of Shengao).
-//   HeightCase::Choose: enable Sgao, empty it, append h.heightItems
-//     (nothing selected); disable Dji; Tip = h.tip, RestartTicker; focus Sgao.
-//   Special, Fixed: empty Sgao, append h.heightItems; assign h.selectedHeight
-//     to Sgao, which runs Sgao_Click nested (it pads the captions before the
-//     level amounts below); disable Dji; enable Xlian; Tip = h.tip,
-//     RestartTicker; focus Xlian; ShowAbilities.
-//   Then, in every case: if TrainingItems(Dji) has a value, empty Xlian and
-//   append it; r = LevelAmounts(captions, Dji, ZYe), read after the nested
-//   step; write r; Zonghe = r.sum.
-//
-// Sgao_Click: r = HeightStep(captions, Sgao); write r; Zonghe = r.sum;
-//   enable Xlian; disable Sgao; Tip = TipAfterHeight(), RestartTicker;
-//   focus Xlian; ShowAbilities.
-//
-// Xlian_Click: r = TrainingStep(captions, Xlian); write r; disable Xlian;
-//   enable Vip, empty it, append VipItems(); Tip = TipAfterTraining(),
-//   RestartTicker; focus Vip; Zonghe = r.sum.
-//
-// Vip_Click: r = VipStep(captions, Vip); write r; Zonghe = r.sum; disable Vip;
-//   Tip = TipAfterVip(), RestartTicker; hide Frame2, show Frame2_2, hide
-//   Frame2_3; enable Youxie1 and focus it; FillOutfitLists.
-//
-// FillOutfitLists: for each entry of OutfitLists(Dji), append entry.items to
-//   the list whose name is entry.list. The entries come in filling order; each
-//   list is appended to once, which leaves the same items as filling the five
-//   clothing lists tier by tier. Nothing is cleared, enabled or selected.
+// The steps return values instead of writing controls so that the rules can
+// be tested without a window and the handlers (app/panels/MainBaseSettings.cpp)
+// stay a thin sequence of reads, one call and writes. What the handlers must
+// keep to, because the steps cannot see it:
+// - A step reads the twelve captions as they are when it runs: Dji_Click
+//   assigns the height first, which runs Sgao_Click nested and pads the
+//   captions, and only then reads them for LevelAmounts.
+// - FillOutfitLists appends each entry of OutfitLists(level) once, in the
+//   order given, to the list of that name, and clears, enables and selects
+//   nothing: the order leaves the same items as filling tier by tier.
 
 namespace BaseSettings {
 

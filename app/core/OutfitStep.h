@@ -3,14 +3,11 @@
 #include "app/core/OutfitControls.h"
 #include "app/core/OutfitPanelSurface.h"
 
-// One step of the outfit wizard: what the Click handler of each of the twenty
-// lists of panels ㈡ to ㈣ does. Each handler is one line:
-//
-//     void Main::Youxie1_Click() { RunOutfitStep(OutfitList::Youxie1, outfitPanels_); }
-//
-// where outfitPanels_ is the window's OutfitPanelSurface. For the nested step
-// the surface's assignListText must go through the drop-down list, so that
-// Youxie2_Click's assignment of "不选择" to Wuxie runs Wuxie_Click at once.
+// One step of the outfit wizard: what a pick in one of the twenty lists of
+// panels ㈡ to ㈣ does (Main::OutfitList_Click runs it over the window's
+// OutfitPanelSurface). For the nested step the surface's assignListText must
+// go through the drop-down list, so that Youxie2's assignment of "不选择" to
+// Wuxie runs Wuxie's step at once.
 //
 // In this order (the walk row is OutfitWalkRowFor(list, text)):
 //  1. An empty text does nothing, in all twenty steps.
