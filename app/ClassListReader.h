@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MessageTexts.h"
+#include "app/core/MessageTexts.h"
 
 // Reads the members of a position's class list from the file IniPath names
 // (the caller points it at the database first): keys "角色1" to "角色20" of

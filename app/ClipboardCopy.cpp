@@ -1,6 +1,6 @@
 #include "app/ClipboardCopy.h"
 
-#include "app/MessageTexts.h"
+#include "app/core/MessageTexts.h"
 #include "forms/Dialogs.h"
 
 #include <QClipboard>

@@ -114,7 +114,7 @@ DropDownList* Main::dropDown(const char* name)
 
 void Main::buildFrames()
 {
-    // Design order; the later a frame, the higher it lies. The four panels
+    // Stacking order: the later a frame, the higher it lies. The four panels
     // share one place and only one of them is ever shown.
     Frame6 = frame("Frame6", QString());
     Frame6->setBorder(false);
@@ -261,8 +261,8 @@ void Main::buildFrame1()
 // Every panel list starts empty and disabled (only Xiezi2 starts enabled);
 // ResetSettingPanels gives them their working state at the first character.
 //
-// The row labels of panels ㈡ to ㈣ are auto size although the design gives
-// them a fixed 540 twips: that is exactly "队友A1" in the designed font, and
+// The row labels of panels ㈡ to ㈣ are auto size although the table gives
+// them a fixed 540 twips: that is exactly "队友A1" in the old window font, and
 // the installed font's Latin letters are wider, so a fixed label would wrap
 // "A1" onto a second line out of sight. They keep their Left and Top and
 // stay clear of the lists beside them.
@@ -292,7 +292,7 @@ void Main::buildPanel1()
 static Label* resultLabel(Label* label)
 {
     label->setBorder(true);
-    // The boxes were designed for digits and signs half as wide as a Chinese
+    // The boxes are sized for digits and signs half as wide as a Chinese
     // character: "中投+11跑动+10" just fills 有鞋装's. The window font's are
     // wider, and the box cannot grow past its frame, so its digits are the
     // narrow ones of the same family.
@@ -397,7 +397,11 @@ void Main::buildTimers()
 }
 
 // ---- Wiring -------------------------------------------------------------------
-// Every handler of the window is connected here, and only here.
+// Runs once, at the end of the constructor: every control exists by then, so
+// no handler can meet a control that is still missing, and nothing the
+// constructor sets up (captions, lists, timers) raises a handler. Each area
+// connects its own handlers in its own file (connect...Handlers); this is the
+// one place that calls them all.
 
 void Main::connectHandlers()
 {

@@ -6,7 +6,7 @@
 #include "forms/Label.h"
 #include "forms/Timer.h"
 
-#include "app/panels/OutfitHornRule.h"
+#include "app/core/OutfitHornRule.h"
 
 #include <QPointer>
 #include <array>
@@ -14,8 +14,9 @@
 class XsTx;
 
 // The main window of KVT2012: one class with one program-wide instance
-// (installProgramHooks), whose controls are public members named as designed,
-// each with objectName set to the same name. Their rectangles come from the
+// (installProgramHooks), whose controls are public members, each with
+// objectName set to the member's name, which the layout table and the tests
+// find it by. Their rectangles come from the
 // table in MainLayout.cpp.
 //
 // The class is one, its sources are several: Main.cpp builds the window and
@@ -309,30 +310,11 @@ class Main : public Form
     void Xlian_Click();
     void Vip_Click();
     // ---- Outfit and teammate panels (app/panels/MainOutfit.cpp) -------------
-    // The wizard's steps, one per list; each runs on a pick of its list or
-    // when code assigns one of its items (Youxie2_Click assigns Wuxie's).
-    // Faxing, Toubeibu and the four teammate steps keep the one-horn rule
-    // with HornMemos.
-    void Youxie1_Click();
-    void Youxie2_Click();
-    void Wuxie_Click();
-    void Shangyi1_Click();
-    void Shangyi2_Click();
-    void Xiayi1_Click();
-    void Xiayi2_Click();
-    void Xiezi1_Click();
-    void Xiezi2_Click();
-    void Jiaqiangbao1_Click();
-    void Jiaqiangbao2_Click();
-    void Xinshouzhuang_Click();
-    void Faxing_Click();
-    void Toubeibu_Click();
-    void Shoujianbu_Click();
-    void Tuijiaobu_Click();
-    void DuiyouA1_Click();
-    void DuiyouA2_Click();
-    void DuiyouB1_Click();
-    void DuiyouB2_Click();
+    // The wizard's step of one of the twenty lists; it runs on a pick of the
+    // list or when code assigns one of its items (the step of Youxie2
+    // assigns Wuxie's). Faxing, Toubeibu and the four teammate steps keep the
+    // one-horn rule with HornMemos.
+    void OutfitList_Click(OutfitList list);
 
   protected:
     void Form_Load() override;               // MainLoad.cpp

@@ -5,7 +5,7 @@ namespace
 
 // Name, container, Left, Top, Width, Height (twips).
 const LayoutTable kPlaces = {
-    // Frames, in the window's design order; the four setting panels share one place.
+    // Frames, in the window's stacking order; the four setting panels share one place.
     {"Frame6", "", -10, 6640, 4740, 255},
     {"Frame5", "", 2490, 5760, 2055, 640},
     {"Frame3", "", 200, 5040, 2055, 1360},
@@ -123,7 +123,7 @@ const LayoutTable kPlaces = {
     {"Xiezi2", "Frame2_2", 650, 1800, 1350, 300},
     {"Xiezi1", "Frame2_2", 650, 1800, 1350, 300},
 
-    // Frame2_3, panel ㈢ (the design puts its row labels at Left 100 or 105: 100 here)
+    // Frame2_3, panel ㈢ (its row labels line up at Left 100)
     {"Label6", "Frame2_3", 100, 360, 540, 180},
     {"Jiaqiangbao", "Frame2_3", 705, 340, 1230, 240},
     {"Jiaqiangbao2", "Frame2_3", 700, 300, 1230, 300},

@@ -5,12 +5,12 @@
 #include <QList>
 #include <QString>
 
-// The designed layout of the main window as data: every control's rectangle,
-// every line and every timer, in the units of the design (twips, relative to
-// the containing frame, or to the client area for the frames). Main's
-// constructor builds each control in the container its row names and places
-// them all with this table (Form::applyLayout), so the numbers live in one
-// table that reads line by line against the design.
+// The layout of the main window as data: every control's rectangle, every
+// line and every timer, in twips (15 to a pixel; relative to the containing
+// frame, or to the client area for the frames). Main's constructor builds
+// each control in the container its row names and places them all with this
+// table (Form::applyLayout), so all the numbers stand in one table that can be
+// checked line by line.
 
 // Left, Top, Width, Height of one control inside its container: a frame's
 // name, or "" for the window's client area.
@@ -45,7 +45,7 @@ inline constexpr int SettingPanelTop = 2680;
 inline constexpr int SettingPanelWidth = 2055;
 inline constexpr int SettingPanelHeight = 2220;
 
-// Every control, frames first in the window's design order, each frame
+// Every control, frames first in the window's stacking order, each frame
 // followed by its controls.
 const LayoutTable& MainLayout();
 const std::vector<MainPlace>& MainPlaces();

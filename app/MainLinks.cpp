@@ -63,7 +63,7 @@ void Main::attachLinkLooks()
 
 void Main::Frame1_MouseMove()
 {
-    // Back to the design colours of the three links.
+    // Back to the resting colours of the three links.
     Label_XXZL->setForeColor(Colors::rgb(0, 0, 255));
     Label_XXZL->setFontUnderline(false);
     Label_XXZL->setFontBold(false);

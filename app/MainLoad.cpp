@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
 #include "app/Program.h"
-#include "app/SelectionTexts.h"
+#include "app/core/SelectionTexts.h"
 #include "app/XsTx.h"
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
@@ -31,9 +31,9 @@ void Main::Form_Load()
     setCaption(QStringLiteral("砚澄 - V") + VersionText);
 
     // The window starts almost transparent; Timer2, on from the start, fades
-    // it in from here. The kit applies an opacity at once, so the window is
-    // at 10 from now, where the original stayed at 0 until the first step;
-    // one 10 ms step of near transparency is not to be seen.
+    // it in from here. Starting at 10 rather than 0 spares one invisible
+    // frame: the kit applies an opacity at once, and 10 out of 255 for one
+    // 10 ms step cannot be seen.
     setFadeAlpha(10);
 
     const IniPathScope database(DatabaseFormat::databasePath());

@@ -2,9 +2,9 @@
 
 #include "app/ClassListReader.h"
 #include "app/ClipboardCopy.h"
-#include "app/MessageTexts.h"
+#include "app/core/MessageTexts.h"
 #include "app/Program.h"
-#include "app/Ticker.h"
+#include "app/core/Ticker.h"
 #include "common/Ini.h"
 #include "database/DatabaseFormat.h"
 #include "forms/Dialogs.h"

@@ -1,7 +1,8 @@
 #include "app/Main.h"
 
-#include "app/ClassMarks.h"
-#include "app/ClassReferenceValues.h"
+#include "app/core/CaptionArithmetic.h"
+#include "app/core/ClassMarks.h"
+#include "app/core/ClassReferenceValues.h"
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
 #include "database/DatabaseFormat.h"
@@ -33,18 +34,18 @@ void Main::LoadCharacterRecord()
     RecordLink = read(Db::LinkKey);
     RecordSpecial = read(Db::SpecialKey);
 
-    RecordTotal = AbilitySumText(values);
+    RecordTotal = BaseSettings::CaptionSum(values);
     Zonghe->setCaption(RecordTotal);
 
     const ClassReferenceRow& row = ClassReferenceRowFor(Zhiye->caption());
     for (size_t i = 0; i < AbilityMarkLabels.size(); ++i) {
         const ClassMark mark = AbilityClassMark(values[i], row.values[i]);
         AbilityMarkLabels[i]->setCaption(mark.caption);
-        AbilityMarkLabels[i]->setForeColor(ClassMarkColour(mark.kind));
+        AbilityMarkLabels[i]->setForeColor(Colors::fromBgr(ClassMarkForeColor(mark.kind)));
     }
     const ClassMark sumMark = SumClassMark(RecordTotal, row.total);
     ZH->setCaption(sumMark.caption);
-    ZH->setForeColor(ClassMarkColour(sumMark.kind));
+    ZH->setForeColor(Colors::fromBgr(ClassMarkForeColor(sumMark.kind)));
 }
 
 void Main::ShowAbilities()
@@ -79,9 +80,12 @@ void Main::HideAbilities()
 
 void Main::PadAbilityCaptions()
 {
-    for (Label* value : AbilityValueLabels) {
-        const QString caption = value->caption();
-        if (caption == u"6" || caption == u"7" || caption == u"8" || caption == u"9")
-            value->setCaption(QLatin1Char('0') + caption);
+    BaseSettings::AbilityCaptions captions;
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i] = AbilityValueLabels[i]->caption();
+    const BaseSettings::AbilityCaptions padded = BaseSettings::PadCaptions(captions);
+    for (std::size_t i = 0; i < padded.size(); ++i) {
+        if (padded[i] != captions[i])
+            AbilityValueLabels[i]->setCaption(padded[i]);
     }
 }

@@ -1,6 +1,6 @@
 #include "app/Main.h"
 
-#include "app/SelectionTexts.h"
+#include "app/core/SelectionTexts.h"
 #include "app/XsTx.h"
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"

@@ -2,7 +2,7 @@
 
 #include "app/ClipboardCopy.h"
 #include "app/Program.h"
-#include "app/ShareText.h"
+#include "app/core/ShareText.h"
 #include "common/Addresses.h"
 #include "forms/DropDownList.h"
 #include "forms/Label.h"

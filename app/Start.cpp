@@ -1,7 +1,7 @@
 #include "app/Start.h"
 
 #include "app/About.h"
-#include "app/Numbers.h"
+#include "app/core/Numbers.h"
 #include "app/Program.h"
 #include "app/ProgramResources.h"
 #include "common/Ini.h"

@@ -20,15 +20,14 @@ endfunction()
 # A Qt Test program registered with CTest. Every test runs on the offscreen
 # platform with a temporary HOME so nothing touches the developer's desktop,
 # and with the form kit's timers held (tests/support/HeldTimers.cpp): they
-# tick only when the test ticks them. CORE: a test of code below the form kit,
-# which has no timers to hold and must link nothing of Qt Gui.
+# tick only when the test ticks them. A CORE_ONLY test links no form kit, so
+# there are no timers to hold and nothing of Qt beyond Core and Test.
 function(kvt_add_qtest name)
-  cmake_parse_arguments(T "CORE" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "CORE_ONLY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  if(T_CORE)
-    target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
-  else()
-    target_link_libraries(${name} PRIVATE Qt6::Test kvt_heldtimers ${T_LIBS})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  if(NOT T_CORE_ONLY)
+    target_link_libraries(${name} PRIVATE kvt_heldtimers)
   endif()
   kvt_target_defaults(${name})
   add_test(NAME ${name} COMMAND ${name})
@@ -75,17 +74,17 @@ function(kvt_add_library name dir)
 endfunction()
 
 # One test program per tst_*.cpp of the calling folder, each linking LIBS
-# (CORE as for kvt_add_qtest).
+# (CORE_ONLY as for kvt_add_qtest).
 function(kvt_add_qtests_here)
-  cmake_parse_arguments(G "CORE" "" "LIBS" ${ARGN})
-  set(core)
-  if(G_CORE)
-    set(core CORE)
+  cmake_parse_arguments(G "CORE_ONLY" "" "LIBS" ${ARGN})
+  set(core_only)
+  if(G_CORE_ONLY)
+    set(core_only CORE_ONLY)
   endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   foreach(src ${tests})
     get_filename_component(name ${src} NAME_WE)
     get_filename_component(area ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-    kvt_add_qtest(${area}_${name} ${core} SOURCES ${src} LIBS ${G_LIBS})
+    kvt_add_qtest(${area}_${name} ${core_only} SOURCES ${src} LIBS ${G_LIBS})
   endforeach()
 endfunction()

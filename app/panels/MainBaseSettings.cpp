@@ -1,6 +1,8 @@
 #include "app/Main.h"
 
-#include "app/panels/BaseSteps.h"
+#include "app/core/BaseSteps.h"
+#include "app/core/OutfitControls.h"
+#include "app/panels/MainOutfitPanels.h"
 
 #include <QStringView>
 
@@ -29,37 +31,14 @@ void write(Main& main, const StepValues& values)
     main.Zonghe->setCaption(values.sum);
 }
 
-// The lists that FillOutfitLists appends to, by the control names the option
+// A list that FillOutfitLists appends to, by the control name the option
 // table uses.
-struct OutfitList {
-    QStringView name;
-    DropDownList* Main::*list;
-};
-
-const OutfitList outfitLists[] = {
-    {u"Youxie1", &Main::Youxie1},
-    {u"Wuxie", &Main::Wuxie},
-    {u"Shangyi1", &Main::Shangyi1},
-    {u"Xiayi1", &Main::Xiayi1},
-    {u"Xiezi1", &Main::Xiezi1},
-    {u"Jiaqiangbao1", &Main::Jiaqiangbao1},
-    {u"Jiaqiangbao2", &Main::Jiaqiangbao2},
-    {u"Xinshouzhuang", &Main::Xinshouzhuang},
-    {u"Faxing", &Main::Faxing},
-    {u"Toubeibu", &Main::Toubeibu},
-    {u"Shoujianbu", &Main::Shoujianbu},
-    {u"Tuijiaobu", &Main::Tuijiaobu},
-    {u"DuiyouA1", &Main::DuiyouA1},
-    {u"DuiyouA2", &Main::DuiyouA2},
-    {u"DuiyouB1", &Main::DuiyouB1},
-    {u"DuiyouB2", &Main::DuiyouB2},
-};
-
-DropDownList* outfitList(Main& main, QStringView name)
+DropDownList* outfitList(const Main& main, QStringView name)
 {
-    for (const OutfitList& entry : outfitLists) {
-        if (entry.name == name)
-            return main.*entry.list;
+    for (int i = 0; i < kOutfitListCount; ++i) {
+        const auto list = static_cast<OutfitList>(i);
+        if (QLatin1StringView(OutfitListName(list)) == name)
+            return OutfitListControl(main, list);
     }
     return nullptr;
 }

@@ -2,19 +2,54 @@
 
 #include "app/Main.h"
 #include "forms/Colors.h"
+#include "forms/Dialogs.h"
 
 #include <array>
 #include <cstddef>
 
 namespace {
 
-// The controls in the order of the enums of OutfitControls.h.
-constexpr std::array<DropDownList * Main::*, kOutfitListCount> kLists{
-    &Main::Youxie1,      &Main::Youxie2,       &Main::Wuxie,    &Main::Shangyi1, &Main::Shangyi2,
-    &Main::Xiayi1,       &Main::Xiayi2,        &Main::Xiezi1,   &Main::Xiezi2,   &Main::Jiaqiangbao1,
-    &Main::Jiaqiangbao2, &Main::Xinshouzhuang, &Main::Faxing,   &Main::Toubeibu, &Main::Shoujianbu,
-    &Main::Tuijiaobu,    &Main::DuiyouA1,      &Main::DuiyouA2, &Main::DuiyouB1, &Main::DuiyouB2,
+// The twenty lists of the outfit wizard and their controls: the steps, the
+// handlers' connections and the filling of the option lists all find a
+// list's control here. Each row names its list, and the build checks that
+// the rows keep the order of the enum, which the lookup relies on.
+struct ListControl {
+    OutfitList list;
+    DropDownList* Main::*control;
 };
+
+constexpr std::array<ListControl, kOutfitListCount> kLists{{
+    {OutfitList::Youxie1, &Main::Youxie1},
+    {OutfitList::Youxie2, &Main::Youxie2},
+    {OutfitList::Wuxie, &Main::Wuxie},
+    {OutfitList::Shangyi1, &Main::Shangyi1},
+    {OutfitList::Shangyi2, &Main::Shangyi2},
+    {OutfitList::Xiayi1, &Main::Xiayi1},
+    {OutfitList::Xiayi2, &Main::Xiayi2},
+    {OutfitList::Xiezi1, &Main::Xiezi1},
+    {OutfitList::Xiezi2, &Main::Xiezi2},
+    {OutfitList::Jiaqiangbao1, &Main::Jiaqiangbao1},
+    {OutfitList::Jiaqiangbao2, &Main::Jiaqiangbao2},
+    {OutfitList::Xinshouzhuang, &Main::Xinshouzhuang},
+    {OutfitList::Faxing, &Main::Faxing},
+    {OutfitList::Toubeibu, &Main::Toubeibu},
+    {OutfitList::Shoujianbu, &Main::Shoujianbu},
+    {OutfitList::Tuijiaobu, &Main::Tuijiaobu},
+    {OutfitList::DuiyouA1, &Main::DuiyouA1},
+    {OutfitList::DuiyouA2, &Main::DuiyouA2},
+    {OutfitList::DuiyouB1, &Main::DuiyouB1},
+    {OutfitList::DuiyouB2, &Main::DuiyouB2},
+}};
+
+constexpr bool inEnumOrder()
+{
+    for (std::size_t i = 0; i < kLists.size(); ++i) {
+        if (static_cast<std::size_t>(kLists[i].list) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(inEnumOrder());
 
 constexpr std::array<Label * Main::*, kOutfitResultLabelCount> kResultLabels{
     &Main::Youxie, &Main::Shangyi, &Main::Xiayi, &Main::Xiezi, &Main::Jiaqiangbao,
@@ -25,11 +60,6 @@ template <typename Enum> std::size_t indexOf(Enum value)
     return static_cast<std::size_t>(value);
 }
 
-DropDownList* listOf(const Main& main, OutfitList list)
-{
-    return main.*kLists.at(indexOf(list));
-}
-
 Label* resultOf(const Main& main, OutfitResultLabel label)
 {
     return main.*kResultLabels.at(indexOf(label));
@@ -37,9 +67,14 @@ Label* resultOf(const Main& main, OutfitResultLabel label)
 
 } // namespace
 
+DropDownList* OutfitListControl(const Main& main, OutfitList list)
+{
+    return main.*kLists.at(indexOf(list)).control;
+}
+
 QString MainOutfitPanels::listText(OutfitList list) const
 {
-    return listOf(main_, list)->text();
+    return OutfitListControl(main_, list)->text();
 }
 
 // A list or panel that goes out of reach gives up the focus to the window,
@@ -47,30 +82,30 @@ QString MainOutfitPanels::listText(OutfitList list) const
 void MainOutfitPanels::setListVisible(OutfitList list, bool visible)
 {
     if (!visible)
-        main_.KeepFocusFrom(listOf(main_, list));
-    listOf(main_, list)->setVisible(visible);
+        main_.KeepFocusFrom(OutfitListControl(main_, list));
+    OutfitListControl(main_, list)->setVisible(visible);
 }
 
 void MainOutfitPanels::setListEnabled(OutfitList list, bool enabled)
 {
     if (!enabled)
-        main_.KeepFocusFrom(listOf(main_, list));
-    listOf(main_, list)->setEnabled(enabled);
+        main_.KeepFocusFrom(OutfitListControl(main_, list));
+    OutfitListControl(main_, list)->setEnabled(enabled);
 }
 
 void MainOutfitPanels::focusList(OutfitList list)
 {
-    listOf(main_, list)->setFocus();
+    OutfitListControl(main_, list)->setFocus();
 }
 
 void MainOutfitPanels::appendListItems(OutfitList list, const QStringList& items)
 {
-    listOf(main_, list)->addItems(items);
+    OutfitListControl(main_, list)->addItems(items);
 }
 
 void MainOutfitPanels::assignListText(OutfitList list, const QString& text)
 {
-    listOf(main_, list)->setText(text);
+    OutfitListControl(main_, list)->setText(text);
 }
 
 void MainOutfitPanels::setResultCaption(OutfitResultLabel label, const QString& caption)
@@ -108,6 +143,11 @@ void MainOutfitPanels::startBlink()
 {
     main_.Timer4->setEnabled(true);
     main_.Timer5->setEnabled(true);
+}
+
+void MainOutfitPanels::showMessage(const QString& text, const MsgStyle& style, const QString& title)
+{
+    Dialogs::current().message(text, style, title);
 }
 
 void MainOutfitPanels::writeTip(const QString& text)

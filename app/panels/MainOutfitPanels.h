@@ -1,8 +1,12 @@
 #pragma once
 
-#include "app/panels/OutfitPanelSurface.h"
+#include "app/core/OutfitPanelSurface.h"
 
+class DropDownList;
 class Main;
+
+// The control of Main that shows one of the twenty lists.
+DropDownList* OutfitListControl(const Main& main, OutfitList list);
 
 // The outfit steps' view of the main window: each list, result label, panel
 // and value label of OutfitPanelSurface is the control of Main with the same
@@ -29,6 +33,8 @@ public:
 
     void startBlink() override;
     void writeTip(const QString& text) override;
+
+    void showMessage(const QString& text, const MsgStyle& style, const QString& title) override;
 
     OutfitHornMemos& hornMemos() override;
 

@@ -11,7 +11,7 @@
 // repaint that follow it before the user sees the result.
 
 #include "app/Main.h"
-#include "app/panels/OutfitControls.h"
+#include "app/core/OutfitControls.h"
 #include "forms/Dialogs.h"
 #include "forms/FormStyle.h"
 

@@ -1,4 +1,4 @@
-#include "app/panels/BaseSteps.h"
+#include "app/core/BaseSteps.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "app/Numbers.h"
+#include "app/core/Numbers.h"
 
 #include <QtTest>
 

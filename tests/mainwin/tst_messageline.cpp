@@ -1,5 +1,5 @@
 #include "app/Main.h"
-#include "app/MessageTexts.h"
+#include "app/core/MessageTexts.h"
 #include "app/Program.h"
 #include "forms/Colors.h"
 #include "forms/FormRegistry.h"

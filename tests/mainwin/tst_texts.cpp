@@ -1,6 +1,6 @@
 #include "app/Main.h"
-#include "app/panels/OutfitOptions.h"
-#include "app/panels/OutfitSecondLists.h"
+#include "app/core/OutfitOptions.h"
+#include "app/core/OutfitSecondLists.h"
 #include "forms/FormRegistry.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"

@@ -1,12 +1,11 @@
 #pragma once
 
 // Panels ㈡ to ㈣ as plain values, for driving the outfit steps without a
-// window, and a dialog recorder that answers every box with OK.
+// window; the message boxes a step shows are recorded and answered with OK.
 
-#include "app/panels/OutfitPanelSurface.h"
-#include "app/panels/OutfitStep.h"
-#include "app/panels/OutfitWalk.h"
-#include "forms/Dialogs.h"
+#include "app/core/OutfitPanelSurface.h"
+#include "app/core/OutfitStep.h"
+#include "app/core/OutfitWalk.h"
 
 #include <QStringList>
 #include <array>
@@ -16,31 +15,6 @@ struct RecordedBox {
     QString text;
     MsgStyle style;
     QString title;
-};
-
-class OutfitDialogRecorder final : public Dialogs
-{
-  public:
-    OutfitDialogRecorder() { Dialogs::install(this); }
-    ~OutfitDialogRecorder() override { Dialogs::install(nullptr); }
-    OutfitDialogRecorder(const OutfitDialogRecorder&) = delete;
-    OutfitDialogRecorder& operator=(const OutfitDialogRecorder&) = delete;
-
-    MsgResult message(const QString& text, const MsgStyle& style, const QString& title) override
-    {
-        boxes.append({text, style, title});
-        return MsgResult::Ok;
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override
-    {
-        inputs++;
-        return std::nullopt;
-    }
-    void beep() override { beeps++; }
-
-    QList<RecordedBox> boxes;
-    int inputs = 0;
-    int beeps = 0;
 };
 
 struct FakeList {
@@ -186,10 +160,15 @@ class FakeOutfitPanels final : public OutfitPanelSurface
         s.tip = text;
         s.tickerRestarts++;
     }
+    void showMessage(const QString& text, const MsgStyle& style, const QString& title) override
+    {
+        boxes.append({text, style, title});
+    }
     OutfitHornMemos& hornMemos() override { return s.memos; }
 
     FakePanelState s;
     QStringList calls;
+    QList<RecordedBox> boxes;
     OutfitStepResult last = OutfitStepResult::Ignored;
 };
 

@@ -1,4 +1,4 @@
-#include "app/panels/OutfitBonus.h"
+#include "app/core/OutfitBonus.h"
 
 #include <QtTest>
 

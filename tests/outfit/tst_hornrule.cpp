@@ -1,5 +1,5 @@
-#include "app/panels/OutfitHornRule.h"
-#include "app/panels/OutfitOptions.h"
+#include "app/core/OutfitHornRule.h"
+#include "app/core/OutfitOptions.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "app/panels/OutfitOptions.h"
+#include "app/core/OutfitOptions.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "app/panels/OutfitSecondLists.h"
-#include "app/panels/OutfitWalk.h"
+#include "app/core/OutfitSecondLists.h"
+#include "app/core/OutfitWalk.h"
 
 #include <QtTest>
 

@@ -39,7 +39,6 @@ class TestSteps : public QObject
     void emptyTextDoesNothing()
     {
         QFETCH(OutfitList, list);
-        OutfitDialogRecorder dialogs;
         FakeOutfitPanels panels;
         panels.panel(panelOf(list)) = true;
         panels.list(list).visible = true;
@@ -50,13 +49,12 @@ class TestSteps : public QObject
         QCOMPARE(RunOutfitStep(list, panels), OutfitStepResult::Ignored);
         QCOMPARE(panels.calls, QStringList());
         QCOMPARE(stateChanges(before, panels.s), QStringList());
-        QVERIFY(dialogs.boxes.isEmpty());
+        QVERIFY(panels.boxes.isEmpty());
     }
 
     // A set with shoes finishes the clothing panel: "中投+11" and "弹跳+10".
     void setWithShoes()
     {
-        OutfitDialogRecorder dialogs;
         FakeOutfitPanels panels;
         QVERIFY(panels.pick(L::Youxie1, u"中投+11"_s));
         QCOMPARE(panels.s.blinkStarts, 0);
@@ -95,7 +93,7 @@ class TestSteps : public QObject
                               u"focus Shangyi1"_s, u"Wuxie assign done"_s}));
         QVERIFY(at(u"Wuxie assign done"_s) < at(u"Shangyi = 不选择"_s));
         QVERIFY(at(u"Shangyi1 hidden"_s) < at(u"focus Jiaqiangbao1"_s));
-        QVERIFY(dialogs.boxes.isEmpty());
+        QVERIFY(panels.boxes.isEmpty());
     }
 
     void neitherSetThenSingleGarments()
@@ -135,7 +133,6 @@ class TestSteps : public QObject
     // any moment, and "中投+3" in all four decoration slots.
     void wholeWalk()
     {
-        OutfitDialogRecorder dialogs;
         FakeOutfitPanels panels;
         const QList<std::pair<L, QString>> picks{
             {L::Youxie1, u"不选择"_s},      {L::Wuxie, u"篮板+9"_s},        {L::Xiezi1, u"对抗+5"_s},
@@ -149,7 +146,7 @@ class TestSteps : public QObject
             QCOMPARE(panels.s.focus, std::optional<L>(list));
             QVERIFY2(panels.pick(list, text), OutfitListName(list));
         }
-        QVERIFY(dialogs.boxes.isEmpty());
+        QVERIFY(panels.boxes.isEmpty());
         QCOMPARE(reachableLists(panels), QList<L>());
         QCOMPARE(panels.s.panels, (std::array<bool, 4>{true, false, false, false}));
         QCOMPARE(panels.s.tip, u"请查看设定后的最终能力值。[ 点击能力值可查看说明 ]"_s);
@@ -180,7 +177,6 @@ class TestSteps : public QObject
     // another pick is made in the same list.
     void refusedHornInDecorationOne()
     {
-        OutfitDialogRecorder dialogs;
         FakeOutfitPanels panels;
         panels.panel(P::Frame2_2) = false;
         panels.panel(P::Frame2_3) = true;
@@ -193,14 +189,14 @@ class TestSteps : public QObject
 
         QVERIFY(panels.pick(L::Toubeibu, u"跑动角"_s));
         QCOMPARE(panels.last, OutfitStepResult::Refused);
-        QCOMPARE(dialogs.boxes.size(), 1);
+        QCOMPARE(panels.boxes.size(), 1);
         QCOMPARE(panels.caption(A::Paodong), u"53"_s);
         QCOMPARE(panels.list(L::Toubeibu).text, u"跑动角"_s);
         QCOMPARE(reachableLists(panels), QList<L>{L::Toubeibu});
         QCOMPARE(panels.s.blinkStarts, 1);
 
         QVERIFY(panels.pick(L::Toubeibu, u"跑动角"_s)); // the same again
-        QCOMPARE(dialogs.boxes.size(), 2);
+        QCOMPARE(panels.boxes.size(), 2);
 
         QVERIFY(panels.pick(L::Toubeibu, u"弹跳角"_s));
         QCOMPARE(panels.last, OutfitStepResult::Done);
@@ -212,7 +208,6 @@ class TestSteps : public QObject
     // after "不选择" there, B's "传球角" is refused too.
     void refusedDragonHeadKeepsItsMemo()
     {
-        OutfitDialogRecorder dialogs;
         FakeOutfitPanels panels;
         panels.panel(P::Frame2_2) = false;
         panels.panel(P::Frame2_4) = true;
@@ -230,7 +225,7 @@ class TestSteps : public QObject
         QCOMPARE(reachableLists(panels), QList<L>{L::DuiyouB1});
         QVERIFY(panels.pick(L::DuiyouB1, u"传球角"_s));
         QCOMPARE(panels.last, OutfitStepResult::Refused);
-        QCOMPARE(dialogs.boxes.size(), 2);
+        QCOMPARE(panels.boxes.size(), 2);
         QCOMPARE(panels.s.blinkStarts, 0);
     }
 
@@ -238,7 +233,6 @@ class TestSteps : public QObject
     // in the last list leaves panel ㈣ and the message line as they were.
     void lastStepRefused()
     {
-        OutfitDialogRecorder dialogs;
         FakeOutfitPanels panels;
         panels.panel(P::Frame2_2) = false;
         panels.panel(P::Frame2_4) = true;
@@ -262,7 +256,7 @@ class TestSteps : public QObject
         QCOMPARE(panels.s.tip, tip);
         QCOMPARE(reachableLists(panels), QList<L>{L::DuiyouB2});
         QCOMPARE(panels.caption(A::Sanfen), u"53"_s);
-        QCOMPARE(dialogs.boxes.size(), 2);
+        QCOMPARE(panels.boxes.size(), 2);
     }
 
     // A value that is no number (an empty value in the record) keeps its

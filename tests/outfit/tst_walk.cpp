@@ -1,6 +1,6 @@
 #include "FakeOutfitPanels.h"
 
-#include "app/panels/OutfitWalk.h"
+#include "app/core/OutfitWalk.h"
 
 #include <QtTest>
 
@@ -289,7 +289,6 @@ class TestWalk : public QObject
         QFETCH(QString, pick);
         QFETCH(QStringList, changes);
 
-        OutfitDialogRecorder dialogs;
         FakeOutfitPanels panels;
         // The moment the list is the open one: alone on its panel, enabled
         // and focused; a second list's first list hidden with its pick.
@@ -314,13 +313,13 @@ class TestWalk : public QObject
         rowsSeen().insert(&OutfitWalkRowFor(list, pick));
 
         QStringList facts = stateChanges(before, panels.s);
-        if (!dialogs.boxes.isEmpty())
-            facts << QStringLiteral("refusal x%1").arg(dialogs.boxes.size());
+        if (!panels.boxes.isEmpty())
+            facts << QStringLiteral("refusal x%1").arg(panels.boxes.size());
         facts.sort();
         changes.sort();
         QCOMPARE(facts, changes);
-        QCOMPARE(panels.last, dialogs.boxes.isEmpty() ? OutfitStepResult::Done : OutfitStepResult::Refused);
-        for (const auto& box : dialogs.boxes) {
+        QCOMPARE(panels.last, panels.boxes.isEmpty() ? OutfitStepResult::Done : OutfitStepResult::Refused);
+        for (const auto& box : panels.boxes) {
             QCOMPARE(box.text, u"无法再叠加相同能力！请重新选择！"_s);
             QCOMPARE(box.title, u"砚澄提示："_s);
             QCOMPARE(box.style.icon, MsgIcon::Exclamation);

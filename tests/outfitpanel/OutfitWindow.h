@@ -7,8 +7,8 @@
 // memos, the sum and the class marks.
 
 #include "app/Main.h"
-#include "app/panels/BaseSteps.h"
-#include "app/panels/OutfitControls.h"
+#include "app/core/BaseSteps.h"
+#include "app/core/OutfitControls.h"
 #include "forms/Colors.h"
 #include "forms/FormRegistry.h"
 #include "forms/Twips.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/panels/AbilityCaptions.h"
+#include "app/core/AbilityCaptions.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "app/Numbers.h"
-#include "app/panels/BaseSteps.h"
-#include "app/panels/BaseTables.h"
-#include "app/panels/CaptionArithmetic.h"
+#include "app/core/Numbers.h"
+#include "app/core/BaseSteps.h"
+#include "app/core/BaseTables.h"
+#include "app/core/CaptionArithmetic.h"
 #include "tests/panels/CaptionText.h"
 #include "tests/panels/LevelTable.h"
 

@@ -1,4 +1,4 @@
-#include "app/panels/BaseTables.h"
+#include "app/core/BaseTables.h"
 #include "tests/panels/LevelTable.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "app/panels/CaptionArithmetic.h"
+#include "app/core/CaptionArithmetic.h"
 #include "tests/panels/CaptionText.h"
 
 #include <QtTest>

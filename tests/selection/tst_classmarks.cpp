@@ -1,5 +1,7 @@
-#include "app/ClassMarks.h"
-#include "app/ClassReferenceValues.h"
+#include "app/core/CaptionArithmetic.h"
+#include "app/core/ClassMarks.h"
+#include "app/core/ClassReferenceValues.h"
+#include "forms/Colors.h"
 
 #include <QTest>
 
@@ -80,7 +82,7 @@ void TestClassMarks::sum()
     std::array<QString, 12> values;
     for (size_t i = 0; i < 12; ++i)
         values[i] = captions.at(int(i));
-    QCOMPARE(AbilitySumText(values), sum);
+    QCOMPARE(BaseSettings::CaptionSum(values), sum);
 }
 
 void TestClassMarks::sumMark_data()
@@ -106,7 +108,7 @@ void TestClassMarks::sumMark()
     QFETCH(QColor, colour);
     const ClassMark mark = SumClassMark(total, rowTotal);
     QCOMPARE(mark.caption, caption);
-    QCOMPARE(ClassMarkColour(mark.kind), colour);
+    QCOMPARE(Colors::fromBgr(ClassMarkForeColor(mark.kind)), colour);
 }
 
 QTEST_MAIN(TestClassMarks)

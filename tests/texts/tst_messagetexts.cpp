@@ -1,4 +1,4 @@
-#include "app/MessageTexts.h"
+#include "app/core/MessageTexts.h"
 
 #include <QRegularExpression>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "app/ShareText.h"
+#include "app/core/ShareText.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "app/Ticker.h"
+#include "app/core/Ticker.h"
 
 #include <QtTest>
 
