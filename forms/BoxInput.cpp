@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QChildEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -13,8 +14,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-BoxInput::BoxInput(QLineEdit* edit, KeyPressHook keyPress, KeyUpHook keyUp)
-    : QObject(edit), m_edit(edit), m_keyPress(std::move(keyPress)), m_keyUp(std::move(keyUp))
+BoxInput::BoxInput(QLineEdit* edit, Hooks hooks) : QObject(edit), m_edit(edit), m_hooks(std::move(hooks))
 {
     // Only the user's edits; a text set by code raises no key signal.
     connect(edit, &QLineEdit::textEdited, this, [this] { m_edited = true; });
@@ -31,7 +31,7 @@ QString BoxInput::typed(const QString& text) const
         if ((c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F)
             continue;
         int ascii = c.unicode();
-        m_keyPress(ascii);
+        m_hooks.keyPress(ascii);
         if (ascii != 0)
             kept.append(c);
     }
@@ -43,7 +43,7 @@ void BoxInput::endOfEdit()
     if (!m_edited)
         return;
     m_edited = false;
-    m_keyUp();
+    m_hooks.keyUp(0, Qt::NoModifier);
 }
 
 void BoxInput::paste(QClipboard::Mode mode)
@@ -52,6 +52,37 @@ void BoxInput::paste(QClipboard::Mode mode)
     // Nothing left changes nothing, as a dropped key does: a selection stays.
     if (!kept.isEmpty())
         m_edit->insert(kept);
+}
+
+bool BoxInput::keyPress(QKeyEvent* event)
+{
+    m_keys.pressed(event->key());
+    m_hooks.keyDown(event->key(), event->modifiers());
+    int ascii = KeyTracker::asciiOf(*event);
+    if (ascii != 0) {
+        m_hooks.keyPress(ascii);
+        if (ascii == 0) {
+            event->accept();
+            return true;
+        }
+    }
+    return pasteKey(event);
+}
+
+void BoxInput::keyRelease(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat() && m_keys.released(event->key()))
+        m_hooks.keyUp(event->key(), event->modifiers());
+}
+
+void BoxInput::focusOut(QFocusEvent* event, const std::function<void(QFocusEvent*)>& base)
+{
+    m_keys.clear();
+    base(event);
+    // Another program, a message box or the context menu taking the focus
+    // for a while is no leaving of the box.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_hooks.lostFocus();
 }
 
 bool BoxInput::pasteKey(QKeyEvent* event)

@@ -1,20 +1,29 @@
 #pragma once
 
+#include "forms/KeyTracker.h"
+
 #include <QClipboard>
 #include <QObject>
 
 #include <functional>
 
 class QEvent;
+class QFocusEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
 
-// The ways text reaches a single-line box other than typed keys, led through
-// the box's key hooks so that a window's input guards hold for them as they
-// do for typing. TextBox and EditableCombo each keep one for their line edit.
+// The key signals of a single-line box, and the ways text reaches it other
+// than typed keys, led through the same hooks so that a window's input guards
+// hold for them as they do for typing. TextBox and EditableCombo each keep one
+// for their line edit and hand it their key and focus events.
 //
+// - A key press raises KeyDown, then KeyPress for a key that types a
+//   character; a KeyPress handler that sets the character to 0 drops the key.
+//   A release raises KeyUp only when its press went down in this box, and
+//   leaving the box forgets the keys held; LostFocus follows, unless only the
+//   window lost the focus or a popup took it for a while.
 // - Text the user brings in passes KeyPress character by character, as typed
 //   characters do, and a character set to 0 stays out: a paste from the
 //   clipboard (Ctrl+V, Shift+Insert, the context menu), from the X11
@@ -30,16 +39,33 @@ class QMenu;
 //   box's text.
 class BoxInput : public QObject {
 public:
-    using KeyPressHook = std::function<void(int& keyAscii)>;
-    using KeyUpHook = std::function<void()>;
+    // The box's signals, raised through these.
+    struct Hooks {
+        std::function<void(int key, Qt::KeyboardModifiers shift)> keyDown;
+        std::function<void(int& keyAscii)> keyPress;
+        std::function<void(int key, Qt::KeyboardModifiers shift)> keyUp;
+        std::function<void()> lostFocus;
+    };
+    // The hooks of a box with the signals KeyDown, KeyPress, KeyUp, LostFocus.
+    template <class Box> static Hooks signalsOf(Box* box)
+    {
+        return {[box](int key, Qt::KeyboardModifiers shift) { emit box->KeyDown(key, shift); },
+                [box](int& keyAscii) { emit box->KeyPress(keyAscii); },
+                [box](int key, Qt::KeyboardModifiers shift) { emit box->KeyUp(key, shift); },
+                [box] { emit box->LostFocus(); }};
+    }
 
     // Watches the line edit (the box itself or the combo's edit part).
-    BoxInput(QLineEdit* edit, KeyPressHook keyPress, KeyUpHook keyUp);
+    BoxInput(QLineEdit* edit, Hooks hooks);
 
-    // For the box's key press, after its KeyPress: when the key pastes,
-    // pastes through KeyPress and returns true; otherwise returns false and
-    // the box handles the key as usual.
-    bool pasteKey(QKeyEvent* event);
+    // For the box's key press: KeyDown and KeyPress. Returns true when the
+    // key is used up (dropped by KeyPress, or a paste made through KeyPress);
+    // otherwise the box handles the key as usual.
+    bool keyPress(QKeyEvent* event);
+    // For the box's key release, before its own handling.
+    void keyRelease(QKeyEvent* event);
+    // For the box's focus-out: the box's own handling (base), then LostFocus.
+    void focusOut(QFocusEvent* event, const std::function<void(QFocusEvent*)>& base);
 
     // For the box's input-method event: the commit through KeyPress, handed
     // to the box's own handling (base), then KeyUp.
@@ -52,6 +78,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool pasteKey(QKeyEvent* event);
     void paste(QClipboard::Mode mode);
     bool drop(QEvent* event);
     void routeMenu(QMenu* menu);
@@ -59,7 +86,7 @@ private:
     void endOfEdit();
 
     QLineEdit* m_edit;
-    KeyPressHook m_keyPress;
-    KeyUpHook m_keyUp;
+    Hooks m_hooks;
+    KeyTracker m_keys;
     bool m_edited = false;
 };

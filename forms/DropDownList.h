@@ -1,6 +1,10 @@
 #pragma once
 
-#include <QComboBox>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QAbstractItemView;
 
 // The classic drop-down list (a combo box the user can only pick from), with
 // the behaviour the windows rely on and a plain QComboBox does not have:
@@ -20,10 +24,15 @@
 //
 // Window classes connect Click to their handler:
 //     connect(Qiudui, &DropDownList::Click, this, &Main::Qiudui_Click);
-// Qt's own selection signals and setters are not part of this class's
-// contract; setCurrentIndex and setCurrentText are hidden so they cannot be
-// called by mistake.
-class DropDownList : public QComboBox {
+//
+// The list holds its combo box instead of being one: a QComboBox's setters
+// are not virtual, so a list that was a QComboBox could be filled or selected
+// through a QComboBox pointer around the rules above. Here the members below
+// are the only way in. The combo box is the list's focus target in name only:
+// the list itself takes the focus (it is the window's focus widget, and a
+// click or notch on the box gives the focus to the list), and hands the box
+// the keys.
+class DropDownList : public QWidget {
     Q_OBJECT
 public:
     explicit DropDownList(QWidget* parent = nullptr);
@@ -36,15 +45,32 @@ public:
     QString text() const;
     bool setText(const QString& itemText);
 
-    int listIndex() const { return currentIndex(); }
-    int listCount() const { return count(); }
+    int listIndex() const;
+    int listCount() const;
+    QString itemText(int index) const;
+    // The first item with the text, or -1.
+    int findText(const QString& text, Qt::MatchFlags flags = Qt::MatchExactly | Qt::MatchCaseSensitive) const;
 
-    void setCurrentIndex(int) = delete;
-    void setCurrentText(const QString&) = delete;
+    // The open list, as Alt+Down or a click on the box opens it. Its view is
+    // where the user's pick happens (a click or Enter on an item).
+    void showPopup();
+    QAbstractItemView* view() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void Click();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class Box;
+    Box* m_box;
 };

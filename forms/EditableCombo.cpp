@@ -17,9 +17,7 @@ EditableCombo::EditableCombo(QWidget* parent) : QComboBox(parent), m_validator(n
     setCompleter(nullptr);
     setMaxVisibleItems(8);
     lineEdit()->setValidator(m_validator);
-    m_input = new BoxInput(
-        lineEdit(), [this](int& keyAscii) { emit KeyPress(keyAscii); },
-        [this] { emit KeyUp(0, Qt::NoModifier); });
+    m_input = new BoxInput(lineEdit(), BoxInput::signalsOf(this));
     // Qt's editable box selects the item whose text was typed when Return is
     // pressed or the focus leaves, and reports it as activated; the classic box
     // leaves typed text alone and raises Click only for a pick from the list.
@@ -128,25 +126,13 @@ void EditableCombo::setFontBold(bool on)
 
 void EditableCombo::keyPressEvent(QKeyEvent* event)
 {
-    m_keys.pressed(event->key());
-    emit KeyDown(event->key(), event->modifiers());
-    int ascii = KeyTracker::asciiOf(*event);
-    if (ascii != 0) {
-        emit KeyPress(ascii);
-        if (ascii == 0) {
-            event->accept();
-            return;
-        }
-    }
-    if (m_input->pasteKey(event))
-        return;
-    QComboBox::keyPressEvent(event);
+    if (!m_input->keyPress(event))
+        QComboBox::keyPressEvent(event);
 }
 
 void EditableCombo::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat() && m_keys.released(event->key()))
-        emit KeyUp(event->key(), event->modifiers());
+    m_input->keyRelease(event);
     QComboBox::keyReleaseEvent(event);
 }
 
@@ -165,8 +151,5 @@ void EditableCombo::wheelEvent(QWheelEvent* event)
 
 void EditableCombo::focusOutEvent(QFocusEvent* event)
 {
-    m_keys.clear();
-    QComboBox::focusOutEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        emit LostFocus();
+    m_input->focusOut(event, [this](QFocusEvent* e) { QComboBox::focusOutEvent(e); });
 }

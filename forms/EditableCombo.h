@@ -1,7 +1,5 @@
 #pragma once
 
-#include "forms/KeyTracker.h"
-
 #include <QColor>
 #include <QComboBox>
 
@@ -75,6 +73,5 @@ private:
 
     BoxTextValidator* m_validator;
     BoxInput* m_input = nullptr;
-    KeyTracker m_keys;
     bool m_changeSeen = false;
 };

@@ -9,9 +9,7 @@
 
 TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent), m_validator(new BoxTextValidator(this)),
-      m_input(new BoxInput(
-          this, [this](int& keyAscii) { emit KeyPress(keyAscii); },
-          [this] { emit KeyUp(0, Qt::NoModifier); }))
+      m_input(new BoxInput(this, BoxInput::signalsOf(this)))
 {
     setFont(FormStyle::font());
     QLineEdit::setMaxLength(32767);
@@ -94,25 +92,13 @@ void TextBox::setFontSize(qreal points)
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
-    m_keys.pressed(event->key());
-    emit KeyDown(event->key(), event->modifiers());
-    int ascii = KeyTracker::asciiOf(*event);
-    if (ascii != 0) {
-        emit KeyPress(ascii);
-        if (ascii == 0) {
-            event->accept();
-            return;
-        }
-    }
-    if (m_input->pasteKey(event))
-        return;
-    QLineEdit::keyPressEvent(event);
+    if (!m_input->keyPress(event))
+        QLineEdit::keyPressEvent(event);
 }
 
 void TextBox::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat() && m_keys.released(event->key()))
-        emit KeyUp(event->key(), event->modifiers());
+    m_input->keyRelease(event);
     QLineEdit::keyReleaseEvent(event);
 }
 
@@ -123,12 +109,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
 
 void TextBox::focusOutEvent(QFocusEvent* event)
 {
-    m_keys.clear();
-    QLineEdit::focusOutEvent(event);
-    // Another program, a message box or the context menu taking the focus
-    // for a while is no leaving of the box.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        emit LostFocus();
+    m_input->focusOut(event, [this](QFocusEvent* e) { QLineEdit::focusOutEvent(e); });
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "forms/KeyTracker.h"
-
 #include <QColor>
 #include <QLineEdit>
 
@@ -77,6 +75,5 @@ private:
 
     BoxTextValidator* m_validator;
     BoxInput* m_input;
-    KeyTracker m_keys;
     bool m_changeSeen = false;
 };

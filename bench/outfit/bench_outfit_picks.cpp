@@ -16,7 +16,7 @@
 #include "forms/FormStyle.h"
 
 #include <QApplication>
-#include <QComboBox>
+#include <QSignalBlocker>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -74,10 +74,11 @@ void startWizard()
 {
     window->ResetSettingPanels();
     {
-        QComboBox* level = window->Dji;
+        // Selected with its Click held back: the level step is not part of the walk.
+        DropDownList* level = window->Dji;
         const QSignalBlocker quiet(level);
         level->addItem(QStringLiteral("45级"));
-        level->setCurrentIndex(level->count() - 1);
+        level->setText(QStringLiteral("45级"));
     }
     int i = 0;
     for (Label* value : window->AbilityValueLabels) {
@@ -97,18 +98,13 @@ void startWizard()
     QCoreApplication::processEvents();
 }
 
-// The user's pick as the list reports it: the item selected, then activated.
+// The user's pick as the list reports it: the item selected, then Click.
 void pick(const Pick& p)
 {
-    QComboBox* box = listOf(p.list);
-    const int index = box->findText(QString::fromUtf8(p.text));
-    if (index < 0 || !box->isEnabled() || !box->isVisible())
+    DropDownList* box = listOf(p.list);
+    const QString text = QString::fromUtf8(p.text);
+    if (!box->isEnabled() || !box->isVisible() || !box->setText(text))
         qFatal("%s %s cannot be picked", OutfitListName(p.list), p.text);
-    {
-        const QSignalBlocker quiet(box);
-        box->setCurrentIndex(index);
-    }
-    emit box->activated(index);
 }
 
 void timePick(benchmark::State& state, const std::vector<Pick>& walk, std::size_t timed, bool paint)

@@ -5,10 +5,9 @@
 #include "forms/Label.h"
 #include "tests/support/FakeEnvironment.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QPointer>
-#include <QSignalBlocker>
 #include <QStringList>
 #include <QTest>
 
@@ -75,18 +74,16 @@ public:
     }
 
     // A user's pick: only an enabled list on the panel on show can be picked
-    // from; the item is selected and the list raises Click, as a pick in the
-    // open list does.
+    // from; the item is picked in the opened list, and the list raises Click.
     static bool pick(DropDownList* list, const QString& text)
     {
         const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index < 0 || !list->isEnabled() || !list->isVisible())
             return false;
-        {
-            const QSignalBlocker quiet(list);
-            static_cast<QComboBox*>(list)->setCurrentIndex(index);
-        }
-        emit list->activated(index);
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        view->setCurrentIndex(view->model()->index(index, 0));
+        QTest::keyClick(view, Qt::Key_Return);
         return true;
     }
 
@@ -102,7 +99,7 @@ public:
     static QStringList items(const DropDownList* list)
     {
         QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
+        for (int i = 0; i < list->listCount(); ++i)
             texts << list->itemText(i);
         return texts;
     }

@@ -70,7 +70,7 @@ int outfitItemCount(Main* m)
 {
     int n = 0;
     for (DropDownList* list : outfitLists(m))
-        n += list->count();
+        n += list->listCount();
     return n;
 }
 
@@ -149,7 +149,7 @@ void TestSteps::positionStep()
     QCOMPARE(focusName(), QStringLiteral("Dji"));
     for (DropDownList* later : {w->Sgao, w->Xlian, w->Vip}) {
         QVERIFY(!later->isEnabled());
-        QCOMPARE(later->count(), 0);
+        QCOMPARE(later->listCount(), 0);
     }
     QCOMPARE(w->ZYe->text(), position);
     QVERIFY(w->ZYe->isEnabled());
@@ -175,8 +175,8 @@ void TestSteps::positionAgainStartsOver()
         QCOMPARE(BuildWindow::items(w->Dji), kUpperLevels);
         QCOMPARE(w->Dji->listIndex(), -1);
         QVERIFY(w->Dji->isEnabled());
-        QCOMPARE(w->Sgao->count(), 0);
-        QCOMPARE(w->Xlian->count(), 0);
+        QCOMPARE(w->Sgao->listCount(), 0);
+        QCOMPARE(w->Xlian->listCount(), 0);
         QVERIFY(!w->Sgao->isEnabled());
         QVERIFY(!w->Xlian->isEnabled());
     }
@@ -244,7 +244,7 @@ void TestSteps::levelStep()
     QVERIFY(!w->Dji->isEnabled());
     QCOMPARE(w->Dji->text(), QStringLiteral("11级"));
     QVERIFY(!w->Vip->isEnabled());
-    QCOMPARE(w->Vip->count(), 0);
+    QCOMPARE(w->Vip->listCount(), 0);
 }
 
 // 特殊 is special when it reads as the number 1, whatever the height.
@@ -406,7 +406,7 @@ void TestSteps::vipStep()
     }
     QVERIFY(!w->Jiaqiangbao2->isVisible());
     for (DropDownList* second : {w->Youxie2, w->Shangyi2, w->Xiayi2, w->Xiezi2})
-        QCOMPARE(second->count(), 0);
+        QCOMPARE(second->listCount(), 0);
 }
 
 // ---- Outfit option lists ----------------------------------------------------
@@ -452,16 +452,16 @@ void TestSteps::optionListsByLevel()
     QCOMPARE(outfitItemCount(w.main()), total);
     const QList<DropDownList*> clothing{w->Youxie1, w->Wuxie, w->Shangyi1, w->Xiayi1, w->Xiezi1};
     for (int i = 0; i < clothing.size(); ++i) {
-        QCOMPARE(clothing[i]->count(), counts[i]);
+        QCOMPARE(clothing[i]->listCount(), counts[i]);
         QCOMPARE(clothing[i]->itemText(0), QStringLiteral("不选择"));
-        QCOMPARE(clothing[i]->itemText(clothing[i]->count() - 1), lastItems[i]);
+        QCOMPARE(clothing[i]->itemText(clothing[i]->listCount() - 1), lastItems[i]);
     }
     const QList<DropDownList*> others{w->Jiaqiangbao1, w->Jiaqiangbao2, w->Xinshouzhuang, w->Faxing,
                                       w->Toubeibu,     w->Shoujianbu,   w->Tuijiaobu,     w->DuiyouA1,
                                       w->DuiyouA2,     w->DuiyouB1,     w->DuiyouB2};
     const QList<int> otherCounts{5, 5, 4, 49, 49, 37, 37, 13, 13, 13, 13};
     for (int i = 0; i < others.size(); ++i)
-        QCOMPARE(others[i]->count(), otherCounts[i]);
+        QCOMPARE(others[i]->listCount(), otherCounts[i]);
 }
 
 // Lists written out in full, at 31级.
@@ -534,7 +534,7 @@ void TestSteps::secondPassAtAnotherLevel()
     QVERIFY(w.pick(w->Xlian, "训练Ⅰ"));
     QVERIFY(w.pick(w->Vip, "VIP"));
     QCOMPARE(outfitItemCount(w.main()), 273);
-    QCOMPARE(w->Youxie1->count(), 10);
+    QCOMPARE(w->Youxie1->listCount(), 10);
     QCOMPARE(w->Youxie1->itemText(9), QStringLiteral("近投+7"));
     QCOMPARE(w.panelOnShow(), 2);
 }

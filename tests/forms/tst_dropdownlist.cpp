@@ -2,6 +2,8 @@
 #include "tests/support/Pointer.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,6 +18,7 @@ private slots:
     void userPickRaisesClick_data();
     void userPickRaisesClick();
     void keyboardPickRaisesClick();
+    void tabFocusesTheListItself();
     void assignedTextSelectsAndClicksNested_data();
     void assignedTextSelectsAndClicksNested();
     void textThatIsNoItemChangesNothing_data();
@@ -36,7 +39,8 @@ void TestDropDownList::fillingAndEmptyingRaiseNothing()
     QCOMPARE(list.listCount(), 3);
     QCOMPARE(list.listIndex(), -1);
     QCOMPARE(list.text(), QString());
-    QCOMPARE(list.currentText(), QString());
+    // Nor does the box show an item of its own.
+    QCOMPARE(list.findChild<QComboBox*>()->currentText(), QString());
 
     QVERIFY(list.setText(QStringLiteral("F")));
     QCOMPARE(clicks.count(), 1);
@@ -86,7 +90,7 @@ void TestDropDownList::userPickRaisesClick()
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     list.showPopup();
     QAbstractItemView* view = list.view();
-    view->setCurrentIndex(list.model()->index(picked, 0));
+    view->setCurrentIndex(view->model()->index(picked, 0));
     QTest::keyClick(view, Qt::Key_Return);
 
     QCOMPARE(seen, QStringList{list.itemText(picked)});
@@ -102,6 +106,32 @@ void TestDropDownList::keyboardPickRaisesClick()
     QTest::keyClick(&list, Qt::Key_Down);
     QTest::keyClick(&list, Qt::Key_Down);
     QCOMPARE(seen, (QStringList{QStringLiteral("无VIP"), QStringLiteral("VIP")}));
+}
+
+// The window's focus widget is the list (windows and tests name it), never
+// the box inside it, and keys typed into the window reach the list's picks.
+void TestDropDownList::tabFocusesTheListItself()
+{
+    QWidget window;
+    window.resize(200, 80);
+    auto* before = new DropDownList(&window);
+    auto* list = new DropDownList(&window);
+    before->setGeometry(10, 10, 120, 24);
+    list->setGeometry(10, 44, 120, 24);
+    list->addItems({QStringLiteral("G"), QStringLiteral("SG")});
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QSignalSpy clicks(list, &DropDownList::Click);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QVERIFY(list->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(list->text(), QStringLiteral("G"));
 }
 
 void TestDropDownList::assignedTextSelectsAndClicksNested_data()

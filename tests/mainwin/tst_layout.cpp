@@ -466,7 +466,9 @@ void TestLayout::designState()
     // second list and result label.
     for (DropDownList* first : {main->Youxie1, main->Shangyi1, main->Xiayi1, main->Xiezi1}) {
         const QPoint middle = first->geometry().center();
-        QCOMPARE(main->Frame2_2->childAt(middle), first);
+        // The list's own box is what lies under the point.
+        const QWidget* under = main->Frame2_2->childAt(middle);
+        QVERIFY2(under && (under == first || first->isAncestorOf(under)), qPrintable(first->objectName()));
     }
 }
 

@@ -198,7 +198,7 @@ public:
         }
         box->showPopup();
         QAbstractItemView* view = box->view();
-        view->setCurrentIndex(box->model()->index(index, 0));
+        view->setCurrentIndex(view->model()->index(index, 0));
         QTest::keyClick(view, Qt::Key_Return);
         return true;
     }
