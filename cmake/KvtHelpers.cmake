@@ -1,20 +1,37 @@
-# Warnings and sanitizers apply to every target of the project, not to Qt's headers.
-function(kvt_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter
-    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
-  if(KVT_WERROR)
-    target_compile_options(${target} PRIVATE -Werror)
-  endif()
-  if(KVT_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
-  endif()
-endfunction()
+# The settings every target of ours is built with, in one place: the warnings
+# and the sanitizers. Each target links kvt_config
+# privately (kvt_add_library and kvt_add_qtest do it), so the settings reach
+# our own sources only, never Qt's headers or a library we merely use; the
+# check at the end of the top-level CMakeLists.txt names any target that does not.
+add_library(kvt_config INTERFACE)
+target_compile_options(kvt_config INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
+if(KVT_WERROR)
+  target_compile_options(kvt_config INTERFACE -Werror)
+endif()
+if(KVT_SANITIZE)
+  target_compile_options(kvt_config INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(kvt_config INTERFACE -fsanitize=address,undefined)
+endif()
 
-# Sources of a folder: every .cpp below it except those named in EXCLUDE.
-function(kvt_glob_sources out dir)
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
-  set(${out} ${srcs} PARENT_SCOPE)
+# Names every library and program of the tree below dir that does not link
+# kvt_config, and stops the configuration there.
+function(kvt_check_config dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      get_target_property(libs ${t} LINK_LIBRARIES)
+      if(NOT "kvt_config" IN_LIST libs)
+        message(FATAL_ERROR "${t} (${dir}) does not link kvt_config, the project's build settings")
+      endif()
+    endif()
+  endforeach()
+  get_property(children DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(child ${children})
+    kvt_check_config(${child})
+  endforeach()
 endfunction()
 
 # A Qt Test program registered with CTest. Every test runs on the offscreen
@@ -24,8 +41,7 @@ endfunction()
 function(kvt_add_qtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test kvt_heldtimers ${T_LIBS})
-  kvt_target_defaults(${name})
+  target_link_libraries(${name} PRIVATE kvt_config Qt6::Test kvt_heldtimers ${T_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;HOME=${CMAKE_BINARY_DIR}/testhome;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/testhome/run;LANG=C.UTF-8"
@@ -57,11 +73,7 @@ function(kvt_add_library name dir)
   if(srcs)
     add_library(${name} STATIC ${srcs} ${hdrs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${L_LIBS})
-    kvt_target_defaults(${name})
-    if(KVT_SANITIZE)
-      target_link_options(${name} INTERFACE -fsanitize=address,undefined)
-    endif()
+    target_link_libraries(${name} PUBLIC ${L_LIBS} PRIVATE kvt_config)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
