@@ -34,27 +34,55 @@ function(kvt_check_config dir)
   endforeach()
 endfunction()
 
+# Whether any of the targets after `out` is `lib` or links it, through the
+# public links of our own libraries.
+function(kvt_links_to out lib)
+  set(queue ${ARGN})
+  set(seen "")
+  while(queue)
+    list(POP_FRONT queue t)
+    if(t STREQUAL lib)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT TARGET ${t} OR t IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(deps ${t} INTERFACE_LINK_LIBRARIES)
+    if(deps)
+      list(APPEND queue ${deps})
+    endif()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
 # A Qt Test program registered with CTest. Every test runs on the offscreen
 # platform with a temporary HOME so nothing touches the developer's desktop,
-# and with the form kit's timers held (tests/support/HeldTimers.cpp): they
-# tick only when the test ticks them.
+# and, when it links the form kit, with the kit's timers held
+# (tests/support/HeldTimers.cpp): they tick only when the test ticks them.
 function(kvt_add_qtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE kvt_config Qt6::Test kvt_heldtimers ${T_LIBS})
+  target_link_libraries(${name} PRIVATE kvt_config Qt6::Test ${T_LIBS})
+  kvt_links_to(forms kvt_forms ${T_LIBS})
+  if(forms)
+    target_link_libraries(${name} PRIVATE kvt_heldtimers)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;HOME=${CMAKE_BINARY_DIR}/testhome;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/testhome/run;LANG=C.UTF-8"
     TIMEOUT 300)
 endfunction()
 
-# Adds every sub-folder that has a CMakeLists.txt, so areas can be added without
-# touching their parent.
+# Adds every sub-folder that has a CMakeLists.txt and was not added yet, so
+# areas can be added without touching their parent.
 function(kvt_add_child_dirs dir)
   file(GLOB children LIST_DIRECTORIES true ${dir}/*)
   list(SORT children)
+  get_property(added DIRECTORY PROPERTY SUBDIRECTORIES)
   foreach(child ${children})
-    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt AND NOT child IN_LIST added)
       add_subdirectory(${child})
     endif()
   endforeach()

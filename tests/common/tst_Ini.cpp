@@ -1,5 +1,7 @@
 #include "common/Gbk.h"
 #include "common/Ini.h"
+#include "tests/support/Files.h"
+#include "tests/support/GbkFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,36 +16,12 @@
 
 namespace {
 
+using Files::contents;
+using Files::modified;
+using Files::put;
+
 // GBK bytes of a UTF-8 literal: the fixtures are GBK files, as the players' are.
-QByteArray G(const QByteArray& utf8)
-{
-    const auto gbk = ToGbk(QString::fromUtf8(utf8));
-    if (!gbk)
-        qFatal("fixture text that GBK cannot hold");
-    return *gbk;
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-struct timespec modified(const QString& path)
-{
-    struct stat st {};
-    ::stat(QFile::encodeName(path).constData(), &st);
-    return st.st_mtim;
-}
+constexpr auto G = &GbkFile::fixture;
 
 QStringList entries(const QString& folder)
 {

@@ -3,12 +3,14 @@
 #include "forms/Label.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
+#include "tests/support/Files.h"
 #include "tests/support/GbkFile.h"
 #include "tests/support/Pointer.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The helpers window tests stand on.
@@ -25,6 +27,7 @@ private slots:
     void gbkLines();
     void gbkRoundTrip();
     void programFolderFiles();
+    void wholeFiles();
 };
 
 void TestSupport::recorderAnswersInOrderAndRecords()
@@ -164,6 +167,7 @@ void TestSupport::gbkLines()
              QByteArray("[\xCA\xFD\xBE\xDD\xD0\xC5\xCF\xA2]\r\na=1\r\n"));
     QCOMPARE(GbkFile::encode(QStringLiteral("霄溟")), QByteArray("\xCF\xF6\xE4\xE9"));
     QCOMPARE(GbkFile::lines({}), QByteArray());
+    QCOMPARE(GbkFile::fixture("[小岳]\r\n"), QByteArray("[\xD0\xA1\xD4\xC0]\r\n"));
 }
 
 void TestSupport::gbkRoundTrip()
@@ -188,6 +192,17 @@ void TestSupport::programFolderFiles()
         QCOMPARE(folder.readBytes(QStringLiteral("sub/KVTconfig.ini")), QByteArray("[kvt]\r\n"));
     }
     QVERIFY(!QDir(path).exists());
+}
+
+void TestSupport::wholeFiles()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("KVTdata.dat"));
+    QCOMPARE(Files::contents(path), QByteArray("<missing>"));
+    QCOMPARE(Files::modified(path).tv_sec, time_t(0));
+    Files::put(path, QByteArray("[a]\r\nb=1\r\n"));
+    QCOMPARE(Files::contents(path), QByteArray("[a]\r\nb=1\r\n"));
+    QVERIFY(Files::modified(path).tv_sec > 0);
 }
 
 QTEST_MAIN(TestSupport)
