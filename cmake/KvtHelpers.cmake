@@ -59,8 +59,9 @@ endfunction()
 
 # A Qt Test program registered with CTest. Every test runs on the offscreen
 # platform with a temporary HOME so nothing touches the developer's desktop,
-# and, when it links the form kit, with the kit's timers held
-# (tests/support/HeldTimers.cpp): they tick only when the test ticks them.
+# with LeakSanitizer on (tests/lsan.supp holds what Qt itself leaks), and, when
+# it links the form kit, with the kit's timers held (tests/support/HeldTimers.cpp):
+# they tick only when the test ticks them.
 function(kvt_add_qtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -71,7 +72,7 @@ function(kvt_add_qtest name)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;HOME=${CMAKE_BINARY_DIR}/testhome;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/testhome/run;LANG=C.UTF-8"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;HOME=${CMAKE_BINARY_DIR}/testhome;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/testhome/run;LANG=C.UTF-8"
     TIMEOUT 300)
 endfunction()
 

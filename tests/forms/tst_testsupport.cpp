@@ -13,6 +13,40 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KVT_LEAK_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KVT_LEAK_CHECKS 1
+#endif
+#endif
+#ifdef KVT_LEAK_CHECKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+// LeakSanitizer ignores what is allocated while one of these lives.
+class LeakCheckPause {
+public:
+    LeakCheckPause()
+    {
+#ifdef KVT_LEAK_CHECKS
+        __lsan_disable();
+#endif
+    }
+    ~LeakCheckPause()
+    {
+#ifdef KVT_LEAK_CHECKS
+        __lsan_enable();
+#endif
+    }
+    LeakCheckPause(const LeakCheckPause&) = delete;
+    LeakCheckPause& operator=(const LeakCheckPause&) = delete;
+};
+
+}  // namespace
+
 // The helpers window tests stand on.
 class TestSupport : public QObject {
     Q_OBJECT
@@ -97,9 +131,13 @@ void TestSupport::recorderFailsABoxWithoutAnswer()
     QEXPECT_FAIL("", "the recorder fails the test on an unexpected box", Continue);
     bool thrown = false;
     try {
-        if (fromAHandler)
+        if (fromAHandler) {
+            // The exception leaves Qt's event delivery without running its
+            // clean-up, so the mouse events Qt holds on its stack are lost:
+            // a loss this row causes on purpose, not one of Qt's or the kit's.
+            LeakCheckPause pause;
             Pointer::click(&link);
-        else
+        } else
             Dialogs::current().message(QStringLiteral("保存完毕！"), {}, QStringLiteral("提示！"));
     } catch (const DialogRecorder::UnexpectedDialog& e) {
         thrown = true;
