@@ -13,7 +13,6 @@
 #include "tests/support/Pointer.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
@@ -86,7 +85,7 @@ private slots:
     void tipStaysBoldWhileTheBoxIsOpen();
     void toolTipShowsTheWholeMessage();
 
-    void screenshotMidWay();
+    void tickerMidWay();
 
 private:
     QPointer<Main> main;
@@ -510,10 +509,11 @@ void TestMessageLine::toolTipShowsTheWholeMessage()
              QStringLiteral("左击可查看职业汇总；右击可复制滚动信息：『") + kLong + QStringLiteral("』"));
 }
 
-// ---- Picture ------------------------------------------------------------------
+// ---- Drawing ------------------------------------------------------------------
 
-// An explanation on its way across the window (main_ticker.png in the test's folder).
-void TestMessageLine::screenshotMidWay()
+// An explanation on its way across the window: drawn from the strip's left
+// edge on, nothing of it left of the strip.
+void TestMessageLine::tickerMidWay()
 {
     Pointer::click(main->Label_ZT);
     const int start = Twips::left(main->Frame6);
@@ -522,11 +522,6 @@ void TestMessageLine::screenshotMidWay()
     QCOMPARE(Twips::left(main->Frame6), start - 600);
 
     const QImage image = main->grab().toImage();
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("main_ticker.png"));
-    QVERIFY(image.save(path));
-    qInfo("screenshot: %s", qPrintable(path));
-
-    // Text in the strip from its left edge on; the window's left part before it clear.
     const QRect strip(main->Frame6->mapTo(main, QPoint(0, 0)), main->Frame6->size());
     int inkLeftOfStrip = 0;
     int inkInStrip = 0;
