@@ -29,4 +29,4 @@ timespec modified(const QString& path)
     return st.st_mtim;
 }
 
-}  // namespace Files
+} // namespace Files

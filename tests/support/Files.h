@@ -20,4 +20,4 @@ void put(const QString& path, const QByteArray& bytes);
 // The file's last modification, to the nanosecond (zero when it cannot be read).
 timespec modified(const QString& path);
 
-}  // namespace Files
+} // namespace Files
