@@ -7,6 +7,7 @@
 #include "forms/Label.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
+#include "tests/support/ClipboardThief.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/GbkFile.h"
@@ -446,19 +447,12 @@ void TestMessageLine::rightPressCopiesWithVersionTag()
 // copy is reported as failed, not as done.
 void TestMessageLine::rightPressReportsAFailedCopy()
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    const QString theirs = QStringLiteral("别的程序的内容");
-    const QMetaObject::Connection thief =
-        connect(clipboard, &QClipboard::dataChanged, this, [clipboard, theirs] {
-            const QString now = clipboard->text();
-            if (!now.isEmpty() && now != theirs)
-                clipboard->setText(theirs);
-        });
     DialogRecorder dialogs;
     dialogs.answerMessage(MsgResult::Ok);
-
-    Pointer::click(main->Tip, Qt::RightButton, onTip());
-    disconnect(thief);
+    {
+        const ClipboardThief thief;
+        Pointer::click(main->Tip, Qt::RightButton, onTip());
+    }
 
     QCOMPARE(dialogs.boxes().size(), 1);
     QCOMPARE(dialogs.boxes()[0].text, QStringLiteral("复制失败！剪贴板正被其他程序占用，请稍后再试。"));
