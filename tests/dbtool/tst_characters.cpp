@@ -12,8 +12,10 @@
 
 using editor::Editor;
 using editor::ExpectedFile;
+using editor::fileOf;
 using editor::items;
 using editor::pickCharacter;
+using editor::shown;
 
 namespace {
 
@@ -23,25 +25,10 @@ const MsgStyle Confirmation{MsgButtons::OkCancel, MsgIcon::Exclamation, 2};
 const MsgStyle Result{MsgButtons::Ok, MsgIcon::Information, 1};
 const MsgStyle Failure{MsgButtons::Ok, MsgIcon::Exclamation, 1};
 
-QByteArray fileOf(Editor& editor)
-{
-    return editor.env.folder().readBytes(Database);
-}
-
 // The fixture as the first load leaves it: every read so far found its value.
 QByteArray fixtureBytes()
 {
     return GbkFile::lines(editor::database());
-}
-
-// A window shown and active, so that focus moves raise their events.
-KVT_data* shown(Editor& editor)
-{
-    KVT_data* w = editor.show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        QTest::qFail("window not active", __FILE__, __LINE__);
-    return w;
 }
 
 // A new forward of 风暴队, typed over the record on show.
