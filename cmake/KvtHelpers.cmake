@@ -1,11 +1,19 @@
-# The settings every target of ours is built with, in one place: the warnings
-# and the sanitizers. Each target links kvt_config
+# The settings every target of ours is built with, in one place: the warnings,
+# Qt's stricter definitions and the sanitizers. Each target links kvt_config
 # privately (kvt_add_library and kvt_add_qtest do it), so the settings reach
 # our own sources only, never Qt's headers or a library we merely use; the
 # check at the end of the top-level CMakeLists.txt names any target that does not.
 add_library(kvt_config INTERFACE)
 target_compile_options(kvt_config INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter
+  -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual
   $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
+# No silent conversion between bytes and text: the data files are GBK, and
+# bytes taken for UTF-8 text would pass unnoticed (a string literal still
+# makes a QString). Nor an URL made from any string, nor a narrowing argument
+# in a signal connection.
+target_compile_definitions(kvt_config INTERFACE
+  QT_RESTRICTED_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_NO_FOREACH)
 if(KVT_WERROR)
   target_compile_options(kvt_config INTERFACE -Werror)
 endif()

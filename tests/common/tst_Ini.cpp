@@ -124,7 +124,7 @@ private slots:
         const QByteArray a142(142, 'a');
         QTest::newRow("200 bytes give the first 143") << QByteArray(200, 'h') << QString(143, 'h');
         QTest::newRow("143 bytes come back whole") << QByteArray(143, 'h') << QString(143, 'h');
-        QTest::newRow("a GBK character is never split") << a142 + G("队队") << QString(a142);
+        QTest::newRow("a GBK character is never split") << a142 + G("队队") << QString::fromUtf8(a142);
         QTest::newRow("100 GBK characters give 71") << G(QByteArray("队").repeated(100))
                                                      << QString("队").repeated(71);
         QTest::newRow("cut, then trimmed") << QByteArray(140, 'a') + "   bcd" << QString(140, 'a');

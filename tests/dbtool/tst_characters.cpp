@@ -405,7 +405,7 @@ void TestCharacters::disabledEmptyRecommendedPositionPasses()
     expected.set("数据信息", "升级日期", "2012/05/20").set("小岳", "推荐职业", "");
     for (const char* key :
          {"跑动", "弹跳", "对抗", "传球", "运球", "篮板", "盖帽", "抢断", "中投", "三分", "灌篮", "近投"})
-        expected.set("小岳", key, "30");
+        expected.set("小岳", QString::fromUtf8(key), "30");
     expected.set("小岳", "链接", "");
     QCOMPARE(fileOf(editor), expected.bytes());
 }
@@ -427,7 +427,7 @@ void TestCharacters::untickedSpecialKeepsTheStoredOne()
     ExpectedFile expected(editor::database());
     expected.set("数据信息", "升级日期", "2012/05/20");
     for (const char* key : {"弹跳", "对抗", "传球", "运球", "篮板", "盖帽", "抢断", "中投", "三分", "灌篮"})
-        expected.set("阿珍", key, "11");
+        expected.set("阿珍", QString::fromUtf8(key), "11");
     expected.set("阿珍", "链接", "");
     QCOMPARE(fileOf(editor), expected.bytes());
 }
@@ -482,7 +482,7 @@ void TestCharacters::anyGenderIsRegisteredInNoClass()
         .set("半仙", "身高", "可设置");
     for (const char* key :
          {"跑动", "弹跳", "对抗", "传球", "运球", "篮板", "盖帽", "抢断", "中投", "三分", "灌篮", "近投"})
-        expected.set("半仙", key, "20");
+        expected.set("半仙", QString::fromUtf8(key), "20");
     expected.set("半仙", "链接", "");
     QCOMPARE(fileOf(editor), expected.bytes());
 }
