@@ -42,8 +42,8 @@ function(kvt_check_config dir)
   endforeach()
 endfunction()
 
-# Whether any of the targets after `out` is `lib` or links it, through the
-# public links of our own libraries.
+# Whether any of the targets after `out` is `lib` or links it through the
+# links the libraries pass on (those of kvt_add_library's LIBS).
 function(kvt_links_to out lib)
   set(queue ${ARGN})
   set(seen "")
