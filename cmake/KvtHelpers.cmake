@@ -1,48 +1,97 @@
-# Warnings and sanitizers apply to every target of the project, not to Qt's headers.
-function(kvt_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter
-    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
-  if(KVT_WERROR)
-    target_compile_options(${target} PRIVATE -Werror)
-  endif()
-  if(KVT_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
-  endif()
+# The settings every target of ours is built with, in one place: the warnings,
+# Qt's stricter definitions and the sanitizers. Each target links kvt_config
+# privately (kvt_add_library and kvt_add_qtest do it), so the settings reach
+# our own sources only, never Qt's headers or a library we merely use; the
+# check at the end of the top-level CMakeLists.txt names any target that does not.
+add_library(kvt_config INTERFACE)
+target_compile_options(kvt_config INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter
+  -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
+# No silent conversion between bytes and text: the data files are GBK, and
+# bytes taken for UTF-8 text would pass unnoticed (a string literal still
+# makes a QString). Nor an URL made from any string, nor a narrowing argument
+# in a signal connection.
+target_compile_definitions(kvt_config INTERFACE
+  QT_RESTRICTED_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_NO_FOREACH)
+if(KVT_WERROR)
+  target_compile_options(kvt_config INTERFACE -Werror)
+endif()
+if(KVT_SANITIZE)
+  target_compile_options(kvt_config INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(kvt_config INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Names every library and program of the tree below dir that does not link
+# kvt_config, and stops the configuration there.
+function(kvt_check_config dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      get_target_property(libs ${t} LINK_LIBRARIES)
+      if(NOT "kvt_config" IN_LIST libs)
+        message(FATAL_ERROR "${t} (${dir}) does not link kvt_config, the project's build settings")
+      endif()
+    endif()
+  endforeach()
+  get_property(children DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(child ${children})
+    kvt_check_config(${child})
+  endforeach()
 endfunction()
 
-# Sources of a folder: every .cpp below it except those named in EXCLUDE.
-function(kvt_glob_sources out dir)
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
-  set(${out} ${srcs} PARENT_SCOPE)
+# Whether any of the targets after `out` is `lib` or links it through the
+# links the libraries pass on (those of kvt_add_library's LIBS).
+function(kvt_links_to out lib)
+  set(queue ${ARGN})
+  set(seen "")
+  while(queue)
+    list(POP_FRONT queue t)
+    if(t STREQUAL lib)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT TARGET ${t} OR t IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(deps ${t} INTERFACE_LINK_LIBRARIES)
+    if(deps)
+      list(APPEND queue ${deps})
+    endif()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
 # A Qt Test program registered with CTest. Every test runs on the offscreen
 # platform with a temporary HOME so nothing touches the developer's desktop,
-# and with the form kit's timers held (tests/support/HeldTimers.cpp): they
-# tick only when the test ticks them. A CORE_ONLY test links no form kit, so
-# there are no timers to hold and nothing of Qt beyond Core and Test.
+# with LeakSanitizer on (tests/lsan.supp holds what Qt itself leaks), and, when
+# it links the form kit, with the kit's timers held (tests/support/HeldTimers.cpp):
+# they tick only when the test ticks them.
 function(kvt_add_qtest name)
-  cmake_parse_arguments(T "CORE_ONLY" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
-  if(NOT T_CORE_ONLY)
+  target_link_libraries(${name} PRIVATE kvt_config Qt6::Test ${T_LIBS})
+  kvt_links_to(forms kvt_forms ${T_LIBS})
+  if(forms)
     target_link_libraries(${name} PRIVATE kvt_heldtimers)
   endif()
-  kvt_target_defaults(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;HOME=${CMAKE_BINARY_DIR}/testhome;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/testhome/run;LANG=C.UTF-8"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;HOME=${CMAKE_BINARY_DIR}/testhome;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/testhome/run;LANG=C.UTF-8"
     TIMEOUT 300)
 endfunction()
 
-# Adds every sub-folder that has a CMakeLists.txt, so areas can be added without
-# touching their parent.
+# Adds every sub-folder that has a CMakeLists.txt and was not added yet, so
+# areas can be added without touching their parent.
 function(kvt_add_child_dirs dir)
   file(GLOB children LIST_DIRECTORIES true ${dir}/*)
   list(SORT children)
+  get_property(added DIRECTORY PROPERTY SUBDIRECTORIES)
   foreach(child ${children})
-    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt AND NOT child IN_LIST added)
       add_subdirectory(${child})
     endif()
   endforeach()
@@ -61,11 +110,7 @@ function(kvt_add_library name dir)
   if(srcs)
     add_library(${name} STATIC ${srcs} ${hdrs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${L_LIBS})
-    kvt_target_defaults(${name})
-    if(KVT_SANITIZE)
-      target_link_options(${name} INTERFACE -fsanitize=address,undefined)
-    endif()
+    target_link_libraries(${name} PUBLIC ${L_LIBS} PRIVATE kvt_config)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -73,18 +118,13 @@ function(kvt_add_library name dir)
   endif()
 endfunction()
 
-# One test program per tst_*.cpp of the calling folder, each linking LIBS
-# (CORE_ONLY as for kvt_add_qtest).
+# One test program per tst_*.cpp of the calling folder, each linking LIBS.
 function(kvt_add_qtests_here)
-  cmake_parse_arguments(G "CORE_ONLY" "" "LIBS" ${ARGN})
-  set(core_only)
-  if(G_CORE_ONLY)
-    set(core_only CORE_ONLY)
-  endif()
+  cmake_parse_arguments(G "" "" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   foreach(src ${tests})
     get_filename_component(name ${src} NAME_WE)
     get_filename_component(area ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-    kvt_add_qtest(${area}_${name} ${core_only} SOURCES ${src} LIBS ${G_LIBS})
+    kvt_add_qtest(${area}_${name} SOURCES ${src} LIBS ${G_LIBS})
   endforeach()
 endfunction()

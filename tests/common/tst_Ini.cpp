@@ -1,5 +1,7 @@
 #include "common/Gbk.h"
 #include "common/Ini.h"
+#include "tests/support/Files.h"
+#include "tests/support/GbkFile.h"
 #include "tests/support/LockHolder.h"
 #include "tests/support/LockWaitClock.h"
 #include "tests/support/OrdinaryUser.h"
@@ -17,36 +19,12 @@
 
 namespace {
 
+using Files::contents;
+using Files::modified;
+using Files::put;
+
 // GBK bytes of a UTF-8 literal: the fixtures are GBK files, as the players' are.
-QByteArray G(const QByteArray& utf8)
-{
-    const auto gbk = ToGbk(QString::fromUtf8(utf8));
-    if (!gbk)
-        qFatal("fixture text that GBK cannot hold");
-    return *gbk;
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-struct timespec modified(const QString& path)
-{
-    struct stat st {};
-    ::stat(QFile::encodeName(path).constData(), &st);
-    return st.st_mtim;
-}
+constexpr auto G = &GbkFile::fixture;
 
 QStringList entries(const QString& folder)
 {
@@ -170,7 +148,7 @@ private slots:
         const QByteArray a142(142, 'a');
         QTest::newRow("200 bytes give the first 143") << QByteArray(200, 'h') << QString(143, 'h');
         QTest::newRow("143 bytes come back whole") << QByteArray(143, 'h') << QString(143, 'h');
-        QTest::newRow("a GBK character is never split") << a142 + G("队队") << QString(a142);
+        QTest::newRow("a GBK character is never split") << a142 + G("队队") << QString::fromUtf8(a142);
         QTest::newRow("100 GBK characters give 71") << G(QByteArray("队").repeated(100))
                                                      << QString("队").repeated(71);
         QTest::newRow("cut, then trimmed") << QByteArray(140, 'a') + "   bcd" << QString(140, 'a');

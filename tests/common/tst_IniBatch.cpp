@@ -1,6 +1,7 @@
-#include "common/Gbk.h"
 #include "common/Ini.h"
 #include "common/IniBatch.h"
+#include "tests/support/Files.h"
+#include "tests/support/GbkFile.h"
 #include "tests/support/LockHolder.h"
 #include "tests/support/LockWaitClock.h"
 #include "tests/support/OrdinaryUser.h"
@@ -17,35 +18,11 @@
 
 namespace {
 
-QByteArray G(const QByteArray& utf8)
-{
-    const auto gbk = ToGbk(QString::fromUtf8(utf8));
-    if (!gbk)
-        qFatal("fixture text that GBK cannot hold");
-    return *gbk;
-}
+using Files::contents;
+using Files::modified;
+using Files::put;
 
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-struct timespec modified(const QString& path)
-{
-    struct stat st {};
-    ::stat(QFile::encodeName(path).constData(), &st);
-    return st.st_mtim;
-}
+constexpr auto G = &GbkFile::fixture;
 
 const QByteArray Database = G(";数据库\r\n[所有角色]\r\n角色0=普通角色\r\n角色2=小岳\r\n"
                               "[小岳]\r\n性别=男\r\n推荐职业=\r\n身高=可设置\r\n"

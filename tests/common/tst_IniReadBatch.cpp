@@ -1,8 +1,9 @@
-#include "common/Gbk.h"
 #include "common/Ini.h"
 #include "common/IniBatch.h"
 #include "common/IniReadBatch.h"
 #include "platform/ProfileFile.h"
+#include "tests/support/Files.h"
+#include "tests/support/GbkFile.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDir>
@@ -14,28 +15,10 @@
 
 namespace {
 
-QByteArray G(const QByteArray& utf8)
-{
-    const auto gbk = ToGbk(QString::fromUtf8(utf8));
-    if (!gbk)
-        qFatal("fixture text that GBK cannot hold");
-    return *gbk;
-}
+using Files::contents;
+using Files::put;
 
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
+constexpr auto G = &GbkFile::fixture;
 
 // An empty value, a missing key and a missing section, each with and without
 // a default, around a list and a record.

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 
 namespace editor {
 
@@ -188,5 +189,21 @@ struct Editor {
         return window;
     }
 };
+
+// The window shown and active, so that focus moves raise their events.
+inline KVT_data* shown(Editor& editor)
+{
+    KVT_data* w = editor.show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        QTest::qFail("window not active", __FILE__, __LINE__);
+    return w;
+}
+
+// The database file as it stands.
+inline QByteArray fileOf(Editor& editor)
+{
+    return editor.env.folder().readBytes(QStringLiteral("KVTdata.dat"));
+}
 
 }  // namespace editor

@@ -15,8 +15,10 @@
 
 using editor::Editor;
 using editor::ExpectedFile;
+using editor::fileOf;
 using editor::items;
 using editor::pickCharacter;
+using editor::shown;
 
 namespace {
 
@@ -26,25 +28,10 @@ const MsgStyle Confirmation{MsgButtons::OkCancel, MsgIcon::Exclamation, 2};
 const MsgStyle Result{MsgButtons::Ok, MsgIcon::Information, 1};
 const MsgStyle Failure{MsgButtons::Ok, MsgIcon::Exclamation, 1};
 
-QByteArray fileOf(Editor& editor)
-{
-    return editor.env.folder().readBytes(Database);
-}
-
 // The fixture as the first load leaves it: every read so far found its value.
 QByteArray fixtureBytes()
 {
     return GbkFile::lines(editor::database());
-}
-
-// A window shown and active, so that focus moves raise their events.
-KVT_data* shown(Editor& editor)
-{
-    KVT_data* w = editor.show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        QTest::qFail("window not active", __FILE__, __LINE__);
-    return w;
 }
 
 // A new forward of 风暴队, typed over the record on show.
@@ -511,7 +498,7 @@ void TestCharacters::disabledEmptyRecommendedPositionPasses()
     expected.set("数据信息", "升级日期", "2012/05/20").set("小岳", "推荐职业", "");
     for (const char* key :
          {"跑动", "弹跳", "对抗", "传球", "运球", "篮板", "盖帽", "抢断", "中投", "三分", "灌篮", "近投"})
-        expected.set("小岳", key, "30");
+        expected.set("小岳", QString::fromUtf8(key), "30");
     expected.set("小岳", "链接", "");
     QCOMPARE(fileOf(editor), expected.bytes());
 }
@@ -533,7 +520,7 @@ void TestCharacters::untickedSpecialKeepsTheStoredOne()
     ExpectedFile expected(editor::database());
     expected.set("数据信息", "升级日期", "2012/05/20");
     for (const char* key : {"弹跳", "对抗", "传球", "运球", "篮板", "盖帽", "抢断", "中投", "三分", "灌篮"})
-        expected.set("阿珍", key, "11");
+        expected.set("阿珍", QString::fromUtf8(key), "11");
     expected.set("阿珍", "链接", "");
     QCOMPARE(fileOf(editor), expected.bytes());
 }
@@ -588,7 +575,7 @@ void TestCharacters::anyGenderIsRegisteredInNoClass()
         .set("半仙", "身高", "可设置");
     for (const char* key :
          {"跑动", "弹跳", "对抗", "传球", "运球", "篮板", "盖帽", "抢断", "中投", "三分", "灌篮", "近投"})
-        expected.set("半仙", key, "20");
+        expected.set("半仙", QString::fromUtf8(key), "20");
     expected.set("半仙", "链接", "");
     QCOMPARE(fileOf(editor), expected.bytes());
 }

@@ -31,15 +31,6 @@ const MsgStyle Failure{MsgButtons::Ok, MsgIcon::Exclamation, 1};
 
 enum class Action { SaveCharacter, DeleteCharacter, RemoveFromTeam, RemoveFromClass, SaveSkill, DeleteSkill };
 
-KVT_data* shown(Editor& editor)
-{
-    KVT_data* w = editor.show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        QTest::qFail("window not active", __FILE__, __LINE__);
-    return w;
-}
-
 bool onSkills(Action action)
 {
     return action == Action::SaveSkill || action == Action::DeleteSkill;

@@ -18,17 +18,9 @@
 
 using editor::Editor;
 using editor::items;
+using editor::shown;
 
 namespace {
-
-KVT_data* shown(Editor& editor)
-{
-    KVT_data* w = editor.show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        QTest::qFail("window not active", __FILE__, __LINE__);
-    return w;
-}
 
 QString focusName()
 {

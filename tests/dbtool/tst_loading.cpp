@@ -79,6 +79,8 @@ class TestLoading : public QObject
     void switchingEditorsKeepsTheirFieldsAndReadsNothing();
     void skillEditorStartsOnC();
     void positionLoadKeepsTheDetails();
+    void exampleDatabaseInBothEditors();
+    void newCharacterSavedIntoTheExample();
 };
 
 void TestLoading::startListsAndLoadsTheFirstCharacter()
@@ -439,6 +441,62 @@ void TestLoading::positionLoadKeepsTheDetails()
     QCOMPARE(w->jinengmingcheng->listCount(), 0);
     QCOMPARE(w->JNshuju->caption(), QStringLiteral("技能数据（ SG 总计 0 个技能和花式动作）"));
     QCOMPARE(w->Label30->caption(), QStringLiteral("得分后卫【SG】技能与动作讨论链接："));
+}
+
+namespace {
+
+// The example database shipped with the programs, copied into the program
+// folder (reading may remove empty keys, so never the source tree's file).
+bool copyExample(Editor& editor)
+{
+    const QString target = editor.env.folder().filePath(QStringLiteral("KVTdata.dat"));
+    return QFile::copy(QStringLiteral(KVT_EXAMPLES_DIR "/KVTdata.dat"), target) &&
+           QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+}  // namespace
+
+// The example loads without a box; a character with a team and a class lists
+// both, and the skill editor shows an entry.
+void TestLoading::exampleDatabaseInBothEditors()
+{
+    Editor editor({}, false);
+    QVERIFY(copyExample(editor));
+    KVT_data* w = editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(editor.dialogs.boxes().size(), 0);
+
+    QCOMPARE(w->JSshuju->caption(), QStringLiteral("角色数据（总计 9 个角色）"));
+    QCOMPARE(w->xingming->text(), QStringLiteral("普通角色"));
+    QVERIFY(w->ListQiudui->listCount() > 0);
+    pickCharacter(w, QStringLiteral("安珀"));
+    QVERIFY(w->ListJuese->listCount() > 0);
+
+    w->qiehuan->click();
+    w->jinengmingcheng->setText(w->jinengmingcheng->itemText(0));
+    w->jinengmingcheng_Click();
+    QCOMPARE(editor.dialogs.boxes().size(), 0);
+}
+
+// A new character typed over a loaded one of the example and saved.
+void TestLoading::newCharacterSavedIntoTheExample()
+{
+    Editor editor({}, false);
+    QVERIFY(copyExample(editor));
+    KVT_data* w = editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    pickCharacter(w, QStringLiteral("安珀"));
+    w->xingming->setText(QStringLiteral("新星"));
+    w->qiudui->setText(QStringLiteral("星辰队"));
+    w->paodong->setText(QStringLiteral("36"));
+    w->Change->setText(QStringLiteral("新增角色新星"));
+    editor.dialogs.answerMessage(MsgResult::Ok);
+    editor.dialogs.answerMessage(MsgResult::Ok);
+    w->baocun->click();
+    QCOMPARE(editor.dialogs.boxes().size(), 2);
+    QCOMPARE(editor.dialogs.boxes().at(1).text, QStringLiteral("保存完毕！"));
+    // The member list follows the team box; the character list waits for a refresh.
+    QVERIFY(w->ListQiudui->listCount() > 0);
 }
 
 QTEST_MAIN(TestLoading)

@@ -13,7 +13,9 @@
 
 using editor::Editor;
 using editor::ExpectedFile;
+using editor::fileOf;
 using editor::items;
+using editor::shown;
 
 namespace {
 
@@ -26,17 +28,9 @@ const MsgStyle WrongInput{MsgButtons::Ok, MsgIcon::Exclamation, 1};
 const QString OfferPrompt = QStringLiteral("不需要添加则留空点确定或者点取消。\r\n\r\n\r\n"
                                            "请输入一个职业，如“PF”（大写，不含引号）。");
 
-QByteArray fileOf(Editor& editor)
-{
-    return editor.env.folder().readBytes(Database);
-}
-
 KVT_data* skillEditor(Editor& editor)
 {
-    KVT_data* w = editor.show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        QTest::qFail("window not active", __FILE__, __LINE__);
+    KVT_data* w = shown(editor);
     w->qiehuan->click();
     return w;
 }

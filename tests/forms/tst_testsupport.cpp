@@ -3,13 +3,49 @@
 #include "forms/Label.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
+#include "tests/support/Files.h"
 #include "tests/support/GbkFile.h"
 #include "tests/support/Pointer.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KVT_LEAK_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KVT_LEAK_CHECKS 1
+#endif
+#endif
+#ifdef KVT_LEAK_CHECKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+// LeakSanitizer ignores what is allocated while one of these lives.
+class LeakCheckPause {
+public:
+    LeakCheckPause()
+    {
+#ifdef KVT_LEAK_CHECKS
+        __lsan_disable();
+#endif
+    }
+    ~LeakCheckPause()
+    {
+#ifdef KVT_LEAK_CHECKS
+        __lsan_enable();
+#endif
+    }
+    LeakCheckPause(const LeakCheckPause&) = delete;
+    LeakCheckPause& operator=(const LeakCheckPause&) = delete;
+};
+
+}  // namespace
 
 // The helpers window tests stand on.
 class TestSupport : public QObject {
@@ -25,6 +61,7 @@ private slots:
     void gbkLines();
     void gbkRoundTrip();
     void programFolderFiles();
+    void wholeFiles();
 };
 
 void TestSupport::recorderAnswersInOrderAndRecords()
@@ -94,9 +131,13 @@ void TestSupport::recorderFailsABoxWithoutAnswer()
     QEXPECT_FAIL("", "the recorder fails the test on an unexpected box", Continue);
     bool thrown = false;
     try {
-        if (fromAHandler)
+        if (fromAHandler) {
+            // The exception leaves Qt's event delivery without running its
+            // clean-up, so the mouse events Qt holds on its stack are lost:
+            // a loss this row causes on purpose, not one of Qt's or the kit's.
+            LeakCheckPause pause;
             Pointer::click(&link);
-        else
+        } else
             Dialogs::current().message(QStringLiteral("保存完毕！"), {}, QStringLiteral("提示！"));
     } catch (const DialogRecorder::UnexpectedDialog& e) {
         thrown = true;
@@ -164,6 +205,7 @@ void TestSupport::gbkLines()
              QByteArray("[\xCA\xFD\xBE\xDD\xD0\xC5\xCF\xA2]\r\na=1\r\n"));
     QCOMPARE(GbkFile::encode(QStringLiteral("霄溟")), QByteArray("\xCF\xF6\xE4\xE9"));
     QCOMPARE(GbkFile::lines({}), QByteArray());
+    QCOMPARE(GbkFile::fixture("[小岳]\r\n"), QByteArray("[\xD0\xA1\xD4\xC0]\r\n"));
 }
 
 void TestSupport::gbkRoundTrip()
@@ -188,6 +230,17 @@ void TestSupport::programFolderFiles()
         QCOMPARE(folder.readBytes(QStringLiteral("sub/KVTconfig.ini")), QByteArray("[kvt]\r\n"));
     }
     QVERIFY(!QDir(path).exists());
+}
+
+void TestSupport::wholeFiles()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("KVTdata.dat"));
+    QCOMPARE(Files::contents(path), QByteArray("<missing>"));
+    QCOMPARE(Files::modified(path).tv_sec, time_t(0));
+    Files::put(path, QByteArray("[a]\r\nb=1\r\n"));
+    QCOMPARE(Files::contents(path), QByteArray("[a]\r\nb=1\r\n"));
+    QVERIFY(Files::modified(path).tv_sec > 0);
 }
 
 QTEST_MAIN(TestSupport)

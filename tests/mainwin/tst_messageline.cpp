@@ -7,13 +7,13 @@
 #include "forms/Label.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
+#include "tests/support/ClipboardThief.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/GbkFile.h"
 #include "tests/support/Pointer.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
@@ -86,7 +86,7 @@ private slots:
     void tipStaysBoldWhileTheBoxIsOpen();
     void toolTipShowsTheWholeMessage();
 
-    void screenshotMidWay();
+    void tickerMidWay();
 
 private:
     QPointer<Main> main;
@@ -447,19 +447,12 @@ void TestMessageLine::rightPressCopiesWithVersionTag()
 // copy is reported as failed, not as done.
 void TestMessageLine::rightPressReportsAFailedCopy()
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    const QString theirs = QStringLiteral("别的程序的内容");
-    const QMetaObject::Connection thief =
-        connect(clipboard, &QClipboard::dataChanged, this, [clipboard, theirs] {
-            const QString now = clipboard->text();
-            if (!now.isEmpty() && now != theirs)
-                clipboard->setText(theirs);
-        });
     DialogRecorder dialogs;
     dialogs.answerMessage(MsgResult::Ok);
-
-    Pointer::click(main->Tip, Qt::RightButton, onTip());
-    disconnect(thief);
+    {
+        const ClipboardThief thief;
+        Pointer::click(main->Tip, Qt::RightButton, onTip());
+    }
 
     QCOMPARE(dialogs.boxes().size(), 1);
     QCOMPARE(dialogs.boxes()[0].text, QStringLiteral("复制失败！剪贴板正被其他程序占用，请稍后再试。"));
@@ -510,10 +503,11 @@ void TestMessageLine::toolTipShowsTheWholeMessage()
              QStringLiteral("左击可查看职业汇总；右击可复制滚动信息：『") + kLong + QStringLiteral("』"));
 }
 
-// ---- Picture ------------------------------------------------------------------
+// ---- Drawing ------------------------------------------------------------------
 
-// An explanation on its way across the window (main_ticker.png in the test's folder).
-void TestMessageLine::screenshotMidWay()
+// An explanation on its way across the window: drawn from the strip's left
+// edge on, nothing of it left of the strip.
+void TestMessageLine::tickerMidWay()
 {
     Pointer::click(main->Label_ZT);
     const int start = Twips::left(main->Frame6);
@@ -522,11 +516,6 @@ void TestMessageLine::screenshotMidWay()
     QCOMPARE(Twips::left(main->Frame6), start - 600);
 
     const QImage image = main->grab().toImage();
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("main_ticker.png"));
-    QVERIFY(image.save(path));
-    qInfo("screenshot: %s", qPrintable(path));
-
-    // Text in the strip from its left edge on; the window's left part before it clear.
     const QRect strip(main->Frame6->mapTo(main, QPoint(0, 0)), main->Frame6->size());
     int inkLeftOfStrip = 0;
     int inkInStrip = 0;

@@ -4,6 +4,7 @@
 #include "forms/DropDownList.h"
 #include "forms/FormRegistry.h"
 #include "forms/Label.h"
+#include "tests/support/ClipboardThief.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/Pointer.h"
 
@@ -340,23 +341,16 @@ void TestShare::recommendation()
 // copy claims success.
 void TestShare::failedCopyIsReported()
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    const QString theirs = QStringLiteral("别的程序的内容");
-    const QMetaObject::Connection thief =
-        connect(clipboard, &QClipboard::dataChanged, this, [clipboard, theirs] {
-            const QString now = clipboard->text();
-            if (!now.isEmpty() && now != theirs)
-                clipboard->setText(theirs);
-        });
     leaveValues(QStringList(12, QStringLiteral("40")), QStringList(12, QString()), QStringLiteral("480"),
                 QString());
     DialogRecorder dialogs;
     dialogs.answerMessage(MsgResult::Ok);
     dialogs.answerMessage(MsgResult::Ok);
-
-    Pointer::click(main->Label_FZNL);
-    Pointer::click(main->L_SET);
-    disconnect(thief);
+    {
+        const ClipboardThief thief;
+        Pointer::click(main->Label_FZNL);
+        Pointer::click(main->L_SET);
+    }
 
     QCOMPARE(dialogs.boxes().size(), 2);
     for (const DialogRecorder::Box& box : dialogs.boxes()) {

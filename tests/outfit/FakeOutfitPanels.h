@@ -100,44 +100,44 @@ class FakeOutfitPanels final : public OutfitPanelSurface
     QString listText(OutfitList l) const override { return s.lists.at(static_cast<std::size_t>(l)).text; }
     void setListVisible(OutfitList l, bool visible) override
     {
-        calls << QStringLiteral("%1 %2").arg(OutfitListName(l), visible ? "shown" : "hidden");
+        calls << QStringLiteral("%1 %2").arg(QLatin1String(OutfitListName(l)), QLatin1String(visible ? "shown" : "hidden"));
         list(l).visible = visible;
     }
     void setListEnabled(OutfitList l, bool enabled) override
     {
-        calls << QStringLiteral("%1 %2").arg(OutfitListName(l), enabled ? "enabled" : "disabled");
+        calls << QStringLiteral("%1 %2").arg(QLatin1String(OutfitListName(l)), QLatin1String(enabled ? "enabled" : "disabled"));
         list(l).enabled = enabled;
     }
     void focusList(OutfitList l) override
     {
-        calls << QStringLiteral("focus %1").arg(OutfitListName(l));
+        calls << QStringLiteral("focus %1").arg(QLatin1String(OutfitListName(l)));
         s.focus = l;
     }
     void appendListItems(OutfitList l, const QStringList& items) override
     {
-        calls << QStringLiteral("%1 append %2").arg(OutfitListName(l), items.join(u','));
+        calls << QStringLiteral("%1 append %2").arg(QLatin1String(OutfitListName(l)), items.join(u','));
         list(l).items += items;
     }
     void assignListText(OutfitList l, const QString& text) override
     {
-        calls << QStringLiteral("%1 assign %2").arg(OutfitListName(l), text);
+        calls << QStringLiteral("%1 assign %2").arg(QLatin1String(OutfitListName(l)), text);
         list(l).text = text;
         RunOutfitStep(l, *this);
-        calls << QStringLiteral("%1 assign done").arg(OutfitListName(l));
+        calls << QStringLiteral("%1 assign done").arg(QLatin1String(OutfitListName(l)));
     }
     void setResultCaption(OutfitResultLabel r, const QString& caption) override
     {
-        calls << QStringLiteral("%1 = %2").arg(OutfitResultLabelName(r), caption);
+        calls << QStringLiteral("%1 = %2").arg(QLatin1String(OutfitResultLabelName(r)), caption);
         result(r).caption = caption;
     }
     void setResultVisible(OutfitResultLabel r, bool visible) override
     {
-        calls << QStringLiteral("%1 %2").arg(OutfitResultLabelName(r), visible ? "shown" : "hidden");
+        calls << QStringLiteral("%1 %2").arg(QLatin1String(OutfitResultLabelName(r)), QLatin1String(visible ? "shown" : "hidden"));
         result(r).visible = visible;
     }
     void setPanelVisible(OutfitPanel p, bool visible) override
     {
-        calls << QStringLiteral("%1 %2").arg(OutfitPanelName(p), visible ? "shown" : "hidden");
+        calls << QStringLiteral("%1 %2").arg(QLatin1String(OutfitPanelName(p)), QLatin1String(visible ? "shown" : "hidden"));
         panel(p) = visible;
     }
     OutfitValueLabel valueLabel(OutfitAbility a) const override
@@ -146,7 +146,7 @@ class FakeOutfitPanels final : public OutfitPanelSurface
     }
     void setValueLabel(OutfitAbility a, const OutfitValueLabel& value) override
     {
-        calls << QStringLiteral("%1 = %2").arg(OutfitAbilityRowOf(a).valueLabel, value.caption);
+        calls << QStringLiteral("%1 = %2").arg(QLatin1String(OutfitAbilityRowOf(a).valueLabel), value.caption);
         label(a) = value;
     }
     void startBlink() override
@@ -210,7 +210,7 @@ inline QStringList stateChanges(const FakePanelState& before, const FakePanelSta
         const auto& b = after.labels.at(static_cast<std::size_t>(i));
         if (!(a == b))
             facts << QStringLiteral("%1 = %2 tag %3 colour %4")
-                         .arg(OutfitAbilityRowOf(static_cast<OutfitAbility>(i)).valueLabel, b.caption, b.tag)
+                         .arg(QLatin1String(OutfitAbilityRowOf(static_cast<OutfitAbility>(i)).valueLabel), b.caption, b.tag)
                          .arg(b.foreColor);
     }
     if (before.memos.HairstyleHorn != after.memos.HairstyleHorn)

@@ -92,10 +92,10 @@ class TestSecondLists : public QObject
         const QStringList set10{u"跑动+10"_s, u"弹跳+10"_s, u"对抗+10"_s};
         for (const auto* level : {"1级", "11级", "50级"}) {
             const QByteArray l(level);
-            QTest::newRow(l + " set") << L::Youxie1 << u"近投+7"_s << OutfitPick::Other << set6;
-            QTest::newRow(l + " top") << L::Shangyi1 << u"近投+5"_s << OutfitPick::PlusFive << QStringList();
-            QTest::newRow(l + " bottom") << L::Xiayi1 << u"抢断+5"_s << OutfitPick::PlusFive << QStringList();
-            QTest::newRow(l + " shoes") << L::Xiezi1 << u"对抗+5"_s << OutfitPick::PlusFive << QStringList();
+            QTest::newRow((l + " set").constData()) << L::Youxie1 << u"近投+7"_s << OutfitPick::Other << set6;
+            QTest::newRow((l + " top").constData()) << L::Shangyi1 << u"近投+5"_s << OutfitPick::PlusFive << QStringList();
+            QTest::newRow((l + " bottom").constData()) << L::Xiayi1 << u"抢断+5"_s << OutfitPick::PlusFive << QStringList();
+            QTest::newRow((l + " shoes").constData()) << L::Xiezi1 << u"对抗+5"_s << OutfitPick::PlusFive << QStringList();
         }
         QTest::newRow("16级 set") << L::Youxie1 << u"近投+9"_s << OutfitPick::Other << set8;
         QTest::newRow("16级 top") << L::Shangyi1 << u"近投+7"_s << OutfitPick::Other
@@ -106,12 +106,12 @@ class TestSecondLists : public QObject
                                     << QStringList{u"弹跳+2"_s};
         for (const auto* level : {"31级", "45级"}) {
             const QByteArray l(level);
-            QTest::newRow(l + " set") << L::Youxie1 << u"近投+11"_s << OutfitPick::Other << set10;
-            QTest::newRow(l + " top")
+            QTest::newRow((l + " set").constData()) << L::Youxie1 << u"近投+11"_s << OutfitPick::Other << set10;
+            QTest::newRow((l + " top").constData())
                 << L::Shangyi1 << u"近投+9"_s << OutfitPick::Other << QStringList{u"中投+3"_s, u"三分+3"_s};
-            QTest::newRow(l + " bottom")
+            QTest::newRow((l + " bottom").constData())
                 << L::Xiayi1 << u"抢断+9"_s << OutfitPick::Other << QStringList{u"篮板+3"_s, u"盖帽+3"_s};
-            QTest::newRow(l + " shoes")
+            QTest::newRow((l + " shoes").constData())
                 << L::Xiezi1 << u"对抗+9"_s << OutfitPick::Other << QStringList{u"弹跳+3"_s};
         }
     }

@@ -301,7 +301,7 @@ public:
         if (step.refused)
             dialogs.answerMessage(MsgResult::Ok);
 
-        const QString what = QStringLiteral("%1 %2").arg(OutfitListName(step.list), step.text);
+        const QString what = QStringLiteral("%1 %2").arg(QLatin1String(OutfitListName(step.list)), step.text);
         QVERIFY2(pick(step.list, step.text), qPrintable(what));
 
         // "Name=caption", or "Name+amount" on what the label held.

@@ -175,10 +175,10 @@ void TestClothing::nestedStepRunsAtOnce()
     QStringList seen;
     connect(window->list(L::Wuxie), &DropDownList::Click, window->main, [&] {
         seen << QStringLiteral("Wuxie %1, Youxie %2, panel ㈡ %3, Shangyi1 %4")
-                    .arg(window->list(L::Wuxie)->isEnabled() ? "enabled" : "disabled",
+                    .arg(QLatin1String(window->list(L::Wuxie)->isEnabled() ? "enabled" : "disabled"),
                          window->result(OutfitResultLabel::Youxie)->caption(),
-                         window->main->Frame2_2->isHidden() ? "hidden" : "shown",
-                         window->list(L::Shangyi1)->isEnabled() ? "enabled" : "disabled");
+                         QLatin1String(window->main->Frame2_2->isHidden() ? "hidden" : "shown"),
+                         QLatin1String(window->list(L::Shangyi1)->isEnabled() ? "enabled" : "disabled"));
     });
     QSignalSpy blinkStarts(window->main->Timer5, &Timer::Elapsed);
 

@@ -77,8 +77,8 @@ private slots:
         }
         for (const char* amount : {"+1", "+2", "+3"}) {
             for (const QString& n : names) {
-                toubeibu.append(n + amount);
-                faxing.append(n + amount);
+                toubeibu.append(n + QLatin1String(amount));
+                faxing.append(n + QLatin1String(amount));
             }
         }
         QCOMPARE(itemsOf(OutfitLists(u"1级"), u"Toubeibu"), toubeibu);

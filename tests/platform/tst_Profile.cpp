@@ -1,5 +1,6 @@
 #include "platform/Codepage.h"
 #include "platform/Profile.h"
+#include "tests/support/GbkFile.h"
 
 #include <QByteArray>
 #include <QTest>
@@ -7,13 +8,7 @@
 namespace {
 
 // GBK bytes of a UTF-8 literal; the fixtures of these tests are GBK files.
-QByteArray G(const QByteArray& utf8)
-{
-    const auto gbk = Codepage::utf8ToGbk(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    if (!gbk)
-        qFatal("fixture text that GBK cannot hold");
-    return QByteArray(gbk->data(), static_cast<qsizetype>(gbk->size()));
-}
+constexpr auto G = &GbkFile::fixture;
 
 std::string_view view(const QByteArray& b)
 {

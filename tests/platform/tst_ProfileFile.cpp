@@ -1,6 +1,8 @@
 #include "platform/Codepage.h"
 #include "platform/FileLock.h"
 #include "platform/ProfileFile.h"
+#include "tests/support/Files.h"
+#include "tests/support/GbkFile.h"
 #include "tests/support/LockHolder.h"
 #include "tests/support/LockWaitClock.h"
 #include "tests/support/OrdinaryUser.h"
@@ -26,39 +28,15 @@
 
 namespace {
 
-QByteArray G(const QByteArray& utf8)
-{
-    const auto gbk = Codepage::utf8ToGbk(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    if (!gbk)
-        qFatal("fixture text that GBK cannot hold");
-    return QByteArray(gbk->data(), static_cast<qsizetype>(gbk->size()));
-}
+using Files::contents;
+using Files::modified;
+using Files::put;
+
+constexpr auto G = &GbkFile::fixture;
 
 std::string native(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-struct timespec modified(const QString& path)
-{
-    struct stat st {};
-    ::stat(native(path).c_str(), &st);
-    return st.st_mtim;
 }
 
 mode_t modeOf(const QString& path)

@@ -7,13 +7,12 @@
 #include "forms/Line.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
-#include "tests/start/OffscreenWarnings.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/GbkFile.h"
+#include "tests/support/OffscreenWarnings.h"
 #include "tests/support/Pointer.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -374,16 +373,12 @@ private slots:
         QVERIFY(second->isVisible());
     }
 
-    // The window as the update notes, written to about_window.png in the
-    // test's working folder to look at.
-    void screenshot()
+    // The window as the update notes, as drawn.
+    void drawing()
     {
         About* about = openUpdateNotes();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         const QImage image = about->grab().toImage();
-        const QString path = QDir::current().absoluteFilePath(QStringLiteral("about_window.png"));
-        QVERIFY(image.save(path));
-        qInfo("screenshot: %s", qPrintable(path));
 
         QCOMPARE(image.size(), QSize(336, 244));
         // The raised edge: white at the top and left, dark grey at the right and bottom.

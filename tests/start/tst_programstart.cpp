@@ -5,7 +5,7 @@
 #include "app/Start.h"
 #include "forms/FormRegistry.h"
 #include "forms/Timer.h"
-#include "tests/start/OffscreenWarnings.h"
+#include "tests/support/OffscreenWarnings.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/StartUpChecks.h"

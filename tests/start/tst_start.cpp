@@ -10,8 +10,8 @@
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/GbkFile.h"
+#include "tests/support/OffscreenWarnings.h"
 #include "tests/support/Pointer.h"
-#include "tests/start/OffscreenWarnings.h"
 
 #include <QDir>
 #include <QFile>
@@ -421,19 +421,15 @@ private slots:
         QCOMPARE(mainShown, 1);
     }
 
-    // The splash at full opacity, written to start_splash.png in the test's
-    // working folder to look at: the picture from the top-left corner, the
-    // background colour in the strip it leaves, the red link over it.
-    void screenshot()
+    // The splash at full opacity as drawn: the picture from the top-left
+    // corner, the background colour in the strip it leaves, the red link over it.
+    void drawing()
     {
         QPointer<Start> start = openSplash();
         QVERIFY(QTest::qWaitForWindowExposed(start));
         fadeIn(start);
         QCOMPARE(start->fadeAlpha(), 255);
         const QImage image = start->grab().toImage();
-        const QString path = QDir::current().absoluteFilePath(QStringLiteral("start_splash.png"));
-        QVERIFY(image.save(path));
-        qInfo("screenshot: %s", qPrintable(path));
 
         const QImage picture = ProgramResources::splashPicture().toImage();
         QCOMPARE(image.pixelColor(2, 2), picture.pixelColor(2, 2));

@@ -45,6 +45,14 @@ QByteArray GbkFile::encode(const QString& text)
     return gbk;
 }
 
+QByteArray GbkFile::fixture(const QByteArray& utf8)
+{
+    const QByteArray gbk = convert(utf8, "GBK", "UTF-8");
+    if (gbk.isEmpty() && !utf8.isEmpty())
+        qFatal("GbkFile: GBK cannot hold the fixture \"%s\"", utf8.constData());
+    return gbk;
+}
+
 QString GbkFile::decode(const QByteArray& bytes)
 {
     const QByteArray utf8 = convert(bytes, "UTF-8", "GBK");

@@ -12,6 +12,10 @@ class GbkFile {
 public:
     // The GBK bytes of a text; a character GBK cannot hold fails the test at once.
     static QByteArray encode(const QString& text);
+    // The GBK bytes of a UTF-8 literal, for fixtures built before any test
+    // runs (const QByteArray Database = GbkFile::fixture("[小岳]\r\n")); a
+    // character GBK cannot hold stops the test program.
+    static QByteArray fixture(const QByteArray& utf8);
     // The text of GBK bytes; an invalid sequence fails the test at once.
     static QString decode(const QByteArray& bytes);
     // The bytes of a file holding these lines, each ended by CR LF.

@@ -5,8 +5,8 @@
 
 // The offscreen platform can neither make a window translucent nor raise it,
 // and says so at every opacity change and every raise: a fade would fill the
-// log with that one warning. Installed once per test program; every other
-// message goes on to QtTest.
+// log with that one warning. Installed once per program; every other message
+// goes on to the handler before (QtTest's, in a test).
 namespace OffscreenWarnings {
 
 inline QtMessageHandler& previous()

@@ -17,7 +17,6 @@
 #include "forms/Twips.h"
 #include "tests/support/Pointer.h"
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -27,14 +26,14 @@ namespace {
 const QColor kPaleGreen = Colors::rgb(204, 232, 207);
 
 // A window with every kind of control of the kit, laid out in twips as the
-// designs give them: the team and character frame of the main window, a
+// windows give them: the team and character frame of the main window, a
 // panel, a frame of the database editor and a tool strip.
-class Demo : public Form {
+class EveryControl : public Form {
     Q_OBJECT
 public:
-    Demo()
+    EveryControl()
     {
-        setObjectName(QStringLiteral("Demo"));
+        setObjectName(QStringLiteral("EveryControl"));
         setCaption(QStringLiteral("砚澄 - V2.5"));
         setClientSizeTwips(9300, 6000);
         setBackColor(kPaleGreen);
@@ -165,7 +164,7 @@ public:
         Timer1 = new Timer(this);
         Timer1->setInterval(20);
         Timer1->setEnabled(true);
-        connect(Timer1, &Timer::Elapsed, this, &Demo::Timer1_Timer);
+        connect(Timer1, &Timer::Elapsed, this, &EveryControl::Timer1_Timer);
     }
 
     Frame* Frame1 = nullptr;
@@ -222,25 +221,11 @@ private:
     }
 };
 
-// Pixels of the image inside the area that differ clearly from the background.
-int inkPixels(const QImage& image, const QRect& area, const QColor& background)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (qAbs(c.red() - background.red()) + qAbs(c.green() - background.green()) +
-                    qAbs(c.blue() - background.blue()) > 150)
-                ++n;
-        }
-    return n;
-}
-
 }  // namespace
 
-// A demonstration window with every kind of control; it writes a screenshot
-// (form_demo.png in the test's working folder) to look at.
-class TestDemo : public QObject {
+// A window with every kind of control of the kit: they work side by side, and
+// the window takes the size its twips give.
+class TestEveryControl : public QObject {
     Q_OBJECT
 private slots:
     void cleanup()
@@ -249,52 +234,42 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void everyControlWorksInOneWindow();
-    void screenshot();
+    void clientSizeInTwips();
 };
 
-void TestDemo::everyControlWorksInOneWindow()
+void TestEveryControl::everyControlWorksInOneWindow()
 {
-    auto* demo = new Demo;
-    demo->show();
-    QVERIFY(QTest::qWaitForWindowExposed(demo));
+    auto* window = new EveryControl;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
 
-    QCOMPARE(demo->findChild<Label*>(QStringLiteral("Label_SBKK")), demo->Label_SBKK);
+    QCOMPARE(window->findChild<Label*>(QStringLiteral("Label_SBKK")), window->Label_SBKK);
     QStringList clicks;
-    connect(demo->Qiudui, &DropDownList::Click, demo, [&] { clicks << demo->Qiudui->text(); });
-    demo->Qiudui->setText(QStringLiteral("【查看所有角色】"));
+    connect(window->Qiudui, &DropDownList::Click, window, [&] { clicks << window->Qiudui->text(); });
+    window->Qiudui->setText(QStringLiteral("【查看所有角色】"));
     QCOMPARE(clicks, QStringList{QStringLiteral("【查看所有角色】")});
 
-    Pointer::move(demo->Label_SBKK);
-    QVERIFY(demo->Label_SBKK->fontBold());
-    QCOMPARE(demo->Label_SBKK->foreColor(), Colors::rgb(255, 0, 0));
+    Pointer::move(window->Label_SBKK);
+    QVERIFY(window->Label_SBKK->fontBold());
+    QCOMPARE(window->Label_SBKK->foreColor(), Colors::rgb(255, 0, 0));
 
-    QTest::keyClicks(demo->paodong, QStringLiteral("9"));
-    QCOMPARE(demo->paodong->text(), QStringLiteral("07"));
+    QTest::keyClicks(window->paodong, QStringLiteral("9"));
+    QCOMPARE(window->paodong->text(), QStringLiteral("07"));
 
-    const int left = Twips::left(demo->Frame6);
+    const int left = Twips::left(window->Frame6);
     for (int i = 0; i < 3; ++i)
-        QVERIFY(demo->Timer1->tick());
-    QCOMPARE(Twips::left(demo->Frame6), left - 45);
+        QVERIFY(window->Timer1->tick());
+    QCOMPARE(Twips::left(window->Frame6), left - 45);
 }
 
-void TestDemo::screenshot()
+// 9300 by 6000 twips of client area: 620 by 400 pixels as drawn.
+void TestEveryControl::clientSizeInTwips()
 {
-    auto* demo = new Demo;
-    demo->show();
-    QVERIFY(QTest::qWaitForWindowExposed(demo));
-    const QImage image = demo->grab().toImage();
-    QCOMPARE(image.size(), QSize(620, 400));
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("form_demo.png"));
-    QVERIFY(image.save(path));
-    qInfo("screenshot: %s", qPrintable(path));
-
-    // Chinese text is drawn, not left out for want of glyphs: the message line
-    // and the frame caption put ink on the pale green.
-    const QRect tip = demo->Tip->geometry().translated(demo->Frame6->pos());
-    QVERIFY(inkPixels(image, tip, kPaleGreen) > 100);
-    const QRect caption(demo->Frame1->x() + 8, demo->Frame1->y(), 80, 14);
-    QVERIFY(inkPixels(image, caption, kPaleGreen) > 60);
+    auto* window = new EveryControl;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->grab().size(), QSize(620, 400));
 }
 
-QTEST_MAIN(TestDemo)
-#include "tst_demo.moc"
+QTEST_MAIN(TestEveryControl)
+#include "tst_everycontrol.moc"

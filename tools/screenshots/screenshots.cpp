@@ -1,0 +1,300 @@
+#include "app/About.h"
+#include "app/Main.h"
+#include "app/Program.h"
+#include "app/Start.h"
+#include "app/XsTx.h"
+#include "dbtool/KVT_data.h"
+#include "forms/CommandButton.h"
+#include "forms/Dialogs.h"
+#include "forms/DropDownList.h"
+#include "forms/EditableCombo.h"
+#include "forms/FormRegistry.h"
+#include "forms/Label.h"
+#include "forms/Timer.h"
+#include "tests/support/FakeEnvironment.h"
+#include "tests/support/OffscreenWarnings.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QTest>
+
+#include <cstdio>
+#include <stdexcept>
+
+// Draws the windows of both programs to PNG files in the folder given, to
+// look at after a change:
+//
+//     kvt_screenshots /tmp/kvt-windows
+//
+// Every window runs over a copy of the example database in a temporary
+// program folder, on a fixed date, with the form kit's timers ticked by hand:
+// the same tree draws the same pictures. A message box is printed and
+// answered OK, so a picture never waits for a user.
+
+namespace {
+
+const QString kExamples = QStringLiteral(KVT_EXAMPLES_DIR);
+
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void fail(const QString& what)
+{
+    throw Failure(what.toStdString());
+}
+
+// Prints each box and answers OK (or Cancel for an input box).
+class PrintedDialogs final : public Dialogs {
+public:
+    PrintedDialogs() { Dialogs::install(this); }
+    ~PrintedDialogs() override { Dialogs::install(nullptr); }
+    PrintedDialogs(const PrintedDialogs&) = delete;
+    PrintedDialogs& operator=(const PrintedDialogs&) = delete;
+
+    MsgResult message(const QString& text, const MsgStyle&, const QString& title) override
+    {
+        std::fprintf(stderr, "message box \"%s\": %s\n", qPrintable(title), qPrintable(text));
+        return MsgResult::Ok;
+    }
+    std::optional<QString> input(const QString& prompt, const QString& title, const QString&) override
+    {
+        std::fprintf(stderr, "input box \"%s\": %s\n", qPrintable(title), qPrintable(prompt));
+        return std::nullopt;
+    }
+    void beep() override {}
+};
+
+// A program folder with the example database, its portraits and settings
+// that say the program has run before (no first-start question).
+class ExampleFolder {
+public:
+    ExampleFolder() : env(QDate(2012, 10, 20))
+    {
+        copy(QStringLiteral("KVTdata.dat"));
+        QDir().mkpath(env.folder().filePath(QStringLiteral("KVTimages")));
+        const QDir portraits(kExamples + QStringLiteral("/KVTimages"));
+        for (const QString& name : portraits.entryList(QDir::Files))
+            copy(QStringLiteral("KVTimages/") + name);
+        if (!env.folder().writeGbk(QStringLiteral("KVTconfig.ini"),
+                                   {QStringLiteral("[kvt]"), QStringLiteral("fver=2.5")}))
+            fail(QStringLiteral("cannot write the settings file"));
+    }
+    ~ExampleFolder()
+    {
+        FormRegistry::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ExampleFolder(const ExampleFolder&) = delete;
+    ExampleFolder& operator=(const ExampleFolder&) = delete;
+
+private:
+    void copy(const QString& name)
+    {
+        const QString target = env.folder().filePath(name);
+        if (!QFile::copy(kExamples + u'/' + name, target) ||
+            !QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            fail(QStringLiteral("cannot copy %1 from %2").arg(name, kExamples));
+    }
+
+    FakeEnvironment env;
+    PrintedDialogs dialogs;
+};
+
+class Pictures {
+public:
+    explicit Pictures(QString folder) : m_folder(std::move(folder)) {}
+
+    void save(const QImage& image, const QString& name) const
+    {
+        const QString path = QDir(m_folder).filePath(name);
+        if (!image.save(path))
+            fail(QStringLiteral("cannot write %1").arg(path));
+        std::printf("%s\n", qPrintable(path));
+    }
+    void save(QWidget* window, const QString& name) const { save(window->grab().toImage(), name); }
+
+private:
+    QString m_folder;
+};
+
+void show(QWidget* window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        fail(QStringLiteral("%1 was not shown").arg(window->objectName()));
+}
+
+void runOut(Timer* timer)
+{
+    for (int i = 0; i < 1000 && timer->tick(); ++i) {
+    }
+}
+
+// A user's pick in a list of Main: the list must be on show and enabled, and offer the text.
+void pick(Main* main, DropDownList* list, const char* text)
+{
+    const QString item = QString::fromUtf8(text);
+    if (!list->isVisibleTo(main) || !list->isEnabled())
+        fail(QStringLiteral("%1 cannot be picked in now").arg(list->objectName()));
+    if (!list->setText(item))
+        fail(QStringLiteral("%1 does not offer %2").arg(list->objectName(), item));
+}
+
+void pick(Main* main, const char* listName, const char* text)
+{
+    auto* list = main->findChild<DropDownList*>(QString::fromLatin1(listName));
+    if (!list)
+        fail(QStringLiteral("Main has no list %1").arg(QString::fromLatin1(listName)));
+    pick(main, list, text);
+}
+
+// The database editor on the example: a character with a team and a class,
+// then the skill editor on its first entry.
+void editor(const Pictures& pictures)
+{
+    ExampleFolder folder;
+    auto* window = new KVT_data;
+    show(window);
+    window->xingming->setText(QStringLiteral("安珀"));
+    window->xingming_Click();
+    pictures.save(window, QStringLiteral("kvtdata_characters.png"));
+
+    window->qiehuan->click();
+    window->jinengmingcheng->setText(window->jinengmingcheng->itemText(0));
+    window->jinengmingcheng_Click();
+    pictures.save(window, QStringLiteral("kvtdata_skills.png"));
+}
+
+// The splash at full opacity.
+void splash(const Pictures& pictures)
+{
+    ExampleFolder folder;
+    Program::ShowMain = [] {};
+    auto* start = new Start;
+    show(start);
+    runOut(start->Timer1);
+    pictures.save(start, QStringLiteral("splash.png"));
+}
+
+// The About window as the update notes.
+void about(const Pictures& pictures)
+{
+    ExampleFolder folder;
+    About::showUpdateNotes();
+    About* window = About::instance();
+    if (!window)
+        fail(QStringLiteral("the update notes did not open"));
+    show(window);
+    pictures.save(window, QStringLiteral("about.png"));
+}
+
+// Main with 小岳 of the example loaded and the portrait window beside it,
+// then a whole build to its end: panel ㈡'s garments (main_outfit.png, the
+// raised values red), the decorations, and the final values.
+void mainWindow(const Pictures& pictures)
+{
+    ExampleFolder folder;
+    QPointer<Main> main = new Main;
+    show(main);
+    runOut(main->Timer2);
+    pick(main, main->Qiudui, "风暴队");
+    pick(main, main->Xingming, "小岳");
+    // What the level step does last: the values on show.
+    main->ShowAbilities();
+    runOut(main->Timer5);
+    const QImage mainImage = main->grab().toImage();
+    pictures.save(mainImage, QStringLiteral("main_character.png"));
+
+    XsTx* portrait = main->PortraitWindow;
+    if (!portrait)
+        fail(QStringLiteral("the portrait window did not open"));
+    show(portrait);
+    const QImage portraitImage = portrait->grab().toImage();
+    pictures.save(portraitImage, QStringLiteral("portrait.png"));
+
+    // Both as they stand on the screen.
+    const QRect mainPlace = main->frameGeometry();
+    const QRect portraitPlace = portrait->frameGeometry();
+    const QRect both = mainPlace.united(portraitPlace).adjusted(-10, -10, 10, 10);
+    QImage desk(both.size(), QImage::Format_RGB32);
+    desk.fill(QColor(90, 90, 110));
+    QPainter painter(&desk);
+    painter.drawImage(portraitPlace.topLeft() - both.topLeft(), portraitImage);
+    painter.drawImage(main->geometry().topLeft() - both.topLeft(), mainImage);
+    painter.end();
+    pictures.save(desk, QStringLiteral("main_beside_portrait.png"));
+
+    pick(main, main->ZYe, "C");
+    pick(main, main->Dji, "45级");
+    pick(main, main->Xlian, "训练Ⅳ");
+    pick(main, main->Vip, "VIP");
+    runOut(main->Timer5);
+    const std::pair<const char*, const char*> clothing[] = {
+        {"Youxie1", "不选择"}, {"Wuxie", "不选择"},  {"Shangyi1", "中投+7"}, {"Shangyi2", "近投+2"},
+        {"Xiayi1", "篮板+9"},  {"Xiayi2", "抢断+3"}, {"Xiezi1", "跑动+9"},   {"Xiezi2", "弹跳+3"},
+    };
+    for (const auto& [list, text] : clothing)
+        pick(main, list, text);
+    runOut(main->Timer5);
+    main->Frame2_3->setVisible(false);
+    main->Frame2_2->setVisible(true);
+    pictures.save(main, QStringLiteral("main_outfit.png"));
+    main->Frame2_2->setVisible(false);
+    main->Frame2_3->setVisible(true);
+
+    const std::pair<const char*, const char*> decorations[] = {
+        {"Jiaqiangbao1", "三分+2"}, {"Jiaqiangbao2", "抢断+2"}, {"Xinshouzhuang", "不选择"},
+        {"Faxing", "中投+3"},       {"Toubeibu", "中投+3"},     {"Shoujianbu", "中投+3"},
+        {"Tuijiaobu", "中投+3"},    {"DuiyouA1", "中投角"},     {"DuiyouA2", "不选择"},
+        {"DuiyouB1", "不选择"},     {"DuiyouB2", "不选择"},
+    };
+    for (const auto& [list, text] : decorations)
+        pick(main, list, text);
+    runOut(main->Timer5);
+    pictures.save(main, QStringLiteral("main_build.png"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Drawn off screen unless told otherwise: nothing shows on the desktop,
+    // and no desktop is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    OffscreenWarnings::silence();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Draws the windows of KVT2012 and KVTdata to PNG files in the folder given."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("where the pictures go"));
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+    const QString folder = parser.positionalArguments().constFirst();
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot make the folder %s\n", qPrintable(folder));
+        return 1;
+    }
+
+    // The pictures show chosen moments: the timers tick only when ticked here.
+    Timer::setHeld(true);
+    const Pictures pictures(folder);
+    try {
+        editor(pictures);
+        splash(pictures);
+        about(pictures);
+        mainWindow(pictures);
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "kvt_screenshots: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}
