@@ -2,17 +2,17 @@
 
 #include "app/Program.h"
 #include "app/ProgramResources.h"
-#include "common/Ini.h"
 #include "common/Addresses.h"
+#include "common/Ini.h"
 #include "database/DatabaseFormat.h"
 #include "forms/Colors.h"
-#include "platform/Environment.h"
 #include "forms/FormStyle.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
 #include "forms/Line.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
+#include "platform/Environment.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -62,7 +62,7 @@ Line* makeLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2
     return line;
 }
 
-}  // namespace
+} // namespace
 
 About::About()
 {

@@ -49,8 +49,8 @@ public:
     Line* Line6;
     Line* Line7;
     Line* Line8;
-    Timer* Timer1;  // fade-in step
-    Timer* Timer2;  // fade-out step
+    Timer* Timer1; // fade-in step
+    Timer* Timer2; // fade-out step
 
     int FadeAlpha = 0;
 

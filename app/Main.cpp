@@ -14,8 +14,7 @@
 #include <QIcon>
 #include <QPointer>
 
-namespace
-{
+namespace {
 
 const QColor kPaleGreen = Colors::rgb(204, 232, 207);
 const QColor kFrameCaption = Colors::rgb(64, 64, 64);
@@ -429,8 +428,7 @@ void Main::connectHandlers()
 
 // ---- The program-wide instance -----------------------------------------------
 
-namespace
-{
+namespace {
 QPointer<Main>& programMain()
 {
     static QPointer<Main> instance;

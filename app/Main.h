@@ -28,10 +28,9 @@ class XsTx;
 //   MainFade.cpp      fade-in, the refused close with its fade-out, UnloadAllForms
 // A new area adds its handler declarations here, its connects to
 // connectHandlers() and its definitions in a source file of its own.
-class Main : public Form
-{
+class Main : public Form {
     Q_OBJECT
-  public:
+public:
     Main();
 
     // Points Program::ShowMain and Program::MainWindow at the program-wide
@@ -316,11 +315,11 @@ class Main : public Form
     // one-horn rule with HornMemos.
     void OutfitList_Click(OutfitList list);
 
-  protected:
+protected:
     void Form_Load() override;               // MainLoad.cpp
     void Form_Unload(bool& cancel) override; // MainFade.cpp
 
-  private:
+private:
     void buildFrames();
     void buildFrame6();
     void buildFrame5();
@@ -334,11 +333,11 @@ class Main : public Form
     void buildLines();
     void buildTimers();
     void connectHandlers();
-    void connectSelectionHandlers();   // MainSelection.cpp
-    void connectMessageLineHandlers(); // MainMessageLine.cpp
+    void connectSelectionHandlers();    // MainSelection.cpp
+    void connectMessageLineHandlers();  // MainMessageLine.cpp
     void connectBaseSettingsHandlers(); // app/panels/MainBaseSettings.cpp
-    void connectOutfitHandlers();      // app/panels/MainOutfit.cpp
-    void attachLinkLooks(); // MainLinks.cpp
+    void connectOutfitHandlers();       // app/panels/MainOutfit.cpp
+    void attachLinkLooks();             // MainLinks.cpp
 
     Frame* frame(const char* name, const QString& caption);
     Label* label(const char* name, const QString& caption = QString());

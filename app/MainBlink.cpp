@@ -7,8 +7,7 @@
 // then enables Timer4 and Timer5; the labels blink until the first tick of
 // Timer5 shows them for good and clears the marks.
 
-namespace
-{
+namespace {
 const QString kChanged = QStringLiteral("1");
 }
 

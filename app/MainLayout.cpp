@@ -1,7 +1,6 @@
 #include "app/MainLayout.h"
 
-namespace
-{
+namespace {
 
 // Name, container, Left, Top, Width, Height (twips).
 const LayoutTable kPlaces = {

@@ -14,8 +14,7 @@
 // that frame and no other. So a link left through another frame, or straight
 // onto the window's background, stays bold.
 
-namespace
-{
+namespace {
 
 LinkLook frame1RandomPick()
 {

@@ -1,8 +1,8 @@
 #include "app/Main.h"
 
 #include "app/Program.h"
-#include "app/core/SelectionTexts.h"
 #include "app/XsTx.h"
+#include "app/core/SelectionTexts.h"
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
 #include "database/DatabaseFormat.h"

@@ -2,8 +2,8 @@
 
 #include "app/ClassListReader.h"
 #include "app/ClipboardCopy.h"
-#include "app/core/MessageTexts.h"
 #include "app/Program.h"
+#include "app/core/MessageTexts.h"
 #include "app/core/Ticker.h"
 #include "common/Ini.h"
 #include "database/DatabaseFormat.h"

@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
-#include "app/core/SelectionTexts.h"
 #include "app/XsTx.h"
+#include "app/core/SelectionTexts.h"
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
 #include "database/DatabaseFormat.h"

@@ -8,4 +8,4 @@ std::function<void()> ShowMain = [] {};
 std::function<void()> ShowAbout = [] {};
 std::function<Form*()> MainWindow = []() -> Form* { return nullptr; };
 
-}  // namespace Program
+} // namespace Program

@@ -27,4 +27,4 @@ extern std::function<void()> ShowAbout;
 // The main window while it is loaded, else nullptr.
 extern std::function<Form*()> MainWindow;
 
-}  // namespace Program
+} // namespace Program

@@ -36,4 +36,4 @@ QByteArray programIconPng()
     return file.readAll();
 }
 
-}  // namespace ProgramResources
+} // namespace ProgramResources

@@ -18,4 +18,4 @@ QIcon programIcon();
 // The icon's PNG bytes, for a copy beside the program.
 QByteArray programIconPng();
 
-}  // namespace ProgramResources
+} // namespace ProgramResources

@@ -1,20 +1,20 @@
 #include "app/Start.h"
 
 #include "app/About.h"
-#include "app/core/Numbers.h"
 #include "app/Program.h"
 #include "app/ProgramResources.h"
-#include "common/Ini.h"
+#include "app/core/Numbers.h"
 #include "common/Addresses.h"
+#include "common/Ini.h"
 #include "database/DatabaseFormat.h"
 #include "forms/Colors.h"
 #include "forms/Dialogs.h"
-#include "platform/Environment.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "platform/DesktopShortcut.h"
+#include "platform/Environment.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -43,7 +43,7 @@ QString versionPart(const char* part)
     return QString::number(QString::fromLatin1(part).toInt());
 }
 
-}  // namespace
+} // namespace
 
 Start::Start()
 {
@@ -154,7 +154,7 @@ void WriteSkippingFailure(const QString& section, const QString& key, const QStr
     [[maybe_unused]] const bool skippedWhenRefused = WriteIni(section, key, value);
 }
 
-}  // namespace
+} // namespace
 
 void Start::RunStartupChecks()
 {

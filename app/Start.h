@@ -16,8 +16,8 @@ public:
     Start();
 
     Label* Qiandao;
-    Timer* Timer1;  // fade-in step
-    Timer* Timer2;  // fade-out step
+    Timer* Timer1; // fade-in step
+    Timer* Timer2; // fade-out step
 
     // The opacity the timer steps work on. The pointer handlers set it
     // without applying it, so what shows is the last applied value

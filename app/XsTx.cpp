@@ -1,12 +1,12 @@
 #include "app/XsTx.h"
 
 #include "forms/Colors.h"
-#include "platform/Environment.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
 #include "forms/Line.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
+#include "platform/Environment.h"
 
 #include <QFileInfo>
 #include <QImageReader>

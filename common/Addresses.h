@@ -21,4 +21,4 @@ inline constexpr char DownloadPageAddress[] = "http://bbs.kvt2012.net/thread-150
 // The page for sharing databases made by others.
 inline constexpr char SharingPageAddress[] = "http://bbs.kvt2012.net/thread-239-1-1.html";
 
-}  // namespace Addresses
+} // namespace Addresses

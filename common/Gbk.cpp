@@ -11,7 +11,7 @@ std::string_view view(const QByteArray& bytes)
     return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-}  // namespace
+} // namespace
 
 bool GbkCanHold(const QString& text)
 {

@@ -51,7 +51,7 @@ QString trimSpaces(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-}  // namespace
+} // namespace
 
 QString ReadIni(const QString& section, const QString& key, const std::optional<QString>& defaultValue)
 {
@@ -131,7 +131,8 @@ bool WriteIni(const QString& section, const QString& key, const QString& value)
     const std::string path = filePath();
     if (IniBatch* batch = IniBatch::on(path))
         return batch->writeString(utf8(section), utf8(key), std::string_view(valueText));
-    const bool written = ProfileFile::writeString(path, utf8(section), utf8(key), std::string_view(valueText));
+    const bool written =
+        ProfileFile::writeString(path, utf8(section), utf8(key), std::string_view(valueText));
     IniReadBatch::forget(path);
     return written;
 }

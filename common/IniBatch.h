@@ -68,4 +68,4 @@ namespace Batched {
 void WriteIni(const QString& section, const QString& key, const QString& value);
 void DeleteIniSection(const QString& section);
 void DeleteIniKey(const QString& section, const QString& key);
-}  // namespace Batched
+} // namespace Batched

@@ -88,8 +88,8 @@ inline const QString SkillNotesKey = QStringLiteral("其他说明");
 inline const QString SkillKind = QStringLiteral("技能");
 inline const QString MoveKind = QStringLiteral("花式动作");
 // Values of "必备指数", from none to five stars.
-inline const QStringList MustHaveIndexes = {
-    QStringLiteral("☆☆☆☆☆"), QStringLiteral("★☆☆☆☆"), QStringLiteral("★★☆☆☆"),
-    QStringLiteral("★★★☆☆"), QStringLiteral("★★★★☆"), QStringLiteral("★★★★★")};
+inline const QStringList MustHaveIndexes = {QStringLiteral("☆☆☆☆☆"), QStringLiteral("★☆☆☆☆"),
+                                            QStringLiteral("★★☆☆☆"), QStringLiteral("★★★☆☆"),
+                                            QStringLiteral("★★★★☆"), QStringLiteral("★★★★★")};
 
-}  // namespace DatabaseFormat
+} // namespace DatabaseFormat

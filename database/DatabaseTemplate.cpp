@@ -1,8 +1,8 @@
 #include "database/DatabaseTemplate.h"
 
+#include "common/Addresses.h"
 #include "common/Gbk.h"
 #include "common/Ini.h"
-#include "common/Addresses.h"
 #include "database/DatabaseFormat.h"
 #include "database/PositionClass.h"
 #include "platform/Environment.h"
@@ -26,7 +26,7 @@ QByteArray templateHeader()
     return ToGbk(lines).value_or(QByteArray());
 }
 
-}  // namespace
+} // namespace
 
 TemplateResult DatabaseTemplate(const QString& databasePath, const std::function<void()>& created)
 {
@@ -54,12 +54,16 @@ TemplateResult DatabaseTemplate(const QString& databasePath, const std::function
         {InfoSection, InfoChangeKey, QStringLiteral("……")},
         {TeamListSection, TeamListPrefix + QLatin1Char('0'), NoTeam},
         {CharacterListSection, CharacterKeyPrefix + QLatin1Char('0'), OrdinaryCharacter},
-        {PositionClass::sectionOf(QStringLiteral("C")), CharacterKeyPrefix + QLatin1Char('1'), QStringLiteral("小岳")},
-        {PositionClass::sectionOf(QStringLiteral("PF")), CharacterKeyPrefix + QLatin1Char('1'), QStringLiteral("安珀")},
+        {PositionClass::sectionOf(QStringLiteral("C")), CharacterKeyPrefix + QLatin1Char('1'),
+         QStringLiteral("小岳")},
+        {PositionClass::sectionOf(QStringLiteral("PF")), CharacterKeyPrefix + QLatin1Char('1'),
+         QStringLiteral("安珀")},
         {PositionClass::sectionOf(QStringLiteral("SF")), CharacterKeyPrefix + QLatin1Char('1'),
          QStringLiteral("罗德维克")},
-        {PositionClass::sectionOf(QStringLiteral("SG")), CharacterKeyPrefix + QLatin1Char('1'), QStringLiteral("维拉")},
-        {PositionClass::sectionOf(QStringLiteral("PG")), CharacterKeyPrefix + QLatin1Char('1'), QStringLiteral("琳妮")},
+        {PositionClass::sectionOf(QStringLiteral("SG")), CharacterKeyPrefix + QLatin1Char('1'),
+         QStringLiteral("维拉")},
+        {PositionClass::sectionOf(QStringLiteral("PG")), CharacterKeyPrefix + QLatin1Char('1'),
+         QStringLiteral("琳妮")},
         {NoTeam, CharacterKeyPrefix + QLatin1Char('0'), OrdinaryCharacter},
     };
     const IniPathScope scope(databasePath);

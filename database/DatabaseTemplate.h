@@ -5,9 +5,9 @@
 
 // What DatabaseTemplate did.
 enum class TemplateResult {
-    NotCreated,  // the file could not be created: nothing was written
-    Created,     // the file holds the whole template
-    Incomplete,  // the file was made, but a later entry could not be written
+    NotCreated, // the file could not be created: nothing was written
+    Created,    // the file holds the whole template
+    Incomplete, // the file was made, but a later entry could not be written
 };
 
 // Makes a new database file from the fixed template: three header lines before
@@ -20,4 +20,5 @@ enum class TemplateResult {
 // tells the user there that a new file was made. When the file cannot be
 // created nothing is written and created does not run, so the caller can
 // tell the user instead.
-[[nodiscard]] TemplateResult DatabaseTemplate(const QString& databasePath, const std::function<void()>& created);
+[[nodiscard]] TemplateResult DatabaseTemplate(const QString& databasePath,
+                                              const std::function<void()>& created);

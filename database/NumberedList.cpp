@@ -9,9 +9,9 @@
 using namespace DatabaseFormat;
 
 NumberedList::NumberedList(QString file, QString section, QString prefix, int first, int last)
-    : m_file(std::move(file)), m_section(std::move(section)), m_prefix(std::move(prefix)), m_first(first), m_last(last)
-{
-}
+    : m_file(std::move(file)), m_section(std::move(section)), m_prefix(std::move(prefix)), m_first(first),
+      m_last(last)
+{}
 
 NumberedList NumberedList::teams(const QString& file)
 {

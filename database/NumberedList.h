@@ -17,10 +17,10 @@
 class NumberedList {
 public:
     enum class Registration {
-        AlreadyListed,  // some index already holds the name; nothing written
-        Added,          // written into the first empty index
-        Full,           // every index taken; nothing written
-        WriteFailed,    // the file could not be written
+        AlreadyListed, // some index already holds the name; nothing written
+        Added,         // written into the first empty index
+        Full,          // every index taken; nothing written
+        WriteFailed,   // the file could not be written
     };
 
     NumberedList(QString file, QString section, QString prefix, int first, int last);

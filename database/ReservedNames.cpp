@@ -19,7 +19,7 @@ QStringList reservedNames()
     return names;
 }
 
-}  // namespace
+} // namespace
 
 bool ReservedNames::contains(const QString& name)
 {

@@ -1,22 +1,21 @@
 #include "dbtool/KVT_data.h"
 
+#include "common/Addresses.h"
 #include "common/Gbk.h"
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
-#include "dbtool/KVT_dataLayout.h"
-#include "dbtool/LinkAddress.h"
-#include "dbtool/RecommendedPositions.h"
-#include "common/Addresses.h"
 #include "database/DatabaseFormat.h"
 #include "database/DatabaseTemplate.h"
 #include "database/NumberedList.h"
 #include "database/PositionClass.h"
+#include "dbtool/KVT_dataLayout.h"
+#include "dbtool/LinkAddress.h"
+#include "dbtool/RecommendedPositions.h"
 #include "forms/CheckBox.h"
 #include "forms/Colors.h"
 #include "forms/CommandButton.h"
 #include "forms/Dialogs.h"
 #include "forms/EditableCombo.h"
-#include "platform/Environment.h"
 #include "forms/FormStyle.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
@@ -25,6 +24,7 @@
 #include "forms/TextBox.h"
 #include "forms/TextRules.h"
 #include "forms/Twips.h"
+#include "platform/Environment.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -178,7 +178,7 @@ Label* webLabel(QWidget* container, const char* name, const QString& caption)
     return l;
 }
 
-}  // namespace
+} // namespace
 
 KVT_data::KVT_data()
 {
@@ -391,7 +391,8 @@ void KVT_data::connectHandlers()
     connect(tuijianzhiye, &EditableCombo::KeyUp, this, &KVT_data::tuijianzhiye_KeyUp);
     connect(shengao, &EditableCombo::KeyUp, this, &KVT_data::shengao_KeyUp);
     for (TextBox* box : abilityBoxes()) {
-        connect(box, &TextBox::KeyPress, this, [this, box](int& keyAscii) { Ability_KeyPress(box, keyAscii); });
+        connect(box, &TextBox::KeyPress, this,
+                [this, box](int& keyAscii) { Ability_KeyPress(box, keyAscii); });
         connect(box, &TextBox::LostFocus, this, [this, box] { Ability_LostFocus(box); });
     }
 
@@ -616,8 +617,8 @@ void KVT_data::LoadPosition(const QString& position)
     const IniPathScope database(databasePath());
     const IniReadBatch reads;
     jinengmingcheng->clear();
-    const QStringList names =
-        NumberedList::positionSkills(databasePath(), position).scan() + NumberedList::positionMoves(databasePath(), position).scan();
+    const QStringList names = NumberedList::positionSkills(databasePath(), position).scan() +
+                              NumberedList::positionMoves(databasePath(), position).scan();
     jinengmingcheng->addItems(names);
     JNshuju->setCaption(QStringLiteral("技能数据") + QStringLiteral("（ ") + position +
                         QStringLiteral(" 总计 ") + QString::number(names.size()) +

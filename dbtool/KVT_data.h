@@ -23,10 +23,9 @@ class TextBox;
 // controls, and every operation reads the file again. Setting a box's text
 // from code runs its change handling as typing does (the kit's boxes raise
 // Change on every setText), and the record loader relies on that order.
-class KVT_data : public Form
-{
+class KVT_data : public Form {
     Q_OBJECT
-  public:
+public:
     KVT_data();
     ~KVT_data() override;
 
@@ -190,10 +189,10 @@ class KVT_data : public Form
     void shuaxin2_Click();
     void bibeizhishu_KeyUp(int key, Qt::KeyboardModifiers shift);
 
-  protected:
+protected:
     void Form_Load() override;
 
-  private:
+private:
     // Remembers the exact name of the character list's item at index, when
     // it has one and the box shows that item.
     void RememberPick(int index);

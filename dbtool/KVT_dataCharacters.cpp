@@ -4,14 +4,14 @@
 #include "common/Gbk.h"
 #include "common/Ini.h"
 #include "common/IniBatch.h"
-#include "dbtool/EditorDialogs.h"
-#include "dbtool/KVT_data.h"
 #include "database/DatabaseFormat.h"
 #include "database/NumberedList.h"
 #include "database/PositionClass.h"
 #include "database/ReservedNames.h"
 #include "database/SectionKinds.h"
 #include "database/SectionName.h"
+#include "dbtool/EditorDialogs.h"
+#include "dbtool/KVT_data.h"
 #include "forms/CheckBox.h"
 #include "forms/Dialogs.h"
 #include "forms/EditableCombo.h"
@@ -245,7 +245,8 @@ void KVT_data::ListJuese_DblClick()
 
     const IniPathScope database(databasePath());
     // The name's record is not changed.
-    const bool stored = IniBatch::run([&] { NumberedList::classMembers(databasePath(), positionClass).removeName(name); });
+    const bool stored =
+        IniBatch::run([&] { NumberedList::classMembers(databasePath(), positionClass).removeName(name); });
     if (!stored)
         return EditorDialogs::writeFailed(QStringLiteral("移除"));
     EditorDialogs::result(QStringLiteral("已成功移除！"));

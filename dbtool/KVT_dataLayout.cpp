@@ -118,7 +118,7 @@ const LayoutTable kPlaces = {
 };
 // clang-format on
 
-}  // namespace
+} // namespace
 
 const LayoutTable& table()
 {
@@ -135,4 +135,4 @@ const Place* find(const QString& name)
     return kPlaces.find(name);
 }
 
-}  // namespace KVT_dataLayout
+} // namespace KVT_dataLayout

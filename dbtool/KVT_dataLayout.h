@@ -32,4 +32,4 @@ const std::vector<Place>& places();
 // The row of a control; nullptr when the table has none of that name.
 const Place* find(const QString& name);
 
-}  // namespace KVT_dataLayout
+} // namespace KVT_dataLayout

@@ -4,13 +4,13 @@
 #include "common/Ini.h"
 #include "common/IniBatch.h"
 #include "common/IniReadBatch.h"
-#include "dbtool/EditorDialogs.h"
-#include "dbtool/KVT_data.h"
 #include "database/DatabaseFormat.h"
 #include "database/NumberedList.h"
 #include "database/ReservedNames.h"
 #include "database/SectionKinds.h"
 #include "database/SectionName.h"
+#include "dbtool/EditorDialogs.h"
+#include "dbtool/KVT_data.h"
 #include "forms/Dialogs.h"
 #include "forms/EditableCombo.h"
 #include "forms/OptionButton.h"
@@ -39,7 +39,8 @@ QString trimmedName(EditableCombo* box)
 bool nameOfACharacterOrTeam(const QString& name)
 {
     const IniReadBatch reads;
-    return NumberedList::allCharacters(databasePath()).contains(name) || NumberedList::teams(databasePath()).contains(name);
+    return NumberedList::allCharacters(databasePath()).contains(name) ||
+           NumberedList::teams(databasePath()).contains(name);
 }
 
 } // namespace
@@ -136,8 +137,9 @@ void KVT_data::OfferOtherPositions(const QString& name, const QString& kind)
             continue;
         }
         NumberedList::Registration registration = NumberedList::Registration::WriteFailed;
-        const bool stored = IniBatch::run(
-            [&] { registration = NumberedList::positionList(databasePath(), position, kind).registerName(name); });
+        const bool stored = IniBatch::run([&] {
+            registration = NumberedList::positionList(databasePath(), position, kind).registerName(name);
+        });
         if (!stored)
             return EditorDialogs::writeFailed(QStringLiteral("保存"));
         switch (registration) {

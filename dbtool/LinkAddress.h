@@ -7,9 +7,8 @@
 // the database, and databases are shared between players: a link could name
 // a local program or file, which the default handler would start or open. So
 // only a web address is opened.
-class LinkAddress
-{
-  public:
+class LinkAddress {
+public:
     // The address in the text, blanks and other white space around it
     // removed, when it is an absolute http or https address with a host;
     // otherwise an empty (invalid) QUrl, which means: open nothing.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QColor>
 #include <QCheckBox>
+#include <QColor>
 
 // The classic check box: value() is ticked or not; Click is raised when the
 // user ticks or clears it and when code changes the value with setValue (not

@@ -19,4 +19,4 @@ quint32 toBgr(const QColor& colour)
            (static_cast<quint32>(colour.blue()) << 16);
 }
 
-}  // namespace Colors
+} // namespace Colors

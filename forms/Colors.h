@@ -10,4 +10,4 @@ QColor rgb(int red, int green, int blue);
 QColor fromBgr(quint32 bgr);
 quint32 toBgr(const QColor& colour);
 
-}  // namespace Colors
+} // namespace Colors

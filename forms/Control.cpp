@@ -1,6 +1,5 @@
 #include "forms/Control.h"
 
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>

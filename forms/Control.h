@@ -59,6 +59,6 @@ protected:
 private:
     QString m_tag;
     QColor m_backColor;
-    bool m_leftDown = false;     // a left press began over this control
-    bool m_afterDouble = false;  // the next release ends a double-click
+    bool m_leftDown = false;    // a left press began over this control
+    bool m_afterDouble = false; // the next release ends a double-click
 };

@@ -109,7 +109,7 @@ public:
 
 Dialogs* installed = nullptr;
 
-}  // namespace
+} // namespace
 
 Dialogs& Dialogs::current()
 {

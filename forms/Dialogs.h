@@ -15,7 +15,7 @@ enum class MsgResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes
 struct MsgStyle {
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
-    int defaultButton = 1;  // 1 = first button, 2 = second, 3 = third
+    int defaultButton = 1; // 1 = first button, 2 = second, 3 = third
 };
 
 class Dialogs {

@@ -70,7 +70,8 @@ void Form::setVisible(bool visible)
         if (const QScreen* s = screen()) {
             const QRect area = s->geometry();
             const QSize outer = size() + frameExtra();
-            move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+            move(area.x() + (area.width() - outer.width()) / 2,
+                 area.y() + (area.height() - outer.height()) / 2);
         }
     }
     Control::setVisible(visible);
@@ -111,7 +112,8 @@ void Form::setBorderStyle(BorderStyle style)
     m_border = style;
     applyFlags();
     if (!m_clientPixels.isEmpty())
-        setClientSizeTwips(Twips::fromPixels(m_clientPixels.width()), Twips::fromPixels(m_clientPixels.height()));
+        setClientSizeTwips(Twips::fromPixels(m_clientPixels.width()),
+                           Twips::fromPixels(m_clientPixels.height()));
 }
 
 void Form::setShowInTaskbar(bool on)

@@ -46,10 +46,10 @@ class Form : public Control {
     Q_OBJECT
 public:
     enum class BorderStyle {
-        FixedSingle,  // not resizable; minimise box, no maximise box
-        FixedDialog,  // not resizable; neither minimise nor maximise box
-        Sizable,      // resizable; minimise and maximise boxes
-        None          // no border and no title bar
+        FixedSingle, // not resizable; minimise box, no maximise box
+        FixedDialog, // not resizable; neither minimise nor maximise box
+        Sizable,     // resizable; minimise and maximise boxes
+        None         // no border and no title bar
     };
 
     explicit Form(QWidget* parent = nullptr);

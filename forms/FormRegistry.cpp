@@ -10,7 +10,7 @@ QList<Form*>& forms()
     static QList<Form*> list;
     return list;
 }
-}  // namespace
+} // namespace
 
 QList<Form*> FormRegistry::loaded()
 {

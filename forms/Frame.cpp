@@ -36,7 +36,7 @@ int borderTop(const QFont& font)
     return QFontMetrics(font).height() / 2;
 }
 
-}  // namespace
+} // namespace
 
 QRect Frame::interior() const
 {

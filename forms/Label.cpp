@@ -7,7 +7,7 @@
 #include <QPainter>
 
 namespace {
-constexpr int kBorder = 2;  // pixels of the sunken single-line border
+constexpr int kBorder = 2; // pixels of the sunken single-line border
 }
 
 Label::Label(QWidget* parent) : Control(parent)
@@ -131,7 +131,8 @@ void Label::paintEvent(QPaintEvent* event)
         painter.drawLine(0, height() - 1, width() - 1, height() - 1);
         painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
     }
-    const int flags = static_cast<int>(m_alignment) | Qt::AlignTop | (m_autoSize || !m_wordWrap ? 0 : Qt::TextWordWrap);
+    const int flags =
+        static_cast<int>(m_alignment) | Qt::AlignTop | (m_autoSize || !m_wordWrap ? 0 : Qt::TextWordWrap);
     const QString text = shownText();
     painter.setFont(font());
     if (!isEnabled()) {

@@ -18,8 +18,7 @@ const LayoutPlace* LayoutTable::find(const QString& name) const
     return nullptr;
 }
 
-namespace
-{
+namespace {
 
 const char* const kProblemsProperty = "kvtLayoutProblems";
 
@@ -51,9 +50,10 @@ QStringList LayoutTable::apply(QWidget* window) const
             continue;
         }
         const QWidget* container = control->parentWidget();
-        const bool inItsContainer = isClientArea(window, place.container)
-                                        ? container == window
-                                        : container && container->objectName() == QLatin1String(place.container);
+        const bool inItsContainer =
+            isClientArea(window, place.container)
+                ? container == window
+                : container && container->objectName() == QLatin1String(place.container);
         if (!inItsContainer) {
             problems << name + QStringLiteral(": not inside %1").arg(QLatin1String(place.container));
             continue;

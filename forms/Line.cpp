@@ -37,8 +37,8 @@ void Line::place()
     const QPoint b = Twips::pointToPixels(m_x2, m_y2);
     const int pad = m_width / 2;
     const QRect box = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                           QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
-                         .adjusted(-pad, -pad, m_width - 1 - pad, m_width - 1 - pad);
+                            QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+                          .adjusted(-pad, -pad, m_width - 1 - pad, m_width - 1 - pad);
     setGeometry(box);
     update();
 }

@@ -22,7 +22,7 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {

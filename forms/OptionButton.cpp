@@ -25,7 +25,7 @@ QButtonGroup* containerGroup(QWidget* container)
     return group;
 }
 
-}  // namespace
+} // namespace
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
 {

@@ -45,4 +45,4 @@ QString singleLineGbk(const QString& text)
     return kept;
 }
 
-}  // namespace TextRules
+} // namespace TextRules

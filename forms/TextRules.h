@@ -18,4 +18,4 @@ bool gbkCanHold(const QString& text);
 // that GBK cannot hold are dropped, everything else stays in order.
 QString singleLineGbk(const QString& text);
 
-}  // namespace TextRules
+} // namespace TextRules

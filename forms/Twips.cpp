@@ -19,7 +19,7 @@ int side(int stored, int pixels)
     return toPx(stored) == pixels ? stored : pixels * Twips::perPixel;
 }
 
-}  // namespace
+} // namespace
 
 namespace Twips {
 
@@ -105,4 +105,4 @@ void move(QWidget* widget, int leftTwips, int topTwips)
     setGeometry(widget, leftTwips, topTwips, g.width(), g.height());
 }
 
-}  // namespace Twips
+} // namespace Twips

@@ -35,4 +35,4 @@ void setWidth(QWidget* widget, int width);
 void setHeight(QWidget* widget, int height);
 void move(QWidget* widget, int left, int top);
 
-}  // namespace Twips
+} // namespace Twips

@@ -27,7 +27,7 @@ public:
     struct Result {
         std::size_t consumed;
         std::size_t produced;
-        int error;  // 0, EILSEQ or EINVAL
+        int error; // 0, EILSEQ or EINVAL
     };
     Result run(std::string_view in, char* out, std::size_t outSize)
     {
@@ -84,7 +84,7 @@ void appendUtf8(std::string& out, char32_t cp)
     }
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -135,7 +135,7 @@ template <typename Undecodable> std::string decodeGbk(std::string_view gbk, Unde
     return out;
 }
 
-}  // namespace
+} // namespace
 
 std::string Codepage::gbkToUtf8(std::string_view gbk)
 {
@@ -153,7 +153,7 @@ std::string Codepage::gbkToUtf8Exact(std::string_view gbk)
 std::optional<std::string> Codepage::exactToGbk(std::string_view exact)
 {
     std::string out;
-    std::size_t run = 0;  // start of the text since the last escape
+    std::size_t run = 0; // start of the text since the last escape
     const auto flush = [&](std::size_t end) {
         if (end == run)
             return true;
@@ -266,16 +266,16 @@ std::size_t Codepage::utf8Decode(std::string_view text, std::size_t at, char32_t
         need = 2;
         cp = b0 & 0x0F;
         if (b0 == 0xE0)
-            lo = 0xA0;  // overlong
+            lo = 0xA0; // overlong
         if (b0 == 0xED)
-            hi = 0x9F;  // surrogates
+            hi = 0x9F; // surrogates
     } else if (b0 >= 0xF0 && b0 <= 0xF4) {
         need = 3;
         cp = b0 & 0x07;
         if (b0 == 0xF0)
-            lo = 0x90;  // overlong
+            lo = 0x90; // overlong
         if (b0 == 0xF4)
-            hi = 0x8F;  // beyond U+10FFFF
+            hi = 0x8F; // beyond U+10FFFF
     } else {
         return 1;
     }
@@ -331,8 +331,8 @@ std::optional<std::string> Codepage::utf16leToUtf8(std::string_view utf16, bool 
     out.reserve(utf16.size() * 3 / 2);
     const std::size_t units = utf16.size() / 2;
     const auto unit = [&](std::size_t i) {
-        return static_cast<char16_t>(static_cast<unsigned char>(utf16[2 * i])
-                                     | (static_cast<unsigned char>(utf16[2 * i + 1]) << 8));
+        return static_cast<char16_t>(static_cast<unsigned char>(utf16[2 * i]) |
+                                     (static_cast<unsigned char>(utf16[2 * i + 1]) << 8));
     };
     for (std::size_t i = 0; i < units; ++i) {
         const char16_t u = unit(i);

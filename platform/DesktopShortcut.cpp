@@ -47,7 +47,7 @@ bool isReserved(QChar c)
     return reserved.contains(c) || c.isSpace() || c.category() == QChar::Other_Control;
 }
 
-}  // namespace
+} // namespace
 
 QString DesktopShortcut::desktopFolder()
 {
@@ -145,9 +145,9 @@ bool DesktopShortcut::save(const QString& folder) const
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // Set on the temporary file, so the launcher is executable from the moment it appears.
-    const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                          QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions mode =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+        QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     if (!file.setPermissions(mode)) {
         file.cancelWriting();
         return false;

@@ -17,11 +17,11 @@
 // their own settings) and the show state of the started window.
 class DesktopShortcut {
 public:
-    QString name;           // Name=, also the file's base name
-    QString description;    // Comment=; a line break (CR LF or LF) is written as the escape \n
-    QString program;        // absolute path of the program (Exec=, quoted where needed)
-    QString workingFolder;  // Path=
-    QString iconPath;       // Icon=, an absolute path of a picture file
+    QString name;          // Name=, also the file's base name
+    QString description;   // Comment=; a line break (CR LF or LF) is written as the escape \n
+    QString program;       // absolute path of the program (Exec=, quoted where needed)
+    QString workingFolder; // Path=
+    QString iconPath;      // Icon=, an absolute path of a picture file
 
     // The user's desktop folder: $XDG_DESKTOP_DIR when it names an absolute
     // path, else XDG_DESKTOP_DIR of the user-dirs file

@@ -11,10 +11,7 @@ namespace {
 
 class RealEnvironment final : public Environment {
 public:
-    QString programFolder() const override
-    {
-        return QDir::cleanPath(QCoreApplication::applicationDirPath());
-    }
+    QString programFolder() const override { return QDir::cleanPath(QCoreApplication::applicationDirPath()); }
 
     QDate today() const override { return QDate::currentDate(); }
 
@@ -46,7 +43,7 @@ RealEnvironment& real()
     return environment;
 }
 
-}  // namespace
+} // namespace
 
 Environment& Environment::current()
 {

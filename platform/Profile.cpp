@@ -54,9 +54,9 @@ std::optional<std::string> encode(std::string_view utf8, Encoding encoding)
 // One line of the file; offsets are into the whole file.
 struct Line {
     std::size_t begin = 0;
-    std::size_t textEnd = 0;  // end of the line's text: its first NUL or its line end
-    std::size_t end = 0;      // first byte of the line end, or the file's end
-    std::size_t next = 0;     // first byte of the following line
+    std::size_t textEnd = 0; // end of the line's text: its first NUL or its line end
+    std::size_t end = 0;     // first byte of the line end, or the file's end
+    std::size_t next = 0;    // first byte of the following line
 };
 
 // Splits a file into lines. Each kind of line end (and NUL) is looked for
@@ -89,8 +89,8 @@ private:
     {
         if (cached == Unknown || cached < pos_) {
             const void* hit = std::memchr(file_.data() + pos_, c, file_.size() - pos_);
-            cached = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - file_.data())
-                         : file_.size();
+            cached =
+                hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - file_.data()) : file_.size();
         }
         return cached;
     }
@@ -179,12 +179,12 @@ bool isLineBlank(std::string_view file, const Line& line)
 
 // A caller's name, made ready for comparing with the names in one file.
 struct Name {
-    std::string utf8;        // trimmed
-    std::string bytes;       // in the file's encoding, when encodable
-    bool encodable = false;  // the file's encoding can hold it
-    bool writable = false;   // and it may be written as a new name
-    bool exact = false;      // comparing bytes gives the same answer as comparing decoded text
-    bool never = false;      // no name in the file can decode to it
+    std::string utf8;       // trimmed
+    std::string bytes;      // in the file's encoding, when encodable
+    bool encodable = false; // the file's encoding can hold it
+    bool writable = false;  // and it may be written as a new name
+    bool exact = false;     // comparing bytes gives the same answer as comparing decoded text
+    bool never = false;     // no name in the file can decode to it
 
     Name(std::string_view text, Encoding encoding) : utf8(Profile::trimBlanks(text))
     {
@@ -257,8 +257,8 @@ Range unquoted(std::string_view file, Range value)
 struct Located {
     bool section = false;
     Line header;
-    Line last;            // the section's last non-blank line; its header when it has none
-    std::size_t end = 0;  // first byte of the next header line, or the file's end
+    Line last;           // the section's last non-blank line; its header when it has none
+    std::size_t end = 0; // first byte of the next header line, or the file's end
     bool key = false;
     Line keyLine;
     Range keyName;
@@ -319,7 +319,8 @@ Profile::Edit editAsUtf8(std::string_view utf16File, std::string& result, Change
     std::string changed;
     const Profile::Edit e = edit(std::string(Bom) + *utf8, changed);
     if (e == Profile::Edit::Changed)
-        result = std::string(Utf16Bom) + Codepage::utf8ToUtf16le(std::string_view(changed).substr(Bom.size()));
+        result =
+            std::string(Utf16Bom) + Codepage::utf8ToUtf16le(std::string_view(changed).substr(Bom.size()));
     return e;
 }
 
@@ -465,7 +466,7 @@ Profile::Edit plannedWrite(std::string_view file, Encoding encoding, const Locat
     if (!wantKey.writable || !newValue)
         return Edit::Refused;
     std::string add;
-    if (at.last.next == at.last.end)  // the file's last line, without a line end
+    if (at.last.next == at.last.end) // the file's last line, without a line end
         add += LineEnd;
     add += wantKey.bytes;
     add += '=';
@@ -475,7 +476,7 @@ Profile::Edit plannedWrite(std::string_view file, Encoding encoding, const Locat
     return Edit::Changed;
 }
 
-}  // namespace
+} // namespace
 
 Profile::Encoding Profile::encodingOf(std::string_view file)
 {
@@ -580,21 +581,21 @@ std::string indexKey(std::string_view name, Encoding encoding)
     return key;
 }
 
-}  // namespace
+} // namespace
 
 // Where the header lines of the document are. A change of a key never makes
 // or removes a header line (a key neither starts with '[' nor holds a line
 // break), so after one the index only moves the headers behind it.
 struct ProfileDocument::Index {
     struct Header {
-        std::size_t begin;  // first byte of the header line
-        std::string key;    // its name, as indexKey gives it
+        std::size_t begin; // first byte of the header line
+        std::string key;   // its name, as indexKey gives it
     };
 
     static constexpr std::size_t None = static_cast<std::size_t>(-1);
 
     Encoding encoding;
-    std::vector<Header> headers;  // every header line, in file order
+    std::vector<Header> headers; // every header line, in file order
     // The sections looked for so far: key -> the first header of that name,
     // or None. A handler looks for a few sections of many; a table of all of
     // them would cost more to make than those few passes over the headers.

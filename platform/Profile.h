@@ -64,17 +64,17 @@ public:
     };
 
     struct Value {
-        bool found = false;       // the section holds an entry with that key
-        std::string text;         // UTF-8: trimmed, unquoted, cut to fit the buffer
-        std::string exact;        // the same bytes as exact text: equal to text unless
-                                  // a GBK file holds bytes that are not GBK there
-        std::size_t length = 0;   // bytes the text takes up in a GBK buffer
+        bool found = false;     // the section holds an entry with that key
+        std::string text;       // UTF-8: trimmed, unquoted, cut to fit the buffer
+        std::string exact;      // the same bytes as exact text: equal to text unless
+                                // a GBK file holds bytes that are not GBK there
+        std::size_t length = 0; // bytes the text takes up in a GBK buffer
     };
 
     enum class Edit {
-        Unchanged,  // the file already says so; nothing to write
-        Changed,    // the new file bytes are in the result
-        Refused,    // the arguments cannot be written; nothing to write
+        Unchanged, // the file already says so; nothing to write
+        Changed,   // the new file bytes are in the result
+        Refused,   // the arguments cannot be written; nothing to write
     };
 
     // The encoding that a file with these first bytes is read and written in.

@@ -156,7 +156,7 @@ ProfileFile::Failure replaceFile(const std::string& path, std::string_view bytes
     return failure;
 }
 
-}  // namespace
+} // namespace
 
 std::function<void(ProfileFile::ReplaceStep)>& ProfileFile::replaceSteps()
 {
@@ -199,7 +199,7 @@ ProfileFile::ReadStatus ProfileFile::readAll(const std::string& path, std::strin
     std::size_t got = 0;
     for (;;) {
         if (got == bytes.size())
-            bytes.resize(got + 4096);  // the file grew since fstat
+            bytes.resize(got + 4096); // the file grew since fstat
         const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0) {
             if (errno == EINTR)

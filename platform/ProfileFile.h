@@ -32,9 +32,9 @@
 class ProfileFile {
 public:
     enum class ReadStatus {
-        Ok,       // bytes holds the whole file
-        Missing,  // no file of that name
-        Failed,   // there is one, but it could not be read (or is no regular file)
+        Ok,      // bytes holds the whole file
+        Missing, // no file of that name
+        Failed,  // there is one, but it could not be read (or is no regular file)
     };
 
     // Why the last change of this thread failed (writeString, deleteSection,

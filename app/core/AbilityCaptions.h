@@ -21,4 +21,4 @@ inline constexpr std::array<QStringView, AbilityCount> AbilityNames = {
     u"盖帽", u"抢断", u"中投", u"三分", u"灌篮", u"近投",
 };
 
-}  // namespace BaseSettings
+} // namespace BaseSettings

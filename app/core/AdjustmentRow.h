@@ -16,4 +16,4 @@ using AdjustmentRow = std::array<std::optional<int>, AbilityCount>;
 // The empty cell of an adjustment table.
 inline constexpr std::nullopt_t keep = std::nullopt;
 
-}  // namespace BaseSettings
+} // namespace BaseSettings

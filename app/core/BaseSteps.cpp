@@ -1,16 +1,15 @@
 #include "app/core/BaseSteps.h"
 
-#include "app/core/Numbers.h"
 #include "app/core/BaseTables.h"
 #include "app/core/CaptionArithmetic.h"
+#include "app/core/Numbers.h"
 
 #include <utility>
 
 namespace BaseSettings {
 namespace {
 
-template <std::size_t N>
-bool contains(const Texts<N>& texts, QStringView text)
+template <std::size_t N> bool contains(const Texts<N>& texts, QStringView text)
 {
     for (QStringView t : texts) {
         if (!t.isEmpty() && t == text)
@@ -19,8 +18,7 @@ bool contains(const Texts<N>& texts, QStringView text)
     return false;
 }
 
-template <std::size_t N>
-QStringList toList(const Texts<N>& texts)
+template <std::size_t N> QStringList toList(const Texts<N>& texts)
 {
     QStringList list;
     for (QStringView t : texts) {
@@ -91,7 +89,7 @@ void appendRun(QStringList& items, const OptionRun& run)
     }
 }
 
-}  // namespace
+} // namespace
 
 std::optional<QStringList> LevelItems(QStringView position)
 {
@@ -221,4 +219,4 @@ LevelStepValues LevelStep(const AbilityCaptions& captions, QStringView level, QS
     return step;
 }
 
-}  // namespace BaseSettings
+} // namespace BaseSettings

@@ -42,16 +42,16 @@ StepValues PositionStep(AbilityCaptions loaded, QStringView position, QStringVie
 
 // Level step.
 enum class HeightCase {
-    Special,  // a special record: "中等" only, chosen at once
-    Choose,   // height "可设置": the user picks one of three
-    Fixed,    // the record's own height text, chosen at once
+    Special, // a special record: "中等" only, chosen at once
+    Choose,  // height "可设置": the user picks one of three
+    Fixed,   // the record's own height text, chosen at once
 };
 
 struct HeightSettlement {
     HeightCase heightCase;
-    QStringList heightItems;  // the items of Sgao
-    QString selectedHeight;   // assigned to Sgao; empty for Choose
-    QString tip;              // the level step's own text for Tip
+    QStringList heightItems; // the items of Sgao
+    QString selectedHeight;  // assigned to Sgao; empty for Choose
+    QString tip;             // the level step's own text for Tip
 };
 
 // A record is special when its 特殊 value reads as the number 1 by the strict
@@ -84,26 +84,26 @@ StepValues VipStep(AbilityCaptions captions, QStringView vip);
 // FillOutfitLists: the items of the sixteen lists of panels ㈡ to ㈣ for a
 // level, in filling order.
 struct OutfitListItems {
-    QStringView list;  // the list's control name in Main ("Youxie1" ... "DuiyouB2")
+    QStringView list; // the list's control name in Main ("Youxie1" ... "DuiyouB2")
     QStringList items;
 };
 std::vector<OutfitListItems> OutfitLists(QStringView level);
 
 // The texts the steps write into Tip.
-QString TipAfterPosition();  // "请选择等级。"
-QString TipAfterHeight();    // "请选择训练。"
-QString TipAfterTraining();  // "请选择VIP。"
-QString TipAfterVip();       // the outfit prompt
+QString TipAfterPosition(); // "请选择等级。"
+QString TipAfterHeight();   // "请选择训练。"
+QString TipAfterTraining(); // "请选择VIP。"
+QString TipAfterVip();      // the outfit prompt
 
 // The whole level step as Dji_Click computes it, the nested height step
 // included, for checking a build without a window.
 struct LevelStepValues {
     HeightSettlement height;
-    std::optional<StepValues> nestedHeight;  // what the nested Sgao_Click wrote, when it ran
+    std::optional<StepValues> nestedHeight; // what the nested Sgao_Click wrote, when it ran
     std::optional<QStringList> trainingItems;
-    StepValues values;  // what Dji_Click leaves
+    StepValues values; // what Dji_Click leaves
 };
 LevelStepValues LevelStep(const AbilityCaptions& captions, QStringView level, QStringView position,
                           const QString& recordSpecial, const QString& recordHeight);
 
-}  // namespace BaseSettings
+} // namespace BaseSettings

@@ -13,12 +13,9 @@
 namespace BaseSettings {
 
 // The rows of one table, in table order.
-template <class Row>
-class TableRows {
+template <class Row> class TableRows {
 public:
-    template <std::size_t N>
-    constexpr TableRows(const Row (&rows)[N]) : rows_(rows), count_(N)
-    {}
+    template <std::size_t N> constexpr TableRows(const Row (&rows)[N]) : rows_(rows), count_(N) {}
     constexpr const Row* begin() const { return rows_; }
     constexpr const Row* end() const { return rows_ + count_; }
     constexpr std::size_t size() const { return count_; }
@@ -30,8 +27,7 @@ private:
 };
 
 // A short run of texts; unused places at the end stay empty.
-template <std::size_t N>
-using Texts = std::array<QStringView, N>;
+template <std::size_t N> using Texts = std::array<QStringView, N>;
 
 // LevelLists and TrainingLists: a list's items, chosen by the whole text of
 // another list; any one of the keys selects the row.
@@ -68,13 +64,13 @@ struct KeyedAdjustment {
 // of the group, in ability order, the ability's name followed by the text
 // ("+7", "角", "龙头").
 enum class AbilityGroup {
-    None,    // no run
-    Single,  // the text alone
-    All,     // all twelve
-    Shoe,    // 跑动 弹跳 对抗
-    Bottom,  // 传球 运球 篮板 盖帽 抢断
-    Top,     // 中投 三分 灌篮 近投
-    Set,     // the bottom group followed by the top group
+    None,   // no run
+    Single, // the text alone
+    All,    // all twelve
+    Shoe,   // 跑动 弹跳 对抗
+    Bottom, // 传球 运球 篮板 盖帽 抢断
+    Top,    // 中投 三分 灌篮 近投
+    Set,    // the bottom group followed by the top group
 };
 
 struct OptionRun {
@@ -83,10 +79,10 @@ struct OptionRun {
 };
 
 struct FirstOptionList {
-    QStringView list;         // the list's control name in Main
-    OptionRun everyLevel[5];  // at every level, in order
-    OptionRun tier1;          // added at the tier-1 levels
-    OptionRun tier2;          // added at the tier-2 levels
+    QStringView list;        // the list's control name in Main
+    OptionRun everyLevel[5]; // at every level, in order
+    OptionRun tier1;         // added at the tier-1 levels
+    OptionRun tier2;         // added at the tier-2 levels
 };
 
 // The levels of each option tier (compared whole with the text of Dji).
@@ -105,4 +101,4 @@ TableRows<FirstOptionList> FirstOptionLists();
 OptionTier OptionTier1();
 OptionTier OptionTier2();
 
-}  // namespace BaseSettings
+} // namespace BaseSettings

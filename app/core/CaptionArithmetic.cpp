@@ -32,4 +32,4 @@ QString CaptionSum(const AbilityCaptions& captions)
     return NumberText(sum);
 }
 
-}  // namespace BaseSettings
+} // namespace BaseSettings

@@ -25,4 +25,4 @@ AbilityCaptions PadCaptions(AbilityCaptions captions);
 // ability order, as number text.
 QString CaptionSum(const AbilityCaptions& captions);
 
-}  // namespace BaseSettings
+} // namespace BaseSettings

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QtGlobal>
 #include <QString>
+#include <QtGlobal>
 
 // The class reference marks beside the value labels and the sum: how far a
 // stored value lies above or below its class's reference value.

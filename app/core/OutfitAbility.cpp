@@ -19,7 +19,7 @@ constexpr std::array<OutfitAbilityRow, kOutfitAbilityCount> kAbilities{{
     {A::Jintou, u"近投", "Jintou", u"近投角", u"近投龙头"},
 }};
 
-}  // namespace
+} // namespace
 
 const std::array<OutfitAbilityRow, kOutfitAbilityCount>& OutfitAbilityTable()
 {

@@ -56,7 +56,7 @@ constexpr std::array<const char*, kOutfitPanelCount> kPanelNames{
     "Frame2_4",
 };
 
-}  // namespace
+} // namespace
 
 const char* OutfitListName(OutfitList list)
 {

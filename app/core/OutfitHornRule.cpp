@@ -66,7 +66,7 @@ QString* memoOf(OutfitHornSource source, OutfitHornMemos& memos)
     }
 }
 
-}  // namespace
+} // namespace
 
 bool OutfitHornRefused(OutfitList list, const OutfitListTexts& texts, OutfitHornMemos& memos)
 {

@@ -6,12 +6,11 @@
 #include <array>
 
 // The current text of each of the twenty lists, as a step reads them.
-class OutfitListTexts
-{
-  public:
+class OutfitListTexts {
+public:
     QString& operator[](OutfitList list) { return texts_.at(static_cast<std::size_t>(list)); }
     const QString& operator[](OutfitList list) const { return texts_.at(static_cast<std::size_t>(list)); }
 
-  private:
+private:
     std::array<QString, kOutfitListCount> texts_;
 };

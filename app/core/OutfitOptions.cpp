@@ -23,7 +23,7 @@ enum class Extra { None, Horns, DragonHeads };
 struct Accepted {
     OutfitList list;
     Group group;
-    std::array<int, 3> amounts;  // 0: no further amount
+    std::array<int, 3> amounts; // 0: no further amount
     Extra extra;
 };
 
@@ -79,7 +79,7 @@ QList<OutfitOption> expand(const Accepted& row)
     return options;
 }
 
-}  // namespace
+} // namespace
 
 const QList<OutfitOption>& OutfitAcceptedOptions(OutfitList list)
 {

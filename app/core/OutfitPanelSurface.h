@@ -12,9 +12,8 @@
 // property. The main window implements it over its controls (each enum maps
 // to the control of the same name, OutfitListName and friends); tests
 // implement it over plain values.
-class OutfitPanelSurface
-{
-  public:
+class OutfitPanelSurface {
+public:
     virtual ~OutfitPanelSurface() = default;
 
     // The list's Text.

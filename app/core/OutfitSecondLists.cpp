@@ -74,7 +74,7 @@ constexpr std::array<OutfitTwoListRow, kOutfitResultLabelCount> kTwoListRows{{
     {R::Jiaqiangbao, L::Jiaqiangbao1, L::Jiaqiangbao2, u" "},
 }};
 
-}  // namespace
+} // namespace
 
 QStringList SecondOptionLists(OutfitList secondList, const QString& firstPick)
 {

@@ -32,7 +32,7 @@ QString resultCaption(const OutfitWalkRow& row, const OutfitListTexts& texts)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 OutfitStepResult RunOutfitStep(OutfitList list, OutfitPanelSurface& panels)
 {

@@ -225,7 +225,7 @@ const OutfitWalkRow* findRow(OutfitList list, OutfitPick pick)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<OutfitWalkRow>& OutfitWalkTable()
 {

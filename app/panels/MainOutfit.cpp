@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
-#include "app/panels/MainOutfitPanels.h"
 #include "app/core/OutfitStep.h"
+#include "app/panels/MainOutfitPanels.h"
 
 // The outfit wizard of panels ㈡ to ㈣: one handler for the twenty lists
 // carries out the picked list's row of the walk (OutfitWalk.h), the one-horn
@@ -17,6 +17,7 @@ void Main::connectOutfitHandlers()
 {
     for (int i = 0; i < kOutfitListCount; ++i) {
         const auto list = static_cast<OutfitList>(i);
-        connect(OutfitListControl(*this, list), &DropDownList::Click, this, [this, list] { OutfitList_Click(list); });
+        connect(OutfitListControl(*this, list), &DropDownList::Click, this,
+                [this, list] { OutfitList_Click(list); });
     }
 }

@@ -86,7 +86,8 @@ void BM_RegisterIntoFullCharacterList(benchmark::State& state)
 {
     database();
     for (auto _ : state)
-        benchmark::DoNotOptimize(NumberedList::allCharactersForEditing(IniPath).registerName(QStringLiteral("新角色")));
+        benchmark::DoNotOptimize(
+            NumberedList::allCharactersForEditing(IniPath).registerName(QStringLiteral("新角色")));
 }
 BENCHMARK(BM_RegisterIntoFullCharacterList)->Unit(benchmark::kMillisecond);
 
@@ -101,6 +102,6 @@ void BM_ScanPositionLists(benchmark::State& state)
 }
 BENCHMARK(BM_ScanPositionLists)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -13,9 +13,9 @@
 #include "forms/Dialogs.h"
 #include "forms/EditableCombo.h"
 #include "forms/FormStyle.h"
-#include "platform/Environment.h"
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
+#include "platform/Environment.h"
 
 #include <QApplication>
 #include <QFile>

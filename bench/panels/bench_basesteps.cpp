@@ -23,7 +23,7 @@ void BM_LevelStep(benchmark::State& state)
     const QString level = QStringLiteral("45级");
     const QString position = QStringLiteral("SG");
     const QString special;
-    const QString height = QStringLiteral("175");  // fixed: the nested height step runs too
+    const QString height = QStringLiteral("175"); // fixed: the nested height step runs too
     for (auto _ : state)
         benchmark::DoNotOptimize(LevelStep(afterPosition, level, position, special, height));
 }
@@ -78,6 +78,6 @@ void BM_WholePanel(benchmark::State& state)
 }
 BENCHMARK(BM_WholePanel);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -29,8 +29,9 @@ const char* const Positions[] = {"C", "PF", "SF", "SG", "PG"};
 // mix of lead and trail bytes a real one does.
 std::string chineseName(int n, int length)
 {
-    static const char* const pool[] = {"岳", "珀", "德", "维", "拉", "琳", "妮", "罗", "克", "安", "霄", "溟",
-                                       "砚", "澄", "飞", "龙", "虎", "风", "云", "雷", "乚", "丄", "乤", "星"};
+    static const char* const pool[] = {"岳", "珀", "德", "维", "拉", "琳", "妮", "罗",
+                                       "克", "安", "霄", "溟", "砚", "澄", "飞", "龙",
+                                       "虎", "风", "云", "雷", "乚", "丄", "乤", "星"};
     std::string out;
     for (int i = 0; i < length; ++i) {
         out += pool[n % 24];
@@ -41,7 +42,7 @@ std::string chineseName(int n, int length)
 
 struct Database {
     std::string utf8;
-    std::vector<std::pair<std::string, std::string>> keys;  // every key in file order
+    std::vector<std::pair<std::string, std::string>> keys; // every key in file order
 };
 
 Database makeDatabase()
@@ -53,7 +54,8 @@ Database makeDatabase()
         f += k + "=" + v + "\r\n";
         db.keys.emplace_back(s, k);
     };
-    f += ";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n;官方数据库下载地址：http://example.invalid/thread-150-1-1.html\r\n";
+    f += ";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n;官方数据库下载地址：http://example.invalid/"
+         "thread-150-1-1.html\r\n";
     section("数据信息");
     key("数据信息", "升级日期", "2012/05/01");
     key("数据信息", "修改者", "墨石匠");
@@ -129,8 +131,7 @@ Database makeDatabase()
 using Clock = std::chrono::steady_clock;
 
 // Median time per call over several rounds of calls, in microseconds.
-template <typename F>
-double timePerCall(int calls, F&& f)
+template <typename F> double timePerCall(int calls, F&& f)
 {
     std::vector<double> rounds;
     for (int r = 0; r < 7; ++r) {
@@ -143,7 +144,7 @@ double timePerCall(int calls, F&& f)
     return rounds[rounds.size() / 2];
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -196,23 +197,23 @@ int main(int argc, char** argv)
         const auto& [s, k] = probes[static_cast<std::size_t>(i) % probes.size()];
         sink += static_cast<std::size_t>(ReadIni(s, k).size());
     });
-    const double readMissing = timePerCall(calls, [&](int) {
-        sink += static_cast<std::size_t>(ReadIni("不存在的角色", "性别").size());
-    });
+    const double readMissing = timePerCall(
+        calls, [&](int) { sink += static_cast<std::size_t>(ReadIni("不存在的角色", "性别").size()); });
     const double readFirst = timePerCall(calls, [&](int i) {
         sink += static_cast<std::size_t>(ReadIni("所有角色", "角色" + QString::number(i % 61)).size());
     });
 
     const QString mid = probes[probes.size() / 2].first;
-    const double writeChange = timePerCall(50, [&](int i) { sink += WriteIni(mid, "备注", i % 2 ? "甲" : "乙") ? 1 : 0; });
+    const double writeChange =
+        timePerCall(50, [&](int i) { sink += WriteIni(mid, "备注", i % 2 ? "甲" : "乙") ? 1 : 0; });
     const double writeSame = timePerCall(500, [&](int) { sink += WriteIni(mid, "备注", "乙") ? 1 : 0; });
 
     std::printf("database: %zu bytes, %zu keys, %zu sections\n", gbk.size(), db.keys.size(),
                 static_cast<std::size_t>(std::count(db.utf8.begin(), db.utf8.end(), '[')));
     std::printf("baseline, read + decode whole file (UTF-8):   %9.1f us\n", baseline);
     std::printf("baseline, read + decode whole file (QString): %9.1f us\n", baselineQString);
-    std::printf("ReadIni, keys spread through the file:        %9.1f us   ratio %.2f (%.2f vs QString)\n", read,
-                read / baseline, read / baselineQString);
+    std::printf("ReadIni, keys spread through the file:        %9.1f us   ratio %.2f (%.2f vs QString)\n",
+                read, read / baseline, read / baselineQString);
     std::printf("ReadIni, missing section (whole-file scan):   %9.1f us   ratio %.2f\n", readMissing,
                 readMissing / baseline);
     std::printf("ReadIni, the character list near the start:   %9.1f us   ratio %.2f\n", readFirst,

@@ -90,9 +90,9 @@ FakeEnvironment& environment()
                     put(name, SkillLevelKey, QStringLiteral("%1级").arg(i));
                     put(name, SkillPriceKey, QStringLiteral("%1000 G币").arg(i));
                     put(name, SkillTriggerKey,
-                             QStringLiteral("持球时按下技能键，在三分线外无人防守的情况下出手"));
+                        QStringLiteral("持球时按下技能键，在三分线外无人防守的情况下出手"));
                     put(name, SkillNotesKey,
-                             QStringLiteral("命中率随等级提高，与中投、三分能力值相关，冷却时间八秒"));
+                        QStringLiteral("命中率随等级提高，与中投、三分能力值相关，冷却时间八秒"));
                 }
             }
         return e;

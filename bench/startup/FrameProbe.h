@@ -21,7 +21,11 @@
 class FrameProbe : public QObject {
 public:
     // With a target, only that window's paint counts; without, any top-level window's.
-    void setTarget(QWidget* window) { m_target = window; m_watchAny = false; }
+    void setTarget(QWidget* window)
+    {
+        m_target = window;
+        m_watchAny = false;
+    }
     void watchAnyWindow() { m_watchAny = true; }
 
     bool eventFilter(QObject* object, QEvent* event) override

@@ -88,7 +88,8 @@ Sample runOnce(const std::string& program, const std::vector<std::string>& argum
     long long frame = 0;
     long kb = 0;
     const auto at = text.find("frame_ns=");
-    if (at != std::string::npos && std::sscanf(text.c_str() + at, "frame_ns=%lld vmhwm_kb=%ld", &frame, &kb) == 2) {
+    if (at != std::string::npos &&
+        std::sscanf(text.c_str() + at, "frame_ns=%lld vmhwm_kb=%ld", &frame, &kb) == 2) {
         sample.ok = true;
         sample.ms = static_cast<double>(frame - started) / 1e6;
         sample.kb = kb;
@@ -100,8 +101,7 @@ Sample runOnce(const std::string& program, const std::vector<std::string>& argum
     return sample;
 }
 
-template <typename T>
-T median(std::vector<T> values)
+template <typename T> T median(std::vector<T> values)
 {
     if (values.empty())
         return T();
@@ -125,7 +125,7 @@ struct Series {
     }
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {

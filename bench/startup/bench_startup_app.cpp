@@ -10,8 +10,8 @@
 #include "app/ProgramStart.h"
 #include "bench/startup/FrameProbe.h"
 #include "forms/Dialogs.h"
-#include "platform/Environment.h"
 #include "forms/Form.h"
+#include "platform/Environment.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -42,7 +42,8 @@ class FirstButtonDialogs final : public Dialogs {
 public:
     MsgResult message(const QString& text, const MsgStyle& style, const QString& title) override
     {
-        std::fprintf(stderr, "message box during the benchmark: %s %s\n", qPrintable(title), qPrintable(text));
+        std::fprintf(stderr, "message box during the benchmark: %s %s\n", qPrintable(title),
+                     qPrintable(text));
         switch (style.buttons) {
         case MsgButtons::YesNo:
         case MsgButtons::YesNoCancel:
@@ -55,11 +56,14 @@ public:
             return MsgResult::Ok;
         }
     }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
     void beep() override {}
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {

@@ -22,8 +22,9 @@ void check(bool ok, const char* what)
     }
 }
 
-const char* const Names[] = {"s", "S", "k", "K", "乚", "丄", "乤", " s ", "\xEF\xBF\xBD", "a]b", "[c]",
-                             ";k", "#k", "球队", "x\xFF", "　k", "", "角色1", "ａ", "u]", "t"};
+const char* const Names[] = {"s",   "S",   "k",  "K",  "乚",   "丄",    "乤",  " s ", "\xEF\xBF\xBD",
+                             "a]b", "[c]", ";k", "#k", "球队", "x\xFF", "　k", "",    "角色1",
+                             "ａ",  "u]",  "t"};
 
 std::string name(FuzzedDataProvider& in)
 {
@@ -32,7 +33,7 @@ std::string name(FuzzedDataProvider& in)
     return in.ConsumeRandomLengthString(12);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

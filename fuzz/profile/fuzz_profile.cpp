@@ -31,8 +31,9 @@ void check(bool ok, const char* what)
     }
 }
 
-const char* const Names[] = {"s", "S", "k", "K", "乚", "丄", "乤", " s ", "\xEF\xBF\xBD", "a]b", "[c]",
-                             ";k", "#k", "球队", "x\xFF", "　k", "", "角色1", "ａ"};
+const char* const Names[] = {"s",   "S",   "k",  "K",  "乚",   "丄",    "乤",  " s ", "\xEF\xBF\xBD",
+                             "a]b", "[c]", ";k", "#k", "球队", "x\xFF", "　k", "",    "角色1",
+                             "ａ"};
 
 std::string name(FuzzedDataProvider& in)
 {
@@ -113,7 +114,7 @@ void checkOthersUnchanged(std::string_view after, const std::vector<Probe>& prob
     }
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -132,8 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = in.ConsumeRemainingBytesAsString();
     const Profile::Encoding encoding = Profile::encodingOf(file);
     // A UTF-16 file that would not convert back byte for byte is never changed.
-    const bool changeable = encoding != Profile::Encoding::Utf16
-                            || Codepage::utf16leToUtf8(std::string_view(file).substr(2), false).has_value();
+    const bool changeable = encoding != Profile::Encoding::Utf16 ||
+                            Codepage::utf16leToUtf8(std::string_view(file).substr(2), false).has_value();
 
     // The codec on the raw bytes.
     const std::string decoded = Codepage::gbkToUtf8(file);
@@ -159,7 +160,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool mayWrite = Profile::acceptable(section, key, value);
         if (!mayWrite)
             check(edit == Profile::Edit::Refused, "refuses what it must");
-        if (mayWrite && changeable && encodable(section, encoding) && encodable(key, encoding) && encodable(value, encoding))
+        if (mayWrite && changeable && encodable(section, encoding) && encodable(key, encoding) &&
+            encodable(value, encoding))
             check(edit != Profile::Edit::Refused, "refuses only what it must");
         if (edit == Profile::Edit::Refused)
             return 0;
@@ -200,7 +202,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(edit == Profile::Edit::Refused, "refuses a section delete it must");
             return 0;
         }
-        check(edit != Profile::Edit::Refused || !changeable, "a section delete is never refused for the file's sake");
+        check(edit != Profile::Edit::Refused || !changeable,
+              "a section delete is never refused for the file's sake");
         if (edit == Profile::Edit::Refused)
             return 0;
         std::string now = edit == Profile::Edit::Changed ? after : file;

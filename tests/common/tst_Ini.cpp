@@ -38,7 +38,7 @@ const QByteArray Database = G(";此为霄溟砚澄KVT2012数据库文件\r\n原�
                               "  链接 = http://example.invalid/t  \r\n跑动=07\r\n"
                               "[乚]\r\n丄=1\r\n乤=2\r\n");
 
-}  // namespace
+} // namespace
 
 class tst_Ini : public QObject {
     Q_OBJECT
@@ -83,12 +83,24 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("list entry") << "所有角色" << "角色1" << "小岳";
-        QTest::newRow("value with blanks around") << "小岳" << "链接" << "http://example.invalid/t";
-        QTest::newRow("section and key with trail byte ]") << "乚" << "丄" << "1";
-        QTest::newRow("key with trail byte a") << "乚" << "乤" << "2";
-        QTest::newRow("absent key") << "小岳" << "特殊" << "";
-        QTest::newRow("absent section") << "安珀" << "性别" << "";
+        QTest::newRow("list entry") << "所有角色"
+                                    << "角色1"
+                                    << "小岳";
+        QTest::newRow("value with blanks around") << "小岳"
+                                                  << "链接"
+                                                  << "http://example.invalid/t";
+        QTest::newRow("section and key with trail byte ]") << "乚"
+                                                           << "丄"
+                                                           << "1";
+        QTest::newRow("key with trail byte a") << "乚"
+                                               << "乤"
+                                               << "2";
+        QTest::newRow("absent key") << "小岳"
+                                    << "特殊"
+                                    << "";
+        QTest::newRow("absent section") << "安珀"
+                                        << "性别"
+                                        << "";
     }
     void readsValues()
     {
@@ -123,11 +135,11 @@ private slots:
                  "[小岳]\r\n性别=男\r\n职业=C\r\n身高=可设置\r\n"
                  "  链接 = http://example.invalid/t  \r\n跑动=07\r\n"
                  "[乚]\r\n丄=1\r\n乤=2\r\n");
-        QTest::newRow("blanks only") << G("[小岳]\n性别=男\n 推荐职业 =  \t\n身高=可设置")
-                                     << "推荐职业" << G("[小岳]\n性别=男\n身高=可设置");
+        QTest::newRow("blanks only") << G("[小岳]\n性别=男\n 推荐职业 =  \t\n身高=可设置") << "推荐职业"
+                                     << G("[小岳]\n性别=男\n身高=可设置");
         QTest::newRow("empty quotes") << G("[小岳]\r\n推荐职业=\"\"\r\n") << "推荐职业" << G("[小岳]\r\n");
-        QTest::newRow("last line without line end") << G("[小岳]\r\n性别=男\r\n推荐职业=") << "推荐职业"
-                                                      << G("[小岳]\r\n性别=男\r\n");
+        QTest::newRow("last line without line end")
+            << G("[小岳]\r\n性别=男\r\n推荐职业=") << "推荐职业" << G("[小岳]\r\n性别=男\r\n");
     }
     void readOfEmptyValueRemovesTheLine()
     {
@@ -149,8 +161,8 @@ private slots:
         QTest::newRow("200 bytes give the first 143") << QByteArray(200, 'h') << QString(143, 'h');
         QTest::newRow("143 bytes come back whole") << QByteArray(143, 'h') << QString(143, 'h');
         QTest::newRow("a GBK character is never split") << a142 + G("队队") << QString::fromUtf8(a142);
-        QTest::newRow("100 GBK characters give 71") << G(QByteArray("队").repeated(100))
-                                                     << QString("队").repeated(71);
+        QTest::newRow("100 GBK characters give 71")
+            << G(QByteArray("队").repeated(100)) << QString("队").repeated(71);
         QTest::newRow("cut, then trimmed") << QByteArray(140, 'a') + "   bcd" << QString(140, 'a');
     }
     void readCutsLongValues()
@@ -204,7 +216,8 @@ private slots:
         QVERIFY(WriteIni("数据信息", "升级日期", "2012/05/01"));
         QCOMPARE(contents(path_), G("[数据信息]\r\n升级日期=2012/05/01\r\n"));
         QVERIFY(WriteIni("所有球队", "球队0", "【无所属球队】"));
-        QCOMPARE(contents(path_), G("[数据信息]\r\n升级日期=2012/05/01\r\n[所有球队]\r\n球队0=【无所属球队】\r\n"));
+        QCOMPARE(contents(path_),
+                 G("[数据信息]\r\n升级日期=2012/05/01\r\n[所有球队]\r\n球队0=【无所属球队】\r\n"));
         QVERIFY(WriteIni("数据信息", "修改者", "墨石匠"));
         QCOMPARE(contents(path_), G("[数据信息]\r\n升级日期=2012/05/01\r\n修改者=墨石匠\r\n"
                                     "[所有球队]\r\n球队0=【无所属球队】\r\n"));
@@ -217,7 +230,8 @@ private slots:
     {
         put(path_, Database);
         QVERIFY(WriteIni("所有角色", "角色2", "安珀"));
-        QCOMPARE(contents(path_), QByteArray(Database).replace(G("角色1=小岳\r\n\r\n"), G("角色1=小岳\r\n角色2=安珀\r\n\r\n")));
+        QCOMPARE(contents(path_), QByteArray(Database).replace(G("角色1=小岳\r\n\r\n"),
+                                                               G("角色1=小岳\r\n角色2=安珀\r\n\r\n")));
         QVERIFY(WriteIni("小岳", "特殊", "1"));
         QVERIFY(WriteIni("乚", "乚", "乚]"));
         QCOMPARE(contents(path_), G(";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n\r\n"
@@ -233,7 +247,7 @@ private slots:
         put(path_, Database);
         QVERIFY(WriteIni("小岳", "链接", "http://example.invalid/new"));
         QCOMPARE(contents(path_), QByteArray(Database).replace(G("  链接 = http://example.invalid/t  "),
-                                                                G("链接=http://example.invalid/new")));
+                                                               G("链接=http://example.invalid/new")));
         QVERIFY(WriteIni("乚", "乤", "20"));
         QCOMPARE(contents(path_), G(";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n\r\n"
                                     "[所有角色]\r\n角色0=普通角色\r\n角色1=小岳\r\n\r\n"
@@ -275,18 +289,48 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("stays");
-        QTest::newRow("value with CR LF and a section")
-            << "小岳" << "链接" << "x\r\n[所有角色]\r\n角色0=坏" << "http://example.invalid/t";
-        QTest::newRow("value with LF") << "小岳" << "链接" << "line1\nline2=2" << "http://example.invalid/t";
-        QTest::newRow("value with CR") << "小岳" << "链接" << "a\rb" << "http://example.invalid/t";
-        QTest::newRow("value with NUL") << "小岳" << "链接" << QString("a") + QChar(0) + "b" << "http://example.invalid/t";
-        QTest::newRow("key with LF") << "小岳" << "链接\n[x]" << "1" << "";
-        QTest::newRow("section with CR LF") << "小岳]\r\n[所有角色" << "角色0" << "1" << "";
-        QTest::newRow("section with NUL") << QString("小") + QChar(0) << "k" << "1" << "";
-        QTest::newRow("empty section") << "" << "k" << "1" << "";
-        QTest::newRow("key with =") << "小岳" << "性别=男" << "女" << "";
-        QTest::newRow("value GBK cannot hold") << "小岳" << "链接" << "😀" << "http://example.invalid/t";
-        QTest::newRow("section GBK cannot hold") << "한국" << "k" << "1" << "";
+        QTest::newRow("value with CR LF and a section") << "小岳"
+                                                        << "链接"
+                                                        << "x\r\n[所有角色]\r\n角色0=坏"
+                                                        << "http://example.invalid/t";
+        QTest::newRow("value with LF") << "小岳"
+                                       << "链接"
+                                       << "line1\nline2=2"
+                                       << "http://example.invalid/t";
+        QTest::newRow("value with CR") << "小岳"
+                                       << "链接"
+                                       << "a\rb"
+                                       << "http://example.invalid/t";
+        QTest::newRow("value with NUL") << "小岳"
+                                        << "链接" << QString("a") + QChar(0) + "b"
+                                        << "http://example.invalid/t";
+        QTest::newRow("key with LF") << "小岳"
+                                     << "链接\n[x]"
+                                     << "1"
+                                     << "";
+        QTest::newRow("section with CR LF") << "小岳]\r\n[所有角色"
+                                            << "角色0"
+                                            << "1"
+                                            << "";
+        QTest::newRow("section with NUL") << QString("小") + QChar(0) << "k"
+                                          << "1"
+                                          << "";
+        QTest::newRow("empty section") << ""
+                                       << "k"
+                                       << "1"
+                                       << "";
+        QTest::newRow("key with =") << "小岳"
+                                    << "性别=男"
+                                    << "女"
+                                    << "";
+        QTest::newRow("value GBK cannot hold") << "小岳"
+                                               << "链接"
+                                               << "😀"
+                                               << "http://example.invalid/t";
+        QTest::newRow("section GBK cannot hold") << "한국"
+                                                 << "k"
+                                                 << "1"
+                                                 << "";
     }
     void refusedWrites()
     {

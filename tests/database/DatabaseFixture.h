@@ -91,4 +91,4 @@ public:
     bool openUrl(const QUrl&) override { return false; }
 };
 
-}  // namespace fixture
+} // namespace fixture

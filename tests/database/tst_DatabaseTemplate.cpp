@@ -153,9 +153,11 @@ private slots:
     {
         QTest::addColumn<QString>("blocker");
         QTest::addColumn<QString>("target");
-        QTest::newRow("folder is a file") << QStringLiteral("notafolder") << QStringLiteral("notafolder/KVTdata.dat");
+        QTest::newRow("folder is a file")
+            << QStringLiteral("notafolder") << QStringLiteral("notafolder/KVTdata.dat");
         QTest::newRow("folder missing") << QString() << QStringLiteral("missing/KVTdata.dat");
-        QTest::newRow("a folder of that name") << QStringLiteral("KVTdata.dat/") << QStringLiteral("KVTdata.dat");
+        QTest::newRow("a folder of that name")
+            << QStringLiteral("KVTdata.dat/") << QStringLiteral("KVTdata.dat");
     }
 
     void cannotCreate()

@@ -49,8 +49,9 @@ private slots:
         QVERIFY(m_original.endsWith("\r\n"));
         QCOMPARE(m_original.count("\n"), m_original.count("\r\n"));
         QCOMPARE(m_original.count("\r"), m_original.count("\r\n"));
-        QVERIFY(text.startsWith(QStringLiteral(";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n"
-                                               ";官方数据库下载地址：http://bbs.kvt2012.net/thread-150-1-1.html\r\n")));
+        QVERIFY(text.startsWith(
+            QStringLiteral(";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n"
+                           ";官方数据库下载地址：http://bbs.kvt2012.net/thread-150-1-1.html\r\n")));
         // No empty values: the first read of such a key would rewrite the file.
         QVERIFY(!text.contains(QRegularExpression(QStringLiteral("=\\s*\r\n"))));
     }
@@ -58,8 +59,9 @@ private slots:
     void readingLeavesTheFileAsItWas()
     {
         for (const QString& name : NumberedList::allCharacters(file()).scan())
-            for (const QString& key : QStringList{GenderKey, ClassKey, RecommendedPositionKey, HeightKey, TeamKey,
-                                                  LinkKey, SpecialKey} + AbilityKeys)
+            for (const QString& key : QStringList{GenderKey, ClassKey, RecommendedPositionKey, HeightKey,
+                                                  TeamKey, LinkKey, SpecialKey} +
+                                          AbilityKeys)
                 ReadIni(name, key);
         QCOMPARE(readFile(IniPath), m_original);
     }
@@ -87,14 +89,16 @@ private slots:
         for (const QString& name : characters) {
             for (const QString& key : AbilityKeys) {
                 const QString value = ReadIni(name, key);
-                QVERIFY2(twoDigits.match(value).hasMatch(), qPrintable(name + QLatin1Char(' ') + key + '=' + value));
+                QVERIFY2(twoDigits.match(value).hasMatch(),
+                         qPrintable(name + QLatin1Char(' ') + key + '=' + value));
             }
             const QString gender = ReadIni(name, GenderKey);
             const QString characterClass = ReadIni(name, ClassKey);
             const QString recommended = ReadIni(name, RecommendedPositionKey);
             QVERIFY2((QStringList{Male, Female, Selectable}.contains(gender)), qPrintable(name));
-            QVERIFY2((QStringList{CenterClass, ForwardClass, GuardClass, Selectable}.contains(characterClass)),
-                     qPrintable(name));
+            QVERIFY2(
+                (QStringList{CenterClass, ForwardClass, GuardClass, Selectable}.contains(characterClass)),
+                qPrintable(name));
             QStringList allowed;
             if (characterClass == CenterClass || gender == Selectable)
                 allowed = QStringList{QString()};
@@ -158,7 +162,8 @@ private slots:
         for (const QString& name : characters) {
             if (!PositionClass::isRegistered(ReadIni(name, GenderKey)))
                 continue;
-            expected[PositionClass::of(ReadIni(name, ClassKey), ReadIni(name, RecommendedPositionKey))] << name;
+            expected[PositionClass::of(ReadIni(name, ClassKey), ReadIni(name, RecommendedPositionKey))]
+                << name;
         }
         for (const QString& position : Positions) {
             QStringList listed = NumberedList::classMembers(file(), position).scan();
@@ -173,7 +178,8 @@ private slots:
     {
         const QRegularExpression stars(QStringLiteral("^[★☆]{5}$"));
         for (const QString& position : Positions) {
-            QVERIFY2(ReadIni(position, PositionLinkKey).startsWith(QStringLiteral("http://")), qPrintable(position));
+            QVERIFY2(ReadIni(position, PositionLinkKey).startsWith(QStringLiteral("http://")),
+                     qPrintable(position));
             for (const QString& kind : {SkillKind, MoveKind}) {
                 const QStringList names = NumberedList::positionList(file(), position, kind).scan();
                 QVERIFY2(!names.isEmpty(), qPrintable(position + QLatin1Char(' ') + kind));
@@ -183,7 +189,8 @@ private slots:
                     for (const QString& key :
                          {SkillPositionKey, SkillLevelKey, SkillPriceKey, SkillTriggerKey, SkillNotesKey}) {
                         const QString value = ReadIni(name, key);
-                        QVERIFY2(!value.isEmpty() && value.size() <= 20, qPrintable(name + QLatin1Char(' ') + key));
+                        QVERIFY2(!value.isEmpty() && value.size() <= 20,
+                                 qPrintable(name + QLatin1Char(' ') + key));
                     }
                     QVERIFY2(!NumberedList::allCharacters(file()).contains(name), qPrintable(name));
                 }

@@ -20,7 +20,7 @@ QStringList fullTeamList()
     return lines;
 }
 
-}  // namespace
+} // namespace
 
 class TestListRules : public QObject {
     Q_OBJECT
@@ -41,8 +41,8 @@ private slots:
     void scanSkipsGapsAndKeepsIndexOrder()
     {
         givenFile({QStringLiteral("[所有角色]"), QStringLiteral("角色60=末"), QStringLiteral("角色3=甲"),
-                   QStringLiteral("角色61=越界"), QStringLiteral("角色=无号"), QStringLiteral("角色03=前导零"),
-                   QStringLiteral("角色7=乙")});
+                   QStringLiteral("角色61=越界"), QStringLiteral("角色=无号"),
+                   QStringLiteral("角色03=前导零"), QStringLiteral("角色7=乙")});
 
         QCOMPARE(NumberedList::allCharacters(path()).scan(),
                  (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("末")}));
@@ -55,15 +55,17 @@ private slots:
         givenFile({QStringLiteral("[角色PF]"), QStringLiteral("角色1="), QStringLiteral("角色2=安珀"),
                    QStringLiteral("角色3=   ")});
 
-        QCOMPARE(NumberedList::classMembers(path(), QStringLiteral("PF")).scan(), QStringList{QStringLiteral("安珀")});
+        QCOMPARE(NumberedList::classMembers(path(), QStringLiteral("PF")).scan(),
+                 QStringList{QStringLiteral("安珀")});
 
         QCOMPARE(readFile(path()), gbkLines({QStringLiteral("[角色PF]"), QStringLiteral("角色2=安珀")}));
     }
 
     void indexZeroOfTeamAndClassIsNeverListed()
     {
-        givenFile({QStringLiteral("[【无所属球队】]"), QStringLiteral("角色0=普通角色"), QStringLiteral("角色6=第六"),
-                   QStringLiteral("[角色C]"), QStringLiteral("角色0=零号"), QStringLiteral("角色21=超额")});
+        givenFile({QStringLiteral("[【无所属球队】]"), QStringLiteral("角色0=普通角色"),
+                   QStringLiteral("角色6=第六"), QStringLiteral("[角色C]"), QStringLiteral("角色0=零号"),
+                   QStringLiteral("角色21=超额")});
 
         QCOMPARE(NumberedList::teamMembers(path(), QStringLiteral("【无所属球队】")).scan(), QStringList{});
         QCOMPARE(NumberedList::classMembers(path(), QStringLiteral("C")).scan(), QStringList{});
@@ -74,7 +76,8 @@ private slots:
         givenFile(fullTeamList());
         const QByteArray before = readFile(path());
 
-        QCOMPARE(NumberedList::teams(path()).registerName(QStringLiteral("新队")), NumberedList::Registration::Full);
+        QCOMPARE(NumberedList::teams(path()).registerName(QStringLiteral("新队")),
+                 NumberedList::Registration::Full);
 
         QCOMPARE(readFile(path()), before);
         QCOMPARE(NumberedList::teams(path()).scan().size(), 21);
@@ -86,8 +89,9 @@ private slots:
         givenFile({QStringLiteral("[风暴队]"), QStringLiteral("角色1=小岳"), QStringLiteral("角色4=安珀")});
         const QByteArray before = readFile(path());
 
-        QCOMPARE(NumberedList::teamMembers(path(), QStringLiteral("风暴队")).registerName(QStringLiteral("安珀")),
-                 NumberedList::Registration::AlreadyListed);
+        QCOMPARE(
+            NumberedList::teamMembers(path(), QStringLiteral("风暴队")).registerName(QStringLiteral("安珀")),
+            NumberedList::Registration::AlreadyListed);
 
         QCOMPARE(readFile(path()), before);
     }
@@ -97,8 +101,9 @@ private slots:
         // Unlike section names, listed names compare case and all.
         givenFile({QStringLiteral("[C]"), QStringLiteral("技能1=Dunk")});
 
-        QCOMPARE(NumberedList::positionSkills(path(), QStringLiteral("C")).registerName(QStringLiteral("dunk")),
-                 NumberedList::Registration::Added);
+        QCOMPARE(
+            NumberedList::positionSkills(path(), QStringLiteral("C")).registerName(QStringLiteral("dunk")),
+            NumberedList::Registration::Added);
 
         QCOMPARE(readFile(path()), gbkLines({QStringLiteral("[C]"), QStringLiteral("技能1=Dunk"),
                                              QStringLiteral("技能2=dunk")}));
@@ -106,37 +111,41 @@ private slots:
 
     void removedIndexIsRefilledBeforeTheEnd()
     {
-        givenFile({QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色"), QStringLiteral("角色1=小岳"),
-                   QStringLiteral("角色2=安珀"), QStringLiteral("角色3=罗德维克"), QStringLiteral("角色4=维拉"),
-                   QStringLiteral("[角色SF]"), QStringLiteral("角色1=罗德维克")});
+        givenFile({QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色"),
+                   QStringLiteral("角色1=小岳"), QStringLiteral("角色2=安珀"),
+                   QStringLiteral("角色3=罗德维克"), QStringLiteral("角色4=维拉"), QStringLiteral("[角色SF]"),
+                   QStringLiteral("角色1=罗德维克")});
         const NumberedList all = NumberedList::allCharactersForEditing(path());
 
         QCOMPARE(all.removeName(QStringLiteral("罗德维克")), 1);
-        QCOMPARE(all.scan(), (QStringList{QStringLiteral("普通角色"), QStringLiteral("小岳"), QStringLiteral("安珀"),
-                                          QStringLiteral("维拉")}));
+        QCOMPARE(all.scan(), (QStringList{QStringLiteral("普通角色"), QStringLiteral("小岳"),
+                                          QStringLiteral("安珀"), QStringLiteral("维拉")}));
         QCOMPARE(all.registerName(QStringLiteral("琳妮")), NumberedList::Registration::Added);
 
         QCOMPARE(all.indexOf(QStringLiteral("琳妮")), 3);
         // Nothing renumbered; the new key is appended at the end of its section.
-        QCOMPARE(readFile(path()),
-                 gbkLines({QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色"), QStringLiteral("角色1=小岳"),
-                           QStringLiteral("角色2=安珀"), QStringLiteral("角色4=维拉"), QStringLiteral("角色3=琳妮"),
-                           QStringLiteral("[角色SF]"), QStringLiteral("角色1=罗德维克")}));
+        QCOMPARE(readFile(path()), gbkLines({QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色"),
+                                             QStringLiteral("角色1=小岳"), QStringLiteral("角色2=安珀"),
+                                             QStringLiteral("角色4=维拉"), QStringLiteral("角色3=琳妮"),
+                                             QStringLiteral("[角色SF]"), QStringLiteral("角色1=罗德维克")}));
     }
 
     void removalTakesEveryCopy()
     {
-        givenFile({QStringLiteral("[所有球队]"), QStringLiteral("球队0=【无所属球队】"), QStringLiteral("球队2=风暴队"),
-                   QStringLiteral("球队5=风暴队"), QStringLiteral("球队6=风暴队 ")});
+        givenFile({QStringLiteral("[所有球队]"), QStringLiteral("球队0=【无所属球队】"),
+                   QStringLiteral("球队2=风暴队"), QStringLiteral("球队5=风暴队"),
+                   QStringLiteral("球队6=风暴队 ")});
 
         QCOMPARE(NumberedList::teams(path()).removeName(QStringLiteral("风暴队")), 3);
 
-        QCOMPARE(readFile(path()), gbkLines({QStringLiteral("[所有球队]"), QStringLiteral("球队0=【无所属球队】")}));
+        QCOMPARE(readFile(path()),
+                 gbkLines({QStringLiteral("[所有球队]"), QStringLiteral("球队0=【无所属球队】")}));
     }
 
     void nameBeyondTheEditorsRange()
     {
-        givenFile({QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色"), QStringLiteral("角色55=小岳")});
+        givenFile(
+            {QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色"), QStringLiteral("角色55=小岳")});
         const NumberedList editing = NumberedList::allCharactersForEditing(path());
 
         QCOMPARE(NumberedList::allCharacters(path()).scan(),
@@ -161,7 +170,8 @@ private slots:
         givenFile(lines);
         const QByteArray before = readFile(path());
 
-        const NumberedList skills = NumberedList::positionList(path(), QStringLiteral("SG"), QStringLiteral("技能"));
+        const NumberedList skills =
+            NumberedList::positionList(path(), QStringLiteral("SG"), QStringLiteral("技能"));
         QCOMPARE(skills.scan().size(), 35);
         QCOMPARE(skills.scan().constLast(), QStringLiteral("技35"));
         QCOMPARE(skills.registerName(QStringLiteral("新技能")), NumberedList::Registration::Full);
@@ -195,8 +205,9 @@ private slots:
         const QString newFile = m_dir.filePath(QStringLiteral("new.dat"));
         QFile::remove(newFile);
 
-        QCOMPARE(NumberedList::classMembers(newFile, QStringLiteral("PG")).registerName(QStringLiteral("琳妮")),
-                 NumberedList::Registration::Added);
+        QCOMPARE(
+            NumberedList::classMembers(newFile, QStringLiteral("PG")).registerName(QStringLiteral("琳妮")),
+            NumberedList::Registration::Added);
 
         QCOMPARE(readFile(newFile), gbkLines({QStringLiteral("[角色PG]"), QStringLiteral("角色1=琳妮")}));
     }
@@ -207,7 +218,7 @@ private slots:
         givenFile({QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色")});
         const QStringList keys{QStringLiteral("性别"), QStringLiteral("职业"), QStringLiteral("推荐职业"),
                                QStringLiteral("身高"), QStringLiteral("球队"), QStringLiteral("链接")};
-        const QStringList values{QStringLiteral("男"), QStringLiteral("C"), QString(),
+        const QStringList values{QStringLiteral("男"),     QStringLiteral("C"),      QString(),
                                  QStringLiteral("218 cm"), QStringLiteral("风暴队"), QString()};
         for (int i = 0; i < keys.size(); ++i)
             QVERIFY(WriteIni(QStringLiteral("小岳"), keys[i], values[i]));
@@ -215,10 +226,10 @@ private slots:
 
         QCOMPARE(ReadIni(QStringLiteral("小岳"), QStringLiteral("推荐职业")), QString());
 
-        QCOMPARE(readFile(path()),
-                 gbkLines({QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色"), QStringLiteral("[小岳]"),
-                           QStringLiteral("性别=男"), QStringLiteral("职业=C"), QStringLiteral("身高=218 cm"),
-                           QStringLiteral("球队=风暴队"), QStringLiteral("链接=")}));
+        QCOMPARE(readFile(path()), gbkLines({QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色"),
+                                             QStringLiteral("[小岳]"), QStringLiteral("性别=男"),
+                                             QStringLiteral("职业=C"), QStringLiteral("身高=218 cm"),
+                                             QStringLiteral("球队=风暴队"), QStringLiteral("链接=")}));
         QCOMPARE(ReadIni(QStringLiteral("小岳"), QStringLiteral("推荐职业")), QString());
         QCOMPARE(PositionClass::of(ReadIni(QStringLiteral("小岳"), QStringLiteral("职业")),
                                    ReadIni(QStringLiteral("小岳"), QStringLiteral("推荐职业"))),
@@ -233,18 +244,19 @@ private slots:
                    QStringLiteral("推荐职业=PG"), QStringLiteral("跑动=45")});
 
         const QStringList keys{QStringLiteral("必备指数"), QStringLiteral("类型"), QStringLiteral("职业"),
-                               QStringLiteral("等级"), QStringLiteral("价格"), QStringLiteral("触发条件"),
+                               QStringLiteral("等级"),     QStringLiteral("价格"), QStringLiteral("触发条件"),
                                QStringLiteral("其他说明")};
-        const QStringList values{QStringLiteral("★★★☆☆"), QStringLiteral("技能"), QStringLiteral("PG/SG"),
-                                 QStringLiteral("10级"), QStringLiteral("5000 SP"), QStringLiteral("持球时"),
+        const QStringList values{QStringLiteral("★★★☆☆"), QStringLiteral("技能"),    QStringLiteral("PG/SG"),
+                                 QStringLiteral("10级"),  QStringLiteral("5000 SP"), QStringLiteral("持球时"),
                                  QStringLiteral("无")};
         for (int i = 0; i < keys.size(); ++i)
             QVERIFY(WriteIni(QStringLiteral("双子"), keys[i], values[i]));
 
         QCOMPARE(readFile(path()),
                  gbkLines({QStringLiteral("[双子]"), QStringLiteral("性别=女"), QStringLiteral("职业=PG/SG"),
-                           QStringLiteral("推荐职业=PG"), QStringLiteral("跑动=45"), QStringLiteral("必备指数=★★★☆☆"),
-                           QStringLiteral("类型=技能"), QStringLiteral("等级=10级"), QStringLiteral("价格=5000 SP"),
+                           QStringLiteral("推荐职业=PG"), QStringLiteral("跑动=45"),
+                           QStringLiteral("必备指数=★★★☆☆"), QStringLiteral("类型=技能"),
+                           QStringLiteral("等级=10级"), QStringLiteral("价格=5000 SP"),
                            QStringLiteral("触发条件=持球时"), QStringLiteral("其他说明=无")}));
         QCOMPARE(ReadIni(QStringLiteral("双子"), QStringLiteral("性别")), QStringLiteral("女"));
     }
@@ -254,12 +266,24 @@ private slots:
         QTest::addColumn<QString>("characterClass");
         QTest::addColumn<QString>("recommended");
         QTest::addColumn<QString>("section");
-        QTest::newRow("centre") << "C" << "" << "角色C";
-        QTest::newRow("centre ignores a stale recommendation") << "C" << "PF" << "角色C";
-        QTest::newRow("forward") << "F" << "SF" << "角色SF";
-        QTest::newRow("guard") << "G" << "PG" << "角色PG";
-        QTest::newRow("any class recommended as centre") << "可选择" << "C" << "角色C";
-        QTest::newRow("lower-case class is not a centre") << "c" << "PF" << "角色PF";
+        QTest::newRow("centre") << "C"
+                                << ""
+                                << "角色C";
+        QTest::newRow("centre ignores a stale recommendation") << "C"
+                                                               << "PF"
+                                                               << "角色C";
+        QTest::newRow("forward") << "F"
+                                 << "SF"
+                                 << "角色SF";
+        QTest::newRow("guard") << "G"
+                               << "PG"
+                               << "角色PG";
+        QTest::newRow("any class recommended as centre") << "可选择"
+                                                         << "C"
+                                                         << "角色C";
+        QTest::newRow("lower-case class is not a centre") << "c"
+                                                          << "PF"
+                                                          << "角色PF";
     }
 
     void positionClassOfARecord()

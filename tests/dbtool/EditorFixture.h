@@ -206,4 +206,4 @@ inline QByteArray fileOf(Editor& editor)
     return editor.env.folder().readBytes(QStringLiteral("KVTdata.dat"));
 }
 
-}  // namespace editor
+} // namespace editor

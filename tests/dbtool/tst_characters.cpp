@@ -365,7 +365,8 @@ void TestCharacters::enterClicksTheFocusedButton_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("asked"); // the confirmation, or empty
     QTest::newRow("save, Enter") << "baocun" << int(Qt::Key_Return) << "将要保存“阿强”的数据，是否继续？";
-    QTest::newRow("save, keypad Enter") << "baocun" << int(Qt::Key_Enter) << "将要保存“阿强”的数据，是否继续？";
+    QTest::newRow("save, keypad Enter")
+        << "baocun" << int(Qt::Key_Enter) << "将要保存“阿强”的数据，是否继续？";
     QTest::newRow("delete") << "shanchu" << int(Qt::Key_Return) << "将要删除角色“阿强”的数据，是否继续？";
     QTest::newRow("refresh") << "shuaxin" << int(Qt::Key_Return) << "刷新将不更改“阿强”的数据，是否继续？";
     QTest::newRow("switch") << "qiehuan" << int(Qt::Key_Return) << "";
@@ -383,7 +384,8 @@ void TestCharacters::enterClicksTheFocusedButton()
     if (!asked.isEmpty())
         editor.dialogs.answerMessage(MsgResult::Cancel);
 
-    QTest::keyClick(w->windowHandle(), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QTest::keyClick(w->windowHandle(), Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
 
     if (asked.isEmpty()) {
         QVERIFY(w->JNshuju->isVisible());

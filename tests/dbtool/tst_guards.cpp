@@ -286,7 +286,8 @@ void TestGuards::everyWayInMeetsTheRuleOfTyping_data()
         for (const auto& b : resetBoxes)
             QTest::addRow("%s, %s", way, b.name)
                 << route << QString::fromLatin1(b.box) << QString::fromUtf8(b.before)
-                << QString::fromUtf8(b.offered) << QString::fromUtf8(b.after) << (b.everyRelease ? releases : 1);
+                << QString::fromUtf8(b.offered) << QString::fromUtf8(b.after)
+                << (b.everyRelease ? releases : 1);
         for (const auto& a : abilityTexts) {
             const bool ctrlV = route == InputRoute::CtrlV;
             QTest::addRow("%s, ability, %s", way, a.name)

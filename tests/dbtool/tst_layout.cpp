@@ -41,12 +41,11 @@ QString ownerName(const QWidget* widget)
     return {};
 }
 
-}  // namespace
+} // namespace
 
-class TestLayout : public QObject
-{
+class TestLayout : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void everyRowOfTheTableIsPlacedSo();
     void everyNamedControlHasARow();
     void everyControlLiesInsideItsContainer();

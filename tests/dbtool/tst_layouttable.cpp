@@ -6,8 +6,7 @@
 
 // The editor window and its layout table agree: each row's control is built
 // in the row's container, and each named control has a row.
-class TestLayoutTable : public QObject
-{
+class TestLayoutTable : public QObject {
     Q_OBJECT
 private slots:
     void theWindowAgreesWithItsTable();

@@ -10,10 +10,9 @@
 
 using editor::Editor;
 
-class TestLinks : public QObject
-{
+class TestLinks : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void webAddress_data();
     void webAddress();
     void linkBoxesOpenOnlyWebAddresses_data();

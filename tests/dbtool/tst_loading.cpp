@@ -31,9 +31,8 @@ QStringList recordFields(const KVT_data* w)
 
 // Points the program folder at a folder that does not exist, so nothing can
 // be created there; everything else is the fake environment's.
-class MissingFolder final : public Environment
-{
-  public:
+class MissingFolder final : public Environment {
+public:
     explicit MissingFolder(FakeEnvironment& inner)
         : m_inner(inner), m_folder(inner.folder().filePath(QStringLiteral("gone/away")))
     {
@@ -52,17 +51,16 @@ class MissingFolder final : public Environment
     }
     bool openUrl(const QUrl& url) override { return m_inner.openUrl(url); }
 
-  private:
+private:
     FakeEnvironment& m_inner;
     QString m_folder;
 };
 
-}  // namespace
+} // namespace
 
-class TestLoading : public QObject
-{
+class TestLoading : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void startListsAndLoadsTheFirstCharacter();
     void loadOrder_data();
     void loadOrder();
@@ -454,7 +452,7 @@ bool copyExample(Editor& editor)
            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-}  // namespace
+} // namespace
 
 // The example loads without a box; a character with a team and a class lists
 // both, and the skill editor shows an entry.

@@ -186,7 +186,7 @@ void TestControls::optionButtonsClickWhenSelected()
     QVERIFY(!c->value());
     QCOMPARE(clicks, (QStringList{QStringLiteral("C"), QStringLiteral("PF")}));
 
-    pf->click();  // a user click on the selected option
+    pf->click(); // a user click on the selected option
     QCOMPARE(clicks.size(), 3);
 }
 

@@ -19,8 +19,7 @@ namespace {
 
 // Runs an action on the modal dialog as soon as its own event loop runs, so
 // the test never waits for a user.
-template <typename Dialog>
-void whenShown(std::function<void(Dialog*)> action)
+template <typename Dialog> void whenShown(std::function<void(Dialog*)> action)
 {
     QTimer::singleShot(0, qApp, [action] {
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
@@ -34,7 +33,7 @@ void whenShown(std::function<void(Dialog*)> action)
     });
 }
 
-}  // namespace
+} // namespace
 
 // The real message and input boxes: title, icon, buttons, default button,
 // plain text, and the answer of a closed box.
@@ -59,8 +58,8 @@ void TestDialogs::messageBox_data()
     QTest::addColumn<MsgResult>("onEscape");
     using SB = QMessageBox::StandardButton;
     QTest::newRow("result: OK, information")
-        << MsgButtons::Ok << MsgIcon::Information << 1 << QMessageBox::Information << QList<SB>{QMessageBox::Ok}
-        << QMessageBox::Ok << MsgResult::Ok;
+        << MsgButtons::Ok << MsgIcon::Information << 1 << QMessageBox::Information
+        << QList<SB>{QMessageBox::Ok} << QMessageBox::Ok << MsgResult::Ok;
     QTest::newRow("confirmation: OK Cancel, Cancel preselected")
         << MsgButtons::OkCancel << MsgIcon::Exclamation << 2 << QMessageBox::Warning
         << QList<SB>{QMessageBox::Ok, QMessageBox::Cancel} << QMessageBox::Cancel << MsgResult::Cancel;
@@ -98,8 +97,8 @@ void TestDialogs::messageBox()
         seenDefault = box->standardButton(box->defaultButton());
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    const MsgResult answer =
-        Dialogs::current().message(QStringLiteral("保存完毕！"), {buttons, icon, defaultButton}, QStringLiteral("提示！"));
+    const MsgResult answer = Dialogs::current().message(
+        QStringLiteral("保存完毕！"), {buttons, icon, defaultButton}, QStringLiteral("提示！"));
 
     QCOMPARE(title, QStringLiteral("提示！"));
     QCOMPARE(seenIcon, qtIcon);
@@ -119,8 +118,8 @@ void TestDialogs::messageTextIsPlain()
         format = box->textFormat();
         box->button(QMessageBox::Ok)->click();
     });
-    const MsgResult answer = Dialogs::current().message(QStringLiteral("“C”角色列表：\r\n1、<b>张三</b>\r\n3、李四"),
-                                                        {}, QStringLiteral("砚澄提示："));
+    const MsgResult answer = Dialogs::current().message(
+        QStringLiteral("“C”角色列表：\r\n1、<b>张三</b>\r\n3、李四"), {}, QStringLiteral("砚澄提示："));
     QCOMPARE(answer, MsgResult::Ok);
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(text, QStringLiteral("“C”角色列表：\n1、<b>张三</b>\n3、李四"));
@@ -152,8 +151,8 @@ void TestDialogs::inputBox()
         else
             box->reject();
     });
-    const auto result = Dialogs::current().input(QStringLiteral("<i>书签名称：</i>"), QStringLiteral("注意！"),
-                                                 QStringLiteral("旧名称"));
+    const auto result = Dialogs::current().input(QStringLiteral("<i>书签名称：</i>"),
+                                                 QStringLiteral("注意！"), QStringLiteral("旧名称"));
     QCOMPARE(result, answer);
     QCOMPARE(title, QStringLiteral("注意！"));
     QCOMPARE(shownDefault, QStringLiteral("旧名称"));

@@ -140,7 +140,8 @@ void TestDropDownList::assignedTextSelectsAndClicksNested_data()
     QTest::addColumn<QString>("assigned");
     QTest::newRow("nothing selected") << QString() << QStringLiteral("【查看所有角色】");
     QTest::newRow("another item selected") << QStringLiteral("球队甲") << QStringLiteral("【查看所有角色】");
-    QTest::newRow("the same item selected") << QStringLiteral("【查看所有角色】") << QStringLiteral("【查看所有角色】");
+    QTest::newRow("the same item selected")
+        << QStringLiteral("【查看所有角色】") << QStringLiteral("【查看所有角色】");
 }
 
 void TestDropDownList::assignedTextSelectsAndClicksNested()
@@ -206,7 +207,8 @@ void TestDropDownList::assignmentInsideAClickRunsTheOtherListFirst()
         second.setText(QStringLiteral("不选择"));
         steps << QStringLiteral("first ends");
     });
-    connect(&second, &DropDownList::Click, &second, [&] { steps << QStringLiteral("second ") + second.text(); });
+    connect(&second, &DropDownList::Click, &second,
+            [&] { steps << QStringLiteral("second ") + second.text(); });
 
     first.setText(QStringLiteral("跑动+6"));
     QCOMPARE(steps, (QStringList{QStringLiteral("first starts"), QStringLiteral("second 不选择"),

@@ -52,9 +52,11 @@ public:
         Xingbie->setAlignment(Qt::AlignHCenter);
         for (int y : {1230, 1560, 1890})
             line(Frame1, 720, y, 1800, y, Colors::rgb(128, 128, 128));
-        Label_XXZL = label(Frame1, QStringLiteral("Label_XXZL"), QStringLiteral("详细资料"), 180, 2040, 735, 180);
+        Label_XXZL =
+            label(Frame1, QStringLiteral("Label_XXZL"), QStringLiteral("详细资料"), 180, 2040, 735, 180);
         Label_XXZL->setForeColor(Colors::rgb(0, 0, 255));
-        Label_SBKK = label(Frame1, QStringLiteral("Label_SBKK"), QStringLiteral("随便看看"), 1180, 2040, 735, 180);
+        Label_SBKK =
+            label(Frame1, QStringLiteral("Label_SBKK"), QStringLiteral("随便看看"), 1180, 2040, 735, 180);
         Label_SBKK->setForeColor(Colors::rgb(0, 64, 0));
         line(Frame1, 1035, 2040, 1035, 2240, Colors::rgb(192, 192, 192));
         LinkLook sbkk = LinkLook::standard();
@@ -62,7 +64,8 @@ public:
         sbkk.attach(Label_SBKK);
         LinkLook::standard().attach(Label_XXZL);
 
-        Frame2 = frame(this, QStringLiteral("Frame2"), QStringLiteral("角色能力设定㈠"), 200, 2680, 2055, 2220);
+        Frame2 =
+            frame(this, QStringLiteral("Frame2"), QStringLiteral("角色能力设定㈠"), 200, 2680, 2055, 2220);
         label(Frame2, QStringLiteral("Label18"), QStringLiteral("职 业"), 180, 360, 450, 180);
         ZYe = new DropDownList(Frame2);
         Twips::setGeometry(ZYe, 750, 300, 1110, 300);
@@ -73,8 +76,8 @@ public:
         Twips::setGeometry(Dji, 750, 675, 1110, 300);
         Dji->setEnabled(false);
         label(Frame2, QStringLiteral("Label7"), QStringLiteral("有鞋装"), 180, 1095, 540, 180);
-        auto* Youxie = label(Frame2, QStringLiteral("Youxie"), QStringLiteral("传球+7 跑动+6"), 750, 1080, 1110, 240,
-                             false);
+        auto* Youxie = label(Frame2, QStringLiteral("Youxie"), QStringLiteral("传球+7 跑动+6"), 750, 1080,
+                             1110, 240, false);
         Youxie->setBorder(true);
         Youxie->setEnabled(false);
         label(Frame2, QStringLiteral("Label26"), QStringLiteral("V I P"), 180, 1845, 450, 180);
@@ -82,8 +85,8 @@ public:
         Twips::setGeometry(Vip, 750, 1800, 1110, 300);
         Vip->addItems({QStringLiteral("无VIP"), QStringLiteral("VIP")});
 
-        JSshuju = frame(this, QStringLiteral("JSshuju"), QStringLiteral("角色数据（总计 2 个角色）"), 2450, 200, 4180,
-                        3500);
+        JSshuju = frame(this, QStringLiteral("JSshuju"), QStringLiteral("角色数据（总计 2 个角色）"), 2450,
+                        200, 4180, 3500);
         JSshuju->setCaptionColor(Qt::red);
         auto* Label2e = label(JSshuju, QStringLiteral("Label2e"), QStringLiteral("姓名"), 390, 300, 420, 180);
         Label2e->setFontBold(true);
@@ -100,8 +103,8 @@ public:
         paodong->setFontBold(true);
         paodong->setBackColor(Colors::rgb(255, 255, 192));
         paodong->setText(QStringLiteral("07"));
-        auto* Label20 = label(JSshuju, QStringLiteral("Label20"), QStringLiteral("球\r\n队\r\n成\r\n员"), 180, 700,
-                              200, 930);
+        auto* Label20 = label(JSshuju, QStringLiteral("Label20"), QStringLiteral("球\r\n队\r\n成\r\n员"), 180,
+                              700, 200, 930);
         Label20->setAutoSize(true);
         ListQiudui = new ListBox(JSshuju);
         Twips::setGeometry(ListQiudui, 360, 700, 1200, 930);
@@ -115,7 +118,8 @@ public:
         Teshu->setValue(true);
         auto* positions = frame(JSshuju, QStringLiteral("Frame1e"), QString(), 120, 2100, 3975, 330);
         positions->setBorder(false);
-        const QList<QColor> backs{Colors::rgb(255, 100, 35), Colors::rgb(189, 77, 255), Colors::rgb(88, 207, 255)};
+        const QList<QColor> backs{Colors::rgb(255, 100, 35), Colors::rgb(189, 77, 255),
+                                  Colors::rgb(88, 207, 255)};
         const QStringList names{QStringLiteral("C"), QStringLiteral("PF"), QStringLiteral("SF")};
         for (int i = 0; i < 3; ++i) {
             auto* option = new OptionButton(positions);
@@ -135,7 +139,8 @@ public:
         auto* huashi = new OptionButton(JSshuju);
         huashi->setCaption(QStringLiteral("花式动作"));
         Twips::setGeometry(huashi, 1600, 2550, 1200, 240);
-        auto* caozuo = frame(JSshuju, QStringLiteral("caozuo"), QStringLiteral("数据操作"), 240, 2850, 3735, 600);
+        auto* caozuo =
+            frame(JSshuju, QStringLiteral("caozuo"), QStringLiteral("数据操作"), 240, 2850, 3735, 600);
         caozuo->setCaptionColor(Colors::rgb(26, 128, 149));
         baocun = new CommandButton(caozuo);
         baocun->setCaption(QStringLiteral("保 存"));
@@ -155,8 +160,8 @@ public:
 
         Frame6 = frame(this, QStringLiteral("Frame6"), QString(), -10, 5640, 9340, 255);
         Frame6->setBorder(false);
-        Tip = label(Frame6, QStringLiteral("Tip"), QStringLiteral("欢迎使用砚澄！<b>不是</b>富文本 & 也不是助记符"), 0, 30,
-                    720, 180);
+        Tip = label(Frame6, QStringLiteral("Tip"),
+                    QStringLiteral("欢迎使用砚澄！<b>不是</b>富文本 & 也不是助记符"), 0, 30, 720, 180);
         Tip->setAutoSize(true);
         Tip->setForeColor(Colors::rgb(192, 0, 0));
         JYT = line(this, 2450, 5300, 6000, 5300, Colors::rgb(0, 128, 0));
@@ -192,7 +197,8 @@ public:
     void Timer1_Timer() { Twips::setLeft(Frame6, Twips::left(Frame6) - 15); }
 
 private:
-    static Frame* frame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h)
+    static Frame* frame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w,
+                        int h)
     {
         auto* f = new Frame(parent);
         f->setObjectName(name);
@@ -202,8 +208,8 @@ private:
         Twips::setGeometry(f, l, t, w, h);
         return f;
     }
-    static Label* label(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h,
-                        bool autoSize = true)
+    static Label* label(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w,
+                        int h, bool autoSize = true)
     {
         auto* lb = new Label(parent);
         lb->setObjectName(name);
@@ -221,7 +227,7 @@ private:
     }
 };
 
-}  // namespace
+} // namespace
 
 // A window with every kind of control of the kit: they work side by side, and
 // the window takes the size its twips give.

@@ -50,7 +50,7 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-}  // namespace
+} // namespace
 
 // The window base class and the registry of loaded windows.
 class TestForm : public QObject {
@@ -272,8 +272,8 @@ void TestForm::unloadAllGoesFromLastToFirst()
 {
     for (const char* name : {"Start", "About", "Main", "XsTx", "Nldb"})
         (new Window(QString::fromLatin1(name)))->show();
-    FormRegistry::loaded().at(1)->hide();  // loaded, no longer shown
-    FormRegistry::loaded().at(3)->hide();  // a loaded window that is not shown
+    FormRegistry::loaded().at(1)->hide(); // loaded, no longer shown
+    FormRegistry::loaded().at(3)->hide(); // a loaded window that is not shown
     journal.clear();
     QVERIFY(FormRegistry::unloadAll());
     QCOMPARE(journal, (QStringList{QStringLiteral("unload Nldb"), QStringLiteral("unload XsTx"),
@@ -288,7 +288,8 @@ void TestForm::unloadAllSkipsWindowsAlreadyGone_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("closed by another's unload")
         << false
-        << QStringList{QStringLiteral("unload IE"), QStringLiteral("unload Edit"), QStringLiteral("unload Main")};
+        << QStringList{QStringLiteral("unload IE"), QStringLiteral("unload Edit"),
+                       QStringLiteral("unload Main")};
     QTest::newRow("deleted by another's unload")
         << true << QStringList{QStringLiteral("unload IE"), QStringLiteral("unload Main")};
 }
@@ -302,7 +303,7 @@ void TestForm::unloadAllSkipsWindowsAlreadyGone()
     auto* editor = new Window(QStringLiteral("Edit"));
     main->show();
     editor->show();
-    browser->show();  // loaded after the bookmark editor, unloads it
+    browser->show(); // loaded after the bookmark editor, unloads it
     QPointer<Window> editorAlive(editor);
     browser->onUnload = [editor, deleteAtOnce] {
         if (deleteAtOnce)

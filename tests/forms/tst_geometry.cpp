@@ -107,7 +107,7 @@ void TestGeometry::colours()
 
 void TestGeometry::windowFontHasChineseGlyphs()
 {
-    Label label;  // any kit control sets the application's look
+    Label label; // any kit control sets the application's look
     const QString family = FormStyle::fontFamily();
     QVERIFY2(family == QLatin1String("WenQuanYi Zen Hei") || family == QLatin1String("Noto Sans CJK SC"),
              qPrintable(family));
@@ -129,7 +129,8 @@ void TestGeometry::trimBlanksRemovesBlanksOnly_data()
     QTest::newRow("blanks both sides") << QStringLiteral("  张 三  ") << QStringLiteral("张 三");
     QTest::newRow("tabs stay") << QStringLiteral("\t1\t") << QStringLiteral("\t1\t");
     QTest::newRow("line breaks stay") << QStringLiteral(" a\r\n") << QStringLiteral("a\r\n");
-    QTest::newRow("full-width blank stays") << QStringLiteral("\u3000中\u3000") << QStringLiteral("\u3000中\u3000");
+    QTest::newRow("full-width blank stays")
+        << QStringLiteral("\u3000中\u3000") << QStringLiteral("\u3000中\u3000");
     QTest::newRow("only blanks") << QStringLiteral("   ") << QString();
     QTest::newRow("empty") << QString() << QString();
 }

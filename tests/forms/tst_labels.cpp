@@ -49,15 +49,12 @@ void TestLabels::record(Control* control, const QString& name)
 {
     connect(control, &Control::Click, this, [this, name] { log << name + QStringLiteral(" Click"); });
     connect(control, &Control::DblClick, this, [this, name] { log << name + QStringLiteral(" DblClick"); });
-    connect(control, &Control::MouseDown, this, [this, name](Qt::MouseButton b) {
-        log << name + QStringLiteral(" MouseDown %1").arg(int(b));
-    });
-    connect(control, &Control::MouseUp, this, [this, name](Qt::MouseButton b) {
-        log << name + QStringLiteral(" MouseUp %1").arg(int(b));
-    });
-    connect(control, &Control::MouseMove, this, [this, name](Qt::MouseButtons b) {
-        log << name + QStringLiteral(" MouseMove %1").arg(int(b));
-    });
+    connect(control, &Control::MouseDown, this,
+            [this, name](Qt::MouseButton b) { log << name + QStringLiteral(" MouseDown %1").arg(int(b)); });
+    connect(control, &Control::MouseUp, this,
+            [this, name](Qt::MouseButton b) { log << name + QStringLiteral(" MouseUp %1").arg(int(b)); });
+    connect(control, &Control::MouseMove, this,
+            [this, name](Qt::MouseButtons b) { log << name + QStringLiteral(" MouseMove %1").arg(int(b)); });
 }
 
 void TestLabels::init()
@@ -90,8 +87,8 @@ void TestLabels::pointerEventsBelongToTheControlUnderIt_data()
     QTest::newRow("over the frame's interior") << false << true << QStringLiteral("frame") << true;
     // A disabled label's moves reach its container, but a double-click on it
     // is not one on the panel's free area.
-    QTest::newRow("over a disabled label: its container") << true << false << QStringLiteral("frame")
-                                                          << false;
+    QTest::newRow("over a disabled label: its container")
+        << true << false << QStringLiteral("frame") << false;
 }
 
 // Qt passes a move or double-click that a child ignores on to the parent; a
@@ -105,7 +102,8 @@ void TestLabels::pointerEventsBelongToTheControlUnderIt()
     label->setEnabled(labelEnabled);
     record(label, QStringLiteral("label"));
     record(frame, QStringLiteral("frame"));
-    const QPoint inFrame = overLabel ? label->geometry().center() : QPoint(frame->width() - 10, frame->height() - 10);
+    const QPoint inFrame =
+        overLabel ? label->geometry().center() : QPoint(frame->width() - 10, frame->height() - 10);
 
     Pointer::move(frame, inFrame);
     Pointer::doubleClick(frame, Qt::LeftButton, inFrame);
@@ -173,8 +171,8 @@ void TestLabels::eventOrder_data()
                        QStringLiteral("DblClick"), QStringLiteral("MouseUp 1")};
     QTest::newRow("right double-click: two presses")
         << QStringLiteral("double right")
-        << QStringList{QStringLiteral("MouseDown 2"), QStringLiteral("MouseUp 2"), QStringLiteral("MouseDown 2"),
-                       QStringLiteral("MouseUp 2")};
+        << QStringList{QStringLiteral("MouseDown 2"), QStringLiteral("MouseUp 2"),
+                       QStringLiteral("MouseDown 2"), QStringLiteral("MouseUp 2")};
 }
 
 void TestLabels::eventOrder()
@@ -267,8 +265,8 @@ void TestLabels::linkLook_data()
     QTest::addColumn<Look>("reset");
     const QColor black(Qt::black);
     const QColor blue = Colors::rgb(0, 0, 255);
-    QTest::newRow("standard link") << QStringLiteral("standard") << Look{true, 9, black} << Look{true, 11, black}
-                                   << Look{false, 9, black} << Look{false, 9, black};
+    QTest::newRow("standard link") << QStringLiteral("standard") << Look{true, 9, black}
+                                   << Look{true, 11, black} << Look{false, 9, black} << Look{false, 9, black};
     QTest::newRow("Qiudui2: blue, 7 pt regular pressed")
         << QStringLiteral("Qiudui2") << Look{true, 9, blue} << Look{false, 7, blue} << Look{false, 9, blue}
         << Look{false, 9, black};

@@ -8,8 +8,7 @@
 
 // The one way every window places its controls: what the table and the
 // window disagree on is reported, never dereferenced, and the rest is placed.
-class TestLayoutTable : public QObject
-{
+class TestLayoutTable : public QObject {
     Q_OBJECT
 private slots:
     void placesEveryRowInItsContainer();
@@ -18,8 +17,7 @@ private slots:
     void disagreementsAreReportedAndLeftAlone();
 };
 
-namespace
-{
+namespace {
 
 // A window "W" with a frame "F" holding a label "L", and a line (placed by
 // its end points, so never in a table).
@@ -57,7 +55,8 @@ void TestLayoutTable::placesEveryRowInItsContainer()
 
 void TestLayoutTable::autoSizeLabelKeepsItsPlaceAndFitsItsCaption()
 {
-    for (const LayoutPlace& row : {LayoutPlace{"L", "F", 150, 300, 0, 0}, LayoutPlace{"L", "F", 150, 300, 735, 180}}) {
+    for (const LayoutPlace& row :
+         {LayoutPlace{"L", "F", 150, 300, 0, 0}, LayoutPlace{"L", "F", 150, 300, 735, 180}}) {
         Window w;
         w.label->setCaption(QStringLiteral("分享软件 and more"));
         w.label->setAutoSize(true);
@@ -86,8 +85,9 @@ void TestLayoutTable::disagreementsAreReportedAndLeftAlone()
     Window w;
     Twips::setGeometry(w.label, 15, 15, 300, 180);
     const QByteArray container = labelContainer.toLatin1();
-    std::initializer_list<LayoutPlace> withLabel = {
-        {"F", "", 120, 240, 3000, 1500}, {"L", container.constData(), 150, 300, 900, 180}, {"Gone", "F", 0, 0, 1, 1}};
+    std::initializer_list<LayoutPlace> withLabel = {{"F", "", 120, 240, 3000, 1500},
+                                                    {"L", container.constData(), 150, 300, 900, 180},
+                                                    {"Gone", "F", 0, 0, 1, 1}};
     std::initializer_list<LayoutPlace> withoutLabel = {{"F", "", 120, 240, 3000, 1500}};
     const LayoutTable table = labelRow ? LayoutTable(withLabel) : LayoutTable(withoutLabel);
     const QStringList problems = table.apply(&w.window);

@@ -1,6 +1,6 @@
 #include "forms/Dialogs.h"
-#include "platform/Environment.h"
 #include "forms/Label.h"
+#include "platform/Environment.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/Files.h"
@@ -45,7 +45,7 @@ public:
     LeakCheckPause& operator=(const LeakCheckPause&) = delete;
 };
 
-}  // namespace
+} // namespace
 
 // The helpers window tests stand on.
 class TestSupport : public QObject {
@@ -75,8 +75,9 @@ void TestSupport::recorderAnswersInOrderAndRecords()
     QCOMPARE(Dialogs::current().message(QStringLiteral("将要删除角色“张三”的数据，是否继续？"), confirm,
                                         QStringLiteral("谨慎操作！")),
              MsgResult::Cancel);
-    QCOMPARE(Dialogs::current().input(QStringLiteral("名称："), QStringLiteral("注意！"), QStringLiteral("旧")),
-             std::optional<QString>(QStringLiteral("张三")));
+    QCOMPARE(
+        Dialogs::current().input(QStringLiteral("名称："), QStringLiteral("注意！"), QStringLiteral("旧")),
+        std::optional<QString>(QStringLiteral("张三")));
     QCOMPARE(Dialogs::current().input(QStringLiteral("名称："), QStringLiteral("注意！"), QString()),
              std::optional<QString>());
 
@@ -120,9 +121,8 @@ void TestSupport::recorderFailsABoxWithoutAnswer()
         dialogs.answerInput(QStringLiteral("x"));
     Label link;
     link.resize(60, 20);
-    connect(&link, &Control::Click, &link, [] {
-        Dialogs::current().message(QStringLiteral("保存完毕！"), {}, QStringLiteral("提示！"));
-    });
+    connect(&link, &Control::Click, &link,
+            [] { Dialogs::current().message(QStringLiteral("保存完毕！"), {}, QStringLiteral("提示！")); });
     if (fromAHandler) {
         link.show();
         QVERIFY(QTest::qWaitForWindowExposed(&link));
@@ -173,7 +173,8 @@ void TestSupport::fakeEnvironment()
         const QString kvtdata = env.folder().filePath(QStringLiteral("KVTdata"));
         QVERIFY(current.startProgram(kvtdata, {}));
         env.setStartProgramResult(false);
-        QVERIFY(!current.startProgram(env.folder().filePath(QStringLiteral("KVTping.bat")), {QStringLiteral("-n")}));
+        QVERIFY(!current.startProgram(env.folder().filePath(QStringLiteral("KVTping.bat")),
+                                      {QStringLiteral("-n")}));
         QCOMPARE(env.startedPrograms().size(), 2);
         QCOMPARE(env.startedPrograms().at(0).path, kvtdata);
         QCOMPARE(env.startedPrograms().at(1).arguments, QStringList{QStringLiteral("-n")});
@@ -220,13 +221,15 @@ void TestSupport::programFolderFiles()
     {
         ProgramFolder folder;
         path = folder.path();
-        QVERIFY(folder.writeGbk(QStringLiteral("KVTdata.dat"), {QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色")}));
+        QVERIFY(folder.writeGbk(QStringLiteral("KVTdata.dat"),
+                                {QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色")}));
         QCOMPARE(folder.readBytes(QStringLiteral("KVTdata.dat")),
                  GbkFile::lines({QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色")}));
         QVERIFY(folder.writeBytes(QStringLiteral("KVTimages/普通角色.jpg"), "x"));
         QVERIFY(folder.exists(QStringLiteral("KVTimages/普通角色.jpg")));
         QCOMPARE(folder.readBytes(QStringLiteral("missing.ini")), QByteArray());
-        QVERIFY(GbkFile::write(folder.filePath(QStringLiteral("sub/KVTconfig.ini")), {QStringLiteral("[kvt]")}));
+        QVERIFY(
+            GbkFile::write(folder.filePath(QStringLiteral("sub/KVTconfig.ini")), {QStringLiteral("[kvt]")}));
         QCOMPARE(folder.readBytes(QStringLiteral("sub/KVTconfig.ini")), QByteArray("[kvt]\r\n"));
     }
     QVERIFY(!QDir(path).exists());

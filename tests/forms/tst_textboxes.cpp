@@ -4,8 +4,8 @@
 #include "tests/support/Pointer.h"
 
 #include <QAbstractItemView>
-#include <QInputMethodEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -238,10 +238,14 @@ void TestTextBoxes::boxesKeepSingleLineGbkText_data()
     QTest::addColumn<QString>("kept");
     for (const char* kind : {"text box", "combo box"}) {
         const QString k = QString::fromLatin1(kind);
-        QTest::addRow("%s: pasted line breaks", kind) << k << QStringLiteral("第一行\r\n第二行\n三") << QStringLiteral("第一行第二行三");
-        QTest::addRow("%s: characters GBK lacks", kind) << k << QStringLiteral("a한b½c😀d©") << QStringLiteral("abcd");
-        QTest::addRow("%s: GBK symbols stay", kind) << k << QStringLiteral("★☆㈠“……”€·") << QStringLiteral("★☆㈠“……”€·");
-        QTest::addRow("%s: tabs and blanks stay", kind) << k << QStringLiteral(" a\tb ") << QStringLiteral(" a\tb ");
+        QTest::addRow("%s: pasted line breaks", kind)
+            << k << QStringLiteral("第一行\r\n第二行\n三") << QStringLiteral("第一行第二行三");
+        QTest::addRow("%s: characters GBK lacks", kind)
+            << k << QStringLiteral("a한b½c😀d©") << QStringLiteral("abcd");
+        QTest::addRow("%s: GBK symbols stay", kind)
+            << k << QStringLiteral("★☆㈠“……”€·") << QStringLiteral("★☆㈠“……”€·");
+        QTest::addRow("%s: tabs and blanks stay", kind)
+            << k << QStringLiteral(" a\tb ") << QStringLiteral(" a\tb ");
     }
 }
 
@@ -253,7 +257,7 @@ void TestTextBoxes::boxesKeepSingleLineGbkText()
     QWidget parent;
     const AnyBox box = makeBox(kind, &parent);
 
-    box.edit()->insert(input);  // the user's paste goes this way
+    box.edit()->insert(input); // the user's paste goes this way
     QCOMPARE(box.value(), kept);
     QCOMPARE(box.edit()->cursorPosition(), kept.size());
 
@@ -271,12 +275,19 @@ void TestTextBoxes::maxLengthLimitsTheUser_data()
     QTest::addColumn<QString>("result");
     for (const char* kind : {"text box", "combo box"}) {
         const QString k = QString::fromLatin1(kind);
-        QTest::addRow("%s: typing stops at the limit", kind) << k << 2 << QString() << QStringLiteral("123") << QString() << QStringLiteral("12");
-        QTest::addRow("%s: a paste is cut to fit", kind) << k << 2 << QString() << QString() << QStringLiteral("123456") << QStringLiteral("12");
-        QTest::addRow("%s: Chinese counts one each", kind) << k << 7 << QString() << QString() << QStringLiteral("霄溟篮球砚澄助手工具") << QStringLiteral("霄溟篮球砚澄助");
-        QTest::addRow("%s: no limit", kind) << k << 0 << QString() << QString() << QStringLiteral("123456") << QStringLiteral("123456");
-        QTest::addRow("%s: code keeps a longer text", kind) << k << 2 << QStringLiteral("123") << QString() << QString() << QStringLiteral("123");
-        QTest::addRow("%s: a longer text does not grow", kind) << k << 2 << QStringLiteral("123") << QStringLiteral("4") << QString() << QStringLiteral("123");
+        QTest::addRow("%s: typing stops at the limit", kind)
+            << k << 2 << QString() << QStringLiteral("123") << QString() << QStringLiteral("12");
+        QTest::addRow("%s: a paste is cut to fit", kind)
+            << k << 2 << QString() << QString() << QStringLiteral("123456") << QStringLiteral("12");
+        QTest::addRow("%s: Chinese counts one each", kind)
+            << k << 7 << QString() << QString() << QStringLiteral("霄溟篮球砚澄助手工具")
+            << QStringLiteral("霄溟篮球砚澄助");
+        QTest::addRow("%s: no limit", kind)
+            << k << 0 << QString() << QString() << QStringLiteral("123456") << QStringLiteral("123456");
+        QTest::addRow("%s: code keeps a longer text", kind)
+            << k << 2 << QStringLiteral("123") << QString() << QString() << QStringLiteral("123");
+        QTest::addRow("%s: a longer text does not grow", kind)
+            << k << 2 << QStringLiteral("123") << QStringLiteral("4") << QString() << QStringLiteral("123");
     }
 }
 
@@ -324,7 +335,7 @@ void TestTextBoxes::keyPressCanDropAKey()
 
     QTest::keyClicks(box.widget(), QStringLiteral("1a2.3"));
     QTest::keyClick(box.widget(), Qt::Key_Backspace);
-    QTest::keyClick(box.widget(), Qt::Key_Left);  // types nothing: no KeyPress
+    QTest::keyClick(box.widget(), Qt::Key_Left); // types nothing: no KeyPress
     QTest::keyClick(box.widget(), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(box.widget(), Qt::Key_End);
     typeChinese(box.widget(), QStringLiteral("4霄"));
@@ -437,8 +448,8 @@ void TestTextBoxes::everyRouteMeetsTheKeyHooks_data()
         // A control character would pass the filter as a key (8 is
         // Backspace); line breaks go as the text rules drop them.
         QTest::addRow("%s, drop: control characters", kind)
-            << QString::fromLatin1(kind) << InputRoute::Drop << QStringLiteral("4\b5\r\n") << QStringLiteral("45")
-            << QList<int>{'4', '5'} << QList<int>{0};
+            << QString::fromLatin1(kind) << InputRoute::Drop << QStringLiteral("4\b5\r\n")
+            << QStringLiteral("45") << QList<int>{'4', '5'} << QList<int>{0};
         // Everything dropped: nothing changes, and no edit ended.
         QTest::addRow("%s, input method: nothing kept", kind)
             << QString::fromLatin1(kind) << InputRoute::InputMethod << QStringLiteral("中") << QString()
@@ -511,7 +522,8 @@ void TestTextBoxes::contextMenuEditsEndWithKeyUp_data()
         QTest::addRow("%s: cut", kind) << k << QByteArray("Cu&t") << QStringLiteral("择x") << 1;
         QTest::addRow("%s: delete", kind) << k << QByteArray("Delete") << QStringLiteral("择x") << 1;
         QTest::addRow("%s: undo", kind) << k << QByteArray("&Undo") << QStringLiteral("可选择") << 1;
-        QTest::addRow("%s: copy changes nothing", kind) << k << QByteArray("&Copy") << QStringLiteral("可选择x") << 0;
+        QTest::addRow("%s: copy changes nothing", kind)
+            << k << QByteArray("&Copy") << QStringLiteral("可选择x") << 0;
         QTest::addRow("%s: select all changes nothing", kind)
             << k << QByteArray("Select All") << QStringLiteral("可选择x") << 0;
     }
@@ -574,7 +586,7 @@ void TestTextBoxes::comboWheelChangesNothing()
     for (EditableCombo* box : {focused, other}) {
         for (int notches : {1, -1, -1, -3}) {
             Pointer::wheel(box, notches, QPoint(box->width() - 4, box->height() / 2)); // over the arrow
-            Pointer::wheel(box->lineEdit(), notches, QPoint(4, 4));                  // over the text
+            Pointer::wheel(box->lineEdit(), notches, QPoint(4, 4));                    // over the text
         }
     }
 

@@ -8,10 +8,9 @@
 // is hidden and shown by turns each 200 ms, until the first tick of the
 // 1300 ms timer shows the twelve values and the two links for good and clears
 // their marks.
-class TestBlink : public QObject
-{
+class TestBlink : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init();
     void cleanup();
 
@@ -21,7 +20,7 @@ class TestBlink : public QObject
     void endIsOneShot();
     void onlyLabelsTaggedOneBlink();
 
-  private:
+private:
     QPointer<Main> main;
     // What the value steps leave before marking: the values on show.
     void showValues();

@@ -15,10 +15,9 @@
 // The main window as designed, before any code of its loading has run: the
 // controls with their names, kinds, captions, places, colours, tool tips and
 // shown/enabled states, the lines and the timers.
-class TestLayout : public QObject
-{
+class TestLayout : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init();
     void cleanup();
 
@@ -43,7 +42,7 @@ class TestLayout : public QObject
     void timers_data();
     void timers();
 
-  private:
+private:
     QPointer<Main> main;
     QWidget* control(const QString& name) const;
 };

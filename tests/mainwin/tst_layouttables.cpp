@@ -10,8 +10,7 @@
 
 // Every window of KVT2012 and its layout table agree: each row's control is
 // built in the row's container, and each named control has a row.
-class TestLayoutTables : public QObject
-{
+class TestLayoutTables : public QObject {
     Q_OBJECT
 private slots:
     void everyWindowAgreesWithItsTable_data();

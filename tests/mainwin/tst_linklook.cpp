@@ -15,10 +15,9 @@
 // The look of the main window's links under a real pointer: hover, press and
 // release on the label, and the reset that only the interior of the label's
 // own frame gives.
-class TestLinkLook : public QObject
-{
+class TestLinkLook : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init();
     void cleanup();
 
@@ -34,7 +33,7 @@ class TestLinkLook : public QObject
     void aboutLinkShowsAbout();
     void linksOfLaterWindowsOpenNothing();
 
-  private:
+private:
     // An empty program folder: the clicks on the links of Frame1 run their
     // handlers, and with no database the random pick meets no one.
     std::unique_ptr<FakeEnvironment> env;

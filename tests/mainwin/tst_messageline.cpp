@@ -1,6 +1,6 @@
 #include "app/Main.h"
-#include "app/core/MessageTexts.h"
 #include "app/Program.h"
+#include "app/core/MessageTexts.h"
 #include "forms/Colors.h"
 #include "forms/FormRegistry.h"
 #include "forms/Frame.h"

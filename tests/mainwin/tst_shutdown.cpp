@@ -7,16 +7,14 @@
 #include <QTest>
 #include <QTimer>
 
-namespace
-{
+namespace {
 
 // What the windows' own unloads did, in order.
 QStringList unloads;
 
 // Main as it is, with its unload written down when it goes ahead.
-class RecordedMain : public Main
-{
-  protected:
+class RecordedMain : public Main {
+protected:
     void Form_Unload(bool& cancel) override
     {
         Main::Form_Unload(cancel);
@@ -28,13 +26,12 @@ class RecordedMain : public Main
 // Another window of the program: a tool window loaded after Main, or the
 // About window or the browser loaded before it. Its unload may close
 // another window, as the browser's closes its bookmark editor.
-class OtherWindow : public Form
-{
-  public:
+class OtherWindow : public Form {
+public:
     explicit OtherWindow(const QString& name) { setObjectName(name); }
     QPointer<Form> closesOnUnload;
 
-  protected:
+protected:
     void Form_Unload(bool&) override
     {
         unloads << objectName();
@@ -64,10 +61,9 @@ QList<int> range(int from, int to, int step)
 
 // Fading in after the load, the refused close with its fade-out, and the
 // unloading of every window from the last loaded to the first.
-class TestShutdown : public QObject
-{
+class TestShutdown : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init();
     void cleanup();
 
@@ -80,7 +76,7 @@ class TestShutdown : public QObject
     void programEndsAfterTheSweep();
     void programHooksShowTheOneMainWindow();
 
-  private:
+private:
     QPointer<RecordedMain> main;
 };
 

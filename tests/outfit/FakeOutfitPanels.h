@@ -52,9 +52,8 @@ inline OutfitPanel panelOf(OutfitList list)
     return OutfitPanel::Frame2_4;
 }
 
-class FakeOutfitPanels final : public OutfitPanelSurface
-{
-  public:
+class FakeOutfitPanels final : public OutfitPanelSurface {
+public:
     // As the panel reset and the VIP step leave the panels: panel ㈡ on show,
     // the first lists shown, the second lists and result labels hidden, every
     // list disabled but Youxie1, which has the focus; every value "50".
@@ -100,12 +99,14 @@ class FakeOutfitPanels final : public OutfitPanelSurface
     QString listText(OutfitList l) const override { return s.lists.at(static_cast<std::size_t>(l)).text; }
     void setListVisible(OutfitList l, bool visible) override
     {
-        calls << QStringLiteral("%1 %2").arg(QLatin1String(OutfitListName(l)), QLatin1String(visible ? "shown" : "hidden"));
+        calls << QStringLiteral("%1 %2").arg(QLatin1String(OutfitListName(l)),
+                                             QLatin1String(visible ? "shown" : "hidden"));
         list(l).visible = visible;
     }
     void setListEnabled(OutfitList l, bool enabled) override
     {
-        calls << QStringLiteral("%1 %2").arg(QLatin1String(OutfitListName(l)), QLatin1String(enabled ? "enabled" : "disabled"));
+        calls << QStringLiteral("%1 %2").arg(QLatin1String(OutfitListName(l)),
+                                             QLatin1String(enabled ? "enabled" : "disabled"));
         list(l).enabled = enabled;
     }
     void focusList(OutfitList l) override
@@ -132,12 +133,14 @@ class FakeOutfitPanels final : public OutfitPanelSurface
     }
     void setResultVisible(OutfitResultLabel r, bool visible) override
     {
-        calls << QStringLiteral("%1 %2").arg(QLatin1String(OutfitResultLabelName(r)), QLatin1String(visible ? "shown" : "hidden"));
+        calls << QStringLiteral("%1 %2").arg(QLatin1String(OutfitResultLabelName(r)),
+                                             QLatin1String(visible ? "shown" : "hidden"));
         result(r).visible = visible;
     }
     void setPanelVisible(OutfitPanel p, bool visible) override
     {
-        calls << QStringLiteral("%1 %2").arg(QLatin1String(OutfitPanelName(p)), QLatin1String(visible ? "shown" : "hidden"));
+        calls << QStringLiteral("%1 %2").arg(QLatin1String(OutfitPanelName(p)),
+                                             QLatin1String(visible ? "shown" : "hidden"));
         panel(p) = visible;
     }
     OutfitValueLabel valueLabel(OutfitAbility a) const override
@@ -146,7 +149,8 @@ class FakeOutfitPanels final : public OutfitPanelSurface
     }
     void setValueLabel(OutfitAbility a, const OutfitValueLabel& value) override
     {
-        calls << QStringLiteral("%1 = %2").arg(QLatin1String(OutfitAbilityRowOf(a).valueLabel), value.caption);
+        calls << QStringLiteral("%1 = %2").arg(QLatin1String(OutfitAbilityRowOf(a).valueLabel),
+                                               value.caption);
         label(a) = value;
     }
     void startBlink() override
@@ -210,7 +214,8 @@ inline QStringList stateChanges(const FakePanelState& before, const FakePanelSta
         const auto& b = after.labels.at(static_cast<std::size_t>(i));
         if (!(a == b))
             facts << QStringLiteral("%1 = %2 tag %3 colour %4")
-                         .arg(QLatin1String(OutfitAbilityRowOf(static_cast<OutfitAbility>(i)).valueLabel), b.caption, b.tag)
+                         .arg(QLatin1String(OutfitAbilityRowOf(static_cast<OutfitAbility>(i)).valueLabel),
+                              b.caption, b.tag)
                          .arg(b.foreColor);
     }
     if (before.memos.HairstyleHorn != after.memos.HairstyleHorn)

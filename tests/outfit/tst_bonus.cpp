@@ -5,10 +5,9 @@
 using namespace Qt::StringLiterals;
 using A = OutfitAbility;
 
-class TestBonus : public QObject
-{
+class TestBonus : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void apply_data()
     {
         QTest::addColumn<QString>("caption");

@@ -20,14 +20,13 @@ struct Build {
     QString teammateBHorn = kTeammateBHornReset.toString();
 };
 
-}  // namespace
+} // namespace
 
 Q_DECLARE_METATYPE(Build)
 
-class TestHornRule : public QObject
-{
+class TestHornRule : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     // Slot by slot: what each compares with, "不选择" and plus options, and
     // the memo a dragon-head slot writes before its check.
     void eachSlot_data()

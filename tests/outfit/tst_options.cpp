@@ -9,10 +9,9 @@ using A = OutfitAbility;
 Q_DECLARE_METATYPE(OutfitList)
 Q_DECLARE_METATYPE(OutfitAbility)
 
-class TestOptions : public QObject
-{
+class TestOptions : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void recognise_data()
     {
         QTest::addColumn<OutfitList>("list");

@@ -11,10 +11,9 @@ Q_DECLARE_METATYPE(OutfitList)
 Q_DECLARE_METATYPE(OutfitResultLabel)
 Q_DECLARE_METATYPE(OutfitPick)
 
-class TestSecondLists : public QObject
-{
+class TestSecondLists : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void byFirstPick_data()
     {
         QTest::addColumn<OutfitList>("second");
@@ -93,9 +92,12 @@ class TestSecondLists : public QObject
         for (const auto* level : {"1级", "11级", "50级"}) {
             const QByteArray l(level);
             QTest::newRow((l + " set").constData()) << L::Youxie1 << u"近投+7"_s << OutfitPick::Other << set6;
-            QTest::newRow((l + " top").constData()) << L::Shangyi1 << u"近投+5"_s << OutfitPick::PlusFive << QStringList();
-            QTest::newRow((l + " bottom").constData()) << L::Xiayi1 << u"抢断+5"_s << OutfitPick::PlusFive << QStringList();
-            QTest::newRow((l + " shoes").constData()) << L::Xiezi1 << u"对抗+5"_s << OutfitPick::PlusFive << QStringList();
+            QTest::newRow((l + " top").constData())
+                << L::Shangyi1 << u"近投+5"_s << OutfitPick::PlusFive << QStringList();
+            QTest::newRow((l + " bottom").constData())
+                << L::Xiayi1 << u"抢断+5"_s << OutfitPick::PlusFive << QStringList();
+            QTest::newRow((l + " shoes").constData())
+                << L::Xiezi1 << u"对抗+5"_s << OutfitPick::PlusFive << QStringList();
         }
         QTest::newRow("16级 set") << L::Youxie1 << u"近投+9"_s << OutfitPick::Other << set8;
         QTest::newRow("16级 top") << L::Shangyi1 << u"近投+7"_s << OutfitPick::Other
@@ -106,7 +108,8 @@ class TestSecondLists : public QObject
                                     << QStringList{u"弹跳+2"_s};
         for (const auto* level : {"31级", "45级"}) {
             const QByteArray l(level);
-            QTest::newRow((l + " set").constData()) << L::Youxie1 << u"近投+11"_s << OutfitPick::Other << set10;
+            QTest::newRow((l + " set").constData())
+                << L::Youxie1 << u"近投+11"_s << OutfitPick::Other << set10;
             QTest::newRow((l + " top").constData())
                 << L::Shangyi1 << u"近投+9"_s << OutfitPick::Other << QStringList{u"中投+3"_s, u"三分+3"_s};
             QTest::newRow((l + " bottom").constData())

@@ -22,12 +22,11 @@ QList<L> reachableLists(FakeOutfitPanels& panels)
     return open;
 }
 
-}  // namespace
+} // namespace
 
-class TestSteps : public QObject
-{
+class TestSteps : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     // All twenty steps, the four teammate steps included, do nothing at all
     // for an empty text.
     void emptyTextDoesNothing_data()

@@ -52,12 +52,11 @@ QSet<const OutfitWalkRow*>& rowsSeen()
     return seen;
 }
 
-}  // namespace
+} // namespace
 
-class TestWalk : public QObject
-{
+class TestWalk : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void stepsFollowTheChain()
     {
         const std::vector<L> chain{L::Youxie1,  L::Youxie2,      L::Wuxie,        L::Shangyi1,

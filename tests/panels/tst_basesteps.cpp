@@ -1,7 +1,7 @@
-#include "app/core/Numbers.h"
 #include "app/core/BaseSteps.h"
 #include "app/core/BaseTables.h"
 #include "app/core/CaptionArithmetic.h"
+#include "app/core/Numbers.h"
 #include "tests/panels/CaptionText.h"
 #include "tests/panels/LevelTable.h"
 
@@ -63,7 +63,7 @@ int levelRowSum(const QString& level, const QString& position)
     return sum;
 }
 
-}  // namespace
+} // namespace
 
 class TestBaseSteps : public QObject {
     Q_OBJECT

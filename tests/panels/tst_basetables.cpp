@@ -76,7 +76,7 @@ const std::array<int, 12> referenceG{40, 10, 10, 40, 40, 10, 10, 40, 20, 40, 10,
 const std::array<int, 12> referenceF{20, 40, 20, 20, 20, 20, 20, 20, 40, 20, 20, 20};
 const std::array<int, 12> referenceC{10, 20, 40, 20, 10, 40, 40, 10, 10, 10, 40, 40};
 
-}  // namespace
+} // namespace
 
 class TestBaseTables : public QObject {
     Q_OBJECT

@@ -41,7 +41,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, cell);
         QFETCH(QString, result);
-        const std::size_t at = 4;  // 运球, in the middle of the row
+        const std::size_t at = 4; // 运球, in the middle of the row
         AdjustmentRow row{};
         if (cell != u".")
             row[at] = cell.toInt();

@@ -23,7 +23,7 @@ int total(const std::vector<OutfitListItems>& lists)
     return n;
 }
 
-}  // namespace
+} // namespace
 
 class TestOutfitLists : public QObject {
     Q_OBJECT

@@ -17,7 +17,7 @@ std::string_view view(const QByteArray& b)
 
 const QByteArray Fffd = "\xEF\xBF\xBD";
 
-}  // namespace
+} // namespace
 
 class tst_Codepage : public QObject {
     Q_OBJECT
@@ -35,7 +35,9 @@ private slots:
         QTest::newRow("full-width space") << QByteArray("　") << QByteArray("\xA1\xA1");
         QTest::newRow("ellipsis") << QByteArray("……") << QByteArray("\xA1\xAD\xA1\xAD");
         QTest::newRow("euro sign is one byte") << QByteArray("€") << QByteArray("\x80");
-        QTest::newRow("mixed") << QByteArray("角色1=小岳") << QByteArray("\xBD\xC7\xC9\xAB" "1=\xD0\xA1\xD4\xC0");
+        QTest::newRow("mixed") << QByteArray("角色1=小岳")
+                               << QByteArray("\xBD\xC7\xC9\xAB"
+                                             "1=\xD0\xA1\xD4\xC0");
     }
     void knownCharacters()
     {
@@ -53,13 +55,18 @@ private slots:
     {
         QTest::addColumn<QByteArray>("gbk");
         QTest::addColumn<QByteArray>("utf8");
-        QTest::newRow("0xFF") << QByteArray("a\xFF" "b") << QByteArray("a" + Fffd + "b");
+        QTest::newRow("0xFF") << QByteArray("a\xFF"
+                                            "b")
+                              << QByteArray("a" + Fffd + "b");
         QTest::newRow("lead byte at the end") << QByteArray("a\x81") << QByteArray("a" + Fffd);
-        QTest::newRow("lead byte before CR keeps the CR") << QByteArray("\x81\r\n") << QByteArray(Fffd + "\r\n");
-        QTest::newRow("lead byte before ASCII keeps the ASCII")
-            << QByteArray("\xC7" "=") << QByteArray(Fffd + "=");
-        QTest::newRow("unassigned pair is one character")
-            << QByteArray("\xAA\xA1" "x") << QByteArray(Fffd + "x");
+        QTest::newRow("lead byte before CR keeps the CR")
+            << QByteArray("\x81\r\n") << QByteArray(Fffd + "\r\n");
+        QTest::newRow("lead byte before ASCII keeps the ASCII") << QByteArray("\xC7"
+                                                                              "=")
+                                                                << QByteArray(Fffd + "=");
+        QTest::newRow("unassigned pair is one character") << QByteArray("\xAA\xA1"
+                                                                        "x")
+                                                          << QByteArray(Fffd + "x");
         QTest::newRow("unassigned pair with trail ]") << QByteArray("\xA1\x5D") << Fffd;
         QTest::newRow("between valid characters")
             << QByteArray("\xC7\xF2\xFF\xB6\xD3") << QByteArray("球" + Fffd + "队");
@@ -87,7 +94,8 @@ private slots:
             << QByteArray("\xC7\xF2\xFF\xB6\xD3") << QByteArray("球" + escape(0xFF) + "队")
             << QByteArray("球" + Fffd + "队");
         QTest::newRow("unassigned pair, both bytes")
-            << QByteArray("\xAA\xA1x") << QByteArray(escape(0xAA) + escape(0xA1) + "x") << QByteArray(Fffd + "x");
+            << QByteArray("\xAA\xA1x") << QByteArray(escape(0xAA) + escape(0xA1) + "x")
+            << QByteArray(Fffd + "x");
         QTest::newRow("unassigned pair with ASCII trail")
             << QByteArray("\xA1\x5D") << QByteArray(escape(0xA1) + escape(0x5D)) << Fffd;
         QTest::newRow("lead byte at the end")
@@ -140,7 +148,9 @@ private slots:
         QTest::newRow("replacement character") << QByteArray("x" + Fffd) << 2;
         QTest::newRow("Korean") << QByteArray("한") << 1;
         QTest::newRow("private use area") << QByteArray("\xEE\x80\x80") << 1;
-        QTest::newRow("invalid UTF-8") << QByteArray("a\x80" "b") << 3;
+        QTest::newRow("invalid UTF-8") << QByteArray("a\x80"
+                                                     "b")
+                                       << 3;
         QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << 3;
         QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << 2;
     }
@@ -176,8 +186,8 @@ private slots:
                     }
                 } else {
                     const std::string second = Codepage::gbkToUtf8(in.substr(1));
-                    QVERIFY2(out.size() > second.size()
-                                 && out.compare(out.size() - second.size(), second.size(), second) == 0,
+                    QVERIFY2(out.size() > second.size() &&
+                                 out.compare(out.size() - second.size(), second.size(), second) == 0,
                              qPrintable(QString::asprintf("%02X %02X", lead, trail)));
                 }
             }
@@ -188,7 +198,9 @@ private slots:
     void repairUtf8()
     {
         QCOMPARE(bytes(Codepage::repairUtf8("ok 球")), QByteArray("ok 球"));
-        QCOMPARE(bytes(Codepage::repairUtf8("a\xE7\x90" "b")), QByteArray("a" + Fffd + "b"));
+        QCOMPARE(bytes(Codepage::repairUtf8("a\xE7\x90"
+                                            "b")),
+                 QByteArray("a" + Fffd + "b"));
         QCOMPARE(bytes(Codepage::repairUtf8("\xFF\xFE")), QByteArray(Fffd + Fffd));
         QVERIFY(Codepage::isValidUtf8("\xEF\xBF\xBD"));
         QVERIFY(!Codepage::isValidUtf8("\xF4\x90\x80\x80"));

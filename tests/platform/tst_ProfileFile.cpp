@@ -60,11 +60,11 @@ QByteArray withValue(char value)
 
 QStringList entries(const QTemporaryDir& dir)
 {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                      QDir::Name);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-}  // namespace
+} // namespace
 
 class tst_ProfileFile : public QObject {
     Q_OBJECT
@@ -279,11 +279,12 @@ private slots:
         const QString path = dir.filePath("KVTdata.dat");
         put(path, G("[a]\r\nx=1\r\n"));
         int calls = 0;
-        const bool ok = ProfileFile::update(native(path), [&](std::string_view current, bool, std::string& result) {
-            if (++calls == 1)
-                put(path, G("[a]\r\nx=1\r\ny=2\r\n"));
-            return Profile::writeString(current, "a", "z", std::string_view("3"), result);
-        });
+        const bool ok =
+            ProfileFile::update(native(path), [&](std::string_view current, bool, std::string& result) {
+                if (++calls == 1)
+                    put(path, G("[a]\r\nx=1\r\ny=2\r\n"));
+                return Profile::writeString(current, "a", "z", std::string_view("3"), result);
+            });
         QVERIFY(ok);
         QCOMPARE(calls, 2);
         QCOMPARE(contents(path), G("[a]\r\nx=1\r\ny=2\r\nz=3\r\n"));
@@ -298,14 +299,15 @@ private slots:
         put(path, G("[a]\r\nx=1\r\n"));
         int calls = 0;
         bool lockedMeanwhile = true;
-        const bool ok = ProfileFile::updateOnce(native(path), [&](std::string_view current, bool, std::string& result) {
-            ++calls;
-            const int fd = ::open(native(path + ".lock").c_str(), O_RDWR);
-            lockedMeanwhile = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-            if (fd >= 0)
-                ::close(fd);
-            return Profile::writeString(current, "a", "z", std::string_view("3"), result);
-        });
+        const bool ok =
+            ProfileFile::updateOnce(native(path), [&](std::string_view current, bool, std::string& result) {
+                ++calls;
+                const int fd = ::open(native(path + ".lock").c_str(), O_RDWR);
+                lockedMeanwhile = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+                if (fd >= 0)
+                    ::close(fd);
+                return Profile::writeString(current, "a", "z", std::string_view("3"), result);
+            });
         QVERIFY(ok);
         QCOMPARE(calls, 1);
         QVERIFY(lockedMeanwhile);

@@ -37,7 +37,7 @@ public:
     MainStandIn() { setClientSizeTwips(4710, 6900); }
 };
 
-}  // namespace
+} // namespace
 
 class TestAbout : public QObject {
     Q_OBJECT
@@ -87,7 +87,7 @@ private slots:
         About* about = openUpdateNotes();
         QCOMPARE(about->caption(), QStringLiteral("更新提示 - KVT2012"));
         QCOMPARE(about->borderStyle(), Form::BorderStyle::None);
-        QVERIFY(!about->windowFlags().testFlag(Qt::Tool));  // on the taskbar, with its caption
+        QVERIFY(!about->windowFlags().testFlag(Qt::Tool)); // on the taskbar, with its caption
         QVERIFY(about->keepOnTop());
         QCOMPARE(about->size(), QSize(336, 244));
         QCOMPARE(about->backColor(), Colors::rgb(108, 193, 255));
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(about->fadeAlpha(), 50);
         Pointer::click(about->findChild<Label*>(closer));
         QVERIFY(!about->Timer1->isEnabled());
-        QCOMPARE(run(about->Timer2), 19);  // 48 ... 12
+        QCOMPARE(run(about->Timer2), 19); // 48 ... 12
         QCOMPARE(about->fadeAlpha(), 12);
         QVERIFY(!about->isLoaded());
     }
@@ -253,9 +253,12 @@ private slots:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("address");
-        QTest::newRow("产品论坛") << QStringLiteral("Label2") << QString::fromLatin1(Addresses::ProductBoardAddress);
-        QTest::newRow("更新客户端") << QStringLiteral("Label6") << QString::fromLatin1(Addresses::ProductThreadAddress);
-        QTest::newRow("收听微博") << QStringLiteral("Label4") << QString::fromLatin1(Addresses::MicroblogAddress);
+        QTest::newRow("产品论坛") << QStringLiteral("Label2")
+                                  << QString::fromLatin1(Addresses::ProductBoardAddress);
+        QTest::newRow("更新客户端") << QStringLiteral("Label6")
+                                    << QString::fromLatin1(Addresses::ProductThreadAddress);
+        QTest::newRow("收听微博") << QStringLiteral("Label4")
+                                  << QString::fromLatin1(Addresses::MicroblogAddress);
     }
     void links()
     {
@@ -360,7 +363,7 @@ private slots:
         QVERIFY(!first->isLoaded());
 
         QVERIFY(env->folder().writeGbk("KVTdata.dat", {"[数据信息]", "升级日期=2012-07-01"}));
-        About* second = openUpdateNotes();  // before the first is even deleted
+        About* second = openUpdateNotes(); // before the first is even deleted
         QVERIFY(second != first.data());
         QCOMPARE(second->Label1->caption(), QStringLiteral("本次更新："));
         QCOMPARE(second->caption(), QStringLiteral("更新提示 - KVT2012"));

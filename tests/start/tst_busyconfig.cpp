@@ -7,12 +7,12 @@
 #include "common/LockWaitEvents.h"
 #include "forms/FormRegistry.h"
 #include "forms/Timer.h"
-#include "tests/support/OffscreenWarnings.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/GbkFile.h"
 #include "tests/support/LockHolder.h"
 #include "tests/support/LockWaitClock.h"
+#include "tests/support/OffscreenWarnings.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

@@ -41,7 +41,7 @@ DesktopShortcut sample(const QString& folder)
     return shortcut;
 }
 
-}  // namespace
+} // namespace
 
 class TestDesktopShortcut : public QObject {
     Q_OBJECT
@@ -76,23 +76,25 @@ private slots:
                                                             "XDG_DOWNLOAD_DIR=\"$HOME/下载\"\n"
                                                             "XDG_DESKTOP_DIR=\"$HOME/桌面\"\n")
                                               << "~/桌面";
-        QTest::newRow("user-dirs absolute") << QString() << false << QByteArray("XDG_DESKTOP_DIR=\"/data/desk\"\n")
-                                            << "/data/desk";
-        QTest::newRow("user-dirs in XDG_CONFIG_HOME") << QString() << true
-                                                      << QByteArray("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n")
-                                                      << "~/Schreibtisch";
-        QTest::newRow("later line wins") << QString() << false
-                                         << QByteArray("XDG_DESKTOP_DIR=\"$HOME/one\"\nXDG_DESKTOP_DIR=\"$HOME/two\"\n")
-                                         << "~/two";
-        QTest::newRow("escaped quote") << QString() << false << QByteArray("XDG_DESKTOP_DIR=\"$HOME/say \\\"hi\\\"\"\n")
-                                       << "~/say \"hi\"";
-        QTest::newRow("home itself") << QString() << false << QByteArray("XDG_DESKTOP_DIR=\"$HOME/\"\n") << "~";
-        QTest::newRow("commented out") << QString() << false << QByteArray("#XDG_DESKTOP_DIR=\"$HOME/桌面\"\n")
-                                       << "~/Desktop";
-        QTest::newRow("relative value ignored") << QString() << false << QByteArray("XDG_DESKTOP_DIR=\"桌面\"\n")
-                                                << "~/Desktop";
-        QTest::newRow("$HOMEX is no home") << QString() << false << QByteArray("XDG_DESKTOP_DIR=\"$HOMEX/d\"\n")
-                                           << "~/Desktop";
+        QTest::newRow("user-dirs absolute")
+            << QString() << false << QByteArray("XDG_DESKTOP_DIR=\"/data/desk\"\n") << "/data/desk";
+        QTest::newRow("user-dirs in XDG_CONFIG_HOME")
+            << QString() << true << QByteArray("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n")
+            << "~/Schreibtisch";
+        QTest::newRow("later line wins")
+            << QString() << false
+            << QByteArray("XDG_DESKTOP_DIR=\"$HOME/one\"\nXDG_DESKTOP_DIR=\"$HOME/two\"\n") << "~/two";
+        QTest::newRow("escaped quote")
+            << QString() << false << QByteArray("XDG_DESKTOP_DIR=\"$HOME/say \\\"hi\\\"\"\n")
+            << "~/say \"hi\"";
+        QTest::newRow("home itself") << QString() << false << QByteArray("XDG_DESKTOP_DIR=\"$HOME/\"\n")
+                                     << "~";
+        QTest::newRow("commented out")
+            << QString() << false << QByteArray("#XDG_DESKTOP_DIR=\"$HOME/桌面\"\n") << "~/Desktop";
+        QTest::newRow("relative value ignored")
+            << QString() << false << QByteArray("XDG_DESKTOP_DIR=\"桌面\"\n") << "~/Desktop";
+        QTest::newRow("$HOMEX is no home")
+            << QString() << false << QByteArray("XDG_DESKTOP_DIR=\"$HOMEX/d\"\n") << "~/Desktop";
     }
     void desktopFolder()
     {
@@ -119,20 +121,34 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << "/opt/kvt/KVT2012" << "/opt/kvt/KVT2012";
-        QTest::newRow("Chinese folder") << "/home/张三/砚澄/KVT2012" << "/home/张三/砚澄/KVT2012";
-        QTest::newRow("blank") << "/home/a b/KVT2012" << "\"/home/a b/KVT2012\"";
-        QTest::newRow("dollar") << "/x/$y/KVT2012" << "\"/x/\\\\$y/KVT2012\"";
-        QTest::newRow("backslash") << "/x/a\\b/KVT2012" << "\"/x/a\\\\\\\\b/KVT2012\"";
-        QTest::newRow("double quote") << "/x/\"q\"/KVT2012" << "\"/x/\\\\\"q\\\\\"/KVT2012\"";
-        QTest::newRow("backtick") << "/x/`/KVT2012" << "\"/x/\\\\`/KVT2012\"";
-        QTest::newRow("single quote") << "/x/it's/KVT2012" << "\"/x/it's/KVT2012\"";
-        QTest::newRow("percent") << "/x/100%/KVT2012" << "/x/100%%/KVT2012";
-        QTest::newRow("percent and blank") << "/x/100 %/KVT2012" << "\"/x/100 %%/KVT2012\"";
-        QTest::newRow("equals sign") << "/x/a=b/KVT2012" << "\"/x/a=b/KVT2012\"";
-        QTest::newRow("tab") << "/x/a\tb/KVT2012" << "\"/x/a\\tb/KVT2012\"";
-        QTest::newRow("line feed") << "/x/a\nb/KVT2012" << "\"/x/a\\nb/KVT2012\"";
-        QTest::newRow("parenthesis and hash") << "/x/(1)#/KVT2012" << "\"/x/(1)#/KVT2012\"";
+        QTest::newRow("plain") << "/opt/kvt/KVT2012"
+                               << "/opt/kvt/KVT2012";
+        QTest::newRow("Chinese folder") << "/home/张三/砚澄/KVT2012"
+                                        << "/home/张三/砚澄/KVT2012";
+        QTest::newRow("blank") << "/home/a b/KVT2012"
+                               << "\"/home/a b/KVT2012\"";
+        QTest::newRow("dollar") << "/x/$y/KVT2012"
+                                << "\"/x/\\\\$y/KVT2012\"";
+        QTest::newRow("backslash") << "/x/a\\b/KVT2012"
+                                   << "\"/x/a\\\\\\\\b/KVT2012\"";
+        QTest::newRow("double quote") << "/x/\"q\"/KVT2012"
+                                      << "\"/x/\\\\\"q\\\\\"/KVT2012\"";
+        QTest::newRow("backtick") << "/x/`/KVT2012"
+                                  << "\"/x/\\\\`/KVT2012\"";
+        QTest::newRow("single quote") << "/x/it's/KVT2012"
+                                      << "\"/x/it's/KVT2012\"";
+        QTest::newRow("percent") << "/x/100%/KVT2012"
+                                 << "/x/100%%/KVT2012";
+        QTest::newRow("percent and blank") << "/x/100 %/KVT2012"
+                                           << "\"/x/100 %%/KVT2012\"";
+        QTest::newRow("equals sign") << "/x/a=b/KVT2012"
+                                     << "\"/x/a=b/KVT2012\"";
+        QTest::newRow("tab") << "/x/a\tb/KVT2012"
+                             << "\"/x/a\\tb/KVT2012\"";
+        QTest::newRow("line feed") << "/x/a\nb/KVT2012"
+                                   << "\"/x/a\\nb/KVT2012\"";
+        QTest::newRow("parenthesis and hash") << "/x/(1)#/KVT2012"
+                                              << "\"/x/(1)#/KVT2012\"";
     }
     void execProgram()
     {
@@ -145,13 +161,20 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("escaped");
-        QTest::newRow("plain") << "霄溟砚澄2012版" << "霄溟砚澄2012版";
-        QTest::newRow("inner blank kept") << "a b" << "a b";
-        QTest::newRow("leading blank") << " a" << "\\sa";
-        QTest::newRow("backslash") << "a\\b" << "a\\\\b";
-        QTest::newRow("line break") << "a\nb" << "a\\nb";
-        QTest::newRow("carriage return") << "a\rb" << "a\\rb";
-        QTest::newRow("tab") << "a\tb" << "a\\tb";
+        QTest::newRow("plain") << "霄溟砚澄2012版"
+                               << "霄溟砚澄2012版";
+        QTest::newRow("inner blank kept") << "a b"
+                                          << "a b";
+        QTest::newRow("leading blank") << " a"
+                                       << "\\sa";
+        QTest::newRow("backslash") << "a\\b"
+                                   << "a\\\\b";
+        QTest::newRow("line break") << "a\nb"
+                                    << "a\\nb";
+        QTest::newRow("carriage return") << "a\rb"
+                                         << "a\\rb";
+        QTest::newRow("tab") << "a\tb"
+                             << "a\\tb";
     }
     void escapeValue()
     {

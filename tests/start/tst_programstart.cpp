@@ -5,9 +5,9 @@
 #include "app/Start.h"
 #include "forms/FormRegistry.h"
 #include "forms/Timer.h"
-#include "tests/support/OffscreenWarnings.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
+#include "tests/support/OffscreenWarnings.h"
 #include "tests/support/StartUpChecks.h"
 
 #include <QLocale>

@@ -37,7 +37,7 @@ About* loadedAbout()
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 class TestStart : public QObject {
     Q_OBJECT
@@ -73,7 +73,10 @@ private:
         return steps;
     }
 
-    void writeDatabase() { QVERIFY(env->folder().writeGbk("KVTdata.dat", {"[数据信息]", "升级日期=2012-05-20"})); }
+    void writeDatabase()
+    {
+        QVERIFY(env->folder().writeGbk("KVTdata.dat", {"[数据信息]", "升级日期=2012-05-20"}));
+    }
 
     QString desktopFile() const { return home->path() + QStringLiteral("/Desktop/砚澄.desktop"); }
 
@@ -109,7 +112,7 @@ private slots:
         QPointer<Start> start = openSplash();
         QCOMPARE(start->caption(), QStringLiteral("KVT2012 启动中"));
         QCOMPARE(start->borderStyle(), Form::BorderStyle::None);
-        QVERIFY(start->windowFlags().testFlag(Qt::Tool));  // no taskbar button
+        QVERIFY(start->windowFlags().testFlag(Qt::Tool)); // no taskbar button
         QVERIFY(start->keepOnTop());
         QCOMPARE(start->size(), QSize(131, 62));
         QCOMPARE(start->backColor(), Colors::rgb(0, 192, 192));
@@ -199,7 +202,7 @@ private slots:
             QVERIFY(start->Timer2->tick());
         Pointer::move(start, QPoint(10, 10));
         QCOMPARE(start->FadeAlpha, 250);
-        QCOMPARE(fadeOut(start), 240);  // 249 ... 10
+        QCOMPARE(fadeOut(start), 240); // 249 ... 10
         QVERIFY(!start || !start->isLoaded());
         QCOMPARE(mainShown, 1);
     }
@@ -292,8 +295,8 @@ private slots:
                                                "Name=砚澄\n"
                                                "Comment=霄溟砚澄2012版\\n") +
                                     Addresses::ForumHomeAddress + "\n" + "Exec=" + folder.toUtf8() +
-                                    "/KVT2012\n" + "Path=" + folder.toUtf8() + "\n" + "Icon=" + folder.toUtf8() +
-                                    "/KVT2012.png\n" + "Terminal=false\n";
+                                    "/KVT2012\n" + "Path=" + folder.toUtf8() + "\n" +
+                                    "Icon=" + folder.toUtf8() + "/KVT2012.png\n" + "Terminal=false\n";
         QFile launcher(desktopFile());
         QVERIFY(launcher.open(QIODevice::ReadOnly));
         QCOMPARE(launcher.readAll(), expected);

@@ -31,7 +31,8 @@ void DialogRecorder::reset()
 
 void DialogRecorder::fail(const Box& box, const char* why)
 {
-    const QString kind = box.kind == Kind::Message ? QStringLiteral("message box") : QStringLiteral("input box");
+    const QString kind =
+        box.kind == Kind::Message ? QStringLiteral("message box") : QStringLiteral("input box");
     const QByteArray text = QStringLiteral("Unexpected %1 (%2): title \"%3\", text \"%4\"")
                                 .arg(kind, QString::fromLatin1(why), box.title, box.text)
                                 .toUtf8();

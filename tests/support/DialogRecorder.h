@@ -34,10 +34,10 @@ public:
 
     struct Box {
         Kind kind = Kind::Message;
-        QString text;  // the message, or the input box's prompt
+        QString text; // the message, or the input box's prompt
         QString title;
-        MsgStyle style;       // message boxes only
-        QString defaultText;  // input boxes only
+        MsgStyle style;      // message boxes only
+        QString defaultText; // input boxes only
     };
 
     struct UnexpectedDialog : std::runtime_error {

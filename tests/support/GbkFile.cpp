@@ -34,7 +34,7 @@ QByteArray convert(const QByteArray& in, const char* to, const char* from)
     throw std::runtime_error(text.toStdString());
 }
 
-}  // namespace
+} // namespace
 
 QByteArray GbkFile::encode(const QString& text)
 {

@@ -104,4 +104,4 @@ bool bring(InputRoute route, QLineEdit* edit, const QString& text)
     return false;
 }
 
-}  // namespace InputRoutes
+} // namespace InputRoutes

@@ -35,4 +35,4 @@ QAction* contextMenuItem(const char* source);
 // A click on that item, as the user picks it; false when it is missing or disabled.
 bool clickContextMenuItem(const char* source);
 
-}  // namespace InputRoutes
+} // namespace InputRoutes

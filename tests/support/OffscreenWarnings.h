@@ -17,13 +17,15 @@ inline QtMessageHandler& previous()
 
 inline void silence()
 {
-    previous() = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (type == QtWarningMsg && (text == QLatin1String("This plugin does not support setting window opacity") ||
-                                     text == QLatin1String("This plugin does not support raise()")))
-            return;
-        if (previous())
-            previous()(type, context, text);
-    });
+    previous() =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtWarningMsg &&
+                (text == QLatin1String("This plugin does not support setting window opacity") ||
+                 text == QLatin1String("This plugin does not support raise()")))
+                return;
+            if (previous())
+                previous()(type, context, text);
+        });
 }
 
-}  // namespace OffscreenWarnings
+} // namespace OffscreenWarnings

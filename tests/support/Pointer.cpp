@@ -24,7 +24,7 @@ QPoint inWindow(QWidget* widget, QPoint pos)
     return widget->mapTo(widget->window(), pos);
 }
 
-}  // namespace
+} // namespace
 
 namespace Pointer {
 
@@ -81,4 +81,4 @@ bool drop(QWidget* widget, const QMimeData* data, QPoint pos)
     return dropped.isAccepted();
 }
 
-}  // namespace Pointer
+} // namespace Pointer

@@ -42,4 +42,4 @@ void wheel(QWidget* widget, int notches, QPoint pos = QPoint(-1, -1));
 // offering copy and move. Returns whether the drop was accepted.
 bool drop(QWidget* widget, const QMimeData* data, QPoint pos = QPoint(-1, -1));
 
-}  // namespace Pointer
+} // namespace Pointer

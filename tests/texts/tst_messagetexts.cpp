@@ -14,10 +14,18 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
         QTest::newRow("run, equal first") << 0 << "跑动（SG=PG>SF>PF>C）：影响角色无球和带球时的移动速度。";
-        QTest::newRow("pass, three equal") << 3 << "传球（PG>SG>C=PF=SF）：影响角色的传球速度以及传球时被截断的几率。";
-        QTest::newRow("mid-range, inner parentheses") << 8 << "中投（SF>PF=SG>PG>C）：影响角色的中投命中（包括凌波微步、虚幻转身抛射、后仰中投、中距离后撤投篮）。";
-        QTest::newRow("three, ASCII digit") << 9 << "三分（SG>PG=SF>PF>C）：影响角色的三分命中率（包括后仰三分、虚实转身3分）以及中投、灌篮近投命中率。";
-        QTest::newRow("dunk, ASCII slash") << 10 << "灌篮（C>PF>SF>PG>SG）：影响角色上篮/扣篮命中率（包括补扣）。";
+        QTest::newRow("pass, three equal")
+            << 3 << "传球（PG>SG>C=PF=SF）：影响角色的传球速度以及传球时被截断的几率。";
+        QTest::newRow("mid-range, inner parentheses")
+            << 8
+            << "中投（SF>PF=SG>PG>"
+               "C）：影响角色的中投命中（包括凌波微步、虚幻转身抛射、后仰中投、中距离后撤投篮）。";
+        QTest::newRow("three, ASCII digit")
+            << 9
+            << "三分（SG>PG=SF>PF>"
+               "C）：影响角色的三分命中率（包括后仰三分、虚实转身3分）以及中投、灌篮近投命中率。";
+        QTest::newRow("dunk, ASCII slash")
+            << 10 << "灌篮（C>PF>SF>PG>SG）：影响角色上篮/扣篮命中率（包括补扣）。";
         QTest::newRow("sum") << 12 << "综合（C>PG>PF>SF>SG）：12项能力值总和。（无特别意义。）";
     }
     void explanationsWordForWord()
@@ -72,10 +80,18 @@ private slots:
         QTest::addColumn<QString>("zhiye");
         QTest::addColumn<QString>("xingbie");
         QTest::addColumn<QString>("message"); // empty: the list is shown
-        QTest::newRow("nothing loaded") << "" << "" << "未选择任何角色！";
-        QTest::newRow("nothing loaded wins") << "" << "可选择" << "未选择任何角色！";
-        QTest::newRow("no class information") << "F" << "可选择" << "无任何职业信息！";
-        QTest::newRow("loaded") << "C" << "男" << "";
+        QTest::newRow("nothing loaded") << ""
+                                        << ""
+                                        << "未选择任何角色！";
+        QTest::newRow("nothing loaded wins") << ""
+                                             << "可选择"
+                                             << "未选择任何角色！";
+        QTest::newRow("no class information") << "F"
+                                              << "可选择"
+                                              << "无任何职业信息！";
+        QTest::newRow("loaded") << "C"
+                                << "男"
+                                << "";
     }
     void refusals()
     {
@@ -90,12 +106,24 @@ private slots:
         QTest::addColumn<QString>("zhiye");
         QTest::addColumn<QString>("recommended");
         QTest::addColumn<QString>("section");
-        QTest::newRow("C whatever is recommended") << "C" << "PF" << "角色C";
-        QTest::newRow("F through recommendation") << "F" << "PF" << "角色PF";
-        QTest::newRow("G through recommendation") << "G" << "SG" << "角色SG";
-        QTest::newRow("selectable through recommendation") << "可选择" << "SF" << "角色SF";
-        QTest::newRow("G without recommendation") << "G" << "" << "角色";
-        QTest::newRow("lower-case c is not C") << "c" << "PG" << "角色PG";
+        QTest::newRow("C whatever is recommended") << "C"
+                                                   << "PF"
+                                                   << "角色C";
+        QTest::newRow("F through recommendation") << "F"
+                                                  << "PF"
+                                                  << "角色PF";
+        QTest::newRow("G through recommendation") << "G"
+                                                  << "SG"
+                                                  << "角色SG";
+        QTest::newRow("selectable through recommendation") << "可选择"
+                                                           << "SF"
+                                                           << "角色SF";
+        QTest::newRow("G without recommendation") << "G"
+                                                  << ""
+                                                  << "角色";
+        QTest::newRow("lower-case c is not C") << "c"
+                                               << "PG"
+                                               << "角色PG";
     }
     void classListPosition()
     {
@@ -116,9 +144,12 @@ private slots:
         QTest::addColumn<QString>("position");
         QTest::addColumn<Entries>("entries");
         QTest::addColumn<QString>("text");
-        QTest::newRow("gaps keep their numbers") << "C" << Entries{{1, "秦野"}, {2, "韩牧"}, {5, "苏砾"}} << "“C”角色列表：\r\n1、秦野\r\n2、韩牧\r\n5、苏砾";
-        QTest::newRow("two-digit keys") << "PG" << Entries{{3, "林澈"}, {20, "沈遥"}} << "“PG”角色列表：\r\n3、林澈\r\n20、沈遥";
-        QTest::newRow("empty value left out") << "SF" << Entries{{1, ""}, {4, "林澈"}} << "“SF”角色列表：\r\n4、林澈";
+        QTest::newRow("gaps keep their numbers") << "C" << Entries{{1, "秦野"}, {2, "韩牧"}, {5, "苏砾"}}
+                                                 << "“C”角色列表：\r\n1、秦野\r\n2、韩牧\r\n5、苏砾";
+        QTest::newRow("two-digit keys")
+            << "PG" << Entries{{3, "林澈"}, {20, "沈遥"}} << "“PG”角色列表：\r\n3、林澈\r\n20、沈遥";
+        QTest::newRow("empty value left out")
+            << "SF" << Entries{{1, ""}, {4, "林澈"}} << "“SF”角色列表：\r\n4、林澈";
         QTest::newRow("class without members") << "SG" << Entries{} << "“SG”角色列表：";
         QTest::newRow("no recommended position") << "" << Entries{} << "“”角色列表：";
     }

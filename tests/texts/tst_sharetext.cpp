@@ -202,7 +202,9 @@ private slots:
         QTest::addColumn<int>("slot");
         QTest::addColumn<LineMap>("lines");
         QTest::newRow("reset hid the result labels")
-            << 0 << LineMap{{9, "有鞋装："}, {11, "上  衣："}, {12, "下  衣："}, {13, "鞋  子："}, {15, "加强包："}};
+            << 0
+            << LineMap{
+                   {9, "有鞋装："}, {11, "上  衣："}, {12, "下  衣："}, {13, "鞋  子："}, {15, "加强包："}};
         QTest::newRow("decoration 1 horn refused") << 1 << LineMap{{18, "头背部："}};
         QTest::newRow("teammate A horn refused") << 2 << LineMap{{22, "队友A角："}};
         QTest::newRow("teammate A dragon head refused") << 3 << LineMap{{23, "队友A龙头："}};

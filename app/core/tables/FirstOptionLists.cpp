@@ -36,7 +36,7 @@ const OptionTier tier1{{u"16级", u"31级", u"45级"}};
 const OptionTier tier2{{u"31级", u"45级"}};
 // clang-format on
 
-}  // namespace
+} // namespace
 
 TableRows<FirstOptionList> FirstOptionLists()
 {
@@ -53,4 +53,4 @@ OptionTier OptionTier2()
     return tier2;
 }
 
-}  // namespace BaseSettings
+} // namespace BaseSettings

@@ -12,11 +12,11 @@ const KeyedAdjustment rows[] = {
 };
 // clang-format on
 
-}  // namespace
+} // namespace
 
 TableRows<KeyedAdjustment> HeightAdjustments()
 {
     return rows;
 }
 
-}  // namespace BaseSettings
+} // namespace BaseSettings

@@ -30,11 +30,11 @@ const LevelAdjustment rows[] = {
 };
 // clang-format on
 
-}  // namespace
+} // namespace
 
 TableRows<LevelAdjustment> LevelAdjustments()
 {
     return rows;
 }
 
-}  // namespace BaseSettings
+} // namespace BaseSettings

@@ -13,11 +13,11 @@ const ListRow rows[] = {
 };
 // clang-format on
 
-}  // namespace
+} // namespace
 
 TableRows<ListRow> LevelLists()
 {
     return rows;
 }
 
-}  // namespace BaseSettings
+} // namespace BaseSettings

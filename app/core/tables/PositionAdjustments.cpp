@@ -18,11 +18,11 @@ const PositionAdjustment rows[] = {
 };
 // clang-format on
 
-}  // namespace
+} // namespace
 
 TableRows<PositionAdjustment> PositionAdjustments()
 {
     return rows;
 }
 
-}  // namespace BaseSettings
+} // namespace BaseSettings

@@ -15,11 +15,11 @@ const KeyedAdjustment rows[] = {
 };
 // clang-format on
 
-}  // namespace
+} // namespace
 
 TableRows<KeyedAdjustment> TrainingAdjustments()
 {
     return rows;
 }
 
-}  // namespace BaseSettings
+} // namespace BaseSettings

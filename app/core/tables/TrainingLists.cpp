@@ -18,11 +18,11 @@ const ListRow rows[] = {
 };
 // clang-format on
 
-}  // namespace
+} // namespace
 
 TableRows<ListRow> TrainingLists()
 {
     return rows;
 }
 
-}  // namespace BaseSettings
+} // namespace BaseSettings

@@ -11,11 +11,11 @@ const KeyedAdjustment rows[] = {
 };
 // clang-format on
 
-}  // namespace
+} // namespace
 
 TableRows<KeyedAdjustment> VipAdjustment()
 {
     return rows;
 }
 
-}  // namespace BaseSettings
+} // namespace BaseSettings
