@@ -7,21 +7,18 @@
 //
 // Usage: bench_editor_saves [benchmark options]   (runs on Qt's offscreen platform)
 
+#include "bench/support/BenchApplication.h"
+#include "bench/support/BenchSupport.h"
 #include "common/Gbk.h"
 #include "dbtool/KVT_data.h"
 #include "forms/CheckBox.h"
-#include "forms/Dialogs.h"
 #include "forms/EditableCombo.h"
-#include "forms/FormStyle.h"
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
-#include "platform/Environment.h"
+#include "tests/support/FakeEnvironment.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QPointer>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -31,32 +28,6 @@ namespace {
 const char* const Positions[] = {"C", "PF", "SF", "SG", "PG"};
 const char* const Abilities[] = {"跑动", "弹跳", "对抗", "传球", "运球", "篮板",
                                  "盖帽", "抢断", "中投", "三分", "灌篮", "近投"};
-
-// Every box answered at once: OK to messages, Cancel to the input box.
-class Answers final : public Dialogs {
-public:
-    MsgResult message(const QString&, const MsgStyle&, const QString&) override { return MsgResult::Ok; }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    void beep() override { ++beeps; }
-    int beeps = 0;
-};
-
-class Folder final : public Environment {
-public:
-    QString programFolder() const override { return m_dir.path(); }
-    QDate today() const override { return QDate(2012, 5, 20); }
-    QRandomGenerator& random() override { return m_random; }
-    bool startProgram(const QString&, const QStringList&) override { return false; }
-    bool openUrl(const QUrl&) override { return false; }
-    QString databasePath() const { return m_dir.filePath(QStringLiteral("KVTdata.dat")); }
-
-private:
-    QTemporaryDir m_dir;
-    QRandomGenerator m_random{1};
-};
 
 QString character(int c)
 {
@@ -140,14 +111,13 @@ QByteArray fullDatabase()
 
 struct Editor {
     Answers answers;
-    Folder folder;
+    FakeEnvironment environment{QDate(2012, 5, 20)};
     QByteArray database = fullDatabase();
     QPointer<KVT_data> window;
 
     Editor()
     {
         Dialogs::install(&answers);
-        Environment::install(&folder);
         restore();
         window = new KVT_data;
         window->load();
@@ -155,12 +125,11 @@ struct Editor {
     ~Editor()
     {
         delete window.data();
-        Environment::install(nullptr);
         Dialogs::install(nullptr);
     }
-    void restore() const
+    void restore()
     {
-        QFile file(folder.databasePath());
+        QFile file(environment.folder().filePath(QStringLiteral("KVTdata.dat")));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(database) != database.size())
             std::abort();
     }
@@ -245,14 +214,8 @@ BENCHMARK(BM_SkillSave_New)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    FormStyle::install(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchApplication app(argc, argv);
+    if (!app.argumentsRecognized(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return app.run();
 }

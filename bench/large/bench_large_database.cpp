@@ -10,18 +10,17 @@
 //   build/rel/bin/bench_large_database [benchmark options]
 
 #include "app/Main.h"
+#include "bench/support/BenchApplication.h"
+#include "bench/support/BenchSupport.h"
 #include "common/Gbk.h"
 #include "dbtool/KVT_data.h"
 #include "forms/CheckBox.h"
-#include "forms/Dialogs.h"
 #include "forms/DropDownList.h"
 #include "forms/EditableCombo.h"
-#include "forms/FormStyle.h"
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
 #include "tests/support/FakeEnvironment.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QPointer>
 #include <benchmark/benchmark.h>
@@ -40,18 +39,6 @@ constexpr int Records = 47000;
 constexpr int Details = 35;
 // Every Step-th record is listed, the last listed one near the end of the records.
 constexpr int Step = Records / 61;
-
-// Every box answered at once: OK to messages, Cancel to the input box.
-class Answers final : public Dialogs {
-public:
-    MsgResult message(const QString&, const MsgStyle&, const QString&) override { return MsgResult::Ok; }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    void beep() override { ++beeps; }
-    int beeps = 0;
-};
 
 QString record(int r)
 {
@@ -353,14 +340,8 @@ BENCHMARK(BM_MainTeamPick)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    FormStyle::install(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchApplication app(argc, argv);
+    if (!app.argumentsRecognized(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return app.run();
 }

@@ -5,29 +5,18 @@
 // the earlier steps outside the timing and times one pick of its own list.
 
 #include "app/Main.h"
+#include "bench/support/BenchApplication.h"
+#include "bench/support/BenchSupport.h"
 #include "common/Ini.h"
 #include "database/DatabaseFormat.h"
-#include "forms/FormStyle.h"
 #include "tests/support/FakeEnvironment.h"
 
-#include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace DatabaseFormat;
-
-namespace {
-
-// A benchmark on a database it could not write would measure nothing.
-void put(const QString& section, const QString& key, const QString& value)
-{
-    if (!WriteIni(section, key, value))
-        qFatal("the benchmark's database cannot be written");
-}
-
-} // namespace
 
 // 61 listed characters with whole records, 21 teams, 35 skills and 35 moves
 // per position; the three characters the benchmarks pick stand last in the
@@ -193,19 +182,13 @@ BENCHMARK(BM_Vip_Click)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // The window needs a platform; a benchmark needs no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    FormStyle::install(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchApplication app(argc, argv);
+    if (!app.argumentsRecognized(argc, argv))
         return 1;
     FullDatabase database;
     gMain = new Main;
     gMain->show();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = app.run();
     delete gMain;
-    return 0;
+    return result;
 }

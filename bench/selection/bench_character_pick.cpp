@@ -10,9 +10,10 @@
 
 #include "app/Main.h"
 #include "app/XsTx.h"
+#include "bench/support/BenchApplication.h"
+#include "bench/support/BenchSupport.h"
 #include "common/Ini.h"
 #include "database/DatabaseFormat.h"
-#include "forms/FormStyle.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 
@@ -27,17 +28,6 @@
 namespace {
 
 using namespace DatabaseFormat;
-
-namespace {
-
-// A benchmark on a database it could not write would measure nothing.
-void put(const QString& section, const QString& key, const QString& value)
-{
-    if (!WriteIni(section, key, value))
-        qFatal("the benchmark's database cannot be written");
-}
-
-} // namespace
 
 QString characterName(int i)
 {
@@ -162,12 +152,6 @@ BENCHMARK(BM_PanelReset)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    FormStyle::install(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    BenchApplication app(argc, argv);
+    return app.run();
 }
