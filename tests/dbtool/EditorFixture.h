@@ -6,6 +6,8 @@
 #include "dbtool/KVT_data.h"
 #include "forms/EditableCombo.h"
 #include "forms/ListBox.h"
+#include "forms/OptionButton.h"
+#include "forms/TextBox.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 
@@ -158,6 +160,34 @@ inline void pickCharacter(KVT_data* window, const QString& name)
 {
     window->xingming->setText(name);
     window->xingming_Click();
+}
+
+// A forward of 风暴队 that is in no list yet, typed over the record shown:
+// everything but the link and the special mark.
+inline void fillNewRecord(KVT_data* w, const QString& name)
+{
+    w->xingming->setText(name);
+    w->xingbie->setText(QStringLiteral("男"));
+    w->zhiye->setText(QStringLiteral("F"));
+    w->tuijianzhiye->setText(QStringLiteral("SF"));
+    w->shengao->setText(QStringLiteral("198 cm"));
+    w->qiudui->setText(QStringLiteral("风暴队"));
+    const QList<TextBox*> boxes = w->abilityBoxes();
+    for (int i = 0; i < boxes.size(); ++i)
+        boxes.at(i)->setText(QString::number(10 + i));
+}
+
+// A new skill with every detail, on the position shown.
+inline void fillNewSkill(KVT_data* w, const QString& name)
+{
+    w->jinengmingcheng->setText(name);
+    w->bibeizhishu->setText(QStringLiteral("★★☆☆☆"));
+    w->jineng->setValue(true);
+    w->zhiyexianzhi->setText(QStringLiteral("C/PF"));
+    w->dengji->setText(QStringLiteral("20级"));
+    w->jiage->setText(QStringLiteral("800 SP"));
+    w->chufatiaojian->setText(QStringLiteral("篮下卡位"));
+    w->qitashuoming->setText(QStringLiteral("被动"));
 }
 
 // A window loaded on the fixture database (or on the lines given). The

@@ -37,15 +37,7 @@ QByteArray fixtureBytes()
 // A new forward of 风暴队, typed over the record on show.
 void fillNewCharacter(KVT_data* w, const QString& name)
 {
-    w->xingming->setText(name);
-    w->xingbie->setText(QStringLiteral("男"));
-    w->zhiye->setText(QStringLiteral("F"));
-    w->tuijianzhiye->setText(QStringLiteral("SF"));
-    w->shengao->setText(QStringLiteral("198 cm"));
-    w->qiudui->setText(QStringLiteral("风暴队"));
-    const QList<TextBox*> boxes = w->abilityBoxes();
-    for (int i = 0; i < boxes.size(); ++i)
-        boxes.at(i)->setText(QString::number(10 + i));
+    editor::fillNewRecord(w, name);
     w->lianjie->setText(QStringLiteral("http://bbs.kvt2012.net/thread-9-1-1.html"));
     w->Teshu->setValue(false);
 }

@@ -42,27 +42,11 @@ void prepare(KVT_data* w, Action action)
     if (onSkills(action))
         w->qiehuan->click();
     switch (action) {
-    case Action::SaveCharacter: {
-        w->xingming->setText(QStringLiteral("新星"));
-        w->xingbie->setText(QStringLiteral("男"));
-        w->zhiye->setText(QStringLiteral("F"));
-        w->tuijianzhiye->setText(QStringLiteral("SF"));
-        w->shengao->setText(QStringLiteral("198 cm"));
-        w->qiudui->setText(QStringLiteral("风暴队"));
-        const QList<TextBox*> boxes = w->abilityBoxes();
-        for (int i = 0; i < boxes.size(); ++i)
-            boxes.at(i)->setText(QString::number(10 + i));
+    case Action::SaveCharacter:
+        editor::fillNewRecord(w, QStringLiteral("新星"));
         break;
-    }
     case Action::SaveSkill:
-        w->jinengmingcheng->setText(QStringLiteral("抢位"));
-        w->bibeizhishu->setText(QStringLiteral("★★☆☆☆"));
-        w->jineng->setValue(true);
-        w->zhiyexianzhi->setText(QStringLiteral("C/PF"));
-        w->dengji->setText(QStringLiteral("20级"));
-        w->jiage->setText(QStringLiteral("800 SP"));
-        w->chufatiaojian->setText(QStringLiteral("篮下卡位"));
-        w->qitashuoming->setText(QStringLiteral("被动"));
+        editor::fillNewSkill(w, QStringLiteral("抢位"));
         break;
     case Action::DeleteSkill:
         w->jinengmingcheng->setText(QStringLiteral("背身单打"));

@@ -14,6 +14,7 @@
 using editor::Editor;
 using editor::ExpectedFile;
 using editor::fileOf;
+using editor::fillNewSkill;
 using editor::items;
 using editor::shown;
 
@@ -39,19 +40,6 @@ void pickSkill(KVT_data* w, const QString& name)
 {
     w->jinengmingcheng->setText(name);
     w->jinengmingcheng_Click();
-}
-
-// A new skill with every detail, on the position shown.
-void fillNewSkill(KVT_data* w, const QString& name)
-{
-    w->jinengmingcheng->setText(name);
-    w->bibeizhishu->setText(QStringLiteral("★★☆☆☆"));
-    w->jineng->setValue(true);
-    w->zhiyexianzhi->setText(QStringLiteral("C/PF"));
-    w->dengji->setText(QStringLiteral("20级"));
-    w->jiage->setText(QStringLiteral("800 SP"));
-    w->chufatiaojian->setText(QStringLiteral("篮下卡位"));
-    w->qitashuoming->setText(QStringLiteral("被动"));
 }
 
 ExpectedFile& withNewDetails(ExpectedFile& file, const QString& name)
