@@ -64,6 +64,18 @@ AnyBox makeBox(const QString& kind, QWidget* parent)
     return box;
 }
 
+// A box of the kind alone in a window that is shown and asked to be active
+// (the caller waits for it).
+AnyBox showBox(const QString& kind, QWidget& window)
+{
+    window.resize(200, 60);
+    const AnyBox box = makeBox(kind, &window);
+    box.widget()->setGeometry(10, 10, 150, 26);
+    window.show();
+    window.activateWindow();
+    return box;
+}
+
 // Chinese comes from an input method, as it does for the user.
 void typeChinese(QWidget* widget, const QString& text)
 {
@@ -469,11 +481,7 @@ void TestTextBoxes::everyRouteMeetsTheKeyHooks()
     QFETCH(QList<int>, ups);
 
     QWidget window;
-    window.resize(200, 60);
-    const AnyBox box = makeBox(kind, &window);
-    box.widget()->setGeometry(10, 10, 150, 26);
-    window.show();
-    window.activateWindow();
+    const AnyBox box = showBox(kind, window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     box.widget()->setFocus();
     QTRY_VERIFY(box.widget()->hasFocus());
@@ -538,11 +546,7 @@ void TestTextBoxes::contextMenuEditsEndWithKeyUp()
     QFETCH(int, ups);
 
     QWidget window;
-    window.resize(200, 60);
-    const AnyBox box = makeBox(kind, &window);
-    box.widget()->setGeometry(10, 10, 150, 26);
-    window.show();
-    window.activateWindow();
+    const AnyBox box = showBox(kind, window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     box.widget()->setFocus();
     QTRY_VERIFY(box.widget()->hasFocus());

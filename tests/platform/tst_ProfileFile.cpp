@@ -19,6 +19,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -63,6 +64,18 @@ QStringList entries(const QTemporaryDir& dir)
     return QDir(dir.path())
         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
+
+// A data file in a fresh folder, written before another process takes its lock.
+struct LockedFile {
+    explicit LockedFile(const QByteArray& text) : path(dir.filePath("KVTdata.dat"))
+    {
+        put(path, text);
+        holder.emplace(path);
+    }
+    QTemporaryDir dir;
+    const QString path;
+    std::optional<LockHolder> holder;
+};
 
 } // namespace
 
@@ -511,12 +524,10 @@ private slots:
     void busyLockRefusesTheChangeAfterTheWait()
     {
         QFETCH(QString, call);
-        QTemporaryDir dir;
-        const QString path = dir.filePath("KVTdata.dat");
         const QByteArray old = G("[a]\r\nx=1\r\n");
-        put(path, old);
-        LockHolder holder(path);
-        QVERIFY(holder.holding());
+        LockedFile file(old);
+        QVERIFY(file.holder->holding());
+        const QString& path = file.path;
 
         LockWaitClock clock;
         int tries = 0;
@@ -541,7 +552,7 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::InUse);
         QCOMPARE(contents(path), old);
-        QCOMPARE(entries(dir), QStringList({"KVTdata.dat", "KVTdata.dat.lock"}));
+        QCOMPARE(entries(file.dir), QStringList({"KVTdata.dat", "KVTdata.dat.lock"}));
 
         // The whole limit and not a step more, with the caller's turn before every pause.
         const FileLock::Waiting& waiting = FileLock::waiting();
@@ -555,16 +566,14 @@ private slots:
     // file as the other program left it.
     void lockFreedWithinTheWait()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("KVTdata.dat");
-        put(path, G("[a]\r\nx=1\r\n"));
-        LockHolder holder(path);
-        QVERIFY(holder.holding());
+        LockedFile file(G("[a]\r\nx=1\r\n"));
+        QVERIFY(file.holder->holding());
+        const QString& path = file.path;
         LockWaitClock clock;
         clock.onPause = [&](int pause) {
             if (pause == 3) {
                 put(path, G("[a]\r\nx=1\r\n[b]\r\ny=2\r\n"));
-                holder.release();
+                file.holder->release();
             }
         };
         QVERIFY(ProfileFile::writeString(native(path), "a", "x", std::string_view("3")));
@@ -576,12 +585,10 @@ private slots:
     // A change that may as well be made later does not wait at all.
     void tidyingChangeDoesNotWait()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("KVTdata.dat");
         const QByteArray old = G("[a]\r\nx=\r\n");
-        put(path, old);
-        LockHolder holder(path);
-        QVERIFY(holder.holding());
+        LockedFile file(old);
+        QVERIFY(file.holder->holding());
+        const QString& path = file.path;
         LockWaitClock clock;
         int tries = 0;
         FileLock::waiting().betweenTries = [&] { ++tries; };
@@ -594,7 +601,7 @@ private slots:
         QCOMPARE(clock.pauses(), 0);
         QCOMPARE(contents(path), old);
 
-        holder.release();
+        file.holder->release();
         QVERIFY(ProfileFile::update(native(path), removeEmptyKey, FileLock::Wait::TryOnce));
         QCOMPARE(contents(path), G("[a]\r\n"));
     }
@@ -603,13 +610,11 @@ private slots:
     // that one does not wait in turn (no wait inside a wait), whatever file it is on.
     void changeStartedWhileWaitingDoesNotWait()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("KVTdata.dat");
-        const QString other = dir.filePath("KVTconfig.ini");
         const QByteArray old = G("[a]\r\nx=1\r\n");
-        put(path, old);
-        LockHolder holder(path);
-        QVERIFY(holder.holding());
+        LockedFile file(old);
+        QVERIFY(file.holder->holding());
+        const QString& path = file.path;
+        const QString other = file.dir.filePath("KVTconfig.ini");
         LockWaitClock clock;
         int depth = 0;
         int deepest = 0;
@@ -641,11 +646,9 @@ private slots:
     // business (a loaded one may manage a single one), so it is not counted.
     void waitOnTheRealClockEnds()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("KVTdata.dat");
-        put(path, G("[a]\r\nx=1\r\n"));
-        LockHolder holder(path);
-        QVERIFY(holder.holding());
+        LockedFile file(G("[a]\r\nx=1\r\n"));
+        QVERIFY(file.holder->holding());
+        const QString& path = file.path;
         const FileLock::Waiting saved = FileLock::waiting();
         auto restore = qScopeGuard([&] { FileLock::waiting() = saved; });
         FileLock::waiting().limit = std::chrono::milliseconds(30);
