@@ -8,8 +8,8 @@
 // Usage: bench_editor_saves [benchmark options]   (runs on Qt's offscreen platform)
 
 #include "bench/support/BenchApplication.h"
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchSupport.h"
-#include "common/Gbk.h"
 #include "dbtool/KVT_data.h"
 #include "forms/CheckBox.h"
 #include "forms/EditableCombo.h"
@@ -25,88 +25,24 @@
 
 namespace {
 
-const char* const Positions[] = {"C", "PF", "SF", "SG", "PG"};
-const char* const Abilities[] = {"跑动", "弹跳", "对抗", "传球", "运球", "篮板",
-                                 "盖帽", "抢断", "中投", "三分", "灌篮", "近投"};
+using BenchDatabase::entry;
 
+// The character c of the lists and records.
 QString character(int c)
 {
-    return QStringLiteral("角色名%1").arg(c);
-}
-QString team(int t)
-{
-    return QStringLiteral("球队名%1").arg(t);
-}
-QString entry(const char* position, const char* kind, int i)
-{
-    return QStringLiteral("%1%2%3").arg(QLatin1String(position), QString::fromUtf8(kind)).arg(i);
+    return BenchDatabase::record(c);
 }
 
-// The database at the editor's limits, as GBK bytes with CR LF.
+// The database at the editor's limits, the lists before the records.
 QByteArray fullDatabase()
 {
-    QStringList l{";此为霄溟砚澄KVT2012数据库文件",
-                  "原作者：墨石匠",
-                  ";官方数据库下载地址：http://bbs.kvt2012.net/thread-150-1-1.html",
-                  "[数据信息]",
-                  "升级日期=2012/05/01",
-                  "修改者=墨石匠",
-                  "变更内容=……",
-                  "[所有球队]"};
-    for (int t = 0; t <= 20; ++t)
-        l << QStringLiteral("球队%1=").arg(t) + team(t);
-    l << "[所有角色]";
-    for (int c = 0; c <= 60; ++c)
-        l << QStringLiteral("角色%1=").arg(c) + character(c);
-    // Twenty characters in each class list.
-    for (int p = 0; p < 5; ++p) {
-        l << QStringLiteral("[角色%1]").arg(QLatin1String(Positions[p]));
-        for (int i = 1; i <= 20; ++i)
-            l << QStringLiteral("角色%1=").arg(i) + character((p * 20 + i) % 61);
-    }
-    // Up to five members in each team.
-    for (int t = 0; t <= 20; ++t) {
-        l << QLatin1Char('[') + team(t) + QLatin1Char(']');
-        int member = 1;
-        for (int c = t; c <= 60 && member <= 5; c += 21)
-            l << QStringLiteral("角色%1=").arg(member++) + character(c);
-    }
-    for (int c = 0; c <= 60; ++c) {
-        const QString position = QLatin1String(Positions[c % 5]);
-        const QString cls = position == QLatin1String("C") ? position : position.right(1);
-        l << QLatin1Char('[') + character(c) + QLatin1Char(']') << "性别=男"
-          << "职业=" + cls << "推荐职业=" + (cls == QLatin1String("C") ? QString() : position)
-          << "身高=198 cm"
-          << "球队=" + team(c % 21);
-        for (int a = 0; a < 12; ++a)
-            l << QString::fromUtf8(Abilities[a]) + QStringLiteral("=%1").arg(10 + (c + a) % 80);
-        l << QStringLiteral("链接=http://bbs.kvt2012.net/thread-%1-1-1.html").arg(300 + c);
-    }
-    for (const char* position : Positions) {
-        l << QStringLiteral("[%1]").arg(QLatin1String(position));
-        for (int i = 1; i <= 35; ++i)
-            l << QStringLiteral("技能%1=").arg(i) + entry(position, "技能", i);
-        for (int i = 1; i <= 35; ++i)
-            l << QStringLiteral("花式动作%1=").arg(i) + entry(position, "动作", i);
-        l << QStringLiteral("链接=http://bbs.kvt2012.net/thread-%1-1-1.html").arg(20 + position[0]);
-    }
-    for (const char* position : Positions) {
-        for (const char* kind : {"技能", "动作"}) {
-            for (int i = 1; i <= 35; ++i) {
-                l << QLatin1Char('[') + entry(position, kind, i) + QLatin1Char(']') << "必备指数=★★★☆☆"
-                  << QStringLiteral("类型=") +
-                         (qstrcmp(kind, "技能") == 0 ? QStringLiteral("技能") : QStringLiteral("花式动作"));
-                l << QStringLiteral("职业=%1").arg(QLatin1String(position))
-                  << QStringLiteral("等级=%1级").arg(i) << "价格=1200 SP"
-                  << "触发条件=持球时"
-                  << "其他说明=无";
-            }
-        }
-    }
-    QByteArray bytes;
-    for (const QString& line : l)
-        bytes += *ToGbk(line) + "\r\n";
-    return bytes;
+    QStringList lines;
+    BenchDatabase::addHeader(lines);
+    BenchDatabase::addLists(lines, character);
+    BenchDatabase::addRecords(lines, 61);
+    BenchDatabase::addPositionLists(lines, 35);
+    BenchDatabase::addDetails(lines, 35);
+    return BenchDatabase::gbk(lines);
 }
 
 struct Editor {

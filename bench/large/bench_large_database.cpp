@@ -11,8 +11,8 @@
 
 #include "app/Main.h"
 #include "bench/support/BenchApplication.h"
+#include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchSupport.h"
-#include "common/Gbk.h"
 #include "dbtool/KVT_data.h"
 #include "forms/CheckBox.h"
 #include "forms/DropDownList.h"
@@ -29,9 +29,9 @@
 
 namespace {
 
-const char* const Positions[] = {"C", "PF", "SF", "SG", "PG"};
-const char* const Abilities[] = {"跑动", "弹跳", "对抗", "传球", "运球", "篮板",
-                                 "盖帽", "抢断", "中投", "三分", "灌篮", "近投"};
+using BenchDatabase::entry;
+using BenchDatabase::record;
+using BenchDatabase::team;
 
 // Records in the file; about 220 bytes each makes some 10 MB.
 constexpr int Records = 47000;
@@ -40,86 +40,22 @@ constexpr int Details = 35;
 // Every Step-th record is listed, the last listed one near the end of the records.
 constexpr int Step = Records / 61;
 
-QString record(int r)
-{
-    return QStringLiteral("角色名%1").arg(r);
-}
 // The c-th listed character (0 ... 60).
 QString listed(int c)
 {
     return record(c * Step + Step - 1);
 }
-QString team(int t)
-{
-    return QStringLiteral("球队名%1").arg(t);
-}
-QString entry(const char* position, const char* kind, int i)
-{
-    return QStringLiteral("%1%2%3").arg(QLatin1String(position), QString::fromUtf8(kind)).arg(i);
-}
 
+// The records and the details first, the lists after them.
 QByteArray largeDatabase()
 {
-    QString f = QStringLiteral(";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n"
-                               ";官方数据库下载地址：http://bbs.kvt2012.net/thread-150-1-1.html\r\n"
-                               "[数据信息]\r\n升级日期=2012/05/01\r\n修改者=墨石匠\r\n变更内容=……\r\n");
-    const auto line = [&f](const QString& text) { f += text + QStringLiteral("\r\n"); };
-    for (int r = 0; r < Records; ++r) {
-        const QString position = QLatin1String(Positions[r % 5]);
-        const QString cls = position == QLatin1String("C") ? position : position.right(1);
-        line(QLatin1Char('[') + record(r) + QLatin1Char(']'));
-        line(QStringLiteral("性别=男"));
-        line(QStringLiteral("职业=") + cls);
-        line(QStringLiteral("推荐职业=") + (cls == QLatin1String("C") ? QString() : position));
-        line(QStringLiteral("身高=198 cm"));
-        line(QStringLiteral("球队=") + team(r % 21));
-        for (int a = 0; a < 12; ++a)
-            line(QString::fromUtf8(Abilities[a]) + QStringLiteral("=%1").arg(10 + (r + a) % 80));
-        line(QStringLiteral("链接=http://bbs.kvt2012.net/thread-%1-1-1.html").arg(300 + r));
-    }
-    for (const char* position : Positions)
-        for (const char* kind : {"技能", "动作"})
-            for (int i = 1; i <= Details; ++i) {
-                line(QLatin1Char('[') + entry(position, kind, i) + QLatin1Char(']'));
-                line(QStringLiteral("必备指数=★★★☆☆"));
-                line(QStringLiteral("类型=") +
-                     (qstrcmp(kind, "技能") == 0 ? QStringLiteral("技能") : QStringLiteral("花式动作")));
-                line(QStringLiteral("职业=%1").arg(QLatin1String(position)));
-                line(QStringLiteral("等级=%1级").arg(i));
-                line(QStringLiteral("价格=1200 SP"));
-                line(QStringLiteral("触发条件=持球时"));
-                line(QStringLiteral("其他说明=无"));
-            }
-
-    line(QStringLiteral("[所有球队]"));
-    for (int t = 0; t <= 20; ++t)
-        line(QStringLiteral("球队%1=").arg(t) + team(t));
-    line(QStringLiteral("[所有角色]"));
-    for (int c = 0; c <= 60; ++c)
-        line(QStringLiteral("角色%1=").arg(c) + listed(c));
-    for (int p = 0; p < 5; ++p) {
-        line(QStringLiteral("[角色%1]").arg(QLatin1String(Positions[p])));
-        for (int i = 1; i <= 20; ++i)
-            line(QStringLiteral("角色%1=").arg(i) + listed((p * 20 + i) % 61));
-    }
-    for (int t = 0; t <= 20; ++t) {
-        line(QLatin1Char('[') + team(t) + QLatin1Char(']'));
-        int member = 1;
-        for (int c = t; c <= 60 && member <= 5; c += 21)
-            line(QStringLiteral("角色%1=").arg(member++) + listed(c));
-    }
-    for (const char* position : Positions) {
-        line(QStringLiteral("[%1]").arg(QLatin1String(position)));
-        for (int i = 1; i <= Details; ++i)
-            line(QStringLiteral("技能%1=").arg(i) + entry(position, "技能", i));
-        for (int i = 1; i <= Details; ++i)
-            line(QStringLiteral("花式动作%1=").arg(i) + entry(position, "动作", i));
-        line(QStringLiteral("链接=http://bbs.kvt2012.net/thread-%1-1-1.html").arg(20 + position[0]));
-    }
-    const std::optional<QByteArray> gbk = ToGbk(f);
-    if (!gbk)
-        std::abort();
-    return *gbk;
+    QStringList lines;
+    BenchDatabase::addHeader(lines);
+    BenchDatabase::addRecords(lines, Records);
+    BenchDatabase::addDetails(lines, Details);
+    BenchDatabase::addLists(lines, listed);
+    BenchDatabase::addPositionLists(lines, Details);
+    return BenchDatabase::gbk(lines);
 }
 
 struct Fixture {
