@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -142,11 +143,14 @@ void BM_EditorPositionPick(benchmark::State& state)
     Editor e;
     KVT_data* w = e.window;
     w->qiehuan_Click();
-    void (KVT_data::*const clicks[])() = {&KVT_data::C_Click, &KVT_data::PF_Click, &KVT_data::SF_Click,
-                                          &KVT_data::SG_Click, &KVT_data::PG_Click};
-    int p = 0;
+    // A std::array, not a plain array: GCC's bounds check misjudges the size
+    // of a plain array of member-function pointers.
+    const std::array<void (KVT_data::*)(), 5> clicks{&KVT_data::C_Click, &KVT_data::PF_Click,
+                                                     &KVT_data::SF_Click, &KVT_data::SG_Click,
+                                                     &KVT_data::PG_Click};
+    std::size_t p = 0;
     for (auto _ : state) {
-        p = (p + 1) % 5;
+        p = (p + 1) % clicks.size();
         (w->*clicks[p])();
     }
     if (w->jinengmingcheng->listCount() != 2 * Details)
