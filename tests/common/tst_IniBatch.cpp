@@ -57,9 +57,7 @@ private slots:
     void init()
     {
         QVERIFY(dir_.isValid());
-        for (const QString& name :
-             QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-            QVERIFY(QFile::remove(dir_.filePath(name)) || QDir(dir_.filePath(name)).removeRecursively());
+        QVERIFY(Files::emptyFolder(dir_.path()));
         path_ = dir_.filePath("KVTdata.dat");
         IniPath = path_;
     }

@@ -87,8 +87,7 @@ private slots:
     void init()
     {
         QVERIFY(dir_.isValid());
-        for (const QString& name : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden))
-            QVERIFY(QFile::remove(dir_.filePath(name)));
+        QVERIFY(Files::emptyFolder(dir_.path()));
         path_ = dir_.filePath("KVTdata.dat");
         IniPath = path_;
     }

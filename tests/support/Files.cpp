@@ -1,5 +1,6 @@
 #include "tests/support/Files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -27,6 +28,16 @@ timespec modified(const QString& path)
     struct stat st {};
     ::stat(QFile::encodeName(path).constData(), &st);
     return st.st_mtim;
+}
+
+bool emptyFolder(const QString& folder)
+{
+    const QDir dir(folder);
+    bool ok = true;
+    for (const QString& name :
+         dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        ok = (QFile::remove(dir.filePath(name)) || QDir(dir.filePath(name)).removeRecursively()) && ok;
+    return ok;
 }
 
 } // namespace Files

@@ -19,5 +19,8 @@ QByteArray contents(const QString& path);
 void put(const QString& path, const QByteArray& bytes);
 // The file's last modification, to the nanosecond (zero when it cannot be read).
 timespec modified(const QString& path);
+// Removes everything inside the folder (hidden files and sub-folders too),
+// so each test function starts from an empty folder; false when something stays.
+bool emptyFolder(const QString& folder);
 
 } // namespace Files
