@@ -7,5 +7,6 @@ namespace Program {
 std::function<void()> ShowMain = [] {};
 std::function<void()> ShowAbout = [] {};
 std::function<Form*()> MainWindow = []() -> Form* { return nullptr; };
+std::function<void(const QString&)> OpenInBrowser = [](const QString&) {};
 
 } // namespace Program

@@ -26,5 +26,10 @@ extern std::function<void()> ShowMain;
 extern std::function<void()> ShowAbout;
 // The main window while it is loaded, else nullptr.
 extern std::function<Form*()> MainWindow;
+// Opens a web address in the shared browser window: takes that window
+// (creating and loading it when there is none), shows it modeless with no
+// owner, then navigates it. Every web link of the program's windows goes
+// through here.
+extern std::function<void(const QString& address)> OpenInBrowser;
 
 } // namespace Program

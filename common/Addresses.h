@@ -1,24 +1,45 @@
 #pragma once
 
+#include <QString>
+
+// The community forum's host. Builds for another forum set it at configure
+// time (-DKVT_FORUM_HOST=...); every forum address below follows it.
+#ifndef KVT_FORUM_HOST
+#define KVT_FORUM_HOST "bbs.kvt2012.net"
+#endif
+
 // The web addresses both programs open or write into their texts. They are
 // fixed in the build: no file or option changes them. Every page lives on the
 // community forum of the program's makers, except the microblog.
 namespace Addresses {
 
 // Home page of the community forum.
-inline constexpr char ForumHomeAddress[] = "http://bbs.kvt2012.net/";
+inline constexpr char ForumHomeAddress[] = "http://" KVT_FORUM_HOST "/";
 // The forum's board for the program.
-inline constexpr char ProductBoardAddress[] = "http://bbs.kvt2012.net/forum-4-1.html";
+inline constexpr char ProductBoardAddress[] = "http://" KVT_FORUM_HOST "/forum-4-1.html";
 // The program's thread with its releases and client updates.
-inline constexpr char ProductThreadAddress[] = "http://bbs.kvt2012.net/thread-4-1-1.html";
+inline constexpr char ProductThreadAddress[] = "http://" KVT_FORUM_HOST "/thread-4-1-1.html";
 // The makers' microblog page.
 inline constexpr char MicroblogAddress[] = "http://t.kvt2012.net/yancheng";
-// The forum's daily sign-in page.
-inline constexpr char SignInPageAddress[] =
-    "http://bbs.kvt2012.net/plugin.php?identifier=sign&module=sign&action=index&hid=1";
 // The official download page of the database (also written into a new database's header).
-inline constexpr char DownloadPageAddress[] = "http://bbs.kvt2012.net/thread-150-1-1.html";
+inline constexpr char DownloadPageAddress[] = "http://" KVT_FORUM_HOST "/thread-150-1-1.html";
 // The page for sharing databases made by others.
-inline constexpr char SharingPageAddress[] = "http://bbs.kvt2012.net/thread-239-1-1.html";
+inline constexpr char SharingPageAddress[] = "http://" KVT_FORUM_HOST "/thread-239-1-1.html";
+
+// Paths on the forum host of the pages that the built-in browser opens.
+inline constexpr char BoardPath[] = "forum-4-1.html";
+inline constexpr char SignInPath[] = "plugin.php?identifier=get_money&module=money&action=money_get&hid=5";
+inline constexpr char ReleaseThreadPath[] = "thread-4-1-1.html";
+inline constexpr char NetworkBookmarksPath[] = "thread-163-1-1.html";
+inline constexpr char ChatGroupThreadPath[] = "thread-198-1-1.html";
+
+// A page of the forum as the built-in browser opens it: the forum root
+// followed by the path (ForumPage("") is the home page). The root is
+// ForumHomeAddress; tests point it at a server of their own, since no test may
+// need the internet. Texts shown to the user and written to files keep the
+// constants above.
+QString ForumPage(const char* path);
+QString ForumRoot();
+void SetForumRoot(const QString& root);
 
 } // namespace Addresses

@@ -1,0 +1,24 @@
+#include "common/WebAddress.h"
+
+namespace {
+// The longest address the web engine takes; a longer one would be refused by
+// it anyway, after the page was already left.
+constexpr qsizetype MaxAddressLength = 2 * 1024 * 1024;
+} // namespace
+
+QUrl OpenableWebAddress(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.size() > MaxAddressLength)
+        return {};
+    // Text that names its scheme is taken as it stands: the fix-up would
+    // otherwise turn a broken "http://[::1" into a page on a host "http".
+    const QUrl url = trimmed.contains(QLatin1String("://")) ? QUrl(trimmed, QUrl::StrictMode)
+                                                            : QUrl::fromUserInput(trimmed);
+    if (!url.isValid() || url.host().isEmpty())
+        return {};
+    const QString scheme = url.scheme();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return {};
+    return url;
+}
