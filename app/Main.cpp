@@ -414,6 +414,7 @@ void Main::connectHandlers()
         connect(RowValueLabels[row], &Control::MouseMove, this, [this, row] { AbilityRow_MouseMove(row); });
     }
     connect(L_About, &Control::Click, this, &Main::L_About_Click);
+    connect(L_JNzs, &Control::Click, this, &Main::L_JNzs_Click);
 
     connect(Timer2, &Timer::Elapsed, this, &Main::Timer2_Timer);
     connect(Timer3, &Timer::Elapsed, this, &Main::Timer3_Timer);
@@ -441,6 +442,12 @@ void Main::installProgramHooks()
     Program::MainWindow = []() -> Form* {
         Main* main = programMain().data();
         return main && main->isLoaded() ? main : nullptr;
+    };
+    Program::MainBuildPosition = [] {
+        const Main* main = programMain().data();
+        if (!main || !main->isLoaded())
+            return Program::BuildPosition{};
+        return Program::BuildPosition{main->Zhiye->caption(), main->ZYe->text()};
     };
     Program::ShowMain = [] {
         QPointer<Main>& main = programMain();

@@ -33,9 +33,10 @@ class Main : public Form {
 public:
     Main();
 
-    // Points Program::ShowMain and Program::MainWindow at the program-wide
-    // instance: ShowMain creates and loads it when there is none loaded and
-    // shows it; MainWindow returns it while it is loaded.
+    // Points Program::ShowMain, Program::MainWindow and
+    // Program::MainBuildPosition at the program-wide instance: ShowMain
+    // creates and loads it when there is none loaded and shows it;
+    // MainWindow returns it while it is loaded.
     static void installProgramHooks();
 
     // ---- Frames -----------------------------------------------------------
@@ -226,6 +227,7 @@ public:
     // A name label or its value label under the pointer: both bold (row 0..12).
     void AbilityRow_MouseMove(int row);
     void L_About_Click();
+    void L_JNzs_Click();
 
     // ---- Handlers: blink (MainBlink.cpp) ----------------------------------
     void Timer4_Timer();

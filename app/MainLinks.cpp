@@ -104,3 +104,8 @@ void Main::L_About_Click()
 {
     Program::ShowAbout();
 }
+
+void Main::L_JNzs_Click()
+{
+    Program::ShowSkills();
+}

@@ -31,5 +31,17 @@ extern std::function<Form*()> MainWindow;
 // owner, then navigates it. Every web link of the program's windows goes
 // through here.
 extern std::function<void(const QString& address)> OpenInBrowser;
+// Shows the skills reference modeless: loads it first when it is not loaded
+// (which minimises Main and preselects Main's position), else only activates it.
+extern std::function<void()> ShowSkills;
+
+// The build's position as Main shows it: the loaded record's class (Main's
+// label Zhiye: "C", "F", "G", "可选择", or empty) and the position chosen in
+// its list ZYe (empty while none is). Both are empty while Main is not loaded.
+struct BuildPosition {
+    QString recordClass;
+    QString position;
+};
+extern std::function<BuildPosition()> MainBuildPosition;
 
 } // namespace Program
