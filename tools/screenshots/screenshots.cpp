@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "app/Start.h"
 #include "app/XsTx.h"
+#include "app/tools/JNzs.h"
 #include "dbtool/KVT_data.h"
 #include "forms/CommandButton.h"
 #include "forms/Dialogs.h"
@@ -10,6 +11,7 @@
 #include "forms/EditableCombo.h"
 #include "forms/FormRegistry.h"
 #include "forms/Label.h"
+#include "forms/ListBox.h"
 #include "forms/Timer.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/OffscreenWarnings.h"
@@ -260,6 +262,35 @@ void mainWindow(const Pictures& pictures)
     pictures.save(main, QStringLiteral("main_build.png"));
 }
 
+// The skills reference opened over Main with 罗德维克 on SF: the SF lists
+// with a skill's details, the link strip half-way, then at its end.
+void skills(const Pictures& pictures)
+{
+    ExampleFolder folder;
+    Main::installProgramHooks();
+    JNzs::installProgramHooks();
+    Program::ShowMain();
+    QPointer<Main> main = qobject_cast<Main*>(Program::MainWindow());
+    if (!main)
+        fail(QStringLiteral("Main did not open"));
+    show(main);
+    pick(main, main->Qiudui, "烈焰队");
+    pick(main, main->Xingming, "罗德维克");
+    pick(main, main->ZYe, "SF");
+    Program::ShowSkills();
+    JNzs* window = JNzs::loadedInstance();
+    if (!window)
+        fail(QStringLiteral("the skills reference did not open"));
+    show(window);
+    window->Skill->setCurrentRow(1);
+    for (int i = 0; i < 180; ++i)
+        window->Timer1->tick();
+    pictures.save(window, QStringLiteral("skills.png"));
+    runOut(window->Timer1);
+    pictures.save(window, QStringLiteral("skills_link.png"));
+    main->FadeOutDone = true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -292,6 +323,7 @@ int main(int argc, char* argv[])
         splash(pictures);
         about(pictures);
         mainWindow(pictures);
+        skills(pictures);
     } catch (const Failure& failure) {
         std::fprintf(stderr, "kvt_screenshots: %s\n", failure.what());
         return 1;
