@@ -138,6 +138,7 @@ private slots:
     void preselection();
     void positionStep();
     void anotherPosition();
+    void keysChooseAPosition();
     void missingDatabaseOrSection_data();
     void missingDatabaseOrSection();
     void details_data();
@@ -472,6 +473,25 @@ void TestSkills::anotherPosition()
     QCOMPARE(Twips::width(window->Frame1), Twips::width(window->Ztt));
     QVERIFY(window->Timer1->isRunning());
     QCOMPARE(JNzs::PositionLink, QStringLiteral("http://bbs.kvt2012.net/thread-C.html"));
+}
+
+// Space on the focused option and an arrow key to the next one choose as a
+// click does.
+void TestSkills::keysChooseAPosition()
+{
+    writeDatabase(characters() + fivePositions());
+    showMain();
+    JNzs* window = openSkills();
+    QVERIFY(window);
+    window->activateWindow();
+    window->C->setFocus();
+    QTest::keyClick(window->C, Qt::Key_Space);
+    QVERIFY(window->C->value());
+    QCOMPARE(items(window->Skill), QStringList{"C技能"});
+    QTest::keyClick(window->C, Qt::Key_Right);
+    QVERIFY(window->PF->value());
+    QCOMPARE(items(window->Skill), QStringList{"PF技能"});
+    QCOMPARE(window->Ztt->caption(), QStringLiteral("点击此处可进行“大前锋[PF]技能与动作”的交流探讨！"));
 }
 
 void TestSkills::missingDatabaseOrSection_data()
