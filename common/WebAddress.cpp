@@ -13,9 +13,13 @@ QUrl OpenableWebAddress(const QString& text)
         return {};
     // Text that names its scheme is taken as it stands: the fix-up would
     // otherwise turn a broken "http://[::1" into a page on a host "http".
-    const QUrl url = trimmed.contains(QLatin1String("://")) ? QUrl(trimmed, QUrl::StrictMode)
-                                                            : QUrl::fromUserInput(trimmed);
+    const bool namesScheme = trimmed.contains(QLatin1String("://"));
+    const QUrl url = namesScheme ? QUrl(trimmed, QUrl::StrictMode) : QUrl::fromUserInput(trimmed);
     if (!url.isValid() || url.host().isEmpty())
+        return {};
+    // Without a scheme, a single word ("暂无链接", "none") is a note someone
+    // left in a database, not a web site: a host must have a dot in it.
+    if (!namesScheme && !url.host().contains(u'.') && !url.host().contains(u':'))
         return {};
     const QString scheme = url.scheme();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))

@@ -24,8 +24,14 @@ void tst_WebAddress::rule_data()
                                    << "http://www.x.cn/";
     QTest::newRow("host:port") << "127.0.0.1:8080/a"
                                << "http://127.0.0.1:8080/a";
-    QTest::newRow("name:port") << "localhost:8080"
-                               << "http://localhost:8080";
+    QTest::newRow("name with scheme") << "http://localhost:8080/"
+                                      << "http://localhost:8080/";
+    QTest::newRow("single word") << "none"
+                                 << "";
+    QTest::newRow("single word, Chinese") << "暂无链接"
+                                          << "";
+    QTest::newRow("single word:port") << "localhost:8080"
+                                      << "";
     QTest::newRow("empty") << ""
                            << "";
     QTest::newRow("blanks only") << "   "
