@@ -10,6 +10,7 @@
 #include "database/NumberedList.h"
 #include "forms/Colors.h"
 #include "forms/Dialogs.h"
+#include "forms/FormStyle.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
@@ -128,6 +129,9 @@ JNzs::JNzs()
         option->setCaption(positions[i].caption);
         option->setForeColor(OptionColour);
         option->setFontSize(10.5);
+        // "得分后卫（SG）" fills its button only with half-width Latin letters,
+        // as the captions were drawn for.
+        option->setFont(FormStyle::withHalfWidthLatin(option->font()));
         PositionOptions[i] = option;
     }
     C = PositionOptions[0];
