@@ -424,6 +424,7 @@ void Main::connectHandlers()
     connectMessageLineHandlers();
     connectBaseSettingsHandlers();
     connectOutfitHandlers();
+    connectToolHandlers();
 }
 
 // ---- The program-wide instance -----------------------------------------------

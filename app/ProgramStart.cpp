@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "app/ProgramResources.h"
 #include "app/Start.h"
+#include "app/tools/BrowserLibrary.h"
 #include "common/LockWaitEvents.h"
 #include "common/QtChineseTexts.h"
 #include "forms/DesktopUrlOpener.h"
@@ -15,6 +16,7 @@ void InstallProgramHooks()
 {
     About::installProgramHooks();
     Main::installProgramHooks();
+    BrowserLibrary::installProgramHooks();
 }
 
 Start* StartProgram()
@@ -29,4 +31,9 @@ Start* StartProgram()
     auto* start = new Start;
     start->show();
     return start;
+}
+
+void EndProgram()
+{
+    BrowserLibrary::endProgram();
 }

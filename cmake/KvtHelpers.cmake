@@ -128,3 +128,11 @@ function(kvt_add_qtests_here)
     kvt_add_qtest(${area}_${name} SOURCES ${src} LIBS ${G_LIBS})
   endforeach()
 endfunction()
+
+# A program that loads KVTweb.so, the library of the web windows
+# (app/tools/BrowserTools.h): it exports its symbols, so the library's form
+# kit and settings code are the program's own, and the library is built with it.
+function(kvt_browser_host target)
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+  add_dependencies(${target} KVTweb)
+endfunction()
