@@ -2,7 +2,6 @@
 
 #include "app/Program.h"
 #include "app/tools/BrowserTools.h"
-#include "forms/FormRegistry.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -43,7 +42,7 @@ BrowserTools* tools()
         qWarning("%s", qPrintable(library->errorString()));
         return nullptr;
     }
-    state.tools = entry(&FormRegistry::add);
+    state.tools = entry();
     if (state.tools)
         state.tools->showAbout = [] { Program::ShowAbout(); };
     return state.tools;

@@ -3,8 +3,6 @@
 #include <QString>
 #include <functional>
 
-class Form;
-
 // The plain interface between KVT2012 and KVTweb.so, the library of its web
 // windows (the browser windows, the bookmark editor), which alone links the
 // web engine. The engine costs a start-up of its own and much memory: the
@@ -12,10 +10,11 @@ class Form;
 // web window only (app/tools/BrowserLibrary.h), so a start that opens none
 // never pays for it.
 //
-// The library's windows are Forms like the program's own: the program
-// exports its symbols, so the library's form kit, settings and address code
-// are the program's (one list of loaded windows, one Dialogs service, one
-// environment). Nothing but this header crosses the boundary by name.
+// The library's windows are Forms like the program's own: the library links
+// no form kit, settings or address code of its own but uses the program's,
+// which exports them (one list of loaded windows, one Dialogs service, one
+// environment). Nothing else of the program is called from the library, and
+// the program calls the library through this header only.
 class BrowserTools {
 public:
     virtual ~BrowserTools() = default;
@@ -35,12 +34,9 @@ public:
     std::function<void()> showAbout;
 };
 
-// The library's one exported function, looked up by BrowserToolsEntryName.
-// It takes the program's own FormRegistry::add and returns nullptr when the
-// library's copy is another one: the host then does not export its symbols,
-// and the library's windows would be missing from the program's list of
-// loaded windows (never unloaded, never saving at the end).
-using BrowserToolsEntry = BrowserTools* (*)(void (*programRegistryAdd)(Form*));
+// The library's one exported function, looked up by BrowserToolsEntryName:
+// the tools, one instance for the program's life.
+using BrowserToolsEntry = BrowserTools* (*)();
 inline constexpr char BrowserToolsEntryName[] = "kvtBrowserTools";
 // The library's file in the program folder.
 inline constexpr char BrowserLibraryFile[] = "KVTweb.so";

@@ -1,6 +1,5 @@
 #include "app/tools/BrowserTools.h"
 #include "app/tools/browser/BrowserSession.h"
-#include "forms/FormRegistry.h"
 
 namespace {
 
@@ -18,10 +17,8 @@ Tools& tools()
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT BrowserTools* kvtBrowserTools(void (*programRegistryAdd)(Form*))
+extern "C" Q_DECL_EXPORT BrowserTools* kvtBrowserTools()
 {
-    if (programRegistryAdd != &FormRegistry::add)
-        return nullptr;
     Browser::setShowAbout([] {
         if (tools().showAbout)
             tools().showAbout();

@@ -50,6 +50,7 @@ IE::IE()
     IE1->setObjectName(QStringLiteral("IE1"));
 
     Timer1 = new Timer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
 
     MenuBar = new QMenuBar(this);
@@ -102,7 +103,9 @@ IE::IE()
     layout->addWidget(IE1);
 
     setClientSizeTwips(ClientWidth, ClientHeight);
-    resize(width(), height() + MenuBar->sizeHint().height());
+    // The client area is the browser control's: the menu bar comes on top,
+    // as tall as the layout makes it at this width.
+    resize(width(), height() + MenuBar->heightForWidth(width()));
     applyLayout(kLayout);
 
     connect(Timer1, &Timer::Elapsed, this, &IE::Timer1_Timer);
