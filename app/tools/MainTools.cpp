@@ -20,7 +20,8 @@ void Main::L_IE_Click()
 {
     QString address;
     {
-        const IniPathScope settings(Environment::current().programFolder() + QStringLiteral("/KVTconfig.ini"));
+        const IniPathScope settings(Environment::current().programFolder() +
+                                    QStringLiteral("/KVTconfig.ini"));
         address = ReadIni(QStringLiteral("wzi"), QStringLiteral("lurl"));
     }
     if (address.isEmpty())
@@ -41,5 +42,6 @@ void Main::L_XQzs_Click()
 {
     // By its absolute path in the program folder only: never looked up in the
     // current folder or the search path.
-    XQzs::start(Environment::current().programFolder() + QStringLiteral("/KVTping.sh"), {QStringLiteral("4")});
+    XQzs::start(Environment::current().programFolder() + QStringLiteral("/KVTping.sh"),
+                {QStringLiteral("4")});
 }

@@ -111,8 +111,9 @@ int main(int argc, char* argv[])
     }
     const double bareMs = median(bare);
     const double oursMs = median(ours);
-    std::printf("click to page loaded: KVT2012 %.1f ms, bare web view %.1f ms, ratio %.2f (median of %d rounds)\n",
-                oursMs, bareMs, oursMs / bareMs, rounds - 1);
+    std::printf(
+        "click to page loaded: KVT2012 %.1f ms, bare web view %.1f ms, ratio %.2f (median of %d rounds)\n",
+        oursMs, bareMs, oursMs / bareMs, rounds - 1);
     delete main;
     EndProgram();
     return 0;

@@ -91,14 +91,16 @@ private slots:
         for (int i = 0; i < 44; ++i) {
             order << at->objectName();
             at = at->nextInFocusChain();
-            while (!at->objectName().startsWith(QLatin1String("Text")) &&
-                   !qobject_cast<CommandButton*>(at))
+            while (!at->objectName().startsWith(QLatin1String("Text")) && !qobject_cast<CommandButton*>(at))
                 at = at->nextInFocusChain();
         }
         QStringList expected;
         for (int n = 1; n <= 10; ++n)
             expected << row("Text", n) << row("Text", n, "_1");
-        expected << "qingkong" << "Queding" << "quxiao" << "yingyong";
+        expected << "qingkong"
+                 << "Queding"
+                 << "quxiao"
+                 << "yingyong";
         for (int n = 1; n <= 10; ++n)
             expected << row("Command", n);
         for (int n = 11; n <= 20; ++n)
@@ -149,7 +151,8 @@ private slots:
             QAction* entry = entryOf(shared, row("ieURL", n).toLatin1().constData());
             QCOMPARE(entry->isVisible(), n != 3 && n != 4);
             if (entry->isVisible())
-                QCOMPARE(entry->text(), n == 5 ? QStringLiteral("新名") : QStringLiteral("书签") + QString::number(n));
+                QCOMPARE(entry->text(),
+                         n == 5 ? QStringLiteral("新名") : QStringLiteral("书签") + QString::number(n));
         }
         // "确 定" applies too, then closes.
         box(QStringLiteral("Text3"))->setText(QStringLiteral("丙"));
@@ -181,7 +184,9 @@ private slots:
         else
             QVERIFY(shared->unload());
         QVERIFY(!editor());
-        QVERIFY(f.env->folder().readBytes(QStringLiteral("KVTconfig.ini")).contains(GbkFile::lines({"name1=书签1"})));
+        QVERIFY(f.env->folder()
+                    .readBytes(QStringLiteral("KVTconfig.ini"))
+                    .contains(GbkFile::lines({"name1=书签1"})));
         Program::OpenInBrowser(QString());
         entryOf(browserWindows().value(0), "ieEdit")->trigger();
         QCOMPARE(box(QStringLiteral("Text1"))->text(), QStringLiteral("书签1"));

@@ -35,7 +35,8 @@ class TestBrowser : public QObject {
         f.server->setPage(QStringLiteral("/forum-4-1.html"), WebServer::titled(QStringLiteral("讨论区")));
         f.server->setPage(QStringLiteral("/plugin.php"), WebServer::titled(QStringLiteral("签到")));
         f.server->setPage(QStringLiteral("/thread-4-1-1.html"), WebServer::titled(QStringLiteral("更新")));
-        f.server->setPage(QStringLiteral("/thread-163-1-1.html"), WebServer::titled(QStringLiteral("网络书签")));
+        f.server->setPage(QStringLiteral("/thread-163-1-1.html"),
+                          WebServer::titled(QStringLiteral("网络书签")));
         f.server->setPage(QStringLiteral("/a.html"), WebServer::titled(QStringLiteral("甲")));
         f.server->setPage(QStringLiteral("/b.html"), WebServer::titled(QStringLiteral("乙")));
     }
@@ -77,16 +78,17 @@ private slots:
         for (QAction* entry : bar->actions())
             top << entry->objectName() + QLatin1Char('=') + entry->text() +
                        (entry->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
-        QCOMPARE(top, (QStringList{"ieShuqian=★ 书签", "ieURL=访问 …", "step5=| (disabled)", "ieBack=← 后退",
-                                   "ieForward=→ 前进", "step1=| (disabled)", "ieRefresh=○  刷新", "ieStop=●  停止",
-                                   "step2=| (disabled)", "ieHome=☆ 主页", "ieQiandao=※ 签到", "step3=| (disabled)",
-                                   "ieUpdate=√ 更新", "ieAbout=＠ 关于"}));
+        QCOMPARE(top,
+                 (QStringList{"ieShuqian=★ 书签", "ieURL=访问 …", "step5=| (disabled)", "ieBack=← 后退",
+                              "ieForward=→ 前进", "step1=| (disabled)", "ieRefresh=○  刷新", "ieStop=●  停止",
+                              "step2=| (disabled)", "ieHome=☆ 主页", "ieQiandao=※ 签到", "step3=| (disabled)",
+                              "ieUpdate=√ 更新", "ieAbout=＠ 关于"}));
         QStringList dropDown;
         for (QAction* entry : entryOf(shared, "ieShuqian")->menu()->actions())
             dropDown << entry->objectName() + QLatin1Char('=') + (entry->isSeparator() ? "-" : entry->text());
         QCOMPARE(dropDown, (QStringList{"ieWLSQ=∷ 网络书签 ∷", "step0=-", "ieURL1=1", "ieURL2=2", "ieURL3=3",
-                                        "ieURL4=4", "ieURL5=5", "ieURL6=6", "ieURL7=7", "ieURL8=8", "ieURL9=9",
-                                        "ieURL10=10", "step4=-", "ieEdit=☆ 管理本地书签 ☆"}));
+                                        "ieURL4=4", "ieURL5=5", "ieURL6=6", "ieURL7=7", "ieURL8=8",
+                                        "ieURL9=9", "ieURL10=10", "step4=-", "ieEdit=☆ 管理本地书签 ☆"}));
         // No bookmark names stored: every bookmark entry is hidden.
         for (int n = 1; n <= 10; ++n)
             QVERIFY(!entryOf(shared, QByteArray("ieURL" + QByteArray::number(n)).constData())->isVisible());
@@ -181,9 +183,9 @@ private slots:
         QTest::addRow("∷ 网络书签 ∷ with iurl: that page, the file untouched")
             << QByteArray("ieWLSQ") << QStringList{"[wzi]", "iurl=%1b.html"} << "乙"
             << QStringList{"[wzi]", "iurl=%1b.html"};
-        QTest::addRow("bookmark 3")
-            << QByteArray("ieURL3") << QStringList{"[wzi]", "name3=乙页", "url3=%1b.html"} << "乙"
-            << QStringList{"[wzi]", "name3=乙页", "url3=%1b.html"};
+        QTest::addRow("bookmark 3") << QByteArray("ieURL3")
+                                    << QStringList{"[wzi]", "name3=乙页", "url3=%1b.html"} << "乙"
+                                    << QStringList{"[wzi]", "name3=乙页", "url3=%1b.html"};
     }
 
     void menuCommandsOpenTheirPages()
@@ -215,7 +217,8 @@ private slots:
         QTest::addRow("cancelled: unchanged") << std::optional<QString>() << "甲";
         QTest::addRow("emptied: unchanged") << std::optional<QString>(QString()) << "甲";
         QTest::addRow("without a scheme: opened as http") << std::optional<QString>("%1b.html") << "乙";
-        QTest::addRow("javascript: refused") << std::optional<QString>("javascript:document.title='x'") << "甲";
+        QTest::addRow("javascript: refused")
+            << std::optional<QString>("javascript:document.title='x'") << "甲";
     }
 
     void addressPrompt()
@@ -231,7 +234,8 @@ private slots:
         QCOMPARE(f.dialogs->boxes().size(), 1);
         const DialogRecorder::Box box = f.dialogs->boxes().at(0);
         QCOMPARE(box.title, QStringLiteral("访问网址..."));
-        QCOMPARE(box.text, QStringLiteral("请输入网站地址，\r\n然后点“确定”进行访问。\r\n要返回请点“取消”。"));
+        QCOMPARE(box.text,
+                 QStringLiteral("请输入网站地址，\r\n然后点“确定”进行访问。\r\n要返回请点“取消”。"));
         QCOMPARE(box.defaultText, f.server->address(QStringLiteral("a.html")));
         if (title == QLatin1String("甲")) {
             // Nothing was asked of the server after the first page.
@@ -289,9 +293,10 @@ private slots:
     void popupsForNewWindowRequests()
     {
         QFETCH(QString, script);
-        f.server->setPage(QStringLiteral("/opener.html"),
-                          WebServer::titled(QStringLiteral("开窗"), QStringLiteral("<a id=\"blank\" href=\"/b.html\" "
-                                                                               "target=\"_blank\">乙</a>")));
+        f.server->setPage(
+            QStringLiteral("/opener.html"),
+            WebServer::titled(QStringLiteral("开窗"), QStringLiteral("<a id=\"blank\" href=\"/b.html\" "
+                                                                     "target=\"_blank\">乙</a>")));
         Form* shared = openShared(QStringLiteral("opener.html"), QStringLiteral("开窗"));
         QVERIFY(shared);
         runScript(viewOf(shared), script);
@@ -319,11 +324,12 @@ private slots:
 
     void noContextMenu()
     {
-        f.server->setPage(QStringLiteral("/menu.html"),
-                          WebServer::titled(QStringLiteral("菜单"),
-                                            QStringLiteral("<script>document.addEventListener('contextmenu', "
-                                                           "function () { document.title = '右键'; });</script>"
-                                                           "<div style=\"height:400px\">区</div>")));
+        f.server->setPage(
+            QStringLiteral("/menu.html"),
+            WebServer::titled(QStringLiteral("菜单"),
+                              QStringLiteral("<script>document.addEventListener('contextmenu', "
+                                             "function () { document.title = '右键'; });</script>"
+                                             "<div style=\"height:400px\">区</div>")));
         Form* shared = openShared(QStringLiteral("menu.html"), QStringLiteral("菜单"));
         QVERIFY(shared);
         QWidget* surface = viewOf(shared)->focusProxy();
@@ -352,8 +358,9 @@ private slots:
         QVERIFY(shared);
         QVERIFY(shared->unload());
         QCOMPARE(f.env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
-                 GbkFile::lines({"[wzi]", QStringLiteral("lurl=") +
-                                              (loaded ? f.server->address(QStringLiteral("a.html")) : QString())}));
+                 GbkFile::lines(
+                     {"[wzi]", QStringLiteral("lurl=") +
+                                   (loaded ? f.server->address(QStringLiteral("a.html")) : QString())}));
         // Forgotten: the next link opens a new shared window.
         Program::OpenInBrowser(QString());
         QCOMPARE(browserWindows().size(), 1);
@@ -390,10 +397,11 @@ private slots:
     {
         f.server->setPage(QStringLiteral("/login.html"), WebServer::titled(QStringLiteral("登录")),
                           "Set-Cookie: login=yes; Max-Age=86400; Path=/\r\n");
-        f.server->setPage(QStringLiteral("/who.html"),
-                          WebServer::titled(QStringLiteral("谁"), QStringLiteral("<script>document.title = "
-                                                                               "'cookie:' + document.cookie;"
-                                                                               "</script>")));
+        f.server->setPage(
+            QStringLiteral("/who.html"),
+            WebServer::titled(QStringLiteral("谁"), QStringLiteral("<script>document.title = "
+                                                                   "'cookie:' + document.cookie;"
+                                                                   "</script>")));
         QVERIFY(openShared(QStringLiteral("login.html"), QStringLiteral("登录")));
         FormRegistry::unloadAll();
         BrowserLibrary::endProgram();
@@ -419,7 +427,8 @@ private slots:
         // As Main's UnloadAllForms: from the last loaded window to the first.
         QVERIFY(FormRegistry::unloadAll());
         QCOMPARE(f.env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
-                 GbkFile::lines({"[wzi]", QStringLiteral("lurl=") + f.server->address(QStringLiteral("opener.html"))}));
+                 GbkFile::lines(
+                     {"[wzi]", QStringLiteral("lurl=") + f.server->address(QStringLiteral("opener.html"))}));
         BrowserLibrary::endProgram();
         QCOMPARE(webViewCount(), 0);
     }

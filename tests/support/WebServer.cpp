@@ -56,9 +56,10 @@ void WebServer::answer(QTcpSocket* socket)
         response = "HTTP/1.1 404 Not Found\r\nContent-Type: text/html\r\nContent-Length: " +
                    QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     } else {
-        response = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n" +
-                   page->headers + "Content-Length: " + QByteArray::number(page->html.size()) +
-                   "\r\nConnection: close\r\n\r\n" + page->html;
+        response =
+            "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n" +
+            page->headers + "Content-Length: " + QByteArray::number(page->html.size()) +
+            "\r\nConnection: close\r\n\r\n" + page->html;
     }
     socket->write(response);
     socket->disconnectFromHost();

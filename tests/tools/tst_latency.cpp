@@ -112,7 +112,8 @@ private slots:
         QTest::addColumn<bool>("executable");
         QTest::addRow("no script") << QByteArray() << false;
         QTest::addRow("not executable") << QByteArray("#!/bin/sh\necho x\n") << false;
-        QTest::addRow("cannot start (no such interpreter)") << QByteArray("#!/nonexistent/sh\necho x\n") << true;
+        QTest::addRow("cannot start (no such interpreter)")
+            << QByteArray("#!/nonexistent/sh\necho x\n") << true;
     }
 
     void nothingHappens()

@@ -3,6 +3,8 @@
 #include "app/Program.h"
 #include "app/Start.h"
 #include "app/XsTx.h"
+#include "app/tools/BrowserLibrary.h"
+#include "common/Addresses.h"
 #include "dbtool/KVT_data.h"
 #include "forms/CommandButton.h"
 #include "forms/Dialogs.h"
@@ -14,21 +16,19 @@
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/OffscreenWarnings.h"
 #include "tests/support/WebServer.h"
-#include "app/tools/BrowserLibrary.h"
-#include "common/Addresses.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
-#include <QWebEngineView>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
+#include <QWebEngineView>
 
 #include <cstdio>
 #include <stdexcept>
@@ -279,15 +279,18 @@ void browser(const Pictures& pictures)
     FakeEnvironment env(QDate(2012, 10, 20));
     PrintedDialogs dialogs;
     if (!env.folder().writeGbk(QStringLiteral("KVTconfig.ini"),
-                        {"[wzi]", "name1=论坛首页", QStringLiteral("url1=http://") + QLatin1String(KVT_FORUM_HOST) + "/",
-                         "name2=更新", QStringLiteral("url2=http://") + QLatin1String(KVT_FORUM_HOST) +
-                                            QStringLiteral("/thread-4-1-1.html")}))
+                               {"[wzi]", "name1=论坛首页",
+                                QStringLiteral("url1=http://") + QLatin1String(KVT_FORUM_HOST) + "/",
+                                "name2=更新",
+                                QStringLiteral("url2=http://") + QLatin1String(KVT_FORUM_HOST) +
+                                    QStringLiteral("/thread-4-1-1.html")}))
         fail(QStringLiteral("cannot write the settings"));
     WebServer server;
-    server.setPage(QStringLiteral("/"),
-                   WebServer::titled(QStringLiteral("砚澄论坛"),
-                                     QStringLiteral("<ul><li><a href=\"/forum-4-1.html\">KVT2012 讨论区</a></li>"
-                                                    "<li><a href=\"/thread-4-1-1.html\">更新发布</a></li></ul>")));
+    server.setPage(
+        QStringLiteral("/"),
+        WebServer::titled(QStringLiteral("砚澄论坛"),
+                          QStringLiteral("<ul><li><a href=\"/forum-4-1.html\">KVT2012 讨论区</a></li>"
+                                         "<li><a href=\"/thread-4-1-1.html\">更新发布</a></li></ul>")));
     Addresses::SetForumRoot(server.root());
     BrowserLibrary::installProgramHooks();
     Program::OpenInBrowser(server.root());

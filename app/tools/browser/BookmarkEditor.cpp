@@ -142,12 +142,14 @@ Edit::Edit()
 
     for (int row = 0; row < 10; ++row) {
         const auto r = static_cast<size_t>(row);
-        Labels[2 * r] = label(2 * row + 1, QStringLiteral("书签%1名称").arg(QString::fromUtf8(RowNumbers[r])));
+        Labels[2 * r] =
+            label(2 * row + 1, QStringLiteral("书签%1名称").arg(QString::fromUtf8(RowNumbers[r])));
         Labels[2 * r + 1] = label(2 * row + 2, QStringLiteral("网址"));
         NameBoxes[r] = box(QStringLiteral("Text%1").arg(row + 1));
         UrlBoxes[r] = box(QStringLiteral("Text%1_1").arg(row + 1));
         DeleteButtons[r] = button(QStringLiteral("Command%1").arg(row + 11), QStringLiteral("删 除"), false);
-        UseCurrentButtons[r] = button(QStringLiteral("Command%1").arg(row + 1), QStringLiteral("使用当前页"), false);
+        UseCurrentButtons[r] =
+            button(QStringLiteral("Command%1").arg(row + 1), QStringLiteral("使用当前页"), false);
     }
     qingkong = button(QStringLiteral("qingkong"), QStringLiteral("清空全部"), true);
     Queding = button(QStringLiteral("Queding"), QStringLiteral("确 定"), true);

@@ -35,8 +35,7 @@ bool BrowserPage::javaScriptPrompt(const QUrl&, const QString& msg, const QStrin
 }
 
 void BrowserPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&)
-{
-}
+{}
 
 BrowserView::BrowserView(QWidget* parent) : QWebEngineView(parent)
 {

@@ -96,11 +96,12 @@ IE* openPopupWindow()
 
 void routeNewWindowsToShared(QWebEnginePage* page)
 {
-    QObject::connect(page, &QWebEnginePage::newWindowRequested, page, [](QWebEngineNewWindowRequest& request) {
-        // Not opened in a window of its own: the shared window navigates
-        // there, keeping the pages it showed before.
-        openInBrowser(request.requestedUrl().toString());
-    });
+    QObject::connect(page, &QWebEnginePage::newWindowRequested, page,
+                     [](QWebEngineNewWindowRequest& request) {
+                         // Not opened in a window of its own: the shared window navigates
+                         // there, keeping the pages it showed before.
+                         openInBrowser(request.requestedUrl().toString());
+                     });
 }
 
 void showBookmarkEditor()

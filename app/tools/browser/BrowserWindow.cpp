@@ -90,8 +90,8 @@ IE::IE()
     ieUpdate = command(this, "ieUpdate", QStringLiteral("√ 更新"));
     ieAbout = command(this, "ieAbout", QStringLiteral("＠ 关于"));
     MenuBar->addAction(ieShuqian);
-    for (QAction* entry : {ieURL_, step5, ieBack, ieForward, step1, ieRefresh, ieStop, step2, ieHome, ieQiandao,
-                           step3, ieUpdate, ieAbout})
+    for (QAction* entry : {ieURL_, step5, ieBack, ieForward, step1, ieRefresh, ieStop, step2, ieHome,
+                           ieQiandao, step3, ieUpdate, ieAbout})
         MenuBar->addAction(entry);
     for (QAction* divider : {step5, step1, step2, step3})
         divider->setEnabled(false);
@@ -122,7 +122,8 @@ IE::IE()
     connect(ieRefresh, &QAction::triggered, IE1, &QWebEngineView::reload);
     connect(ieStop, &QAction::triggered, IE1, &QWebEngineView::stop);
     connect(ieHome, &QAction::triggered, this, [this] { Navigate(Addresses::ForumPage("")); });
-    connect(ieQiandao, &QAction::triggered, this, [this] { Navigate(Addresses::ForumPage(Addresses::SignInPath)); });
+    connect(ieQiandao, &QAction::triggered, this,
+            [this] { Navigate(Addresses::ForumPage(Addresses::SignInPath)); });
     connect(ieUpdate, &QAction::triggered, this,
             [this] { Navigate(Addresses::ForumPage(Addresses::ReleaseThreadPath)); });
     connect(ieAbout, &QAction::triggered, this, [] { Browser::showAbout(); });
