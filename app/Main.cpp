@@ -425,6 +425,7 @@ void Main::connectHandlers()
     connectMessageLineHandlers();
     connectBaseSettingsHandlers();
     connectOutfitHandlers();
+    connectToolHandlers();
 }
 
 // ---- The program-wide instance -----------------------------------------------

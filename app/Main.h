@@ -316,6 +316,10 @@ public:
     // assigns Wuxie's). Faxing, Toubeibu and the four teammate steps keep the
     // one-horn rule with HornMemos.
     void OutfitList_Click(OutfitList list);
+    // ---- Tool links (app/tools/MainTools.cpp) -------------------------------
+    void L_IE_Click();       // 网页浏览
+    void L_XQzs_Click();     // 选区助手
+    void Label_XXZL_Click(); // 详细资料
 
 protected:
     void Form_Load() override;               // MainLoad.cpp
@@ -339,6 +343,7 @@ private:
     void connectMessageLineHandlers();  // MainMessageLine.cpp
     void connectBaseSettingsHandlers(); // app/panels/MainBaseSettings.cpp
     void connectOutfitHandlers();       // app/panels/MainOutfit.cpp
+    void connectToolHandlers();         // app/tools/MainTools.cpp
     void attachLinkLooks();             // MainLinks.cpp
 
     Frame* frame(const char* name, const QString& caption);

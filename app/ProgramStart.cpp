@@ -5,6 +5,7 @@
 #include "app/ProgramResources.h"
 #include "app/Start.h"
 #include "app/tools/JNzs.h"
+#include "app/tools/BrowserLibrary.h"
 #include "common/LockWaitEvents.h"
 #include "common/QtChineseTexts.h"
 #include "forms/DesktopUrlOpener.h"
@@ -17,6 +18,7 @@ void InstallProgramHooks()
     About::installProgramHooks();
     Main::installProgramHooks();
     JNzs::installProgramHooks();
+    BrowserLibrary::installProgramHooks();
 }
 
 Start* StartProgram()
@@ -31,4 +33,9 @@ Start* StartProgram()
     auto* start = new Start;
     start->show();
     return start;
+}
+
+void EndProgram()
+{
+    BrowserLibrary::endProgram();
 }

@@ -14,3 +14,7 @@ void InstallProgramHooks();
 // its last window closes (between the splash's unload and Main's show there
 // is none); Main ends it once every window is unloaded.
 Start* StartProgram();
+
+// After the message loop, before the application object ends: every web view
+// and the web profile go while the application still exists.
+void EndProgram();

@@ -139,8 +139,7 @@ void Start::Qiandao_MouseMove()
 
 void Start::Qiandao_Click()
 {
-    // Opens the forum's sign-in page in the browser window, which the
-    // program does not have yet; until then the link only looks like one.
+    Program::OpenInBrowser(Addresses::ForumPage(Addresses::SignInPath));
 }
 
 namespace {

@@ -4,7 +4,12 @@
 
 int main(int argc, char* argv[])
 {
+    // The web engine, loaded with the first web window, needs this before the
+    // application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     StartProgram();
-    return app.exec();
+    const int code = app.exec();
+    EndProgram();
+    return code;
 }

@@ -68,6 +68,7 @@ public:
 int main(int argc, char* argv[])
 {
     const bool untilMain = argc > 1 && std::strcmp(argv[1], "--main-shown") == 0;
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     FrameProbe probe;
     app.installEventFilter(&probe);

@@ -4,6 +4,8 @@
 #include "app/Start.h"
 #include "app/XsTx.h"
 #include "app/tools/JNzs.h"
+#include "app/tools/BrowserLibrary.h"
+#include "common/Addresses.h"
 #include "dbtool/KVT_data.h"
 #include "forms/CommandButton.h"
 #include "forms/Dialogs.h"
@@ -15,15 +17,20 @@
 #include "forms/Timer.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/OffscreenWarnings.h"
+#include "tests/support/WebServer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
+#include <QWebEngineView>
 
 #include <cstdio>
 #include <stdexcept>
@@ -291,6 +298,62 @@ void skills(const Pictures& pictures)
     main->FadeOutDone = true;
 }
 
+// The browser window on a local page, and the bookmark editor opened from
+// it with two bookmarks stored. The web engine cannot run under the
+// sanitizers: a sanitized build draws neither.
+void browser(const Pictures& pictures)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    Q_UNUSED(pictures);
+    std::printf("browser pictures: not in a sanitized build (the web engine cannot run there)\n");
+#else
+    FakeEnvironment env(QDate(2012, 10, 20));
+    PrintedDialogs dialogs;
+    if (!env.folder().writeGbk(QStringLiteral("KVTconfig.ini"),
+                               {"[wzi]", "name1=论坛首页",
+                                QStringLiteral("url1=http://") + QLatin1String(KVT_FORUM_HOST) + "/",
+                                "name2=更新",
+                                QStringLiteral("url2=http://") + QLatin1String(KVT_FORUM_HOST) +
+                                    QStringLiteral("/thread-4-1-1.html")}))
+        fail(QStringLiteral("cannot write the settings"));
+    WebServer server;
+    server.setPage(
+        QStringLiteral("/"),
+        WebServer::titled(QStringLiteral("砚澄论坛"),
+                          QStringLiteral("<ul><li><a href=\"/forum-4-1.html\">KVT2012 讨论区</a></li>"
+                                         "<li><a href=\"/thread-4-1-1.html\">更新发布</a></li></ul>")));
+    Addresses::SetForumRoot(server.root());
+    BrowserLibrary::installProgramHooks();
+    Program::OpenInBrowser(server.root());
+    Form* window = nullptr;
+    for (Form* form : FormRegistry::loaded())
+        if (form->objectName() == QLatin1String("IE"))
+            window = form;
+    if (!window)
+        fail(QStringLiteral("the browser window did not open (%1)").arg(BrowserLibrary::path()));
+    auto* view = window->findChild<QWebEngineView*>(QStringLiteral("IE1"));
+    if (view->title() != QLatin1String("砚澄论坛")) {
+        QEventLoop loop;
+        QObject::connect(view, &QWebEngineView::titleChanged, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    // The page is drawn a moment after it loaded: a few frames' time.
+    QTest::qWait(1000);
+    window->findChild<Timer*>(QStringLiteral("Timer1"))->tick();
+    pictures.save(window, QStringLiteral("browser.png"));
+    window->findChild<QAction*>(QStringLiteral("ieEdit"))->trigger();
+    for (Form* form : FormRegistry::loaded())
+        if (form->objectName() == QLatin1String("Edit")) {
+            show(form);
+            pictures.save(form, QStringLiteral("bookmark_editor.png"));
+        }
+    FormRegistry::unloadAll();
+    BrowserLibrary::endProgram();
+    Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -299,6 +362,8 @@ int main(int argc, char* argv[])
     // and no desktop is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     OffscreenWarnings::silence();
     QCommandLineParser parser;
@@ -324,6 +389,7 @@ int main(int argc, char* argv[])
         about(pictures);
         mainWindow(pictures);
         skills(pictures);
+        browser(pictures);
     } catch (const Failure& failure) {
         std::fprintf(stderr, "kvt_screenshots: %s\n", failure.what());
         return 1;

@@ -1,0 +1,70 @@
+#include "app/tools/BrowserLibrary.h"
+
+#include "app/Program.h"
+#include "app/tools/BrowserTools.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+namespace {
+
+struct Loaded {
+    bool tried = false;
+    BrowserTools* tools = nullptr;
+};
+
+Loaded& loaded()
+{
+    static Loaded state;
+    return state;
+}
+
+} // namespace
+
+namespace BrowserLibrary {
+
+QString path()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(BrowserLibraryFile);
+}
+
+BrowserTools* tools()
+{
+    Loaded& state = loaded();
+    if (state.tried)
+        return state.tools;
+    state.tried = true;
+    // Deliberately leaked: the library's code runs until the process ends
+    // (its clean-up at the end of the application object included).
+    auto* library = new QLibrary(path());
+    const auto entry = reinterpret_cast<BrowserToolsEntry>(library->resolve(BrowserToolsEntryName));
+    if (!entry) {
+        qWarning("%s", qPrintable(library->errorString()));
+        return nullptr;
+    }
+    state.tools = entry();
+    if (state.tools)
+        state.tools->showAbout = [] { Program::ShowAbout(); };
+    return state.tools;
+}
+
+BrowserTools* loadedTools()
+{
+    return loaded().tools;
+}
+
+void installProgramHooks()
+{
+    Program::OpenInBrowser = [](const QString& address) {
+        if (BrowserTools* browser = tools())
+            browser->openInBrowser(address);
+    };
+}
+
+void endProgram()
+{
+    if (BrowserTools* browser = loadedTools())
+        browser->endProgram();
+}
+
+} // namespace BrowserLibrary

@@ -1,0 +1,47 @@
+#include "app/Main.h"
+
+#include "app/Program.h"
+#include "app/tools/LatencyWindow.h"
+#include "common/Addresses.h"
+#include "common/Ini.h"
+#include "platform/Environment.h"
+
+// The tool-menu links of Main that open the browser and the latency test, and
+// the details link of Frame1.
+
+void Main::connectToolHandlers()
+{
+    connect(L_IE, &Control::Click, this, &Main::L_IE_Click);
+    connect(L_XQzs, &Control::Click, this, &Main::L_XQzs_Click);
+    connect(Label_XXZL, &Control::Click, this, &Main::Label_XXZL_Click);
+}
+
+void Main::L_IE_Click()
+{
+    QString address;
+    {
+        const IniPathScope settings(Environment::current().programFolder() +
+                                    QStringLiteral("/KVTconfig.ini"));
+        address = ReadIni(QStringLiteral("wzi"), QStringLiteral("lurl"));
+    }
+    if (address.isEmpty())
+        address = Addresses::ForumPage("");
+    Program::OpenInBrowser(address);
+}
+
+void Main::Label_XXZL_Click()
+{
+    // The default stays in RecordLink for the loaded record, so a share text
+    // made later carries it too.
+    if (RecordLink.isEmpty())
+        RecordLink = Addresses::ForumPage(Addresses::BoardPath);
+    Program::OpenInBrowser(RecordLink);
+}
+
+void Main::L_XQzs_Click()
+{
+    // By its absolute path in the program folder only: never looked up in the
+    // current folder or the search path.
+    XQzs::start(Environment::current().programFolder() + QStringLiteral("/KVTping.sh"),
+                {QStringLiteral("4")});
+}

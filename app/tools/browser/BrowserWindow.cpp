@@ -1,0 +1,227 @@
+#include "app/tools/browser/BrowserWindow.h"
+
+#include "app/tools/browser/BrowserPage.h"
+#include "app/tools/browser/BrowserSession.h"
+#include "common/Addresses.h"
+#include "common/Ini.h"
+#include "common/WebAddress.h"
+#include "forms/Dialogs.h"
+#include "forms/LayoutTable.h"
+#include "forms/Timer.h"
+#include "forms/Twips.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEngineView>
+
+namespace {
+
+constexpr int ClientWidth = 15285;
+constexpr int ClientHeight = 7425;
+
+// The browser control fills the client area below the menu bar; the layout
+// keeps it so when the window is resized (and leaves it alone while the
+// window is minimised).
+const LayoutTable kLayout = {
+    {"IE1", "", 0, 0, ClientWidth, ClientHeight},
+};
+
+const QString Divider = QStringLiteral("|");
+
+QAction* command(QObject* parent, const char* name, const QString& caption)
+{
+    auto* action = new QAction(caption, parent);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+} // namespace
+
+IE::IE()
+{
+    setObjectName(QStringLiteral("IE"));
+    setCaption(QStringLiteral("网页浏览 - KVT2012"));
+    setBorderStyle(BorderStyle::Sizable);
+
+    IE1 = new BrowserView(this);
+    IE1->setObjectName(QStringLiteral("IE1"));
+
+    Timer1 = new Timer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+
+    MenuBar = new QMenuBar(this);
+    MenuBar->setNativeMenuBar(false);
+
+    ieShuqianMenu = new QMenu(QStringLiteral("★ 书签"), MenuBar);
+    ieShuqian = ieShuqianMenu->menuAction();
+    ieShuqian->setObjectName(QStringLiteral("ieShuqian"));
+    ieWLSQ = command(this, "ieWLSQ", QStringLiteral("∷ 网络书签 ∷"));
+    step0 = command(this, "step0", QString());
+    step0->setSeparator(true);
+    for (int n = 1; n <= 10; ++n) {
+        const QByteArray name = "ieURL" + QByteArray::number(n);
+        ieURL[static_cast<size_t>(n - 1)] = command(this, name.constData(), QString::number(n));
+    }
+    step4 = command(this, "step4", QString());
+    step4->setSeparator(true);
+    ieEdit = command(this, "ieEdit", QStringLiteral("☆ 管理本地书签 ☆"));
+    ieShuqianMenu->addAction(ieWLSQ);
+    ieShuqianMenu->addAction(step0);
+    for (QAction* entry : ieURL)
+        ieShuqianMenu->addAction(entry);
+    ieShuqianMenu->addAction(step4);
+    ieShuqianMenu->addAction(ieEdit);
+
+    ieURL_ = command(this, "ieURL", QStringLiteral("访问 …"));
+    step5 = command(this, "step5", Divider);
+    ieBack = command(this, "ieBack", QStringLiteral("← 后退"));
+    ieForward = command(this, "ieForward", QStringLiteral("→ 前进"));
+    step1 = command(this, "step1", Divider);
+    ieRefresh = command(this, "ieRefresh", QStringLiteral("○  刷新"));
+    ieStop = command(this, "ieStop", QStringLiteral("●  停止"));
+    step2 = command(this, "step2", Divider);
+    ieHome = command(this, "ieHome", QStringLiteral("☆ 主页"));
+    ieQiandao = command(this, "ieQiandao", QStringLiteral("※ 签到"));
+    step3 = command(this, "step3", Divider);
+    ieUpdate = command(this, "ieUpdate", QStringLiteral("√ 更新"));
+    ieAbout = command(this, "ieAbout", QStringLiteral("＠ 关于"));
+    MenuBar->addAction(ieShuqian);
+    for (QAction* entry : {ieURL_, step5, ieBack, ieForward, step1, ieRefresh, ieStop, step2, ieHome,
+                           ieQiandao, step3, ieUpdate, ieAbout})
+        MenuBar->addAction(entry);
+    for (QAction* divider : {step5, step1, step2, step3})
+        divider->setEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MenuBar);
+    layout->addWidget(IE1);
+
+    setClientSizeTwips(ClientWidth, ClientHeight);
+    // The client area is the browser control's: the menu bar comes on top,
+    // as tall as the layout makes it at this width.
+    resize(width(), height() + MenuBar->heightForWidth(width()));
+    applyLayout(kLayout);
+
+    connect(Timer1, &Timer::Elapsed, this, &IE::Timer1_Timer);
+    connect(IE1, &QWebEngineView::urlChanged, this, &IE::IE1_CommandStateChange);
+    connect(IE1, &QWebEngineView::loadStarted, this, &IE::IE1_CommandStateChange);
+    connect(IE1, &QWebEngineView::loadFinished, this, &IE::IE1_CommandStateChange);
+    connect(ieWLSQ, &QAction::triggered, this, &IE::ieWLSQ_Click);
+    for (int n = 1; n <= 10; ++n)
+        connect(ieURL[static_cast<size_t>(n - 1)], &QAction::triggered, this, [this, n] { ieURLn_Click(n); });
+    connect(ieEdit, &QAction::triggered, this, [] { Browser::showBookmarkEditor(); });
+    connect(ieURL_, &QAction::triggered, this, &IE::ieURL_Click);
+    connect(ieBack, &QAction::triggered, IE1, &QWebEngineView::back);
+    connect(ieForward, &QAction::triggered, IE1, &QWebEngineView::forward);
+    connect(ieRefresh, &QAction::triggered, IE1, &QWebEngineView::reload);
+    connect(ieStop, &QAction::triggered, IE1, &QWebEngineView::stop);
+    connect(ieHome, &QAction::triggered, this, [this] { Navigate(Addresses::ForumPage("")); });
+    connect(ieQiandao, &QAction::triggered, this,
+            [this] { Navigate(Addresses::ForumPage(Addresses::SignInPath)); });
+    connect(ieUpdate, &QAction::triggered, this,
+            [this] { Navigate(Addresses::ForumPage(Addresses::ReleaseThreadPath)); });
+    connect(ieAbout, &QAction::triggered, this, [] { Browser::showAbout(); });
+
+    Browser::addWebWindow(this);
+}
+
+void IE::Navigate(const QString& address)
+{
+    const QUrl url = OpenableWebAddress(address);
+    if (!url.isEmpty())
+        IE1->load(url);
+}
+
+QString IE::LocationName() const
+{
+    return IE1->title();
+}
+
+QString IE::LocationURL() const
+{
+    return IE1->url().toString();
+}
+
+void IE::LoadBookmarkMenu()
+{
+    const IniPathScope settings(Browser::settingsFile());
+    for (int n = 1; n <= 10; ++n) {
+        const QString key = QStringLiteral("name%1").arg(n);
+        QAction* entry = ieURL[static_cast<size_t>(n - 1)];
+        if (!ReadIni(QStringLiteral("wzi"), key).isEmpty())
+            entry->setText(ReadIni(QStringLiteral("wzi"), key));
+        else
+            entry->setVisible(false);
+    }
+}
+
+void IE::Form_Load()
+{
+    // The engine shows no dialog of its own: the page's alerts go through
+    // the program's message boxes (BrowserPage).
+    LoadBookmarkMenu();
+    Timer1->setEnabled(true);
+}
+
+void IE::Form_Unload(bool&)
+{
+    {
+        const IniPathScope settings(Browser::settingsFile());
+        (void)WriteIni(QStringLiteral("wzi"), QStringLiteral("lurl"), LocationURL());
+    }
+    Timer1->setEnabled(false);
+    Browser::forgetSharedWindow(this);
+    Browser::closeBookmarkEditor();
+}
+
+void IE::Timer1_Timer()
+{
+    setCaption(LocationName() + QStringLiteral(" - 【Kvt Explorer】"));
+}
+
+void IE::IE1_CommandStateChange()
+{
+    // The entries keep their design state (enabled) until the control's first report.
+    ieBack->setEnabled(IE1->history()->canGoBack());
+    ieForward->setEnabled(IE1->history()->canGoForward());
+}
+
+void IE::ieWLSQ_Click()
+{
+    QString address;
+    {
+        const IniPathScope settings(Browser::settingsFile());
+        address = ReadIni(QStringLiteral("wzi"), QStringLiteral("iurl"));
+        if (address.isEmpty()) {
+            address = Addresses::ForumPage(Addresses::NetworkBookmarksPath);
+            (void)WriteIni(QStringLiteral("wzi"), QStringLiteral("iurl"), address);
+        }
+    }
+    Navigate(address);
+}
+
+void IE::ieURLn_Click(int n)
+{
+    QString address;
+    {
+        const IniPathScope settings(Browser::settingsFile());
+        address = ReadIni(QStringLiteral("wzi"), QStringLiteral("url%1").arg(n));
+    }
+    Navigate(address);
+}
+
+void IE::ieURL_Click()
+{
+    const QString prompt = QStringLiteral("请输入网站地址，\r\n然后点“确定”进行访问。\r\n要返回请点“取消”。");
+    const std::optional<QString> answer =
+        Dialogs::current().input(prompt, QStringLiteral("访问网址..."), LocationURL());
+    if (!answer || answer->isEmpty())
+        return;
+    Navigate(*answer);
+}
