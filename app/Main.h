@@ -226,6 +226,9 @@ public:
     // A name label or its value label under the pointer: both bold (row 0..12).
     void AbilityRow_MouseMove(int row);
     void L_About_Click();
+    // The tool menu's levelling calculator and team assistant.
+    void L_SJzs_Click();
+    void L_ZDzs_Click();
 
     // ---- Handlers: blink (MainBlink.cpp) ----------------------------------
     void Timer4_Timer();

@@ -104,3 +104,13 @@ void Main::L_About_Click()
 {
     Program::ShowAbout();
 }
+
+void Main::L_SJzs_Click()
+{
+    Program::ShowSJzs();
+}
+
+void Main::L_ZDzs_Click()
+{
+    Program::ShowZDzs();
+}

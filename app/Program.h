@@ -31,5 +31,11 @@ extern std::function<Form*()> MainWindow;
 // owner, then navigates it. Every web link of the program's windows goes
 // through here.
 extern std::function<void(const QString& address)> OpenInBrowser;
+// Shows the levelling calculator, creating and loading it when it is not
+// loaded: what Main's link "升级助手" does.
+extern std::function<void()> ShowSJzs;
+// Shows the team assistant, creating and loading it when it is not loaded:
+// what Main's link "组队助手" does.
+extern std::function<void()> ShowZDzs;
 
 } // namespace Program

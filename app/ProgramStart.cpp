@@ -4,6 +4,8 @@
 #include "app/Main.h"
 #include "app/ProgramResources.h"
 #include "app/Start.h"
+#include "app/tools/SJzs.h"
+#include "app/tools/ZDzs.h"
 #include "common/LockWaitEvents.h"
 #include "common/QtChineseTexts.h"
 #include "forms/DesktopUrlOpener.h"
@@ -15,6 +17,8 @@ void InstallProgramHooks()
 {
     About::installProgramHooks();
     Main::installProgramHooks();
+    SJzs::installProgramHooks();
+    ZDzs::installProgramHooks();
 }
 
 Start* StartProgram()

@@ -29,6 +29,16 @@ struct LevelExp {
 };
 // The fourteen levels, in list order (tables/LevelExpTable.cpp).
 const std::array<LevelExp, 14>& LevelExpTable();
+// One step of the experience chart: from a level to the next, the experience
+// it takes, and whether reaching the next level gives ability points.
+struct LevelStep {
+    int fromLevel;
+    long long experience;
+    bool abilityPoints;
+};
+// The 49 steps from level 1 to level 50 (tables/LevelStepTable.cpp); their
+// sums up to a level are that level's total in LevelExpTable.
+const std::array<LevelStep, 49>& LevelStepTable();
 // The level item's experience; nullopt for any other text (the manual entry).
 std::optional<long long> ExperienceOfItem(const QString& item);
 

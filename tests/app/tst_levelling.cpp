@@ -252,6 +252,23 @@ private slots:
         QCOMPARE(ExperienceOfItem(QStringLiteral("Lv.45")).value_or(-1), 1974156LL);
         QVERIFY(!ExperienceOfItem(QString::fromUtf16(ManualEntry)));
     }
+
+    // The chart's steps add up to the level list's totals.
+    void chartStepsReachEachLevel()
+    {
+        const auto& steps = LevelStepTable();
+        QCOMPARE(steps.front().fromLevel, 1);
+        QCOMPARE(steps.back().fromLevel, 49);
+        long long total = 0;
+        QMap<int, long long> totals{{1, 0}};
+        for (size_t i = 0; i < steps.size(); ++i) {
+            QCOMPARE(steps[i].fromLevel, int(i) + 1);
+            total += steps[i].experience;
+            totals.insert(steps[i].fromLevel + 1, total);
+        }
+        for (const LevelExp& level : LevelExpTable())
+            QCOMPARE(totals.value(level.item.mid(3).toInt(), -1), level.experience);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestLevelling)
