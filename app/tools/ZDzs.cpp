@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <algorithm>
 
 const QString ZDzs::Section = QStringLiteral("wzt");
 
@@ -59,6 +60,18 @@ const QColor ButtonRowColour = Colors::rgb(108, 193, 255);
 QString settingsPath()
 {
     return Environment::current().programFolder() + QStringLiteral("/KVTconfig.ini");
+}
+
+// A result line sized to its caption, as an auto-size label is, but with room
+// below the text for the underline, which the window font draws below the
+// line height that an auto-size label takes.
+void setResultLine(Label* line, const QString& caption)
+{
+    line->setCaption(caption);
+    const QFontMetrics fm(line->font());
+    const int underlineBottom = fm.ascent() + fm.underlinePos() + 2 * fm.lineWidth();
+    const QSize text = line->sizeHint();
+    line->resize(text.width(), std::max(text.height(), underlineBottom + 1));
 }
 
 QString nameKey(int place)
@@ -160,8 +173,8 @@ ZDzs::ZDzs()
     duiwu1 = makeLabel(Frame3, "duiwu1", QString(), Colors::rgb(255, 0, 0));
     Label8 = makeLabel(Frame3, "Label8", QStringLiteral("队伍二（客）"), Colors::rgb(0, 0, 64));
     duiwu2 = makeLabel(Frame3, "duiwu2", QString(), Colors::rgb(0, 0, 255));
-    for (Label* label : {Label7, duiwu1, Label8, duiwu2})
-        label->setAutoSize(true);
+    Label7->setAutoSize(true);
+    Label8->setAutoSize(true);
     duiwu1->setFontUnderline(true);
     duiwu2->setFontUnderline(true);
 
@@ -181,7 +194,8 @@ ZDzs::ZDzs()
     Ztt = new Label(this);
     Ztt->setObjectName(QStringLiteral("Ztt"));
     Ztt->setWordWrap(false);
-    Ztt->setCaption(Community::Name() + QStringLiteral("（") + Community::Slogan() + QStringLiteral("）   ") +
+    // Half-width brackets: with full-width ones the line is wider than the strip.
+    Ztt->setCaption(Community::Name() + u'(' + Community::Slogan() + QStringLiteral(")   ") +
                     QLatin1String(Addresses::ForumHomeAddress));
     Ztt->setAlignment(Qt::AlignHCenter);
     Ztt->setForeColor(Colors::rgb(192, 192, 192));
@@ -245,8 +259,8 @@ void ZDzs::Command2_Click()
         }
     }
     const std::array<int, TeamDeal::PlaceCount> places = TeamDeal::Deal(DealDraw);
-    duiwu1->setCaption(TeamDeal::HomeLine(places));
-    duiwu2->setCaption(TeamDeal::GuestLine(places));
+    setResultLine(duiwu1, TeamDeal::HomeLine(places));
+    setResultLine(duiwu2, TeamDeal::GuestLine(places));
     // The reset button takes the focus from the deal button before that one
     // is disabled, so Qt does not hand it on to the first name box.
     Command1->setEnabled(true);
@@ -280,8 +294,8 @@ void ZDzs::Form_Load()
     for (int place = 1; place <= TeamDeal::PlaceCount; ++place)
         NameBoxes[static_cast<size_t>(place - 1)]->setText(ReadIni(Section, nameKey(place)));
     // The reads trim the blanks that the lines were written with.
-    duiwu1->setCaption(TeamDeal::StoredLine(ReadIni(Section, QStringLiteral("dw1"))));
-    duiwu2->setCaption(TeamDeal::StoredLine(ReadIni(Section, QStringLiteral("dw2"))));
+    setResultLine(duiwu1, TeamDeal::StoredLine(ReadIni(Section, QStringLiteral("dw1"))));
+    setResultLine(duiwu2, TeamDeal::StoredLine(ReadIni(Section, QStringLiteral("dw2"))));
     // Each line right after its team label, whose width is that of its caption.
     Twips::setLeft(duiwu1, Twips::left(Label7) + Twips::width(Label7));
     Twips::setLeft(duiwu2, Twips::left(Label8) + Twips::width(Label8));
