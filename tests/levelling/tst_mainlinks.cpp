@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "app/Program.h"
+#include "app/ProgramStart.h"
 #include "app/tools/SJzs.h"
 #include "app/tools/ZDzs.h"
 #include "forms/FormRegistry.h"
@@ -41,9 +42,8 @@ private slots:
     {
         env = std::make_unique<FakeEnvironment>();
         dialogs = std::make_unique<DialogRecorder>();
-        Main::installProgramHooks();
-        SJzs::installProgramHooks();
-        ZDzs::installProgramHooks();
+        // The hooks as the program wires them at its start.
+        InstallProgramHooks();
         Program::ShowMain();
         main = qobject_cast<Main*>(Program::MainWindow());
         QVERIFY(main);
@@ -58,6 +58,7 @@ private slots:
         FormRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Program::ShowMain = [] {};
+        Program::ShowAbout = [] {};
         Program::ShowSJzs = [] {};
         Program::ShowZDzs = [] {};
         Program::MainWindow = []() -> Form* { return nullptr; };

@@ -300,6 +300,9 @@ private slots:
         QCOMPARE(window->Combo_LV->text(), QStringLiteral("Lv.1"));
         QVERIFY(!window->Text_Srjy->isEnabled());
         QCOMPARE(window->Text_Srjy->text(), QStringLiteral("0"));
+        // The wheel over the list picks nothing.
+        Pointer::wheel(window->Combo_LV, -1);
+        QCOMPARE(window->Combo_LV->text(), QStringLiteral("Lv.1"));
 
         window->Combo_LV->showPopup();
         QAbstractItemView* view = window->Combo_LV->view();
