@@ -305,9 +305,10 @@ void ZDzs::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel); // the close is never refused
     {
-        // As they stand, the lines with their blanks, also when empty. A file
-        // that cannot be written keeps the old values; the window closes all
-        // the same.
+        // As they stand, also when empty. The profile layer stores a value
+        // without the blanks at its ends; the next load puts one back on each
+        // side of a line. A file that cannot be written keeps the old
+        // values; the window closes all the same.
         const IniPathScope settings(settingsPath());
         for (int place = 1; place <= TeamDeal::PlaceCount; ++place)
             (void)WriteIni(Section, nameKey(place), NameBoxes[static_cast<size_t>(place - 1)]->text());

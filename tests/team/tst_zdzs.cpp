@@ -261,6 +261,7 @@ private slots:
         QCOMPARE(window->duiwu1->caption(), home);
         QCOMPARE(window->duiwu2->caption(), guest);
         QVERIFY(inDealtState(window));
+        QVERIFY(window->Command1->hasFocus());
         QVERIFY(dialogs->boxes().isEmpty());
         // The result lines sit after their team labels, sized to their text
         // with room below for the underline.
