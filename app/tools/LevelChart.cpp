@@ -50,7 +50,7 @@ QPixmap picture(const QSize& size)
         painter.fillRect(QRect(left + 2, top, groupWidth - 4, rowHeight), Colors::rgb(108, 193, 255));
         painter.setPen(Colors::rgb(0, 0, 0));
         const int levelWidth = groupWidth * 30 / 100;
-        const int stepRight = groupWidth * 59 / 100;
+        const int stepRight = groupWidth * 61 / 100;
         const int totalRight = groupWidth - 8;
         painter.drawText(QRect(left + 6, top, levelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("等级"));
