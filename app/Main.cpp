@@ -415,6 +415,8 @@ void Main::connectHandlers()
     }
     connect(L_About, &Control::Click, this, &Main::L_About_Click);
     connect(L_JNzs, &Control::Click, this, &Main::L_JNzs_Click);
+    connect(L_SJzs, &Control::Click, this, &Main::L_SJzs_Click);
+    connect(L_ZDzs, &Control::Click, this, &Main::L_ZDzs_Click);
 
     connect(Timer2, &Timer::Elapsed, this, &Main::Timer2_Timer);
     connect(Timer3, &Timer::Elapsed, this, &Main::Timer3_Timer);

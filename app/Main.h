@@ -228,6 +228,9 @@ public:
     void AbilityRow_MouseMove(int row);
     void L_About_Click();
     void L_JNzs_Click();
+    // The tool menu's levelling calculator and team assistant.
+    void L_SJzs_Click();
+    void L_ZDzs_Click();
 
     // ---- Handlers: blink (MainBlink.cpp) ----------------------------------
     void Timer4_Timer();

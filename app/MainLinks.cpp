@@ -109,3 +109,13 @@ void Main::L_JNzs_Click()
 {
     Program::ShowSkills();
 }
+
+void Main::L_SJzs_Click()
+{
+    Program::ShowSJzs();
+}
+
+void Main::L_ZDzs_Click()
+{
+    Program::ShowZDzs();
+}

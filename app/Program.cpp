@@ -10,5 +10,7 @@ std::function<Form*()> MainWindow = []() -> Form* { return nullptr; };
 std::function<void(const QString&)> OpenInBrowser = [](const QString&) {};
 std::function<void()> ShowSkills = [] {};
 std::function<BuildPosition()> MainBuildPosition = [] { return BuildPosition{}; };
+std::function<void()> ShowSJzs = [] {};
+std::function<void()> ShowZDzs = [] {};
 
 } // namespace Program

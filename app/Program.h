@@ -43,5 +43,11 @@ struct BuildPosition {
     QString position;
 };
 extern std::function<BuildPosition()> MainBuildPosition;
+// Shows the levelling calculator, creating and loading it when it is not
+// loaded: what Main's link "升级助手" does.
+extern std::function<void()> ShowSJzs;
+// Shows the team assistant, creating and loading it when it is not loaded:
+// what Main's link "组队助手" does.
+extern std::function<void()> ShowZDzs;
 
 } // namespace Program

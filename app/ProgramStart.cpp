@@ -6,6 +6,8 @@
 #include "app/Start.h"
 #include "app/tools/JNzs.h"
 #include "app/tools/BrowserLibrary.h"
+#include "app/tools/SJzs.h"
+#include "app/tools/ZDzs.h"
 #include "common/LockWaitEvents.h"
 #include "common/QtChineseTexts.h"
 #include "forms/DesktopUrlOpener.h"
@@ -19,6 +21,8 @@ void InstallProgramHooks()
     Main::installProgramHooks();
     JNzs::installProgramHooks();
     BrowserLibrary::installProgramHooks();
+    SJzs::installProgramHooks();
+    ZDzs::installProgramHooks();
 }
 
 Start* StartProgram()

@@ -6,6 +6,8 @@
 #include "app/tools/JNzs.h"
 #include "app/tools/BrowserLibrary.h"
 #include "common/Addresses.h"
+#include "app/tools/SJzs.h"
+#include "app/tools/ZDzs.h"
 #include "dbtool/KVT_data.h"
 #include "forms/CommandButton.h"
 #include "forms/Dialogs.h"
@@ -14,6 +16,7 @@
 #include "forms/FormRegistry.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
+#include "forms/TextBox.h"
 #include "forms/Timer.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/OffscreenWarnings.h"
@@ -354,6 +357,43 @@ void browser(const Pictures& pictures)
 #endif
 }
 
+// The levelling calculator as it first opens (no stored values: the rate
+// box shows 1), then at Lv.45 and with an experience typed in by hand.
+void levelling(const Pictures& pictures)
+{
+    ExampleFolder folder;
+    SJzs::showInstance();
+    SJzs* window = SJzs::loadedInstance();
+    if (!window)
+        fail(QStringLiteral("the levelling calculator did not open"));
+    show(window);
+    pictures.save(window, QStringLiteral("levelling_first.png"));
+    if (!window->Combo_LV->setText(QStringLiteral("Lv.45")))
+        fail(QStringLiteral("the level list does not offer Lv.45"));
+    window->Text_Sjsd->setText(QStringLiteral("2000"));
+    pictures.save(window, QStringLiteral("levelling_lv45.png"));
+    window->Combo_LV->setText(QStringLiteral("手动输入经验值"));
+    window->Text_Srjy->setText(QStringLiteral("5800000"));
+    pictures.save(window, QStringLiteral("levelling_manual.png"));
+}
+
+// The team assistant with six names, before and after a deal.
+void team(const Pictures& pictures)
+{
+    ExampleFolder folder;
+    ZDzs::showInstance();
+    ZDzs* window = ZDzs::loadedInstance();
+    if (!window)
+        fail(QStringLiteral("the team assistant did not open"));
+    show(window);
+    const char* names[] = {"小岳", "安珀", "阿杰", "大熊", "   ", "小岳"};
+    for (size_t i = 0; i < window->NameBoxes.size(); ++i)
+        window->NameBoxes[i]->setText(QString::fromUtf8(names[i]));
+    pictures.save(window, QStringLiteral("team_names.png"));
+    window->Command2->click();
+    pictures.save(window, QStringLiteral("team_dealt.png"));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -390,6 +430,8 @@ int main(int argc, char* argv[])
         mainWindow(pictures);
         skills(pictures);
         browser(pictures);
+        levelling(pictures);
+        team(pictures);
     } catch (const Failure& failure) {
         std::fprintf(stderr, "kvt_screenshots: %s\n", failure.what());
         return 1;

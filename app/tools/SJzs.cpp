@@ -1,0 +1,276 @@
+#include "app/tools/SJzs.h"
+
+#include "app/Program.h"
+#include "app/ProgramResources.h"
+#include "app/core/Levelling.h"
+#include "app/tools/Community.h"
+#include "app/tools/LevelChart.h"
+#include "common/Addresses.h"
+#include "common/Ini.h"
+#include "forms/Colors.h"
+#include "forms/DropDownList.h"
+#include "forms/Frame.h"
+#include "forms/ImageBox.h"
+#include "forms/Label.h"
+#include "forms/LayoutTable.h"
+#include "forms/Line.h"
+#include "forms/TextBox.h"
+#include "forms/Twips.h"
+#include "platform/Environment.h"
+
+#include <QPointer>
+#include <cmath>
+
+using namespace Levelling;
+
+const QString SJzs::Section = QStringLiteral("wzu");
+const QString SJzs::ExperienceKey = QStringLiteral("exp");
+const QString SJzs::RateKey = QStringLiteral("speed");
+
+namespace {
+
+QPointer<SJzs> programInstance;
+
+// The code of Ctrl+V. The form kit leads a paste's characters through the key
+// filter one by one, so the key that starts the paste may pass: only digits
+// come in by it.
+constexpr int PasteKey = 22;
+
+// clang-format off
+const LayoutTable kLayout = {
+    {"Image1",    "",       120,  120,  9300, 4050},
+    {"Label1",    "",       120,  4500, 360,  180},
+    {"Label5",    "",       600,  4500, 8340, 180},
+    {"Label2",    "",       9000, 4500, 450,  180},
+    {"Frame1",    "",       0,    5300, 9615, 615},
+    {"Label6",    "Frame1", 600,  180,  1350, 180},
+    {"Combo_LV",  "Frame1", 2040, 120,  1725, 300},
+    {"Text_Srjy", "Frame1", 3840, 135,  1000, 270},
+    {"Label7",    "Frame1", 5400, 180,  1260, 180},
+    {"Text_Sjsd", "Frame1", 6720, 135,  699,  270},
+    {"Label8",    "Frame1", 7560, 180,  630,  180},
+    {"Ztt",       "",       0,    5915, 9660, 180},
+};
+// clang-format on
+
+QString manualEntry()
+{
+    return QString::fromUtf16(ManualEntry);
+}
+
+Label* makeLabel(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* label = new Label(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(false);
+    label->setCaption(caption);
+    return label;
+}
+
+Line* makeLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, const QColor& colour)
+{
+    auto* line = new Line(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setPoints(x1, y1, x2, y2);
+    line->setColor(colour);
+    return line;
+}
+
+TextBox* makeBox(QWidget* parent, const char* name, int maxLength)
+{
+    auto* box = new TextBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+} // namespace
+
+SJzs::SJzs()
+{
+    setObjectName(QStringLiteral("SJzs"));
+    setCaption(QStringLiteral("升级助手 - KVT2012"));
+    setClientSizeTwips(9585, 6090);
+    setBackColor(Colors::rgb(204, 232, 207));
+    setWindowIcon(ProgramResources::programIcon());
+
+    Image1 = new ImageBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPicture(LevelChart::picture(QSize(Twips::toPixels(9300), Twips::toPixels(4050))));
+
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Lv.1"));
+    Label5 = makeLabel(this, "Label5", QStringLiteral("经验条空着我没事做咯！"));
+    Label5->setAlignment(Qt::AlignHCenter);
+    Label5->setForeColor(Colors::rgb(128, 0, 0));
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Lv.50"));
+
+    const QColor frameColour = Colors::rgb(64, 64, 64);
+    Line1 = makeLine(this, "Line1", 0, 4800, 9600, 4800, frameColour);
+    Line2 = makeLine(this, "Line2", 0, 5040, 9600, 5040, frameColour);
+    Line3 = makeLine(this, "Line3", 0, 4800, 0, 5040, frameColour);
+    Line4 = makeLine(this, "Line4", 9570, 4800, 9570, 5040, frameColour);
+    JYT = makeLine(this, "JYT", 0, 4920, 0, 4920, Colors::rgb(0, 128, 0));
+    JYT->setBorderWidth(15);
+    Line5 = makeLine(this, "Line5", 0, 5280, 9665, 5280, Colors::rgb(128, 128, 128));
+
+    Frame1 = new Frame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setBorder(false);
+    Frame1->setBackColor(Colors::rgb(108, 193, 255));
+
+    Label6 = makeLabel(Frame1, "Label6", QStringLiteral("选择/设置经验："));
+    Combo_LV = new DropDownList(Frame1);
+    Combo_LV->setObjectName(QStringLiteral("Combo_LV"));
+    Combo_LV->addItem(manualEntry());
+    for (const LevelExp& level : LevelExpTable())
+        Combo_LV->addItem(level.item.toString());
+    Text_Srjy = makeBox(Frame1, "Text_Srjy", 7);
+    Label7 = makeLabel(Frame1, "Label7", QStringLiteral("设置升级速度："));
+    Text_Sjsd = makeBox(Frame1, "Text_Sjsd", 6);
+    Text_Sjsd->setAlignment(Qt::AlignRight);
+    Text_Sjsd->setText(QStringLiteral("2000"));
+    Label8 = makeLabel(Frame1, "Label8", QStringLiteral("经验/天"));
+
+    Ztt = makeLabel(this, "Ztt",
+                    QStringLiteral("☆ 按ALT+PrtSc后可把本窗口截图粘贴至QQ窗口或画图。     ☆ ") +
+                        Community::Name() + u'·' + Community::Slogan() + u' ' +
+                        QLatin1String(Addresses::ForumHomeAddress));
+    Ztt->setAlignment(Qt::AlignHCenter);
+    Ztt->setBackColor(Colors::rgb(26, 128, 149));
+    Ztt->setForeColor(Colors::rgb(255, 255, 255));
+    Ztt->setCursor(Qt::PointingHandCursor);
+
+    applyLayout(kLayout);
+
+    // Tab order: the level list, then the two boxes.
+    setTabOrder(Combo_LV, Text_Srjy);
+    setTabOrder(Text_Srjy, Text_Sjsd);
+
+    // Wired after the design texts are in, so that the design rate "2000"
+    // runs no step before the window loads.
+    connect(Combo_LV, &DropDownList::Click, this, &SJzs::Combo_LV_Click);
+    connect(Text_Srjy, &TextBox::Change, this, &SJzs::Text_Srjy_Change);
+    connect(Text_Sjsd, &TextBox::Change, this, &SJzs::Text_Sjsd_Change);
+    connect(Text_Srjy, &TextBox::KeyPress, this, &SJzs::Text_Srjy_KeyPress);
+    connect(Text_Sjsd, &TextBox::KeyPress, this, &SJzs::Text_Sjsd_KeyPress);
+    connect(Ztt, &Control::Click, this, &SJzs::Ztt_Click);
+}
+
+void SJzs::showInstance()
+{
+    // A window that was unloaded only waits to be deleted: the next showing
+    // loads a new one, from the design values and the stored keys.
+    if (!programInstance || !programInstance->isLoaded()) {
+        programInstance = new SJzs;
+        programInstance->load();
+    }
+    programInstance->show();
+    programInstance->raise();
+    programInstance->activateWindow();
+}
+
+SJzs* SJzs::loadedInstance()
+{
+    return programInstance && programInstance->isLoaded() ? programInstance.data() : nullptr;
+}
+
+void SJzs::installProgramHooks()
+{
+    Program::ShowSJzs = &SJzs::showInstance;
+}
+
+void SJzs::setBarLength(float twips)
+{
+    m_barLength = twips;
+    JYT->setX2(static_cast<int>(std::lround(twips)));
+}
+
+// ---- Steps ----------------------------------------------------------------
+
+void SJzs::Combo_LV_Click()
+{
+    const QString item = Combo_LV->text();
+    Text_Srjy->setEnabled(item == manualEntry());
+    if (const std::optional<long long> experience = ExperienceOfItem(item)) {
+        setBarLength(BarLength(static_cast<double>(*experience)));
+        // Runs the experience step at once, inside this one.
+        Text_Srjy->setText(QString::number(*experience));
+    }
+    UpdateLevelInfo();
+}
+
+void SJzs::Text_Srjy_Change()
+{
+    // A box that reads 0 (emptied, or a text that starts with no digit)
+    // leaves the bar and the line as they are.
+    const std::optional<float> length = BarLengthForBox(Text_Srjy->text());
+    if (!length)
+        return;
+    setBarLength(*length);
+    UpdateLevelInfo();
+}
+
+void SJzs::Text_Sjsd_Change()
+{
+    // The rate never stays 0: "1" goes back in at once, which runs this step
+    // again, nested, and it then finds 1.
+    if (BoxReading(Text_Sjsd->text()).isZero())
+        Text_Sjsd->setText(QStringLiteral("1"));
+    UpdateLevelInfo();
+}
+
+void SJzs::UpdateLevelInfo()
+{
+    Label5->setCaption(LevelInfoText(Text_Srjy->text(), Text_Sjsd->text()));
+}
+
+void SJzs::Text_Srjy_KeyPress(int& keyAscii)
+{
+    if (!IsDigitKey(keyAscii) && keyAscii != PasteKey)
+        keyAscii = 0;
+    // Every key, kept or dropped, goes back to manual entry; the line is
+    // written from the text as it stands before the key takes effect.
+    Combo_LV->setText(manualEntry());
+}
+
+void SJzs::Text_Sjsd_KeyPress(int& keyAscii)
+{
+    if (!IsDigitKey(keyAscii) && keyAscii != PasteKey)
+        keyAscii = 0;
+}
+
+void SJzs::Ztt_Click()
+{
+    Program::OpenInBrowser(Addresses::ForumPage(""));
+}
+
+// ---- Load and unload --------------------------------------------------------
+
+void SJzs::Form_Load()
+{
+    if (Form* main = Program::MainWindow())
+        main->setWindowState(main->windowState() | Qt::WindowMinimized);
+    setBarLength(0);
+    // The line from the design texts: an empty experience box, the rate 2000.
+    Combo_LV->setText(manualEntry());
+
+    const IniPathScope settings(Environment::current().programFolder() + QStringLiteral("/KVTconfig.ini"));
+    // Each runs its box's step.
+    Text_Srjy->setText(ReadIni(Section, ExperienceKey));
+    Text_Sjsd->setText(ReadIni(Section, RateKey));
+}
+
+void SJzs::Form_Unload(bool& cancel)
+{
+    Q_UNUSED(cancel); // the close is never refused
+    {
+        const IniPathScope settings(Environment::current().programFolder() +
+                                    QStringLiteral("/KVTconfig.ini"));
+        // As they stand, also when empty. A file that cannot be written
+        // keeps the old values; the window closes all the same.
+        (void)WriteIni(Section, ExperienceKey, Text_Srjy->text());
+        (void)WriteIni(Section, RateKey, Text_Sjsd->text());
+    }
+    if (Form* main = Program::MainWindow())
+        main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+}
