@@ -414,6 +414,7 @@ void Main::connectHandlers()
         connect(RowValueLabels[row], &Control::MouseMove, this, [this, row] { AbilityRow_MouseMove(row); });
     }
     connect(L_About, &Control::Click, this, &Main::L_About_Click);
+    connect(Label_NLDB, &Control::Click, this, &Main::Label_NLDB_Click);
 
     connect(Timer2, &Timer::Elapsed, this, &Main::Timer2_Timer);
     connect(Timer3, &Timer::Elapsed, this, &Main::Timer3_Timer);
@@ -441,6 +442,12 @@ void Main::installProgramHooks()
     Program::MainWindow = []() -> Form* {
         Main* main = programMain().data();
         return main && main->isLoaded() ? main : nullptr;
+    };
+    Program::ShownBuild = []() -> std::optional<QStringList> {
+        Main* main = programMain().data();
+        if (!main || !main->isLoaded())
+            return std::nullopt;
+        return main->ShownBuild();
     };
     Program::ShowMain = [] {
         QPointer<Main>& main = programMain();

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <array>
+#include <optional>
 
 class XsTx;
 
@@ -226,6 +227,10 @@ public:
     // A name label or its value label under the pointer: both bold (row 0..12).
     void AbilityRow_MouseMove(int row);
     void L_About_Click();
+    // ---- The comparison window's link and its import (MainComparison.cpp) --
+    void Label_NLDB_Click();
+    // What Program::ShownBuild gives while this window is the program's Main.
+    std::optional<QStringList> ShownBuild() const;
 
     // ---- Handlers: blink (MainBlink.cpp) ----------------------------------
     void Timer4_Timer();

@@ -8,5 +8,7 @@ std::function<void()> ShowMain = [] {};
 std::function<void()> ShowAbout = [] {};
 std::function<Form*()> MainWindow = []() -> Form* { return nullptr; };
 std::function<void(const QString&)> OpenInBrowser = [](const QString&) {};
+std::function<void()> ShowComparison = [] {};
+std::function<std::optional<QStringList>()> ShownBuild = [] { return std::optional<QStringList>(); };
 
 } // namespace Program

@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "app/ProgramResources.h"
 #include "app/Start.h"
+#include "app/compare/Nldb.h"
 #include "common/LockWaitEvents.h"
 #include "common/QtChineseTexts.h"
 #include "forms/DesktopUrlOpener.h"
@@ -15,6 +16,7 @@ void InstallProgramHooks()
 {
     About::installProgramHooks();
     Main::installProgramHooks();
+    Nldb::installProgramHooks();
 }
 
 Start* StartProgram()
