@@ -77,6 +77,16 @@ public:
     }
     QByteArray settingsBytes() { return env.folder().readBytes(QStringLiteral("KVTconfig.ini")); }
 
+    // The comparison window loaded last that is not the one given.
+    static Nldb* newestOtherThan(const Nldb* window)
+    {
+        Nldb* newest = nullptr;
+        for (Form* form : FormRegistry::loaded())
+            if (auto* other = qobject_cast<Nldb*>(form); other && other != window)
+                newest = other;
+        return newest;
+    }
+
     // The 19 captions of a column (0 to 4).
     static QStringList column(const Nldb* window, int column)
     {
