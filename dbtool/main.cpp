@@ -1,4 +1,5 @@
 #include "dbtool/EditorStart.h"
+#include "common/WindowSystem.h"
 
 #include <QApplication>
 
@@ -6,6 +7,7 @@
 // when its window is closed, saving nothing on the way out.
 int main(int argc, char* argv[])
 {
+    PreferX11UnderWayland();
     QApplication app(argc, argv);
     StartEditor();
     return app.exec();
