@@ -1,5 +1,5 @@
-#include "dbtool/EditorStart.h"
 #include "common/WindowSystem.h"
+#include "dbtool/EditorStart.h"
 
 #include <QApplication>
 
