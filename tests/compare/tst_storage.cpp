@@ -49,6 +49,7 @@ private slots:
 
     void fileAfterClosingAndNextOpening();
     void missingFileIsNotCreatedByOpening();
+    void cellTheFileCannotHoldIsSkipped();
     void secondWindowSequence();
     void firstClosedBeforeSecond();
     void reopenedFirstOpensAnotherSecond();
@@ -104,6 +105,20 @@ void TestComparisonStorage::missingFileIsNotCreatedByOpening()
     QCOMPARE(window->gridTexts(), QStringList(95, QString()));
     QVERIFY(window->unload());
     QCOMPARE(f->settingsBytes(), GbkFile::lines(QStringList{"[wza]"} + keyLines(noBuilds(), false)));
+}
+
+// A text that GBK cannot hold is lost alone: every other cell is stored.
+void TestComparisonStorage::cellTheFileCannotHoldIsSkipped()
+{
+    Nldb* window = f->open();
+    QStringList shown = ComparisonFixture::build(QStringLiteral("甲"));
+    shown[1] = QStringLiteral("S\u0327F"); // a combining cedilla, which GBK lacks
+    f->shown = shown;
+    window->ComDR[0]->click();
+    QVERIFY(window->unload());
+    QList<QStringList> grid = noBuilds();
+    grid[0] = ComparisonFixture::build(QStringLiteral("甲"));
+    QCOMPARE(f->settingsBytes(), GbkFile::lines(QStringList{"[wza]"} + keyLines(grid, false, {"zhiye1"})));
 }
 
 // A, A opens B, B closes, A closes, A opens again.
