@@ -417,6 +417,7 @@ void Main::connectHandlers()
     connect(L_JNzs, &Control::Click, this, &Main::L_JNzs_Click);
     connect(L_SJzs, &Control::Click, this, &Main::L_SJzs_Click);
     connect(L_ZDzs, &Control::Click, this, &Main::L_ZDzs_Click);
+    connect(Label_NLDB, &Control::Click, this, &Main::Label_NLDB_Click);
 
     connect(Timer2, &Timer::Elapsed, this, &Main::Timer2_Timer);
     connect(Timer3, &Timer::Elapsed, this, &Main::Timer3_Timer);
@@ -451,6 +452,12 @@ void Main::installProgramHooks()
         if (!main || !main->isLoaded())
             return Program::BuildPosition{};
         return Program::BuildPosition{main->Zhiye->caption(), main->ZYe->text()};
+    };
+    Program::ShownBuild = []() -> std::optional<QStringList> {
+        Main* main = programMain().data();
+        if (!main || !main->isLoaded())
+            return std::nullopt;
+        return main->ShownBuild();
     };
     Program::ShowMain = [] {
         QPointer<Main>& main = programMain();

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <array>
+#include <optional>
 
 class XsTx;
 
@@ -231,6 +232,10 @@ public:
     // The tool menu's levelling calculator and team assistant.
     void L_SJzs_Click();
     void L_ZDzs_Click();
+    // ---- The comparison window's link and its import (MainComparison.cpp) --
+    void Label_NLDB_Click();
+    // What Program::ShownBuild gives while this window is the program's Main.
+    std::optional<QStringList> ShownBuild() const;
 
     // ---- Handlers: blink (MainBlink.cpp) ----------------------------------
     void Timer4_Timer();

@@ -12,5 +12,7 @@ std::function<void()> ShowSkills = [] {};
 std::function<BuildPosition()> MainBuildPosition = [] { return BuildPosition{}; };
 std::function<void()> ShowSJzs = [] {};
 std::function<void()> ShowZDzs = [] {};
+std::function<void()> ShowComparison = [] {};
+std::function<std::optional<QStringList>()> ShownBuild = [] { return std::optional<QStringList>(); };
 
 } // namespace Program

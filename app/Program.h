@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 class Form;
 
@@ -49,5 +51,14 @@ extern std::function<void()> ShowSJzs;
 // Shows the team assistant, creating and loading it when it is not loaded:
 // what Main's link "组队助手" does.
 extern std::function<void()> ShowZDzs;
+// Main's link "能力对比": loads the program-wide comparison window when it is
+// not loaded (placed beside Main, its grid from the settings file) and shows
+// it; while it is loaded, only shows it and brings it to the front.
+extern std::function<void()> ShowComparison;
+// The build Main shows, as an import copies it: the texts of its lists
+// Xingming, ZYe, Sgao, Dji, Xlian and Vip, then the captions of its twelve
+// value labels and of Zonghe, exactly as shown. Nothing while no build's
+// values are on show (AbilitiesShown off, or no Main).
+extern std::function<std::optional<QStringList>()> ShownBuild;
 
 } // namespace Program

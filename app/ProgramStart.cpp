@@ -4,8 +4,9 @@
 #include "app/Main.h"
 #include "app/ProgramResources.h"
 #include "app/Start.h"
-#include "app/tools/JNzs.h"
+#include "app/compare/Nldb.h"
 #include "app/tools/BrowserLibrary.h"
+#include "app/tools/JNzs.h"
 #include "app/tools/SJzs.h"
 #include "app/tools/ZDzs.h"
 #include "common/LockWaitEvents.h"
@@ -23,6 +24,7 @@ void InstallProgramHooks()
     BrowserLibrary::installProgramHooks();
     SJzs::installProgramHooks();
     ZDzs::installProgramHooks();
+    Nldb::installProgramHooks();
 }
 
 Start* StartProgram()

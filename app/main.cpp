@@ -1,4 +1,5 @@
 #include "app/ProgramStart.h"
+#include "common/WindowSystem.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char* argv[])
     // The web engine, loaded with the first web window, needs this before the
     // application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PreferX11UnderWayland();
     QApplication app(argc, argv);
     StartProgram();
     const int code = app.exec();

@@ -1,3 +1,4 @@
+#include "common/WindowSystem.h"
 #include "dbtool/EditorStart.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 // when its window is closed, saving nothing on the way out.
 int main(int argc, char* argv[])
 {
+    PreferX11UnderWayland();
     QApplication app(argc, argv);
     StartEditor();
     return app.exec();

@@ -3,11 +3,12 @@
 #include "app/Program.h"
 #include "app/Start.h"
 #include "app/XsTx.h"
-#include "app/tools/JNzs.h"
+#include "app/compare/Nldb.h"
 #include "app/tools/BrowserLibrary.h"
-#include "common/Addresses.h"
+#include "app/tools/JNzs.h"
 #include "app/tools/SJzs.h"
 #include "app/tools/ZDzs.h"
+#include "common/Addresses.h"
 #include "dbtool/KVT_data.h"
 #include "forms/CommandButton.h"
 #include "forms/Dialogs.h"
@@ -100,7 +101,10 @@ public:
     ~ExampleFolder()
     {
         FormRegistry::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A second round for the windows that go when another is deleted
+        // (Main's portrait window).
+        for (int round = 0; round < 2; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     ExampleFolder(const ExampleFolder&) = delete;
     ExampleFolder& operator=(const ExampleFolder&) = delete;
@@ -270,6 +274,65 @@ void mainWindow(const Pictures& pictures)
         pick(main, list, text);
     runOut(main->Timer5);
     pictures.save(main, QStringLiteral("main_build.png"));
+    // Main refuses to close until it has faded out; the pictures need none.
+    main->FadeOutDone = true;
+}
+
+// Main with a finished build and the comparison window beside it, holding
+// that build and a second one imported right after its level step, with a
+// few cells and a header marked.
+void comparison(const Pictures& pictures)
+{
+    ExampleFolder folder;
+    Main::installProgramHooks();
+    Nldb::installProgramHooks();
+    Program::ShowMain();
+    QPointer<Main> main = qobject_cast<Main*>(Program::MainWindow());
+    if (!main)
+        fail(QStringLiteral("Main did not open"));
+    show(main);
+    runOut(main->Timer2);
+    pick(main, main->Qiudui, "风暴队");
+    pick(main, main->Xingming, "小岳");
+    pick(main, main->ZYe, "C");
+    pick(main, main->Dji, "45级");
+    pick(main, main->Xlian, "训练Ⅳ");
+    pick(main, main->Vip, "VIP");
+    runOut(main->Timer5);
+
+    Program::ShowComparison();
+    Nldb* window = Nldb::firstWindow();
+    if (!window)
+        fail(QStringLiteral("the comparison window did not open"));
+    show(window);
+    window->ComDR[0]->click();
+    pick(main, main->Xingming, "维拉");
+    pick(main, main->ZYe, "SG");
+    pick(main, main->Dji, "31级");
+    runOut(main->Timer5);
+    window->ComDR[1]->click();
+
+    window->GridLabel_MouseDown(window->Cells[6][0], Qt::LeftButton);
+    window->GridLabel_MouseDown(window->Cells[6][1], Qt::RightButton);
+    window->GridLabel_MouseDown(window->Cells[15][1], Qt::LeftButton);
+    window->GridLabel_MouseDown(window->Cells[15][1], Qt::MiddleButton);
+    window->GridLabel_MouseDown(window->Headers[18], Qt::MiddleButton);
+    const QImage windowImage = window->grab().toImage();
+    pictures.save(windowImage, QStringLiteral("comparison.png"));
+
+    // Both as they stand on the screen (the offscreen screen is narrow, so
+    // the window stands left of Main).
+    const QImage mainImage = main->grab().toImage();
+    const QRect both = main->frameGeometry().united(window->frameGeometry()).adjusted(-10, -10, 10, 10);
+    QImage desk(both.size(), QImage::Format_RGB32);
+    desk.fill(QColor(90, 90, 110));
+    QPainter painter(&desk);
+    painter.drawImage(window->geometry().topLeft() - both.topLeft(), windowImage);
+    painter.drawImage(main->geometry().topLeft() - both.topLeft(), mainImage);
+    painter.end();
+    pictures.save(desk, QStringLiteral("comparison_beside_main.png"));
+    // Main refuses to close until it has faded out; the picture needs none.
+    main->FadeOutDone = true;
 }
 
 // The skills reference opened over Main with 罗德维克 on SF: the SF lists
@@ -432,6 +495,7 @@ int main(int argc, char* argv[])
         browser(pictures);
         levelling(pictures);
         team(pictures);
+        comparison(pictures);
     } catch (const Failure& failure) {
         std::fprintf(stderr, "kvt_screenshots: %s\n", failure.what());
         return 1;

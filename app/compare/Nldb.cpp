@@ -1,0 +1,577 @@
+#include "app/compare/Nldb.h"
+
+#include "app/Program.h"
+#include "common/Ini.h"
+#include "common/IniBatch.h"
+#include "forms/Colors.h"
+#include "forms/CommandButton.h"
+#include "forms/Dialogs.h"
+#include "forms/FormStyle.h"
+#include "forms/Frame.h"
+#include "forms/Label.h"
+#include "forms/LayoutTable.h"
+#include "forms/Line.h"
+#include "forms/Twips.h"
+#include "platform/Environment.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+using namespace ComparisonGrid;
+
+namespace {
+
+const QColor WindowColour = Colors::fromBgr(0xCFE8CC);
+const QColor MarkRed = Colors::fromBgr(255);
+const QColor MarkBlueGreen = Colors::fromBgr(0x808000);
+const QColor Black = Colors::fromBgr(0);
+
+const QString FirstCaption = QStringLiteral("能力对比 - 能力助手 - KVT2012");
+const QString SecondCaption = QStringLiteral("能力对比㈡ - 能力助手 - KVT2012");
+
+// The row headers: control name and caption, top to bottom.
+struct Header {
+    const char* name;
+    const char* caption;
+};
+const std::array<Header, ComparisonGrid::Rows> kHeaders = {{
+    {"Label_JS", "角 色"}, {"Label_ZY", "职 业"},  {"Label_SG", "身 高"}, {"Label_DJ", "等 级"},
+    {"Label_XL", "训 练"}, {"Label_VIP", "V I P"}, {"Paodong", "跑 动"},  {"Tantiao", "弹 跳"},
+    {"Duikang", "对 抗"},  {"Chuanqiu", "传 球"},  {"Yunqiu", "运 球"},   {"Lanban", "篮 板"},
+    {"Gaimao", "盖 帽"},   {"Qiangduan", "抢 断"}, {"Zhongtou", "中 投"}, {"Sanfen", "三 分"},
+    {"Guanlan", "灌 篮"},  {"Jintou", "近 投"},    {"Zonghe", "综 合"},
+}};
+
+// Twips; the grid's labels and buttons inside Frame_VS. The headers, Zj and
+// Ztt fit themselves to their text after.
+// clang-format off
+const LayoutTable kLayout = {
+    {"Frame_VS",   "",            0,  -80, 6300, 7335},
+    {"Label_JS",   "Frame_VS",  210,  195,  525,  210},
+    {"Label_ZY",   "Frame_VS",  210,  540,  525,  210},
+    {"Label_SG",   "Frame_VS",  210,  885,  525,  210},
+    {"Label_DJ",   "Frame_VS",  210, 1230,  525,  210},
+    {"Label_XL",   "Frame_VS",  210, 1560,  525,  210},
+    {"Label_VIP",  "Frame_VS",  210, 1905,  525,  210},
+    {"Paodong",    "Frame_VS",  210, 2260,  525,  210},
+    {"Tantiao",    "Frame_VS",  210, 2601,  525,  210},
+    {"Duikang",    "Frame_VS",  210, 2942,  525,  210},
+    {"Chuanqiu",   "Frame_VS",  210, 3283,  525,  210},
+    {"Yunqiu",     "Frame_VS",  210, 3624,  525,  210},
+    {"Lanban",     "Frame_VS",  210, 3965,  525,  210},
+    {"Gaimao",     "Frame_VS",  210, 4306,  525,  210},
+    {"Qiangduan",  "Frame_VS",  210, 4647,  525,  210},
+    {"Zhongtou",   "Frame_VS",  210, 4988,  525,  210},
+    {"Sanfen",     "Frame_VS",  210, 5329,  525,  210},
+    {"Guanlan",    "Frame_VS",  210, 5670,  525,  210},
+    {"Jintou",     "Frame_VS",  210, 6011,  525,  210},
+    {"Zonghe",     "Frame_VS",  210, 6360,  525,  210},
+    {"Label_JS1",  "Frame_VS", 1020,  200, 1005,  240},
+    {"Label_JS2",  "Frame_VS", 2075,  200, 1005,  240},
+    {"Label_JS3",  "Frame_VS", 3130,  200, 1005,  240},
+    {"Label_JS4",  "Frame_VS", 4185,  200, 1005,  240},
+    {"Label_JS5",  "Frame_VS", 5240,  200, 1005,  240},
+    {"Label_ZY1",  "Frame_VS", 1040,  540,  930,  240},
+    {"Label_ZY2",  "Frame_VS", 2100,  540,  930,  240},
+    {"Label_ZY3",  "Frame_VS", 3160,  540,  930,  240},
+    {"Label_ZY4",  "Frame_VS", 4220,  540,  930,  240},
+    {"Label_ZY5",  "Frame_VS", 5280,  540,  930,  240},
+    {"Label_SG1",  "Frame_VS", 1040,  885,  930,  240},
+    {"Label_SG2",  "Frame_VS", 2100,  885,  930,  240},
+    {"Label_SG3",  "Frame_VS", 3160,  885,  930,  240},
+    {"Label_SG4",  "Frame_VS", 4220,  885,  930,  240},
+    {"Label_SG5",  "Frame_VS", 5280,  885,  930,  240},
+    {"Label_DJ1",  "Frame_VS", 1040, 1230,  930,  240},
+    {"Label_DJ2",  "Frame_VS", 2100, 1230,  930,  240},
+    {"Label_DJ3",  "Frame_VS", 3160, 1230,  930,  240},
+    {"Label_DJ4",  "Frame_VS", 4220, 1230,  930,  240},
+    {"Label_DJ5",  "Frame_VS", 5280, 1230,  930,  240},
+    {"Label_XL1",  "Frame_VS", 1040, 1560,  930,  240},
+    {"Label_XL2",  "Frame_VS", 2100, 1560,  930,  240},
+    {"Label_XL3",  "Frame_VS", 3160, 1560,  930,  240},
+    {"Label_XL4",  "Frame_VS", 4220, 1560,  930,  240},
+    {"Label_XL5",  "Frame_VS", 5280, 1560,  930,  240},
+    {"Label_VIP1", "Frame_VS", 1040, 1905,  930,  240},
+    {"Label_VIP2", "Frame_VS", 2100, 1905,  930,  240},
+    {"Label_VIP3", "Frame_VS", 3160, 1905,  930,  240},
+    {"Label_VIP4", "Frame_VS", 4220, 1905,  930,  240},
+    {"Label_VIP5", "Frame_VS", 5280, 1905,  930,  240},
+    {"Paodong1",   "Frame_VS", 1200, 2247,  645,  240},
+    {"Paodong2",   "Frame_VS", 2280, 2247,  645,  240},
+    {"Paodong3",   "Frame_VS", 3330, 2247,  645,  240},
+    {"Paodong4",   "Frame_VS", 4380, 2247,  645,  240},
+    {"Paodong5",   "Frame_VS", 5430, 2247,  645,  240},
+    {"Tantiao1",   "Frame_VS", 1200, 2589,  645,  240},
+    {"Tantiao2",   "Frame_VS", 2280, 2589,  645,  240},
+    {"Tantiao3",   "Frame_VS", 3330, 2589,  645,  240},
+    {"Tantiao4",   "Frame_VS", 4380, 2589,  645,  240},
+    {"Tantiao5",   "Frame_VS", 5430, 2589,  645,  240},
+    {"Duikang1",   "Frame_VS", 1200, 2931,  645,  240},
+    {"Duikang2",   "Frame_VS", 2280, 2931,  645,  240},
+    {"Duikang3",   "Frame_VS", 3330, 2931,  645,  240},
+    {"Duikang4",   "Frame_VS", 4380, 2931,  645,  240},
+    {"Duikang5",   "Frame_VS", 5430, 2931,  645,  240},
+    {"Chuanqiu1",  "Frame_VS", 1200, 3273,  645,  240},
+    {"Chuanqiu2",  "Frame_VS", 2280, 3273,  645,  240},
+    {"Chuanqiu3",  "Frame_VS", 3330, 3273,  645,  240},
+    {"Chuanqiu4",  "Frame_VS", 4380, 3273,  645,  240},
+    {"Chuanqiu5",  "Frame_VS", 5430, 3273,  645,  240},
+    {"Yunqiu1",    "Frame_VS", 1200, 3615,  645,  240},
+    {"Yunqiu2",    "Frame_VS", 2280, 3615,  645,  240},
+    {"Yunqiu3",    "Frame_VS", 3330, 3615,  645,  240},
+    {"Yunqiu4",    "Frame_VS", 4380, 3615,  645,  240},
+    {"Yunqiu5",    "Frame_VS", 5430, 3615,  645,  240},
+    {"Lanban1",    "Frame_VS", 1200, 3957,  645,  240},
+    {"Lanban2",    "Frame_VS", 2280, 3957,  645,  240},
+    {"Lanban3",    "Frame_VS", 3330, 3957,  645,  240},
+    {"Lanban4",    "Frame_VS", 4380, 3957,  645,  240},
+    {"Lanban5",    "Frame_VS", 5430, 3957,  645,  240},
+    {"Gaimao1",    "Frame_VS", 1200, 4299,  645,  240},
+    {"Gaimao2",    "Frame_VS", 2280, 4299,  645,  240},
+    {"Gaimao3",    "Frame_VS", 3330, 4299,  645,  240},
+    {"Gaimao4",    "Frame_VS", 4380, 4299,  645,  240},
+    {"Gaimao5",    "Frame_VS", 5430, 4299,  645,  240},
+    {"Qiangduan1", "Frame_VS", 1200, 4641,  645,  240},
+    {"Qiangduan2", "Frame_VS", 2280, 4641,  645,  240},
+    {"Qiangduan3", "Frame_VS", 3330, 4641,  645,  240},
+    {"Qiangduan4", "Frame_VS", 4380, 4641,  645,  240},
+    {"Qiangduan5", "Frame_VS", 5430, 4641,  645,  240},
+    {"Zhongtou1",  "Frame_VS", 1200, 4983,  645,  240},
+    {"Zhongtou2",  "Frame_VS", 2280, 4983,  645,  240},
+    {"Zhongtou3",  "Frame_VS", 3330, 4983,  645,  240},
+    {"Zhongtou4",  "Frame_VS", 4380, 4983,  645,  240},
+    {"Zhongtou5",  "Frame_VS", 5430, 4983,  645,  240},
+    {"Sanfen1",    "Frame_VS", 1200, 5325,  645,  240},
+    {"Sanfen2",    "Frame_VS", 2280, 5325,  645,  240},
+    {"Sanfen3",    "Frame_VS", 3330, 5325,  645,  240},
+    {"Sanfen4",    "Frame_VS", 4380, 5325,  645,  240},
+    {"Sanfen5",    "Frame_VS", 5430, 5325,  645,  240},
+    {"Guanlan1",   "Frame_VS", 1200, 5667,  645,  240},
+    {"Guanlan2",   "Frame_VS", 2280, 5667,  645,  240},
+    {"Guanlan3",   "Frame_VS", 3330, 5667,  645,  240},
+    {"Guanlan4",   "Frame_VS", 4380, 5667,  645,  240},
+    {"Guanlan5",   "Frame_VS", 5430, 5667,  645,  240},
+    {"Jintou1",    "Frame_VS", 1200, 6009,  645,  240},
+    {"Jintou2",    "Frame_VS", 2280, 6009,  645,  240},
+    {"Jintou3",    "Frame_VS", 3330, 6009,  645,  240},
+    {"Jintou4",    "Frame_VS", 4380, 6009,  645,  240},
+    {"Jintou5",    "Frame_VS", 5430, 6009,  645,  240},
+    {"Zonghe1",    "Frame_VS", 1200, 6360,  645,  240},
+    {"Zonghe2",    "Frame_VS", 2280, 6360,  645,  240},
+    {"Zonghe3",    "Frame_VS", 3330, 6360,  645,  240},
+    {"Zonghe4",    "Frame_VS", 4380, 6360,  645,  240},
+    {"Zonghe5",    "Frame_VS", 5430, 6360,  645,  240},
+    {"ComClear",   "Frame_VS",  150, 6795,  735,  375},
+    {"ComDR1",     "Frame_VS", 1203, 6795,  735,  375},
+    {"ComClear1",  "Frame_VS", 1203, 6795,  735,  375},
+    {"ComDR2",     "Frame_VS", 2256, 6795,  735,  375},
+    {"ComClear2",  "Frame_VS", 2256, 6795,  735,  375},
+    {"ComDR3",     "Frame_VS", 3309, 6795,  735,  375},
+    {"ComClear3",  "Frame_VS", 3309, 6795,  735,  375},
+    {"ComDR4",     "Frame_VS", 4362, 6795,  735,  375},
+    {"ComClear4",  "Frame_VS", 4362, 6795,  735,  375},
+    {"ComDR5",     "Frame_VS", 5400, 6795,  735,  375},
+    {"ComClear5",  "Frame_VS", 5415, 6795,  735,  375},
+    {"Zj",         "",         5520, 7410,  720,  180},
+    {"Ztt",        "",           20, 7410,    0,    0},
+};
+// clang-format on
+
+QPointer<Nldb>& programWindow()
+{
+    static QPointer<Nldb> window;
+    return window;
+}
+
+std::function<int()>& screenRightSource()
+{
+    static std::function<int()> source;
+    return source;
+}
+
+// The right edge of the screen that Main stands on (the primary screen when
+// Main has none yet): with one screen its width, as the placement rule reads
+// it; with screens side by side, the rule works on Main's own screen.
+int screenRightTwips(const Form* main)
+{
+    if (screenRightSource())
+        return screenRightSource()();
+    const QScreen* screen = main ? main->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 0;
+    const QRect area = screen->geometry();
+    return Twips::fromPixels(area.x() + area.width());
+}
+
+QString settingsPath()
+{
+    return Environment::current().programFolder() + QStringLiteral("/KVTconfig.ini");
+}
+
+} // namespace
+
+Nldb::Nldb()
+{
+    setObjectName(QStringLiteral("Nldb"));
+    setCaption(FirstCaption);
+    setClientSizeTwips(6300, 7605);
+    setBackColor(WindowColour);
+
+    Frame_VS = new Frame(this);
+    Frame_VS->setObjectName(QStringLiteral("Frame_VS"));
+    Frame_VS->setBorder(false);
+    Frame_VS->setCaption(QStringLiteral("在主界面中生成能力值后可导入在下表每列中"));
+
+    // The lines first, so the labels are drawn over them.
+    buildLines();
+    buildGrid();
+    buildButtons();
+
+    Ztt = new Label(this);
+    Ztt->setObjectName(QStringLiteral("Ztt"));
+    Ztt->setAutoSize(true);
+    Ztt->setForeColor(Colors::fromBgr(0x004000));
+    Ztt->setCaption(QStringLiteral("涂色说明：鼠标左击-红色，右击-蓝色，中击-加粗，双击-还原。 "));
+
+    Zj = new Label(this);
+    Zj->setObjectName(QStringLiteral("Zj"));
+    Zj->setAutoSize(true);
+    Zj->setAlignment(Qt::AlignRight);
+    Zj->setForeColor(MarkRed);
+    Zj->setCaption(QStringLiteral("不够用？"));
+
+    applyLayout(kLayout);
+    connectHandlers();
+}
+
+void Nldb::buildLines()
+{
+    int number = 0;
+    auto line = [this, &number](int x1, int y1, int x2, int y2, int pixels) {
+        auto* l = new Line(Frame_VS);
+        l->setObjectName(QStringLiteral("Line%1").arg(++number));
+        l->setPoints(x1, y1, x2, y2);
+        l->setColor(Black);
+        l->setBorderWidth(pixels);
+    };
+    // Thick lines part the bands: the character row, the five text rows, the
+    // twelve ability rows, the sum and the buttons.
+    auto thickness = [](int y) { return y == 120 || y == 462 || y == 2172 ? 2 : 1; };
+    for (int k = 0; k <= 17; ++k) {
+        const int y = 120 + 342 * k;
+        line(20, y, 6260, y, thickness(y));
+    }
+    for (int y : {6280, 6630, 7320})
+        line(20, y, 6260, y, 2);
+    line(15, 120, 15, 7320, 2);
+    line(6255, 120, 6255, 7320, 2);
+    line(960, 120, 960, 6620, 2);
+    for (int x : {2040, 3105, 4155, 5220})
+        line(x, 120, x, 6620, 1);
+}
+
+void Nldb::buildGrid()
+{
+    for (int row = 0; row < Rows; ++row) {
+        const Header& h = kHeaders.at(static_cast<std::size_t>(row));
+        auto* header = new Label(Frame_VS);
+        header->setObjectName(QLatin1String(h.name));
+        header->setAutoSize(true);
+        header->setFontSize(10.5);
+        header->setCaption(QString::fromUtf8(h.caption));
+        Headers.at(static_cast<std::size_t>(row)) = header;
+        // The value rows in the larger type, the texts of the build above them smaller.
+        const qreal cellSize = row < PaodongRow ? 10.5 : 12;
+        for (int column = 0; column < Columns; ++column) {
+            auto* cell = new Label(Frame_VS);
+            cell->setObjectName(QLatin1String(h.name) + QString::number(column + 1));
+            cell->setAlignment(Qt::AlignHCenter);
+            cell->setWordWrap(false);
+            cell->setFontSize(cellSize);
+            Cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)) = cell;
+        }
+    }
+}
+
+void Nldb::buildButtons()
+{
+    auto button = [this](const QString& name, const QString& caption) {
+        auto* b = new CommandButton(Frame_VS);
+        b->setObjectName(name);
+        b->setCaption(caption);
+        b->setBackColor(WindowColour);
+        b->setFont(FormStyle::font(9, true));
+        return b;
+    };
+    ComClear = button(QStringLiteral("ComClear"), QStringLiteral("清 空"));
+    for (int column = 0; column < Columns; ++column) {
+        const QString digit = QString::number(column + 1);
+        ComDR.at(static_cast<std::size_t>(column)) =
+            button(QStringLiteral("ComDR") + digit, QStringLiteral("导 入"));
+        ComClearN.at(static_cast<std::size_t>(column)) =
+            button(QStringLiteral("ComClear") + digit, QStringLiteral("清 除"));
+    }
+    // Tab goes over the buttons from left to right: the clear-all button
+    // under the headers, then column by column. Of a column's two buttons,
+    // which lie on one place, only the one on show takes the focus.
+    QWidget* previous = ComClear;
+    for (int column = 0; column < Columns; ++column) {
+        for (QWidget* next : {static_cast<QWidget*>(ComDR.at(static_cast<std::size_t>(column))),
+                              static_cast<QWidget*>(ComClearN.at(static_cast<std::size_t>(column)))}) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+}
+
+void Nldb::connectHandlers()
+{
+    for (int column = 0; column < Columns; ++column) {
+        connect(ComDR.at(static_cast<std::size_t>(column)), &CommandButton::Click, this,
+                [this, column] { ComDR_Click(column); });
+        connect(ComClearN.at(static_cast<std::size_t>(column)), &CommandButton::Click, this,
+                [this, column] { ComClearN_Click(column); });
+    }
+    connect(ComClear, &CommandButton::Click, this, &Nldb::ComClear_Click);
+    connect(Zj, &Control::Click, this, &Nldb::Zj_Click);
+
+    // One rule for all 114 labels of the grid, told which label it was.
+    auto colourable = [this](Label* label) {
+        connect(label, &Control::MouseDown, this,
+                [this, label](Qt::MouseButton button) { GridLabel_MouseDown(label, button); });
+        connect(label, &Control::DblClick, this, [this, label] { GridLabel_DblClick(label); });
+    };
+    for (int row = 0; row < Rows; ++row) {
+        colourable(Headers.at(static_cast<std::size_t>(row)));
+        for (Label* cell : Cells.at(static_cast<std::size_t>(row)))
+            colourable(cell);
+    }
+}
+
+// ---- The program-wide window ----------------------------------------------
+
+void Nldb::installProgramHooks()
+{
+    Program::ShowComparison = &Nldb::showProgramWindow;
+}
+
+void Nldb::showProgramWindow()
+{
+    QPointer<Nldb>& window = programWindow();
+    // An unloaded window only waits for its deletion: the next click loads a
+    // new one, with all its opening steps.
+    if (!window || !window->isLoaded()) {
+        window = new Nldb;
+        window->load();
+    }
+    if (!window || !window->isLoaded())
+        return;
+    // Brought back from the task bar too, at the place it had.
+    if (window->windowState() & Qt::WindowMinimized)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+Nldb* Nldb::firstWindow()
+{
+    Nldb* window = programWindow().data();
+    return window && window->isLoaded() ? window : nullptr;
+}
+
+void Nldb::setScreenRightSource(std::function<int()> source)
+{
+    screenRightSource() = std::move(source);
+}
+
+// ---- Opening and closing ----------------------------------------------------
+
+void Nldb::Form_Load()
+{
+    PlaceBesideMain();
+    LoadComparison();
+    for (int column = 0; column < Columns; ++column)
+        ShowColumnTaken(column,
+                        !Cells[CharacterRow].at(static_cast<std::size_t>(column))->caption().isEmpty());
+    UpdateClearAllButton();
+}
+
+void Nldb::PlaceBesideMain()
+{
+    const Form* main = Program::MainWindow();
+    // Without Main there is nothing to stand beside: the window keeps the
+    // centred place of its first show.
+    if (!main)
+        return;
+    // The outer width is known once the platform window exists.
+    if (!windowHandle())
+        winId();
+    const int left =
+        PlacedLeft(screenRightTwips(main), main->leftTwips(), main->outerWidthTwips(), outerWidthTwips());
+    moveTwips(left, main->topTwips());
+}
+
+void Nldb::Form_Unload(bool& cancel)
+{
+    Q_UNUSED(cancel);
+    SaveComparison();
+    if (Nldb* first = firstWindow())
+        first->Zj->setEnabled(true);
+}
+
+void Nldb::LoadComparison()
+{
+    const IniPathScope settings(settingsPath());
+    // One read of the file, and the removal of every empty key it finds
+    // stored as one change of it at the end. A missing file, or one without
+    // the section, reads as empty cells and is left as it is.
+    [[maybe_unused]] const bool cleanedUp = IniBatch::run([this] {
+        for (int i = 0; i < CellCount; ++i) {
+            const CellPlace place = PlaceInKeyOrder(i);
+            Cells.at(static_cast<std::size_t>(place.row))
+                .at(static_cast<std::size_t>(place.column))
+                ->setCaption(ReadIni(Section(), Key(place.row, place.column)));
+        }
+    });
+}
+
+void Nldb::SaveComparison()
+{
+    const IniPathScope settings(settingsPath());
+    const QStringList texts = gridTexts();
+    auto writeAll = [&texts] {
+        for (int i = 0; i < CellCount; ++i) {
+            const CellPlace place = PlaceInKeyOrder(i);
+            Batched::WriteIni(Section(), Key(place.row, place.column), texts.at(i));
+        }
+    };
+    // All 95 keys as one change of the file. Only when a text of the grid
+    // cannot go into the file at all is the change refused as a whole; then
+    // each cell is written on its own, so that only the cells that cannot be
+    // stored are lost. A file that is locked or cannot be written refuses
+    // every cell alike, and is not tried 95 times more.
+    if (IniBatch::run(writeAll) || LastIniFailure() != IniFailure::Refused)
+        return;
+    for (int i = 0; i < CellCount; ++i) {
+        const CellPlace place = PlaceInKeyOrder(i);
+        [[maybe_unused]] const bool skippedWhenRefused =
+            WriteIni(Section(), Key(place.row, place.column), texts.at(i));
+    }
+}
+
+QStringList Nldb::gridTexts() const
+{
+    QStringList texts;
+    for (int i = 0; i < CellCount; ++i) {
+        const CellPlace place = PlaceInKeyOrder(i);
+        texts.append(Cells.at(static_cast<std::size_t>(place.row))
+                         .at(static_cast<std::size_t>(place.column))
+                         ->caption());
+    }
+    return texts;
+}
+
+// ---- Import and clearing ----------------------------------------------------
+
+void Nldb::ShowColumnTaken(int column, bool taken)
+{
+    const auto c = static_cast<std::size_t>(column);
+    // The button coming into view first: a hidden button that had the focus
+    // hands it on to the next one in tab order, which is then the other
+    // button of the same column.
+    if (taken) {
+        ComClearN.at(c)->setVisible(true);
+        ComDR.at(c)->setVisible(false);
+    } else {
+        ComDR.at(c)->setVisible(true);
+        ComClearN.at(c)->setVisible(false);
+    }
+}
+
+void Nldb::ComDR_Click(int column)
+{
+    const std::optional<QStringList> shown = Program::ShownBuild();
+    if (!shown) {
+        MsgStyle style;
+        style.buttons = MsgButtons::Ok;
+        style.icon = MsgIcon::Exclamation;
+        Dialogs::current().message(QStringLiteral("能力值为空！请先设定出能力值后再试！"), style,
+                                   QStringLiteral("砚澄提示！"));
+        return;
+    }
+    const QStringList texts = ImportedTexts(*shown);
+    for (int row = 0; row < Rows; ++row)
+        Cells.at(static_cast<std::size_t>(row))
+            .at(static_cast<std::size_t>(column))
+            ->setCaption(texts.at(row));
+    ShowColumnTaken(column, true);
+    ComClear->setEnabled(true);
+}
+
+void Nldb::ClearColumn(int column)
+{
+    for (int row = 0; row < Rows; ++row)
+        Cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column))->setCaption(QString());
+}
+
+void Nldb::ComClearN_Click(int column)
+{
+    ClearColumn(column);
+    ShowColumnTaken(column, false);
+    UpdateClearAllButton();
+}
+
+void Nldb::ComClear_Click()
+{
+    for (int column = 0; column < Columns; ++column)
+        ClearColumn(column);
+    for (int column = 0; column < Columns; ++column)
+        ShowColumnTaken(column, false);
+    ComClear->setEnabled(false);
+}
+
+void Nldb::UpdateClearAllButton()
+{
+    bool any = false;
+    for (const Label* cell : Cells[PaodongRow])
+        any = any || !cell->caption().isEmpty();
+    ComClear->setEnabled(any);
+}
+
+// ---- The second window --------------------------------------------------------
+
+void Nldb::Zj_Click()
+{
+    // The new window loads its grid from the file, as last saved, and stands
+    // beside Main by the usual rule until it is moved against this one.
+    QPointer<Nldb> second = new Nldb;
+    second->show();
+    if (!second || !second->isLoaded())
+        return;
+    second->moveTwips(leftTwips() + outerWidthTwips(), second->topTwips());
+    Zj->setEnabled(false);
+    second->Zj->setEnabled(false);
+    second->setCaption(SecondCaption);
+}
+
+// ---- Colouring ----------------------------------------------------------------
+
+void Nldb::GridLabel_MouseDown(Label* label, Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        label->setForeColor(MarkRed);
+    if (button == Qt::RightButton)
+        label->setForeColor(MarkBlueGreen);
+    if (button == Qt::MiddleButton)
+        label->setFontBold(true);
+}
+
+void Nldb::GridLabel_DblClick(Label* label)
+{
+    label->setForeColor(Black);
+    label->setFontBold(false);
+}
