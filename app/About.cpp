@@ -53,15 +53,6 @@ Label* makeLabel(QWidget* parent, const char* name, const QString& caption, cons
     return label;
 }
 
-Line* makeLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, const QColor& colour)
-{
-    auto* line = new Line(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setPoints(x1, y1, x2, y2);
-    line->setColor(colour);
-    return line;
-}
-
 } // namespace
 
 About::About()
@@ -77,16 +68,16 @@ About::About()
     const QColor white = Colors::rgb(255, 255, 255);
     const QColor black = Colors::rgb(0, 0, 0);
     const QColor shadow = Colors::rgb(64, 64, 64);
-    Line1 = makeLine(this, "Line1", 4220, 3240, 4920, 3240, white);
-    Line3 = makeLine(this, "Line3", 4220, 3240, 4220, 3545, white);
-    Line2 = makeLine(this, "Line2", 4220, 3540, 4920, 3540, black);
-    Line4 = makeLine(this, "Line4", 4920, 3255, 4920, 3555, black);
+    Line1 = new Line(this, "Line1", 4220, 3240, 4920, 3240, white);
+    Line3 = new Line(this, "Line3", 4220, 3240, 4220, 3545, white);
+    Line2 = new Line(this, "Line2", 4220, 3540, 4920, 3540, black);
+    Line4 = new Line(this, "Line4", 4920, 3255, 4920, 3555, black);
     for (Line* line : {Line1, Line2, Line3, Line4})
         line->setVisible(false);
-    Line6 = makeLine(this, "Line6", 0, 0, 5040, 0, white);
-    Line5 = makeLine(this, "Line5", 0, 0, 0, 3720, white);
-    Line7 = makeLine(this, "Line7", 5030, 10, 5030, 3660, shadow);
-    Line8 = makeLine(this, "Line8", 10, 3650, 5040, 3650, shadow);
+    Line6 = new Line(this, "Line6", 0, 0, 5040, 0, white);
+    Line5 = new Line(this, "Line5", 0, 0, 0, 3720, white);
+    Line7 = new Line(this, "Line7", 5030, 10, 5030, 3660, shadow);
+    Line8 = new Line(this, "Line8", 10, 3650, 5040, 3650, shadow);
 
     Label1 = makeLabel(this, "Label1", QStringLiteral("本次更新："), Colors::rgb(0, 64, 0));
     Label1->setFontBold(true);

@@ -67,15 +67,6 @@ Label* makeLabel(QWidget* parent, const char* name, const QString& caption)
     return label;
 }
 
-Line* makeLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, const QColor& colour)
-{
-    auto* line = new Line(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setPoints(x1, y1, x2, y2);
-    line->setColor(colour);
-    return line;
-}
-
 TextBox* makeBox(QWidget* parent, const char* name, int maxLength)
 {
     auto* box = new TextBox(parent);
@@ -105,13 +96,13 @@ SJzs::SJzs()
     Label2 = makeLabel(this, "Label2", QStringLiteral("Lv.50"));
 
     const QColor frameColour = Colors::rgb(64, 64, 64);
-    Line1 = makeLine(this, "Line1", 0, 4800, 9600, 4800, frameColour);
-    Line2 = makeLine(this, "Line2", 0, 5040, 9600, 5040, frameColour);
-    Line3 = makeLine(this, "Line3", 0, 4800, 0, 5040, frameColour);
-    Line4 = makeLine(this, "Line4", 9570, 4800, 9570, 5040, frameColour);
-    JYT = makeLine(this, "JYT", 0, 4920, 0, 4920, Colors::rgb(0, 128, 0));
+    Line1 = new Line(this, "Line1", 0, 4800, 9600, 4800, frameColour);
+    Line2 = new Line(this, "Line2", 0, 5040, 9600, 5040, frameColour);
+    Line3 = new Line(this, "Line3", 0, 4800, 0, 5040, frameColour);
+    Line4 = new Line(this, "Line4", 9570, 4800, 9570, 5040, frameColour);
+    JYT = new Line(this, "JYT", 0, 4920, 0, 4920, Colors::rgb(0, 128, 0));
     JYT->setBorderWidth(15);
-    Line5 = makeLine(this, "Line5", 0, 5280, 9665, 5280, Colors::rgb(128, 128, 128));
+    Line5 = new Line(this, "Line5", 0, 5280, 9665, 5280, Colors::rgb(128, 128, 128));
 
     Frame1 = new Frame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
