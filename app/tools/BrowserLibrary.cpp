@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
+#include <unistd.h>
+
 namespace {
 
 struct Loaded {
@@ -23,6 +25,15 @@ Loaded& loaded()
 
 namespace BrowserLibrary {
 
+bool EngineRefusesToStart(bool runningAsRoot, bool sandboxVariableSet, const QByteArray& engineFlags)
+{
+    if (!runningAsRoot)
+        return false;
+    const bool sandboxOff =
+        sandboxVariableSet || engineFlags.split(' ').contains(QByteArrayLiteral("--no-sandbox"));
+    return !sandboxOff;
+}
+
 QString path()
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(BrowserLibraryFile);
@@ -34,6 +45,11 @@ BrowserTools* tools()
     if (state.tried)
         return state.tools;
     state.tried = true;
+    if (EngineRefusesToStart(::geteuid() == 0, qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"),
+                             qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"))) {
+        qWarning("The built-in browser does not open for root: the web engine's sandbox refuses it.");
+        return nullptr;
+    }
     // Deliberately leaked: the library's code runs until the process ends
     // (its clean-up at the end of the application object included).
     auto* library = new QLibrary(path());

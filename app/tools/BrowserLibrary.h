@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class BrowserTools;
@@ -16,6 +17,12 @@ QString path();
 BrowserTools* tools();
 // The tools when the library is loaded already, else nullptr (never loads).
 BrowserTools* loadedTools();
+// Whether the web engine would refuse to start: it runs its pages in a
+// sandbox, which refuses a process of root and then ends the whole program.
+// Root gets the engine only when he has turned the sandbox off himself
+// (QTWEBENGINE_DISABLE_SANDBOX, or --no-sandbox among the engine's flags).
+// The engine takes its variable as set whatever its value.
+bool EngineRefusesToStart(bool runningAsRoot, bool sandboxVariableSet, const QByteArray& engineFlags);
 // Points Program::OpenInBrowser at the library, loaded on its first call.
 void installProgramHooks();
 // Deletes the web windows and the profile when the library was loaded;

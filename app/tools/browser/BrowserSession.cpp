@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QLocale>
 #include <QPointer>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
@@ -36,6 +37,10 @@ QWebEngineProfile* profile()
     Session& s = session();
     if (!s.profile) {
         const QString folder = Environment::current().programFolder() + QStringLiteral("/KVTbrowser");
+        // The program speaks Chinese whatever the system's language: the
+        // engine takes its own pages' language (errors, dialogs) from the
+        // default locale when it starts, which is now.
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
         // No parent: the profile outlives every window and goes in endProgram(),
         // after the last page, as the engine wants.
         s.profile = new QWebEngineProfile(QStringLiteral("KVTbrowser"));
@@ -43,6 +48,7 @@ QWebEngineProfile* profile()
         s.profile->setCachePath(folder + QStringLiteral("/cache"));
         s.profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
         s.profile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
+        s.profile->setHttpAcceptLanguage(QStringLiteral("zh-CN,zh"));
         // Every web view goes before the application object, also when the
         // program ends without closing its windows. The engine's own clean-up
         // is a post routine too, added with its first profile: the routines
