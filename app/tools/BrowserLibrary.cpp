@@ -43,8 +43,10 @@ BrowserTools* tools()
         return nullptr;
     }
     state.tools = entry();
-    if (state.tools)
+    if (state.tools) {
         state.tools->showAbout = [] { Program::ShowAbout(); };
+        state.tools->mainWindow = [] { return Program::MainWindow(); };
+    }
     return state.tools;
 }
 
@@ -58,6 +60,10 @@ void installProgramHooks()
     Program::OpenInBrowser = [](const QString& address) {
         if (BrowserTools* browser = tools())
             browser->openInBrowser(address);
+    };
+    Program::ShowNotices = [] {
+        if (BrowserTools* browser = tools())
+            browser->showNotices();
     };
 }
 

@@ -16,7 +16,8 @@ QString path();
 BrowserTools* tools();
 // The tools when the library is loaded already, else nullptr (never loads).
 BrowserTools* loadedTools();
-// Points Program::OpenInBrowser at the library, loaded on its first call.
+// Points Program::OpenInBrowser and Program::ShowNotices at the library,
+// loaded on the first call of either.
 void installProgramHooks();
 // Deletes the web windows and the profile when the library was loaded;
 // called after the event loop has ended, before the application object goes.
