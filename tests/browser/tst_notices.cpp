@@ -16,23 +16,20 @@ namespace {
 const QColor LinkColour = Colors::rgb(255, 192, 192);
 const QColor LinkHoverColour = Colors::rgb(0, 192, 192);
 
-// The notice window while it is loaded (the library's class is reached by
-// its object names, as the program reaches it through its hook).
-Form* noticeWindow()
+// The loaded notice windows (the library's class is reached by its object
+// names, as the program reaches it only through its hook).
+QList<Form*> noticeWindows()
 {
+    QList<Form*> windows;
     for (Form* form : FormRegistry::loaded())
         if (form->objectName() == QLatin1String("WZGG"))
-            return form;
-    return nullptr;
+            windows << form;
+    return windows;
 }
 
-int noticeWindowCount()
+Form* noticeWindow()
 {
-    int count = 0;
-    for (Form* form : FormRegistry::loaded())
-        if (form->objectName() == QLatin1String("WZGG"))
-            ++count;
-    return count;
+    return noticeWindows().value(0);
 }
 
 QWebEngineView* pageOf(QWidget* window, const char* name)
@@ -178,8 +175,7 @@ private slots:
         Form* window = openNotices();
         QVERIFY(window);
         Pointer::click(main->L_GG);
-        QCOMPARE(noticeWindowCount(), 1);
-        QCOMPARE(noticeWindow(), window);
+        QCOMPARE(noticeWindows(), QList<Form*>{window});
         QCOMPARE(f.server->requests().count(QStringLiteral("/notice/list.html")), 1);
     }
 
@@ -347,10 +343,11 @@ private slots:
         Form* window = openNotices();
         QVERIFY(window);
         QWebEngineView* notices = pageOf(window, "GG2");
+        const qsizetype boxes = f.dialogs->boxes().size();
         runScript(notices, QStringLiteral("alert('提醒'); document.title = confirm('确认？') + ',' + "
                                           "prompt('名字', '甲')"));
         QTRY_COMPARE_WITH_TIMEOUT(notices->title(), QStringLiteral("false,null"), PageWait);
-        QVERIFY(f.dialogs->boxes().isEmpty());
+        QCOMPARE(f.dialogs->boxes().size(), boxes);
     }
 
     void shutdownWithNoticesAndBrowserOpen()

@@ -4,7 +4,6 @@
 #include "app/tools/browser/BrowserSession.h"
 #include "common/Addresses.h"
 #include "forms/Colors.h"
-#include "forms/FormStyle.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
 #include "forms/Line.h"
