@@ -327,6 +327,7 @@ public:
     // ---- Tool links (app/tools/MainTools.cpp) -------------------------------
     void L_IE_Click();       // 网页浏览
     void L_XQzs_Click();     // 选区助手
+    void L_GG_Click();       // 霁原公告
     void Label_XXZL_Click(); // 详细资料
 
 protected:

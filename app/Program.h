@@ -36,6 +36,9 @@ extern std::function<void(const QString& address)> OpenInBrowser;
 // Shows the skills reference modeless: loads it first when it is not loaded
 // (which minimises Main and preselects Main's position), else only activates it.
 extern std::function<void()> ShowSkills;
+// Shows the notice window modeless: loads a new one when none is loaded
+// (which minimises Main), else only activates it.
+extern std::function<void()> ShowNotices;
 
 // The build's position as Main shows it: the loaded record's class (Main's
 // label Zhiye: "C", "F", "G", "可选择", or empty) and the position chosen in

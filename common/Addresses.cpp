@@ -8,6 +8,11 @@ QString& root()
     static QString value = QString::fromLatin1(ForumHomeAddress);
     return value;
 }
+QString& gameRoot()
+{
+    static QString value = QString::fromLatin1(GameHomeAddress);
+    return value;
+}
 } // namespace
 
 QString ForumPage(const char* path)
@@ -23,6 +28,16 @@ QString ForumRoot()
 void SetForumRoot(const QString& newRoot)
 {
     root() = newRoot;
+}
+
+QString GamePage(const char* path)
+{
+    return gameRoot() + QString::fromLatin1(path);
+}
+
+void SetGameRoot(const QString& newRoot)
+{
+    gameRoot() = newRoot;
 }
 
 } // namespace Addresses

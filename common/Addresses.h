@@ -7,10 +7,16 @@
 #ifndef KVT_FORUM_HOST
 #define KVT_FORUM_HOST "bbs.kvt2012.net"
 #endif
+// The game's web host, which serves the notice window's two pages
+// (-DKVT_GAME_HOST=...).
+#ifndef KVT_GAME_HOST
+#define KVT_GAME_HOST "www.xiaoming-game.net"
+#endif
 
 // The web addresses both programs open or write into their texts. They are
 // fixed in the build: no file or option changes them. Every page lives on the
-// community forum of the program's makers, except the microblog.
+// community forum of the program's makers, except the microblog and the
+// game's notice pages.
 namespace Addresses {
 
 // Home page of the community forum.
@@ -41,5 +47,16 @@ inline constexpr char ChatGroupThreadPath[] = "thread-198-1-1.html";
 QString ForumPage(const char* path);
 QString ForumRoot();
 void SetForumRoot(const QString& root);
+
+// The game's home page, whose two pages the notice window shows: a narrow
+// title strip and the list of notices.
+inline constexpr char GameHomeAddress[] = "http://" KVT_GAME_HOST "/";
+inline constexpr char NoticeTitlePath[] = "notice/title.html";
+inline constexpr char NoticeListPath[] = "notice/list.html";
+
+// A page of the game's host, as ForumPage is of the forum's: the root is
+// GameHomeAddress unless a test points it at its own server.
+QString GamePage(const char* path);
+void SetGameRoot(const QString& root);
 
 } // namespace Addresses

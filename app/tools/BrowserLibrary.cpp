@@ -59,8 +59,10 @@ BrowserTools* tools()
         return nullptr;
     }
     state.tools = entry();
-    if (state.tools)
+    if (state.tools) {
         state.tools->showAbout = [] { Program::ShowAbout(); };
+        state.tools->mainWindow = [] { return Program::MainWindow(); };
+    }
     return state.tools;
 }
 
@@ -74,6 +76,10 @@ void installProgramHooks()
     Program::OpenInBrowser = [](const QString& address) {
         if (BrowserTools* browser = tools())
             browser->openInBrowser(address);
+    };
+    Program::ShowNotices = [] {
+        if (BrowserTools* browser = tools())
+            browser->showNotices();
     };
 }
 

@@ -23,7 +23,8 @@ BrowserTools* loadedTools();
 // (QTWEBENGINE_DISABLE_SANDBOX, or --no-sandbox among the engine's flags).
 // The engine takes its variable as set whatever its value.
 bool EngineRefusesToStart(bool runningAsRoot, bool sandboxVariableSet, const QByteArray& engineFlags);
-// Points Program::OpenInBrowser at the library, loaded on its first call.
+// Points Program::OpenInBrowser and Program::ShowNotices at the library,
+// loaded on the first call of either.
 void installProgramHooks();
 // Deletes the web windows and the profile when the library was loaded;
 // called after the event loop has ended, before the application object goes.

@@ -6,13 +6,14 @@
 #include "common/Ini.h"
 #include "platform/Environment.h"
 
-// The tool-menu links of Main that open the browser and the latency test, and
-// the details link of Frame1.
+// The tool-menu links of Main that open the browser, the notice window and the
+// latency test, and the details link of Frame1.
 
 void Main::connectToolHandlers()
 {
     connect(L_IE, &Control::Click, this, &Main::L_IE_Click);
     connect(L_XQzs, &Control::Click, this, &Main::L_XQzs_Click);
+    connect(L_GG, &Control::Click, this, &Main::L_GG_Click);
     connect(Label_XXZL, &Control::Click, this, &Main::Label_XXZL_Click);
 }
 
@@ -27,6 +28,11 @@ void Main::L_IE_Click()
     if (address.isEmpty())
         address = Addresses::ForumPage("");
     Program::OpenInBrowser(address);
+}
+
+void Main::L_GG_Click()
+{
+    Program::ShowNotices();
 }
 
 void Main::Label_XXZL_Click()

@@ -17,7 +17,7 @@
 #include <memory>
 
 // What every test of the web windows needs: a program folder, the recorded
-// dialogs, a local server that the forum root points at, the browser
+// dialogs, a local server that the forum and game roots point at, the browser
 // library behind Program::OpenInBrowser, and the end of every web window
 // after each test. The web engine loads pages on its own: the tests wait for
 // its signals (a title, an address), with a generous limit, never for time.
@@ -38,6 +38,7 @@ struct Fixture {
         dialogs = std::make_unique<DialogRecorder>();
         server = std::make_unique<WebServer>();
         Addresses::SetForumRoot(server->root());
+        Addresses::SetGameRoot(server->root());
         BrowserLibrary::installProgramHooks();
         aboutShown = 0;
         Program::ShowAbout = [this] { ++aboutShown; };
@@ -51,6 +52,7 @@ struct Fixture {
         Program::ShowAbout = [] {};
         Program::OpenInBrowser = [](const QString&) {};
         Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
+        Addresses::SetGameRoot(QString::fromLatin1(Addresses::GameHomeAddress));
         server.reset();
         dialogs.reset();
         env.reset();

@@ -21,6 +21,7 @@
 #include "forms/Timer.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/OffscreenWarnings.h"
+#include "tests/support/Pointer.h"
 #include "tests/support/WebServer.h"
 
 #include <QAction>
@@ -457,6 +458,72 @@ void team(const Pictures& pictures)
     pictures.save(window, QStringLiteral("team_dealt.png"));
 }
 
+// The notice window on two local pages in the look of the game's: the
+// title strip and the list of notices, then with the pointer over its close
+// label. A sanitized build draws neither (the web engine).
+void notices(const Pictures& pictures)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    Q_UNUSED(pictures);
+    std::printf("notice pictures: not in a sanitized build (the web engine cannot run there)\n");
+#else
+    FakeEnvironment env(QDate(2012, 10, 20));
+    PrintedDialogs dialogs;
+    WebServer server;
+    const QString style = QStringLiteral("<style>body{margin:0;font:12px/15px sans-serif;background:#2a0a2a;"
+                                         "color:#f0d0f0}a{color:#ffe080;text-decoration:none}"
+                                         "li{margin:6px 0}</style>");
+    server.setPage(
+        QStringLiteral("/notice/title.html"),
+        QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>公告标题</title>%1"
+                       "</head><body style=\"background:#5a105a;padding:3px 8px;overflow:hidden\"><b>霄溟 · "
+                       "官方公告</b></body></html>")
+            .arg(style)
+            .toUtf8());
+    QString list;
+    const char* const items[] = {"10月20日 停机维护公告", "新角色“风行者”上线", "秋季联赛报名开始",
+                                 "客户端更新说明", "关于外挂处罚的公告"};
+    for (const char* item : items)
+        list += QStringLiteral("<li><a href=\"/n.html\" target=\"_blank\">") + QString::fromUtf8(item) +
+                QStringLiteral("</a></li>");
+    server.setPage(
+        QStringLiteral("/notice/list.html"),
+        QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>公告列表</title>%1"
+                       "</head><body><ul style=\"padding:8px 24px\">%2</ul></body></html>")
+            .arg(style, list)
+            .toUtf8());
+    Addresses::SetGameRoot(server.root());
+    Addresses::SetForumRoot(server.root());
+    BrowserLibrary::installProgramHooks();
+    Program::ShowNotices();
+    Form* window = nullptr;
+    for (Form* form : FormRegistry::loaded())
+        if (form->objectName() == QLatin1String("WZGG"))
+            window = form;
+    if (!window)
+        fail(QStringLiteral("the notice window did not open (%1)").arg(BrowserLibrary::path()));
+    show(window);
+    for (const char* name : {"GG1", "GG2"}) {
+        auto* view = window->findChild<QWebEngineView*>(QLatin1String(name));
+        if (view->title().startsWith(QStringLiteral("公告")))
+            continue;
+        QEventLoop loop;
+        QObject::connect(view, &QWebEngineView::titleChanged, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    // The pages are drawn a moment after they loaded: a few frames' time.
+    QTest::qWait(1000);
+    pictures.save(window, QStringLiteral("notices.png"));
+    Pointer::move(window->findChild<QWidget*>(QStringLiteral("Queding")));
+    pictures.save(window, QStringLiteral("notices_close.png"));
+    FormRegistry::unloadAll();
+    BrowserLibrary::endProgram();
+    Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
+    Addresses::SetGameRoot(QString::fromLatin1(Addresses::GameHomeAddress));
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -496,6 +563,7 @@ int main(int argc, char* argv[])
         levelling(pictures);
         team(pictures);
         comparison(pictures);
+        notices(pictures);
     } catch (const Failure& failure) {
         std::fprintf(stderr, "kvt_screenshots: %s\n", failure.what());
         return 1;

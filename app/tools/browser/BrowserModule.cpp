@@ -1,11 +1,13 @@
 #include "app/tools/BrowserTools.h"
 #include "app/tools/browser/BrowserSession.h"
+#include "app/tools/browser/NoticeWindow.h"
 
 namespace {
 
 class Tools final : public BrowserTools {
 public:
     void openInBrowser(const QString& address) override { Browser::openInBrowser(address); }
+    void showNotices() override { WZGG::showInstance(); }
     void endProgram() override { Browser::endProgram(); }
 };
 
@@ -23,5 +25,6 @@ extern "C" Q_DECL_EXPORT BrowserTools* kvtBrowserTools()
         if (tools().showAbout)
             tools().showAbout();
     });
+    Browser::setMainWindow([]() -> Form* { return tools().mainWindow ? tools().mainWindow() : nullptr; });
     return &tools();
 }

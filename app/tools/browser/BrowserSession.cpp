@@ -20,6 +20,7 @@ struct Session {
     QPointer<Edit> editor;
     QList<QPointer<QObject>> webWindows;
     std::function<void()> showAbout;
+    std::function<Form*()> mainWindow;
 };
 
 Session& session()
@@ -136,6 +137,16 @@ void showAbout()
 {
     if (session().showAbout)
         session().showAbout();
+}
+
+void setMainWindow(std::function<Form*()> mainWindow)
+{
+    session().mainWindow = std::move(mainWindow);
+}
+
+Form* mainWindow()
+{
+    return session().mainWindow ? session().mainWindow() : nullptr;
 }
 
 QString settingsFile()

@@ -4,6 +4,7 @@
 #include <functional>
 
 class Edit;
+class Form;
 class IE;
 class QWebEngineNewWindowRequest;
 class QWebEnginePage;
@@ -51,6 +52,11 @@ void closeBookmarkEditor();
 // The About window in its documentation view, through the program's hook.
 void setShowAbout(std::function<void()> show);
 void showAbout();
+
+// The program's main window while it is loaded, else nullptr, through the
+// program's hook.
+void setMainWindow(std::function<Form*()> mainWindow);
+Form* mainWindow();
 
 // KVTconfig.ini in the program folder.
 QString settingsFile();

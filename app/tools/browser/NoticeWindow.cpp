@@ -1,0 +1,211 @@
+#include "app/tools/browser/NoticeWindow.h"
+
+#include "app/tools/browser/BrowserPage.h"
+#include "app/tools/browser/BrowserSession.h"
+#include "common/Addresses.h"
+#include "forms/Colors.h"
+#include "forms/Label.h"
+#include "forms/LayoutTable.h"
+#include "forms/Line.h"
+#include "forms/Twips.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+#include <QWebEngineView>
+
+namespace {
+
+const QColor WindowColour = Colors::rgb(128, 0, 128);
+const QColor LinkColour = Colors::rgb(255, 192, 192);
+const QColor LinkHoverColour = Colors::rgb(0, 192, 192);
+
+QPointer<WZGG> programInstance;
+
+// clang-format off
+const LayoutTable kLayout = {
+    // GG1 takes the width of GG2 at load.
+    {"GG1",     "", 0,    0,    3015, 315},
+    {"GG2",     "", 0,    315,  6705, 6720},
+    // 60 twips taller than designed: this font draws its underline below the
+    // 12 pixels of the designed height.
+    {"Label2",  "", 180,  7230, 2250, 240},
+    {"Queding", "", 5845, 7200, 495,  180},
+};
+// clang-format on
+
+// The notice pages are silent: they show no dialog of their own. Their
+// alerts go unseen, a question is answered no and a prompt cancelled, and no
+// file is offered for an upload.
+class SilentPage final : public BrowserPage {
+public:
+    using BrowserPage::BrowserPage;
+
+protected:
+    void javaScriptAlert(const QUrl&, const QString&) override {}
+    bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
+    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
+    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
+};
+
+QWebEngineView* makeView(QWidget* parent, const char* name)
+{
+    auto* view = new QWebEngineView(parent);
+    view->setObjectName(QLatin1String(name));
+    auto* page = new SilentPage(Browser::profile(), view);
+    view->setPage(page);
+    Browser::routeNewWindowsToShared(page);
+    return view;
+}
+
+Line* makeLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, const QColor& colour,
+               int width)
+{
+    auto* line = new Line(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setPoints(x1, y1, x2, y2);
+    line->setColor(colour);
+    line->setBorderWidth(width);
+    return line;
+}
+
+Label* makeLabel(QWidget* parent, const char* name, const QString& caption, const QColor& colour)
+{
+    auto* label = new Label(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setCaption(caption);
+    label->setForeColor(colour);
+    return label;
+}
+
+} // namespace
+
+WZGG::WZGG()
+{
+    setObjectName(QStringLiteral("WZGG"));
+    setCaption(QStringLiteral("霄溟公告 - KVT2012"));
+    setBorderStyle(BorderStyle::None);
+    setClientSizeTwips(6615, 7560);
+    setBackColor(WindowColour);
+
+    GG1 = makeView(this, "GG1");
+    GG2 = makeView(this, "GG2");
+
+    const QColor frame = Colors::rgb(64, 0, 64);
+    Line9 = makeLine(this, "Line9", -5, 7050, 6600, 7050, frame, 2);
+    Line10 = makeLine(this, "Line10", 0, 7540, 6600, 7540, frame, 2);
+    Line11 = makeLine(this, "Line11", 20, 7040, 20, 7560, frame, 2);
+    Line12 = makeLine(this, "Line12", 6595, 7050, 6595, 7560, frame, 2);
+
+    const QColor white = Colors::rgb(255, 255, 255);
+    const QColor black = Colors::rgb(0, 0, 0);
+    Line1 = makeLine(this, "Line1", 5760, 7130, 6413, 7130, white, 1);
+    Line3 = makeLine(this, "Line3", 5760, 7130, 5760, 7455, white, 1);
+    Line2 = makeLine(this, "Line2", 5760, 7450, 6420, 7450, black, 1);
+    Line4 = makeLine(this, "Line4", 6410, 7130, 6410, 7455, black, 1);
+    ShowButtonFrame(false);
+
+    // The labels after the lines, so they are drawn over them.
+    Label2 = makeLabel(this, "Label2", communityCaption(), LinkColour);
+    Label2->setFontUnderline(true);
+    Label2->setWordWrap(false);
+    Label2->setToolTip(communityToolTip());
+    Queding = makeLabel(this, "Queding", QStringLiteral("关 闭"), Colors::rgb(255, 255, 0));
+    Queding->setFontBold(true);
+    Queding->setWordWrap(false);
+
+    applyLayout(kLayout);
+
+    connect(Label2, &Control::Click, this, &WZGG::Label2_Click);
+    connect(Queding, &Control::Click, this, &WZGG::Queding_Click);
+    connect(Label2, &Control::MouseMove, this, &WZGG::Label2_MouseMove);
+    connect(Queding, &Control::MouseMove, this, &WZGG::Queding_MouseMove);
+    connect(this, &Control::MouseMove, this, &WZGG::Form_MouseMove);
+
+    // The end of the program deletes the views before the web profile.
+    Browser::addWebWindow(this);
+}
+
+QString WZGG::communityCaption()
+{
+    // The host alone: the whole address in capitals would not fit the link.
+    return QStringLiteral("澜庭社(") + QUrl(QLatin1String(Addresses::ForumHomeAddress)).host().toUpper() +
+           QStringLiteral(")");
+}
+
+QString WZGG::communityToolTip()
+{
+    return QStringLiteral("澜庭社：霄溟玩家的交流家园");
+}
+
+WZGG* WZGG::loadedInstance()
+{
+    return programInstance && programInstance->isLoaded() ? programInstance.data() : nullptr;
+}
+
+void WZGG::showInstance()
+{
+    if (!loadedInstance()) {
+        programInstance = new WZGG;
+        programInstance->load();
+    }
+    WZGG* window = programInstance;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void WZGG::Form_Load()
+{
+    if (Form* main = Browser::mainWindow())
+        main->setWindowState(main->windowState() | Qt::WindowMinimized);
+    // The views are silent from their making (SilentPage).
+    Twips::setWidth(GG1, Twips::width(GG2));
+    GG1->load(QUrl(Addresses::GamePage(Addresses::NoticeTitlePath)));
+    GG2->load(QUrl(Addresses::GamePage(Addresses::NoticeListPath)));
+}
+
+void WZGG::Form_Unload(bool& cancel)
+{
+    Q_UNUSED(cancel);
+    if (programInstance.data() == this)
+        programInstance = nullptr;
+}
+
+void WZGG::Label2_Click()
+{
+    // Main stays minimised: the user goes on in the browser.
+    Browser::openInBrowser(Addresses::ForumPage(""));
+    unload();
+}
+
+void WZGG::Queding_Click()
+{
+    unload();
+    if (Form* main = Browser::mainWindow())
+        main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+}
+
+void WZGG::ShowButtonFrame(bool shown)
+{
+    for (Line* line : {Line1, Line2, Line3, Line4})
+        line->setVisible(shown);
+}
+
+void WZGG::Label2_MouseMove()
+{
+    Label2->setForeColor(LinkHoverColour);
+}
+
+void WZGG::Queding_MouseMove()
+{
+    ShowButtonFrame(true);
+}
+
+// Only the window's own background undoes the looks: a pointer that leaves a
+// label straight onto a page keeps them, as the pages take its moves.
+void WZGG::Form_MouseMove()
+{
+    Label2->setForeColor(LinkColour);
+    ShowButtonFrame(false);
+}
