@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "app/Program.h"
+#include "common/Addresses.h"
 #include "forms/Colors.h"
 #include "forms/FormRegistry.h"
 #include "forms/Frame.h"
@@ -31,7 +32,8 @@ private slots:
     void disabledDetailsLinkShowsNoLook();
     void abilityRowsTurnBoldInPairs();
     void aboutLinkShowsAbout();
-    void linksOfLaterWindowsOpenNothing();
+    void linksOpenTheirWindows_data();
+    void linksOpenTheirWindows();
 
 private:
     // An empty program folder: the clicks on the links of Frame1 run their
@@ -280,17 +282,54 @@ void TestLinkLook::aboutLinkShowsAbout()
     QVERIFY(isRegular9(main->L_About));
 }
 
-void TestLinkLook::linksOfLaterWindowsOpenNothing()
+void TestLinkLook::linksOpenTheirWindows_data()
 {
-    int shown = 0;
-    Program::ShowAbout = [&] { ++shown; };
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("能力对比") << "Label_NLDB"
+                              << "comparison";
+    QTest::newRow("升级助手") << "L_SJzs"
+                              << "levelling";
+    QTest::newRow("技能助手") << "L_JNzs"
+                              << "skills";
+    QTest::newRow("组队助手") << "L_ZDzs"
+                              << "team";
+    QTest::newRow("霁原公告") << "L_GG"
+                              << "notices";
+    // No lurl in the empty program folder: the forum's home page.
+    QTest::newRow("网页浏览") << "L_IE" << QStringLiteral("browser ") + Addresses::ForumPage("");
+    // No script in the empty program folder: nothing at all.
+    QTest::newRow("选区助手") << "L_XQzs"
+                              << "";
+}
+
+// Each tool link reaches its window through its own hook, and only that one.
+void TestLinkLook::linksOpenTheirWindows()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, opened);
+    QStringList calls;
+    const auto record = [&calls](const char* what) {
+        return [&calls, what] { calls << QLatin1String(what); };
+    };
+    Program::ShowComparison = record("comparison");
+    Program::ShowSJzs = record("levelling");
+    Program::ShowSkills = record("skills");
+    Program::ShowZDzs = record("team");
+    Program::ShowNotices = record("notices");
+    Program::ShowAbout = record("about");
+    Program::OpenInBrowser = [&calls](const QString& address) {
+        calls << QStringLiteral("browser ") + address;
+    };
     const int windows = FormRegistry::loaded().size();
-    for (Label* link :
-         {main->Label_NLDB, main->L_SJzs, main->L_XQzs, main->L_JNzs, main->L_IE, main->L_ZDzs, main->L_GG})
-        Pointer::click(link);
+
+    Pointer::click(main->findChild<Label*>(link));
+
+    QCOMPARE(calls, opened.isEmpty() ? QStringList() : QStringList{opened});
     QCOMPARE(FormRegistry::loaded().size(), windows);
-    QCOMPARE(shown, 0);
-    QVERIFY(main->isVisible());
+    Program::ShowComparison = Program::ShowSJzs = Program::ShowSkills = Program::ShowZDzs =
+        Program::ShowNotices = Program::ShowAbout = [] {};
+    Program::OpenInBrowser = [](const QString&) {};
 }
 
 QTEST_MAIN(TestLinkLook)
