@@ -7,22 +7,12 @@
 #include "forms/Label.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
+#include "tests/support/MainStandIn.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 
 #include <optional>
-
-// Stands in for Main: a loaded window at a known place, whose build on show
-// the test sets.
-class MainStandIn : public Form {
-public:
-    MainStandIn()
-    {
-        setObjectName(QStringLiteral("Main"));
-        setClientSizeTwips(4710, 6900);
-    }
-};
 
 // The comparison windows over a temporary program folder, beside a stand-in
 // Main at left 1500, top 900 (twips) on a screen 30000 twips wide, with the

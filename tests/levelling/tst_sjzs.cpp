@@ -19,6 +19,7 @@
 #include "tests/support/InputRoutes.h"
 #include "tests/support/OffscreenWarnings.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/ToolWindowScene.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -34,12 +35,6 @@ namespace {
 
 const QString Manual = QStringLiteral("手动输入经验值");
 const QString Settings = QStringLiteral("KVTconfig.ini");
-
-// Stands in for Main: a loaded window that the calculator minimises and restores.
-class MainStandIn : public Form {
-public:
-    MainStandIn() { setClientSizeTwips(4710, 6900); }
-};
 
 // The bar as the window shows it, six decimals ("keeps" is never expected here).
 QString bar(const SJzs* window)
@@ -58,10 +53,7 @@ class TestSJzs : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeEnvironment> env;
-    std::unique_ptr<DialogRecorder> dialogs;
-    QPointer<MainStandIn> main;
-    QStringList opened;
+    std::unique_ptr<ToolWindowScene> scene;
 
     SJzs* open()
     {
@@ -72,35 +64,22 @@ private:
         return window;
     }
 
-    QByteArray settingsFile() const { return env->folder().readBytes(Settings); }
+    QByteArray settingsFile() const { return scene->env.folder().readBytes(Settings); }
 
 private slots:
     void initTestCase() { OffscreenWarnings::silence(); }
 
     void init()
     {
-        env = std::make_unique<FakeEnvironment>();
-        dialogs = std::make_unique<DialogRecorder>();
-        main = new MainStandIn;
-        main->load();
-        main->show();
-        Program::MainWindow = [this]() -> Form* { return main; };
-        opened.clear();
-        Program::OpenInBrowser = [this](const QString& address) { opened << address; };
+        scene = std::make_unique<ToolWindowScene>();
         SJzs::installProgramHooks();
     }
 
     void cleanup()
     {
-        FormRegistry::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(scene->end());
         Program::ShowSJzs = [] {};
-        Program::MainWindow = []() -> Form* { return nullptr; };
-        Program::OpenInBrowser = [](const QString&) {};
-        Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
-        QVERIFY(FormRegistry::loaded().isEmpty());
-        dialogs.reset();
-        env.reset();
+        scene.reset();
     }
 
     void layoutTableFitsTheWindow()
@@ -163,7 +142,7 @@ private slots:
         SJzs* window = open();
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        QVERIFY(main->windowState() & Qt::WindowMinimized);
+        QVERIFY(scene->main->windowState() & Qt::WindowMinimized);
         QCOMPARE(window->Combo_LV->text(), Manual);
         QVERIFY(window->Text_Srjy->isEnabled());
         QCOMPARE(window->Text_Srjy->text(), QString());
@@ -174,10 +153,10 @@ private slots:
                  QStringLiteral(
                      "距离50级还有 100.000000％ 的路程要走！若以每天1的速度走，需要6524156.00天到达50级。"));
         // Nothing was written by the opening.
-        QVERIFY(!env->folder().exists(Settings));
+        QVERIFY(!scene->env.folder().exists(Settings));
 
         QVERIFY(window->close());
-        QVERIFY(!(main->windowState() & Qt::WindowMinimized));
+        QVERIFY(!(scene->main->windowState() & Qt::WindowMinimized));
         QCOMPARE(settingsFile(), GbkFile::lines({"[wzu]", "exp=", "speed=1"}));
         QCOMPARE(SJzs::loadedInstance(), nullptr);
     }
@@ -226,7 +205,7 @@ private slots:
         QFETCH(QString, bar);
         QFETCH(QStringList, closed);
 
-        QVERIFY(env->folder().writeGbk(Settings, stored));
+        QVERIFY(scene->env.folder().writeGbk(Settings, stored));
         SJzs* window = open();
         QVERIFY(window);
         QCOMPARE(window->Text_Srjy->text(), experience);
@@ -504,8 +483,8 @@ private slots:
         Addresses::SetForumRoot(QStringLiteral("http://127.0.0.1:9/"));
         SJzs* window = open();
         Pointer::click(window->Ztt);
-        QCOMPARE(opened, QStringList{"http://127.0.0.1:9/"});
-        QVERIFY(env->openedUrls().isEmpty());
+        QCOMPARE(scene->opened, QStringList{"http://127.0.0.1:9/"});
+        QVERIFY(scene->env.openedUrls().isEmpty());
     }
 
     // Shown again while it is open: the same window, not loaded again.
@@ -534,7 +513,7 @@ private slots:
     // and Main comes back.
     void settingsFileUnusable()
     {
-        QVERIFY(QDir(env->folder().path()).mkdir(Settings));
+        QVERIFY(QDir(scene->env.folder().path()).mkdir(Settings));
         SJzs* window = open();
         QVERIFY(window);
         QCOMPARE(window->Text_Srjy->text(), QString());
@@ -542,8 +521,8 @@ private slots:
         window->Text_Srjy->setText(QStringLiteral("500000"));
         QVERIFY(window->close());
         QCOMPARE(SJzs::loadedInstance(), nullptr);
-        QVERIFY(!(main->windowState() & Qt::WindowMinimized));
-        QVERIFY(QFileInfo(env->folder().filePath(Settings)).isDir());
+        QVERIFY(!(scene->main->windowState() & Qt::WindowMinimized));
+        QVERIFY(QFileInfo(scene->env.folder().filePath(Settings)).isDir());
     }
 };
 

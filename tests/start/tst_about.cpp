@@ -10,6 +10,7 @@
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/GbkFile.h"
+#include "tests/support/MainStandIn.h"
 #include "tests/support/OffscreenWarnings.h"
 #include "tests/support/Pointer.h"
 
@@ -30,12 +31,6 @@ int run(Timer* timer)
         ++steps;
     return steps;
 }
-
-// Stands in for Main: a loaded window that About minimises.
-class MainStandIn : public Form {
-public:
-    MainStandIn() { setClientSizeTwips(4710, 6900); }
-};
 
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "tests/support/InputRoutes.h"
 #include "tests/support/OffscreenWarnings.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/ToolWindowScene.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,11 +30,6 @@ namespace {
 
 const QString Settings = QStringLiteral("KVTconfig.ini");
 const QString Refusal = QStringLiteral("请输入队员名称后再试！");
-
-class MainStandIn : public Form {
-public:
-    MainStandIn() { setClientSizeTwips(4710, 6900); }
-};
 
 // The numbers a deal draws, in turn; a draw beyond them fails the test.
 TeamDeal::Draw fixed(const QList<double>& numbers, bool* overrun)
@@ -64,10 +60,7 @@ class TestZDzs : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeEnvironment> env;
-    std::unique_ptr<DialogRecorder> dialogs;
-    QPointer<MainStandIn> main;
-    QStringList opened;
+    std::unique_ptr<ToolWindowScene> scene;
 
     ZDzs* open()
     {
@@ -100,36 +93,23 @@ private:
         return boxes && !window->Command2->isEnabled() && window->Command1->isEnabled();
     }
 
-    QByteArray settingsFile() const { return env->folder().readBytes(Settings); }
+    QByteArray settingsFile() const { return scene->env.folder().readBytes(Settings); }
 
 private slots:
     void initTestCase() { OffscreenWarnings::silence(); }
 
     void init()
     {
-        env = std::make_unique<FakeEnvironment>();
-        dialogs = std::make_unique<DialogRecorder>();
-        main = new MainStandIn;
-        main->load();
-        main->show();
-        Program::MainWindow = [this]() -> Form* { return main; };
-        opened.clear();
-        Program::OpenInBrowser = [this](const QString& address) { opened << address; };
+        scene = std::make_unique<ToolWindowScene>();
         ZDzs::installProgramHooks();
     }
 
     void cleanup()
     {
-        FormRegistry::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(scene->end());
         Program::ShowZDzs = [] {};
-        Program::MainWindow = []() -> Form* { return nullptr; };
-        Program::OpenInBrowser = [](const QString&) {};
-        Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
-        QVERIFY(FormRegistry::loaded().isEmpty());
-        QCOMPARE(dialogs->pendingAnswers(), 0);
-        dialogs.reset();
-        env.reset();
+        QCOMPARE(scene->dialogs.pendingAnswers(), 0);
+        scene.reset();
     }
 
     void layoutTableFitsTheWindow()
@@ -211,7 +191,7 @@ private slots:
     {
         ZDzs* window = open();
         QVERIFY(window);
-        QVERIFY(main->windowState() & Qt::WindowMinimized);
+        QVERIFY(scene->main->windowState() & Qt::WindowMinimized);
         for (const TextBox* box : window->NameBoxes)
             QCOMPARE(box->text(), QString());
         QCOMPARE(window->duiwu1->caption(), QStringLiteral("  "));
@@ -219,10 +199,10 @@ private slots:
         QVERIFY(inInputState(window));
         QCOMPARE(Twips::left(window->duiwu1), Twips::left(window->Label7) + Twips::width(window->Label7));
         QCOMPARE(Twips::left(window->duiwu2), Twips::left(window->Label8) + Twips::width(window->Label8));
-        QVERIFY(!env->folder().exists(Settings));
+        QVERIFY(!scene->env.folder().exists(Settings));
 
         QVERIFY(window->close());
-        QVERIFY(!(main->windowState() & Qt::WindowMinimized));
+        QVERIFY(!(scene->main->windowState() & Qt::WindowMinimized));
         // The profile layer writes values without their end blanks.
         QCOMPARE(settingsFile(),
                  GbkFile::lines({"[wzt]", "dy1=", "dy2=", "dy3=", "dy4=", "dy5=", "dy6=", "dw1=", "dw2="}));
@@ -262,7 +242,7 @@ private slots:
         QCOMPARE(window->duiwu2->caption(), guest);
         QVERIFY(inDealtState(window));
         QVERIFY(window->Command1->hasFocus());
-        QVERIFY(dialogs->boxes().isEmpty());
+        QVERIFY(scene->dialogs.boxes().isEmpty());
         // The result lines sit after their team labels, sized to their text
         // with room below for the underline.
         for (const Label* line : {window->duiwu1, window->duiwu2}) {
@@ -289,16 +269,16 @@ private slots:
     {
         QFETCH(QStringList, names);
         QFETCH(bool, refused);
-        QVERIFY(env->folder().writeGbk(Settings,
-                                       {"[wzt]", "dw1=队员1、队员2、队员3", "dw2=队员4、队员5、队员6"}));
+        QVERIFY(scene->env.folder().writeGbk(
+            Settings, {"[wzt]", "dw1=队员1、队员2、队员3", "dw2=队员4、队员5、队员6"}));
         ZDzs* window = open();
         fill(window, names);
         if (refused)
-            dialogs->answerMessage(MsgResult::Ok);
+            scene->dialogs.answerMessage(MsgResult::Ok);
         Pointer::click(window->Command2);
         if (refused) {
-            QCOMPARE(dialogs->boxes().size(), 1);
-            const DialogRecorder::Box& box = dialogs->boxes().constFirst();
+            QCOMPARE(scene->dialogs.boxes().size(), 1);
+            const DialogRecorder::Box& box = scene->dialogs.boxes().constFirst();
             QCOMPARE(box.text, Refusal);
             QCOMPARE(box.title, QStringLiteral("提示！"));
             QCOMPARE(box.style.icon, MsgIcon::Exclamation);
@@ -307,7 +287,7 @@ private slots:
             QCOMPARE(window->duiwu2->caption(), QStringLiteral(" 队员4、队员5、队员6 "));
             QVERIFY(inInputState(window));
         } else {
-            QVERIFY(dialogs->boxes().isEmpty());
+            QVERIFY(scene->dialogs.boxes().isEmpty());
             QVERIFY(inDealtState(window));
             QList<int> all = placesOf(window->duiwu1->caption()) + placesOf(window->duiwu2->caption());
             std::sort(all.begin(), all.end());
@@ -414,7 +394,7 @@ private slots:
                                  "dy6=名字很长的一个队员",
                                  "dw1=   队员2、队员4、队员6",
                                  "dw2=队员1、队员3、队员5   "};
-        QVERIFY(env->folder().writeGbk(Settings, stored));
+        QVERIFY(scene->env.folder().writeGbk(Settings, stored));
         ZDzs* window = open();
         QCOMPARE(window->Text1->text(), QStringLiteral("阿强"));
         QCOMPARE(window->Text6->text(), QStringLiteral("名字很长的一个队员"));
@@ -469,15 +449,15 @@ private slots:
         Addresses::SetForumRoot(QStringLiteral("http://127.0.0.1:9/"));
         ZDzs* window = open();
         Pointer::click(window->findChild<QWidget*>(control));
-        QCOMPARE(opened, QStringList{address});
-        QVERIFY(env->openedUrls().isEmpty());
+        QCOMPARE(scene->opened, QStringList{address});
+        QVERIFY(scene->env.openedUrls().isEmpty());
         // The links change nothing of the window.
         QVERIFY(inInputState(window));
     }
 
     void settingsFileUnusable()
     {
-        QVERIFY(QDir(env->folder().path()).mkdir(Settings));
+        QVERIFY(QDir(scene->env.folder().path()).mkdir(Settings));
         ZDzs* window = open();
         QVERIFY(window);
         QCOMPARE(window->duiwu1->caption(), QStringLiteral("  "));
@@ -485,8 +465,8 @@ private slots:
         window->Command2->click();
         QVERIFY(window->close());
         QCOMPARE(ZDzs::loadedInstance(), nullptr);
-        QVERIFY(!(main->windowState() & Qt::WindowMinimized));
-        QVERIFY(QFileInfo(env->folder().filePath(Settings)).isDir());
+        QVERIFY(!(scene->main->windowState() & Qt::WindowMinimized));
+        QVERIFY(QFileInfo(scene->env.folder().filePath(Settings)).isDir());
     }
 };
 
