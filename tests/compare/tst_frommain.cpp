@@ -8,11 +8,11 @@
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/GbkFile.h"
+#include "tests/support/MainShutdown.h"
 #include "tests/support/OffscreenWarnings.h"
 #include "tests/support/Pointer.h"
 
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -140,20 +140,7 @@ void TestComparisonFromMain::shutdownKeepsTheFirstWindowsGrid()
     QVERIFY(b && b != a);
     b->ComDR[3]->click();
 
-    QApplication::setQuitOnLastWindowClosed(false);
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
-    QTimer::singleShot(0, main, [this, &guard] {
-        main->close();
-        while (main->Timer3->tick()) {
-        }
-        guard.start(30000);
-    });
-    guard.start(30000);
-    const int code = QCoreApplication::exec();
-    QApplication::setQuitOnLastWindowClosed(true);
-    QCOMPARE(code, 0);
+    QCOMPARE(CloseMainAndRunToEnd(main), 0);
     QVERIFY(!a || !a->isLoaded());
     QVERIFY(!b || !b->isLoaded());
 

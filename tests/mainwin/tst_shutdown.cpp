@@ -1,11 +1,11 @@
 #include "app/Main.h"
 #include "app/Program.h"
 #include "forms/FormRegistry.h"
+#include "tests/support/MainShutdown.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -218,24 +218,7 @@ void TestShutdown::programEndsAfterTheSweep()
     main->show();
     hidden->load();
 
-    // Only reached when the program failed to end. It never decides a run
-    // that ends, however slow the machine: once the sweep has asked for the
-    // end, the guard starts its time afresh, so one that fell due during a
-    // stall cannot fire in the same round of events and overrule that end.
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
-    QTimer::singleShot(0, main, [this, &guard] {
-        main->close();
-        while (main->Timer3->tick()) {
-        }
-        guard.start(30000);
-    });
-    guard.start(30000);
-
-    const int code = QCoreApplication::exec();
-    QApplication::setQuitOnLastWindowClosed(true);
-    QCOMPARE(code, 0);
+    QCOMPARE(CloseMainAndRunToEnd(main), 0);
     QCOMPARE(unloads, (QStringList{"WZGG", "Main"}));
 }
 
