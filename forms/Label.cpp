@@ -4,7 +4,10 @@
 #include "forms/FormText.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 constexpr int kBorder = 2; // pixels of the sunken single-line border
@@ -134,7 +137,17 @@ void Label::paintEvent(QPaintEvent* event)
     const int flags =
         static_cast<int>(m_alignment) | Qt::AlignTop | (m_autoSize || !m_wordWrap ? 0 : Qt::TextWordWrap);
     const QString text = shownText();
-    painter.setFont(font());
+    // The window font puts its underline lower than the font the windows were
+    // designed for: in a one-line label as tall as the font's size it falls
+    // below the label, and a link's hover look would not show. Such a label
+    // draws its underline itself, on its last row.
+    QFont textFont = font();
+    const QFontMetrics metrics(textFont);
+    const bool underlineInside = textFont.underline() && !text.isEmpty() && !text.contains(u'\n') &&
+                                 metrics.ascent() + metrics.underlinePos() >= area.height();
+    if (underlineInside)
+        textFont.setUnderline(false);
+    painter.setFont(textFont);
     if (!isEnabled()) {
         // The classic greyed text: an etched white copy under a grey one.
         painter.setPen(Qt::white);
@@ -144,6 +157,16 @@ void Label::paintEvent(QPaintEvent* event)
         painter.setPen(m_foreColor);
     }
     FormText::draw(painter, area, flags, text);
+    if (underlineInside) {
+        const int width = std::min(metrics.horizontalAdvance(text), area.width());
+        int left = area.left();
+        if (m_alignment & Qt::AlignHCenter)
+            left += (area.width() - width) / 2;
+        else if (m_alignment & Qt::AlignRight)
+            left += area.width() - width;
+        const int y = area.bottom() - (metrics.lineWidth() - 1);
+        painter.fillRect(QRect(left, y, width, metrics.lineWidth()), painter.pen().color());
+    }
 }
 
 void Label::setWordWrap(bool on)

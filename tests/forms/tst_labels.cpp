@@ -32,6 +32,8 @@ private slots:
     void releaseOutsideIsNoClick();
     void captionIsPlainText();
     void autoSizeFitsTheCaption();
+    void underlineShowsInALabelAsTallAsItsFont_data();
+    void underlineShowsInALabelAsTallAsItsFont();
     void designDefaults();
     void linkLook_data();
     void linkLook();
@@ -214,6 +216,43 @@ void TestLabels::captionIsPlainText()
     label->setCaption(markup);
     QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(markup));
     QCOMPARE(label->caption(), markup);
+}
+
+void TestLabels::underlineShowsInALabelAsTallAsItsFont_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("left") << int(Qt::AlignLeft);
+    QTest::newRow("centred") << int(Qt::AlignHCenter);
+    QTest::newRow("right") << int(Qt::AlignRight);
+}
+
+// A link label 180 twips high at 9 pt, as the windows lay them out: its hover
+// underline must be seen on the label, under the text and nowhere else.
+void TestLabels::underlineShowsInALabelAsTallAsItsFont()
+{
+    QFETCH(int, alignment);
+    label->setAutoSize(false);
+    label->setCaption(QStringLiteral("立马签到"));
+    label->setAlignment(Qt::Alignment(alignment));
+    label->setForeColor(Qt::blue);
+    label->resize(120, 12);
+    const auto underlined = [this](bool on) {
+        label->setFontUnderline(on);
+        const QImage image = label->grab().toImage();
+        QList<int> row;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, image.height() - 1) == QColor(Qt::blue))
+                row << x;
+        return row;
+    };
+    QVERIFY(underlined(false).size() < 8);
+    const QList<int> row = underlined(true);
+    const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->caption());
+    QCOMPARE(row.size(), textWidth);
+    const int left = alignment == Qt::AlignLeft    ? 0
+                     : alignment == Qt::AlignRight ? 120 - textWidth
+                                                   : (120 - textWidth) / 2;
+    QCOMPARE(row.constFirst(), left);
 }
 
 void TestLabels::autoSizeFitsTheCaption()
