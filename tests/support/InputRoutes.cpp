@@ -95,9 +95,17 @@ bool bring(InputRoute route, QLineEdit* edit, const QString& text)
         return true;
     }
     case InputRoute::InputMethod: {
+        // An input method commits to the focus object of the active window.
+        // Under X11 a window becomes active a moment after it was shown (later
+        // still on a loaded machine): wait for that, never send to nothing.
+        if (!QTest::qWaitForWindowActive(edit->window()))
+            return false;
+        QObject* focus = QGuiApplication::focusObject();
+        if (!focus)
+            return false;
         QInputMethodEvent event;
         event.setCommitString(text);
-        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &event);
+        QCoreApplication::sendEvent(focus, &event);
         return true;
     }
     }
