@@ -249,6 +249,10 @@ public:
     // ---- Procedures shared across areas -------------------------------------
     // Record loading (MainRecord.cpp).
     void LoadCharacterRecord();
+    // The section of the character Xingming shows: its text, or, for a name
+    // with bytes GBK cannot decode (shown as U+FFFD), the name as the file
+    // holds it, which its list item carries, so that its own record loads.
+    QString CharacterSection() const;
     void ShowAbilities();
     void HideAbilities();
     void PadAbilityCaptions();

@@ -18,7 +18,7 @@ void Main::LoadCharacterRecord()
     // Nineteen reads of one file: it is read once.
     const IniReadBatch reads;
     // No default: a key stored with an empty value is removed by its read.
-    const QString section = Xingming->text();
+    const QString section = CharacterSection();
     auto read = [&section](const QString& key) { return ReadIni(section, key); };
 
     Qiudui2->setCaption(read(Db::TeamKey));
@@ -46,6 +46,13 @@ void Main::LoadCharacterRecord()
     const ClassMark sumMark = SumClassMark(RecordTotal, row.total);
     ZH->setCaption(sumMark.caption);
     ZH->setForeColor(Colors::fromBgr(ClassMarkForeColor(sumMark.kind)));
+}
+
+QString Main::CharacterSection() const
+{
+    const int index = Xingming->listIndex();
+    const QVariant exact = index >= 0 ? Xingming->itemData(index) : QVariant();
+    return exact.isValid() ? exact.toString() : Xingming->text();
 }
 
 void Main::ShowAbilities()

@@ -80,13 +80,22 @@ void Main::Qiudui_Click()
     Xingming->clear();
     // Reads pass no default: an empty numbered key disappears from the file.
     const QString team = Qiudui->text();
-    if (team == AllCharactersEntry()) {
-        Xingming->addItems(NumberedList::allCharacters(DatabaseFormat::databasePath()).scan());
-        Tip->setCaption(WelcomeText(Xingming->listCount()));
-    } else {
-        Xingming->addItems(NumberedList::teamMembers(DatabaseFormat::databasePath(), team).scan());
-        Tip->setCaption(TeamCountText(team, Xingming->listCount()));
+    const NumberedList characters = team == AllCharactersEntry()
+                                        ? NumberedList::allCharacters(DatabaseFormat::databasePath())
+                                        : NumberedList::teamMembers(DatabaseFormat::databasePath(), team);
+    const QStringList names = characters.scan();
+    Xingming->addItems(names);
+    // Names with bytes GBK cannot decode read with U+FFFD, under which no
+    // record is found; their items carry the names as the file holds them
+    // (CharacterSection).
+    if (names.join(QString()).contains(QChar::ReplacementCharacter)) {
+        const QStringList exact = characters.scanExact();
+        for (int i = 0; i < names.size() && exact.size() == names.size(); ++i)
+            if (exact.at(i) != names.at(i))
+                Xingming->setItemData(i, exact.at(i));
     }
+    Tip->setCaption(team == AllCharactersEntry() ? WelcomeText(Xingming->listCount())
+                                                 : TeamCountText(team, Xingming->listCount()));
     RestartTicker();
 }
 

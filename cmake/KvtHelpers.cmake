@@ -73,6 +73,9 @@ endfunction()
 function(kvt_add_qtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  # Tests find their helpers and fixtures in the source tree (the libraries
+  # of the lower layers do not offer it).
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE kvt_config Qt6::Test ${T_LIBS})
   kvt_links_to(forms kvt_forms ${T_LIBS})
   if(forms)
@@ -97,24 +100,74 @@ function(kvt_add_child_dirs dir)
   endforeach()
 endfunction()
 
+# The libraries that link Qt Core alone (platform/, common/, database/ and
+# app/core/) find their headers through an include root of their own, which
+# holds those folders only: an include of the form kit, of a window or of
+# anything else outside them fails to compile there, in them and in every
+# header they include. A header of Qt's GUI or widget modules fails too: every
+# one of them defines a name that cmake/QtCoreOnly.h, force-included into
+# those libraries, poisons. (Qt Core's include root also reaches
+# <QtGui/...>, so leaving Qt's GUI libraries unlinked does not stop that.)
+set(KVT_CORE_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/core-include)
+set(KVT_CORE_FOLDERS platform common database app/core)
+foreach(folder ${KVT_CORE_FOLDERS})
+  if(NOT IS_SYMLINK ${KVT_CORE_INCLUDE_ROOT}/${folder})
+    get_filename_component(parent ${KVT_CORE_INCLUDE_ROOT}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${KVT_CORE_INCLUDE_ROOT}/${folder} SYMBOLIC)
+  endif()
+endforeach()
+
+# Gives target the include root above instead of the source tree, and the
+# poisoned names. Its programs and tests reach the source tree on their own.
+function(kvt_core_only target)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${KVT_CORE_INCLUDE_ROOT})
+    return()
+  endif()
+  target_include_directories(${target} PUBLIC ${KVT_CORE_INCLUDE_ROOT})
+  target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/cmake/QtCoreOnly.h)
+endfunction()
+
 # A static library of every .cpp under dir (minus EXCLUDE); an interface
 # library while the folder holds headers only, so areas can grow file by file.
+# CORE_ONLY: a library that links Qt Core alone (kvt_core_only above); its
+# headers are also compiled together once in a source of their own, so that
+# a header no source of the library includes is held to the same rule.
 function(kvt_add_library name dir)
-  cmake_parse_arguments(L "" "" "EXCLUDE;LIBS" ${ARGN})
+  cmake_parse_arguments(L "CORE_ONLY" "" "EXCLUDE;LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${dir}/*.h)
   foreach(ex ${L_EXCLUDE})
     list(FILTER srcs EXCLUDE REGEX "${ex}")
     list(FILTER hdrs EXCLUDE REGEX "${ex}")
   endforeach()
+  if(L_CORE_ONLY AND srcs)
+    set(all ${CMAKE_CURRENT_BINARY_DIR}/${name}_headers.cpp)
+    set(text "// Generated: every header of ${name}, held to the rule of its include root.\n")
+    foreach(h ${hdrs})
+      file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${h})
+      string(APPEND text "#include \"${rel}\"\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${all} CONTENT "${text}")
+    list(APPEND srcs ${all})
+  endif()
   if(srcs)
     add_library(${name} STATIC ${srcs} ${hdrs})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    if(NOT L_CORE_ONLY)
+      target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    endif()
     target_link_libraries(${name} PUBLIC ${L_LIBS} PRIVATE kvt_config)
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    if(NOT L_CORE_ONLY)
+      target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    endif()
     target_link_libraries(${name} INTERFACE ${L_LIBS})
+  endif()
+  if(L_CORE_ONLY)
+    kvt_core_only(${name})
   endif()
 endfunction()
 

@@ -77,9 +77,10 @@ QString ReadIni(const QString& section, const QString& key, const std::optional<
         // A refused clean-up does not refuse the batch, and a read reports
         // nothing of it outside a batch either: its result has no one to go to.
         if (defaultValue)
-            batch->writeString(sectionText, keyText, std::string_view(utf8(*defaultValue)), true);
+            batch->writeString(sectionText, keyText, std::string_view(utf8(*defaultValue)),
+                               IniBatch::Refusal::SkipsCall);
         else
-            batch->writeString(sectionText, keyText, std::nullopt, true);
+            batch->writeString(sectionText, keyText, std::nullopt, IniBatch::Refusal::SkipsCall);
         return trimSpaces(fallback);
     }
 

@@ -67,7 +67,7 @@ Profile::Value IniBatch::getString(std::string_view section, std::string_view ke
     return m_document.getString(section, key, bufferSize);
 }
 
-bool IniBatch::apply(Profile::Edit edit, bool fromRead)
+bool IniBatch::apply(Profile::Edit edit, Refusal refusal)
 {
     switch (edit) {
     case Profile::Edit::Changed:
@@ -76,7 +76,7 @@ bool IniBatch::apply(Profile::Edit edit, bool fromRead)
     case Profile::Edit::Unchanged:
         return true;
     case Profile::Edit::Refused:
-        if (!fromRead)
+        if (refusal == Refusal::RefusesBatch)
             m_refused = true;
         return false;
     }
@@ -84,14 +84,14 @@ bool IniBatch::apply(Profile::Edit edit, bool fromRead)
 }
 
 bool IniBatch::writeString(std::string_view section, std::string_view key,
-                           std::optional<std::string_view> value, bool fromRead)
+                           std::optional<std::string_view> value, Refusal refusal)
 {
-    return apply(m_document.writeString(section, key, value), fromRead);
+    return apply(m_document.writeString(section, key, value), refusal);
 }
 
 bool IniBatch::deleteSection(std::string_view section)
 {
-    return apply(m_document.deleteSection(section), false);
+    return apply(m_document.deleteSection(section), Refusal::RefusesBatch);
 }
 
 namespace {
@@ -120,4 +120,19 @@ void Batched::DeleteIniKey(const QString& section, const QString& key)
 {
     Q_ASSERT(inBatchOnIniPath());
     [[maybe_unused]] const bool refusalMarksTheBatch = ::DeleteIniKey(section, key);
+}
+
+bool Batched::WriteIniUnlessRefused(const QString& section, const QString& key, const QString& value)
+{
+    Q_ASSERT(inBatchOnIniPath());
+    IniBatch* batch = IniBatch::on(filePath());
+    if (!batch)
+        return ::WriteIni(section, key, value);
+    const QByteArray s = section.toUtf8();
+    const QByteArray k = key.toUtf8();
+    const QByteArray v = value.toUtf8();
+    const auto view = [](const QByteArray& bytes) {
+        return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    };
+    return batch->writeString(view(s), view(k), view(v), IniBatch::Refusal::SkipsCall);
 }

@@ -21,7 +21,8 @@
 // flushed to disk, replaces it once.
 //
 // All or nothing: when a write or delete inside was refused (it returned
-// false), nothing of the operation is stored.
+// false), nothing of the operation is stored; only a write whose caller takes
+// its refusal on itself (Batched::WriteIniUnlessRefused) is left out alone.
 class IniBatch {
 public:
     // Runs operation as one change of IniPath. True when the change was stored
@@ -38,11 +39,17 @@ public:
     static IniBatch* on(const std::string& path);
 
     Profile::Value getString(std::string_view section, std::string_view key, std::size_t bufferSize) const;
-    // Results as the file routines'. A refusal marks the whole batch refused,
-    // unless it comes from a read's clean-up (removing an empty key), which
-    // the file routines do not report either.
+
+    // What a refused call does to the batch.
+    enum class Refusal {
+        RefusesBatch, // nothing of the operation is stored
+        SkipsCall,    // only this call is left out: a read's clean-up (removing
+                      // an empty key), which the file routines do not report
+                      // either, or a write whose caller drops that one value
+    };
+    // Results as the file routines'.
     bool writeString(std::string_view section, std::string_view key, std::optional<std::string_view> value,
-                     bool fromRead = false);
+                     Refusal refusal = Refusal::RefusesBatch);
     bool deleteSection(std::string_view section);
 
     IniBatch(const IniBatch&) = delete;
@@ -50,7 +57,7 @@ public:
 
 private:
     IniBatch(std::string path, std::string bytes);
-    bool apply(Profile::Edit edit, bool fromRead);
+    bool apply(Profile::Edit edit, Refusal refusal);
 
     std::string m_path;
     // Indexed, so that the many calls of a save on a large file each look at
@@ -68,4 +75,11 @@ namespace Batched {
 void WriteIni(const QString& section, const QString& key, const QString& value);
 void DeleteIniSection(const QString& section);
 void DeleteIniKey(const QString& section, const QString& key);
+
+// As WriteIni, except that a refusal of this one write (a value the file
+// cannot hold: a character its encoding lacks, CR, LF or NUL) refuses
+// nothing else: the key keeps what the file holds, and the rest of the
+// operation is stored all the same, in the same one change of the file.
+// Returns whether the value was taken.
+bool WriteIniUnlessRefused(const QString& section, const QString& key, const QString& value);
 } // namespace Batched

@@ -13,8 +13,11 @@ QUrl OpenableWebAddress(const QString& text)
         return {};
     // Text that names its scheme is taken as it stands: the fix-up would
     // otherwise turn a broken "http://[::1" into a page on a host "http".
+    // Leniently, as the fix-up reads the rest: an address as QUrl shows it
+    // ("http://x.cn/a b.html" for a%20b, which the browser stores as its last
+    // page and offers to the bookmarks) opens again as the same address.
     const bool namesScheme = trimmed.contains(QLatin1String("://"));
-    const QUrl url = namesScheme ? QUrl(trimmed, QUrl::StrictMode) : QUrl::fromUserInput(trimmed);
+    const QUrl url = namesScheme ? QUrl(trimmed, QUrl::TolerantMode) : QUrl::fromUserInput(trimmed);
     if (!url.isValid() || url.host().isEmpty())
         return {};
     // Without a scheme, a single word ("暂无链接", "none") is a note someone

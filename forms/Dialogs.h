@@ -1,22 +1,14 @@
 #pragma once
 
+#include "common/MessageStyle.h"
+
 #include <QString>
 #include <optional>
 
 // Every message box, input box and beep of both programs goes through the one
 // Dialogs service, so a test can replace it with a recorder of scripted answers
-// and nothing ever blocks on a modal window.
-
-enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
-enum class MsgIcon { None, Critical, Question, Exclamation, Information };
-// The answers keep the classic toolkit's numbers, which some texts are compared with.
-enum class MsgResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
-
-struct MsgStyle {
-    MsgButtons buttons = MsgButtons::Ok;
-    MsgIcon icon = MsgIcon::None;
-    int defaultButton = 1; // 1 = first button, 2 = second, 3 = third
-};
+// and nothing ever blocks on a modal window. What a box looks like and answers
+// (MsgStyle, MsgResult) are plain values of common/MessageStyle.h.
 
 class Dialogs {
 public:

@@ -93,6 +93,16 @@ int DropDownList::findText(const QString& text, Qt::MatchFlags flags) const
     return m_box->findText(text, flags);
 }
 
+QVariant DropDownList::itemData(int index) const
+{
+    return m_box->itemData(index);
+}
+
+void DropDownList::setItemData(int index, const QVariant& value)
+{
+    m_box->setItemData(index, value);
+}
+
 void DropDownList::showPopup()
 {
     m_box->showPopup();

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 class QAbstractItemView;
@@ -50,6 +51,10 @@ public:
     QString itemText(int index) const;
     // The first item with the text, or -1.
     int findText(const QString& text, Qt::MatchFlags flags = Qt::MatchExactly | Qt::MatchCaseSensitive) const;
+    // A value an item carries beside its text (an invalid QVariant until set),
+    // such as the name the item stands for where its text cannot show it.
+    QVariant itemData(int index) const;
+    void setItemData(int index, const QVariant& value);
 
     // The open list, as Alt+Down or a click on the box opens it. Its view is
     // where the user's pick happens (a click or Enter on an item).

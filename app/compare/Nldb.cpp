@@ -1,8 +1,7 @@
 #include "app/compare/Nldb.h"
 
 #include "app/Program.h"
-#include "common/Ini.h"
-#include "common/IniBatch.h"
+#include "app/compare/ComparisonStorage.h"
 #include "forms/Colors.h"
 #include "forms/CommandButton.h"
 #include "forms/Dialogs.h"
@@ -425,42 +424,20 @@ void Nldb::Form_Unload(bool& cancel)
 
 void Nldb::LoadComparison()
 {
-    const IniPathScope settings(settingsPath());
-    // One read of the file, and the removal of every empty key it finds
-    // stored as one change of it at the end. A missing file, or one without
-    // the section, reads as empty cells and is left as it is.
-    [[maybe_unused]] const bool cleanedUp = IniBatch::run([this] {
-        for (int i = 0; i < CellCount; ++i) {
-            const CellPlace place = PlaceInKeyOrder(i);
-            Cells.at(static_cast<std::size_t>(place.row))
-                .at(static_cast<std::size_t>(place.column))
-                ->setCaption(ReadIni(Section(), Key(place.row, place.column)));
-        }
-    });
+    const QStringList texts = ComparisonStorage::read(settingsPath());
+    for (int i = 0; i < CellCount; ++i) {
+        const CellPlace place = PlaceInKeyOrder(i);
+        Cells.at(static_cast<std::size_t>(place.row))
+            .at(static_cast<std::size_t>(place.column))
+            ->setCaption(texts.value(i));
+    }
 }
 
 void Nldb::SaveComparison()
 {
-    const IniPathScope settings(settingsPath());
-    const QStringList texts = gridTexts();
-    auto writeAll = [&texts] {
-        for (int i = 0; i < CellCount; ++i) {
-            const CellPlace place = PlaceInKeyOrder(i);
-            Batched::WriteIni(Section(), Key(place.row, place.column), texts.at(i));
-        }
-    };
-    // All 95 keys as one change of the file. Only when a text of the grid
-    // cannot go into the file at all is the change refused as a whole; then
-    // each cell is written on its own, so that only the cells that cannot be
-    // stored are lost. A file that is locked or cannot be written refuses
-    // every cell alike, and is not tried 95 times more.
-    if (IniBatch::run(writeAll) || LastIniFailure() != IniFailure::Refused)
-        return;
-    for (int i = 0; i < CellCount; ++i) {
-        const CellPlace place = PlaceInKeyOrder(i);
-        [[maybe_unused]] const bool skippedWhenRefused =
-            WriteIni(Section(), Key(place.row, place.column), texts.at(i));
-    }
+    // A file that cannot be written keeps the grid it had; the window
+    // closes all the same.
+    [[maybe_unused]] const bool saved = ComparisonStorage::write(settingsPath(), gridTexts());
 }
 
 QStringList Nldb::gridTexts() const

@@ -2,8 +2,7 @@
 
 #include "app/core/OutfitControls.h"
 #include "app/core/OutfitListTexts.h"
-// The message box's buttons and icon only: plain values, no window.
-#include "forms/Dialogs.h"
+#include "common/MessageStyle.h"
 
 #include <QString>
 #include <optional>

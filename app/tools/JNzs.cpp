@@ -3,11 +3,10 @@
 #include "app/Program.h"
 #include "app/ProgramResources.h"
 #include "app/core/SkillsReference.h"
+#include "app/tools/SkillsReader.h"
 #include "common/Ini.h"
-#include "common/IniReadBatch.h"
 #include "common/WebAddress.h"
 #include "database/DatabaseFormat.h"
-#include "database/NumberedList.h"
 #include "forms/Colors.h"
 #include "forms/Dialogs.h"
 #include "forms/FormStyle.h"
@@ -221,10 +220,7 @@ JNzs::JNzs()
 
 const std::array<QString, 7>& JNzs::DetailKeys()
 {
-    using namespace DatabaseFormat;
-    static const std::array<QString, 7> keys = {
-        MustHaveKey, KindKey, SkillPositionKey, SkillLevelKey, SkillPriceKey, SkillTriggerKey, SkillNotesKey};
-    return keys;
+    return SkillDetailKeys();
 }
 
 // ---- The program-wide instance -----------------------------------------------
@@ -279,26 +275,15 @@ void JNzs::Form_Unload(bool& cancel)
 void JNzs::Position_Click(int position)
 {
     const SkillsPosition& chosen = SkillsPositions().at(static_cast<std::size_t>(position));
-    const QString& section = chosen.name;
-    const QString path = DatabaseFormat::databasePath();
-    const IniPathScope database(path);
-    // 71 reads of one file: one read of it, but for the removal of an empty key.
-    const IniReadBatch reads;
+    const IniPathScope database(DatabaseFormat::databasePath());
+    const PositionSkills lists = ReadPositionSkills(chosen.name);
 
     Skill->clear();
     Jiqiao->clear();
-    // Skill and move of each index in turn; gaps are skipped and a name under
-    // two keys is listed twice.
-    const NumberedList skills = NumberedList::positionSkills(path, section);
-    const NumberedList moves = NumberedList::positionMoves(path, section);
-    for (int i = skills.first(); i <= skills.last(); ++i) {
-        const QString skill = ReadIni(section, skills.keyAt(i));
-        if (!skill.isEmpty())
-            Skill->addItem(skill);
-        const QString move = ReadIni(section, moves.keyAt(i));
-        if (!move.isEmpty())
-            Jiqiao->addItem(move);
-    }
+    for (const QString& skill : lists.skills)
+        Skill->addItem(skill);
+    for (const QString& move : lists.moves)
+        Jiqiao->addItem(move);
     ShowListCounts();
     ClearSkillDetails();
 
@@ -314,7 +299,7 @@ void JNzs::Position_Click(int position)
     Ztt->setCaption(chosen.linkText);
     StartLinkTicker();
 
-    PositionLink = ReadIni(section, DatabaseFormat::PositionLinkKey);
+    PositionLink = lists.link;
 }
 
 void JNzs::ShowListCounts()
@@ -346,12 +331,11 @@ void JNzs::Jiqiao_Click()
 void JNzs::ShowSkillDetails(const ListBox* list)
 {
     const IniPathScope database(DatabaseFormat::databasePath());
-    const IniReadBatch reads;
-    // One section per name, shared by every position that lists it.
     const QString name = list->text();
     Mingcheng->setCaption(name);
+    const std::array<QString, 7> details = ReadSkillDetails(name);
     for (std::size_t i = 0; i < DetailLabels.size(); ++i)
-        DetailLabels[i]->setCaption(ReadIni(name, DetailKeys()[i]));
+        DetailLabels[i]->setCaption(details[i]);
 }
 
 // ---- The link strip ----------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "common/Ini.h"
 #include "common/IniBatch.h"
+#include "platform/ProfileFile.h"
 #include "tests/support/Files.h"
 #include "tests/support/GbkFile.h"
 #include "tests/support/LockHolder.h"
@@ -96,6 +97,36 @@ private slots:
         QVERIFY(refusedInside);
         QVERIFY(!stored);
         QCOMPARE(contents(path_), Database);
+    }
+
+    // A write whose refusal is left to its caller costs that value only: the
+    // key keeps what it held, a missing key stays missing, and the rest of the
+    // run is stored in one replacement.
+    void refusalLeftToTheCallerSkipsOnlyThatWrite_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("a character GBK lacks") << QStringLiteral("小岳😀");
+        QTest::newRow("a line break") << QStringLiteral("第一行\r\n[数据信息]");
+    }
+
+    void refusalLeftToTheCallerSkipsOnlyThatWrite()
+    {
+        QFETCH(QString, value);
+        put(path_, Database);
+        const unsigned long before = ProfileFile::replaceCount();
+        QList<bool> taken;
+        const bool stored = IniBatch::run([&] {
+            taken << Batched::WriteIniUnlessRefused("小岳", "性别", "女");
+            taken << Batched::WriteIniUnlessRefused("小岳", "身高", value);
+            taken << Batched::WriteIniUnlessRefused("小岳", "链接", value);
+            taken << Batched::WriteIniUnlessRefused("安珀", "职业", "C");
+        });
+        QVERIFY(stored);
+        QCOMPARE(taken, (QList<bool>{true, false, false, true}));
+        QCOMPARE(ProfileFile::replaceCount() - before, 1UL);
+        QCOMPARE(contents(path_), G(";数据库\r\n[所有角色]\r\n角色0=普通角色\r\n角色2=小岳\r\n"
+                                    "[小岳]\r\n性别=女\r\n推荐职业=\r\n身高=可设置\r\n"
+                                    "[安珀]\r\n性别=女\r\n职业=C\r\n"));
     }
 
     void nothingToChangeLeavesTheFileAlone()

@@ -26,6 +26,11 @@ void tst_WebAddress::rule_data()
                                << "http://127.0.0.1:8080/a";
     QTest::newRow("name with scheme") << "http://localhost:8080/"
                                       << "http://localhost:8080/";
+    // As QUrl shows an address with %20 in it (the browser's last page).
+    QTest::newRow("shown with a blank") << "http://www.x.cn/a b.html"
+                                        << "http://www.x.cn/a b.html";
+    QTest::newRow("scheme-less with a blank") << "www.x.cn/a b.html"
+                                              << "http://www.x.cn/a b.html";
     QTest::newRow("single word") << "none"
                                  << "";
     QTest::newRow("single word, Chinese") << "暂无链接"
@@ -52,6 +57,8 @@ void tst_WebAddress::rule_data()
                                        << "";
     QTest::newRow("unparsable") << "http://[::1"
                                 << "";
+    QTest::newRow("blank in the host") << "http://x y.cn/"
+                                       << "";
     QTest::newRow("over-long") << QStringLiteral("http://x.cn/") + QString(2 * 1024 * 1024, u'a') << "";
 }
 
@@ -62,6 +69,9 @@ void tst_WebAddress::rule()
     const QUrl url = OpenableWebAddress(text);
     QCOMPARE(url.toString(), opened);
     QCOMPARE(url.isEmpty(), opened.isEmpty());
+    // What is shown of an address opens the same page again.
+    if (!url.isEmpty())
+        QCOMPARE(OpenableWebAddress(url.toString()), url);
 }
 
 QTEST_APPLESS_MAIN(tst_WebAddress)

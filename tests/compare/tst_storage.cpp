@@ -1,3 +1,4 @@
+#include "platform/ProfileFile.h"
 #include "tests/compare/ComparisonFixture.h"
 #include "tests/support/GbkFile.h"
 #include "tests/support/OffscreenWarnings.h"
@@ -50,6 +51,8 @@ private slots:
     void fileAfterClosingAndNextOpening();
     void missingFileIsNotCreatedByOpening();
     void cellTheFileCannotHoldIsSkipped();
+    void savedInOneReplacement_data();
+    void savedInOneReplacement();
     void secondWindowSequence();
     void firstClosedBeforeSecond();
     void reopenedFirstOpensAnotherSecond();
@@ -119,6 +122,56 @@ void TestComparisonStorage::cellTheFileCannotHoldIsSkipped()
     QList<QStringList> grid = noBuilds();
     grid[0] = ComparisonFixture::build(QStringLiteral("甲"));
     QCOMPARE(f->settingsBytes(), GbkFile::lines(QStringList{"[wza]"} + keyLines(grid, false, {"zhiye1"})));
+}
+
+// A grid is stored with one replacement of the file, a cell the file cannot
+// hold included: that cell alone is left out (its key keeps what the file
+// held), and a program ended while closing leaves the old grid or the new one.
+// A file in UTF-8 holds what GBK lacks, and keeps it.
+void TestComparisonStorage::savedInOneReplacement_data()
+{
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("GBK file, a name with an emoji") << false << QStringLiteral("甲😀") << false;
+    QTest::newRow("GBK file, a line break in a name") << false << QStringLiteral("甲\n乙") << false;
+    QTest::newRow("GBK file, a name it holds") << false << QStringLiteral("甲") << true;
+    QTest::newRow("UTF-8 file, a name with an emoji") << true << QStringLiteral("甲😀") << true;
+}
+
+void TestComparisonStorage::savedInOneReplacement()
+{
+    QFETCH(bool, utf8);
+    QFETCH(QString, name);
+    QFETCH(bool, stored);
+    const QByteArray bom = utf8 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    const auto file = [&](const QStringList& lines) {
+        return utf8 ? bom + (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()
+                    : GbkFile::lines(lines);
+    };
+    QVERIFY(f->env.folder().writeBytes(QStringLiteral("KVTconfig.ini"),
+                                       file({"[kvt]", "fver=2.5", "[wza]", "juese1=旧", "zhiye1=C"})));
+    Nldb* window = f->open();
+    QStringList build = ComparisonFixture::build(name);
+    f->shown = build;
+    window->ComClearN[0]->click();
+    window->ComDR[0]->click();
+    window->ComDR[3]->click();
+
+    const unsigned long before = ProfileFile::replaceCount();
+    QVERIFY(window->unload());
+    QCOMPARE(ProfileFile::replaceCount() - before, 1UL);
+
+    QList<QStringList> grid = noBuilds();
+    grid[0] = build;
+    grid[3] = build;
+    // A key the file cannot take keeps its old value, or stays missing.
+    const QStringList wza =
+        QStringList{QStringLiteral("juese1=") + (stored ? name : QStringLiteral("旧")),
+                    QStringLiteral("zhiye1=SF")} +
+        keyLines(grid, false,
+                 stored ? QStringList{"juese1", "zhiye1"} : QStringList{"juese1", "zhiye1", "juese4"});
+    QCOMPARE(f->settingsBytes(), file(QStringList{"[kvt]", "fver=2.5", "[wza]"} + wza));
 }
 
 // A, A opens B, B closes, A closes, A opens again.

@@ -7,6 +7,7 @@
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/GbkFile.h"
 
+#include <QAbstractItemView>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTest>
@@ -32,6 +33,8 @@ private slots:
     void readsRemoveEmptyKeys();
     void teamChoiceEmptiesTheRecordLabels();
     void characterChoice();
+    void nameGbkCannotDecode_data();
+    void nameGbkCannotDecode();
     void positionListByClass_data();
     void positionListByClass();
     void unknownClassKeepsThePositions();
@@ -302,6 +305,77 @@ void TestSelection::characterChoice()
     QVERIFY(main->ZYe->isEnabled());
     QCOMPARE(main->focusWidget(), main->ZYe);
     QCOMPARE(main->ZYe->listIndex(), -1);
+}
+
+// Two records whose names hold bytes GBK cannot decode, both listed as
+// "罗\uFFFD德" (a lone 0xFF; the unassigned pair A2 A0), beside a record
+// "罗德": a pick from the open list loads the record of the name the file
+// holds at that place, to the byte, from the list of all characters and from
+// a team's. Each record is told apart by its 跑动.
+void TestSelection::nameGbkCannotDecode_data()
+{
+    QTest::addColumn<QString>("team");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("paodong");
+    QTest::addColumn<QString>("zhiye");
+    const QString all = QStringLiteral("【查看所有角色】");
+    QTest::newRow("all characters: a lone byte") << all << 1 << QStringLiteral("18") << QStringLiteral("F");
+    QTest::newRow("all characters: an unassigned pair")
+        << all << 2 << QStringLiteral("25") << QStringLiteral("C");
+    QTest::newRow("all characters: the name that reads")
+        << all << 0 << QStringLiteral("30") << QStringLiteral("G");
+    QTest::newRow("team: an unassigned pair")
+        << QStringLiteral("风暴队") << 0 << QStringLiteral("25") << QStringLiteral("C");
+    QTest::newRow("team: a lone byte")
+        << QStringLiteral("风暴队") << 2 << QStringLiteral("18") << QStringLiteral("F");
+}
+
+void TestSelection::nameGbkCannotDecode()
+{
+    QFETCH(QString, team);
+    QFETCH(int, index);
+    QFETCH(QString, paodong);
+    QFETCH(QString, zhiye);
+    const auto gbk = [](const char* utf8) { return GbkFile::encode(QString::fromUtf8(utf8)); };
+    const QByteArray lone = gbk("罗") + '\xFF' + gbk("德");
+    const QByteArray pair = gbk("罗") + "\xA2\xA0" + gbk("德");
+    // clang-format off
+    const QList<QByteArray> lines{
+        gbk("[所有球队]"), gbk("球队0=风暴队"),
+        gbk("[所有角色]"), gbk("角色0=罗德"), gbk("角色1=") + lone, gbk("角色2=") + pair,
+        gbk("[风暴队]"), gbk("角色1=") + pair, gbk("角色2=罗德"), gbk("角色3=") + lone,
+        gbk("[罗德]"), gbk("性别=女"), gbk("职业=G"), gbk("球队=风暴队"), gbk("跑动=30"),
+        "[" + lone + "]", gbk("性别=男"), gbk("职业=F"), gbk("球队=风暴队"), gbk("跑动=18"),
+        "[" + pair + "]", gbk("性别=女"), gbk("职业=C"), gbk("球队=风暴队"), gbk("跑动=25"),
+    };
+    // clang-format on
+    const QByteArray file = lines.join("\r\n") + "\r\n";
+    QVERIFY(env->folder().writeBytes(QStringLiteral("KVTdata.dat"), file));
+    loadMain();
+    QVERIFY(main->Qiudui->setText(team));
+    const QString shown = QStringLiteral("罗\uFFFD德");
+    QCOMPARE(items(main->Xingming), team == QStringLiteral("风暴队")
+                                        ? QStringList({shown, QStringLiteral("罗德"), shown})
+                                        : QStringList({QStringLiteral("罗德"), shown, shown}));
+
+    // Picked from the open list as the user does.
+    main->Xingming->showPopup();
+    QAbstractItemView* view = main->Xingming->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(index, 0)).center());
+    QCOMPARE(picked.size(), 1);
+    QCOMPARE(main->Xingming->listIndex(), index);
+    QCOMPARE(main->Paodong->caption(), paodong);
+    QCOMPARE(main->Zhiye->caption(), zhiye);
+    QCOMPARE(main->Qiudui2->caption(), QStringLiteral("风暴队"));
+
+    // A new position reloads the same record.
+    main->Qiudui2->setCaption(QString());
+    QVERIFY(main->ZYe->setText(main->ZYe->itemText(0)));
+    QCOMPARE(main->Qiudui2->caption(), QStringLiteral("风暴队"));
+    QCOMPARE(main->Zhiye->caption(), zhiye);
+    // Reading changed nothing: every key had a value.
+    QCOMPARE(env->folder().readBytes(QStringLiteral("KVTdata.dat")), file);
 }
 
 void TestSelection::positionListByClass_data()
