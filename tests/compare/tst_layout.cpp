@@ -31,6 +31,7 @@ private slots:
     void buttons();
     void footLabels();
     void gridLines();
+    void gridLinesAreDrawnAsWideAsTheyAre();
     void tabGoesOverTheButtonsOnShow();
 
 private:
@@ -224,6 +225,63 @@ void TestComparisonLayout::gridLines()
     thin.removeAll(2172);
     QCOMPARE(thinRows, thin);
     QCOMPARE(columns, (QList<int>{15, 960, 2040, 3105, 4155, 5220, 6255}));
+}
+
+namespace {
+
+// The runs of black pixels along a row or a column of an image: where each
+// starts and how many pixels it covers.
+QList<QPoint> blackRuns(const QImage& image, QPoint from, QPoint step, int count)
+{
+    QList<QPoint> runs;
+    int start = -1;
+    for (int i = 0; i <= count; ++i) {
+        const QPoint at = from + step * i;
+        const bool black = i < count && image.pixelColor(at) == QColor(Qt::black);
+        if (black && start < 0)
+            start = i;
+        if (!black && start >= 0) {
+            runs << QPoint(start, i - start);
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+// Where a line at a twip position of the frame shows in pixels of the
+// window: its first pixel across and its width.
+QPoint drawnAt(int twips, int width, int frameOffset)
+{
+    return {frameOffset + Twips::toPixels(twips) - width / 2, width};
+}
+
+} // namespace
+
+// The bands of the grid show in the pixels drawn: the thick rules two pixels
+// across, the thin ones one. Read on a column just right of the header
+// column's rule and on a row just below the top rule, where no text lies.
+void TestComparisonLayout::gridLinesAreDrawnAsWideAsTheyAre()
+{
+    Nldb* window = f->open();
+    const QImage image = window->grab().toImage();
+    const QPoint frame = window->Frame_VS->pos();
+
+    QList<QPoint> rows;
+    for (int k = 0; k <= 17; ++k) {
+        const int y = 120 + 342 * k;
+        rows << drawnAt(y, y == 120 || y == 462 || y == 2172 ? 2 : 1, frame.y());
+    }
+    for (int y : {6280, 6630, 7320})
+        rows << drawnAt(y, 2, frame.y());
+    const int column = frame.x() + Twips::toPixels(960) + 2;
+    QCOMPARE(blackRuns(image, QPoint(column, 0), QPoint(0, 1), image.height()), rows);
+
+    QList<QPoint> columns;
+    for (const auto& [x, width] :
+         {std::pair{15, 2}, {960, 2}, {2040, 1}, {3105, 1}, {4155, 1}, {5220, 1}, {6255, 2}})
+        columns << drawnAt(x, width, frame.x());
+    const int row = frame.y() + Twips::toPixels(120) + 3;
+    QCOMPARE(blackRuns(image, QPoint(0, row), QPoint(1, 0), image.width()), columns);
 }
 
 // Tab from the clear-all button goes column by column over the one button
