@@ -549,10 +549,15 @@ void Nldb::Zj_Click()
     // The new window loads its grid from the file, as last saved, and stands
     // beside Main by the usual rule until it is moved against this one.
     QPointer<Nldb> second = new Nldb;
-    second->show();
+    second->load();
     if (!second || !second->isLoaded())
         return;
+    // Moved against this window before it shows: its top is then still the
+    // one its opening gave it, frame to frame with Main, where a window
+    // manager that has just framed a shown window would report it a title
+    // bar off for a moment; nor does it first flash up beside Main.
     second->moveTwips(leftTwips() + outerWidthTwips(), second->topTwips());
+    second->show();
     Zj->setEnabled(false);
     second->Zj->setEnabled(false);
     second->setCaption(SecondCaption);
