@@ -6,12 +6,12 @@
 #include "forms/Colors.h"
 #include "forms/CommandButton.h"
 #include "forms/Dialogs.h"
+#include "forms/FormStyle.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
 #include "forms/TextBox.h"
 
 #include <QAction>
-#include <QFont>
 
 namespace {
 
@@ -89,12 +89,11 @@ const LayoutTable kLayout = {
 
 const std::array<const char*, 10> RowNumbers = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
 
+// The window font in bold (the design's bold "宋体", which is not installed
+// here: the kit maps it).
 QFont captionFont()
 {
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSize(9);
-    font.setBold(true);
-    return font;
+    return FormStyle::font(9, true);
 }
 
 QString nameKey(int row)
