@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "app/tools/Community.h"
 #include "forms/Colors.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
@@ -133,7 +134,8 @@ private slots:
         auto* link = window->findChild<Label*>(QStringLiteral("Label2"));
         QCOMPARE(link->caption(), QStringLiteral("澜庭社(") + QString::fromLatin1(KVT_FORUM_HOST).toUpper() +
                                       QLatin1Char(')'));
-        QVERIFY(link->toolTip().startsWith(QStringLiteral("澜庭社")));
+        // The community's name and its one slogan, as the other windows give them.
+        QCOMPARE(link->toolTip(), QStringLiteral("澜庭社：") + Community::Slogan());
         QCOMPARE(link->foreColor(), LinkColour);
         QVERIFY(link->fontUnderline());
         QVERIFY(!link->fontBold());

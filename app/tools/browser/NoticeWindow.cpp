@@ -1,5 +1,6 @@
 #include "app/tools/browser/NoticeWindow.h"
 
+#include "app/tools/Community.h"
 #include "app/tools/browser/BrowserPage.h"
 #include "app/tools/browser/BrowserSession.h"
 #include "common/Addresses.h"
@@ -135,7 +136,8 @@ QString WZGG::communityCaption()
 
 QString WZGG::communityToolTip()
 {
-    return QStringLiteral("澜庭社：霄溟玩家的交流家园");
+    // One community, one slogan: the footers of the tool windows give it too.
+    return Community::Name() + QStringLiteral("：") + Community::Slogan();
 }
 
 WZGG* WZGG::loadedInstance()
