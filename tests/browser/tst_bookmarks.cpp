@@ -6,6 +6,7 @@
 #include "forms/TextBox.h"
 #include "tests/browser/BrowserFixture.h"
 #include "tests/support/GbkFile.h"
+#include "tests/support/TextFit.h"
 
 #include <QClipboard>
 #include <QFontInfo>
@@ -77,6 +78,7 @@ private slots:
         QCOMPARE(edit->borderStyle(), Form::BorderStyle::FixedDialog);
         QCOMPARE(edit->size(), QSize(359, 694));
         QVERIFY(LayoutTable::problemsOf(edit).isEmpty());
+        QVERIFY(TextFit::showsTextsWhole(edit));
         QCOMPARE(edit->backColor(), Colors::rgb(108, 193, 255));
         QCOMPARE(box(QStringLiteral("Text4_1"))->backColor(), Colors::rgb(204, 232, 207));
         QCOMPARE(edit->findChild<Label*>(QStringLiteral("Label19"))->caption(), QStringLiteral("书签十名称"));

@@ -6,6 +6,7 @@
 #include "forms/Line.h"
 #include "tests/browser/BrowserFixture.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/TextFit.h"
 
 #include <QScreen>
 #include <QWebEngineHistory>
@@ -119,6 +120,7 @@ private slots:
         QVERIFY(window->parentWidget() == nullptr);
         QVERIFY(!window->isModal());
         QVERIFY(LayoutTable::problemsOf(window).isEmpty());
+        QVERIFY(TextFit::showsTextsWhole(window));
         QCOMPARE(window->size(), QSize(441, 504));
         const QRect screen = window->screen()->geometry();
         QCOMPARE(window->frameGeometry().center().x(), screen.center().x());

@@ -31,7 +31,8 @@ const LayoutTable kLayout = {
     // 60 twips taller than designed: this font draws its underline below the
     // 12 pixels of the designed height.
     {"Label2",  "", 180,  7230, 2250, 240},
-    {"Queding", "", 5845, 7200, 495,  180},
+    // A line of the window font (180 designed).
+    {"Queding", "", 5845, 7200, 495,  240},
 };
 // clang-format on
 
