@@ -2,10 +2,15 @@
 
 namespace {
 
-// Name, container, Left, Top, Width, Height (twips).
+// Name, container, Left, Top, Width, Height (twips). The labels whose text
+// a line of the window font (16 pixels at 9 pt) would not fit are taller than
+// designed, downwards: the team line (210 designed) and, inside their 2-pixel
+// borders, the outfit result labels (240 designed).
 const LayoutTable kPlaces = {
     // Frames, in the window's stacking order; the four setting panels share one place.
-    {"Frame6", "", -10, 6640, 4740, 255},
+    // 15 twips taller than designed (255): the message line takes a line of
+    // the window font, 16 pixels, below its 2-pixel top margin.
+    {"Frame6", "", -10, 6640, 4740, 270},
     {"Frame5", "", 2490, 5760, 2055, 640},
     {"Frame3", "", 200, 5040, 2055, 1360},
     {"Frame4", "", 2490, 200, 2055, 5450},
@@ -77,7 +82,7 @@ const LayoutTable kPlaces = {
 
     // Frame1: team, character and the record's basic facts
     {"Qiudui", "Frame1", 150, 280, 1780, 300},
-    {"Qiudui2", "Frame1", 0, 345, 2030, 210},
+    {"Qiudui2", "Frame1", 0, 345, 2030, 240},
     {"Label2", "Frame1", 180, 720, 450, 180},
     {"Xingming", "Frame1", 730, 660, 1200, 300},
     {"Label14", "Frame1", 180, 1050, 450, 180},
@@ -104,27 +109,27 @@ const LayoutTable kPlaces = {
     // Frame2_2, panel ㈡: each clothing row holds its result label, second list and
     // first list in one place
     {"Label7", "Frame2_2", 50, 360, 540, 180},
-    {"Youxie", "Frame2_2", 650, 340, 1350, 240},
+    {"Youxie", "Frame2_2", 650, 340, 1350, 300},
     {"Youxie2", "Frame2_2", 650, 300, 1350, 300},
     {"Youxie1", "Frame2_2", 650, 300, 1350, 300},
     {"Label9", "Frame2_2", 50, 735, 540, 180},
     {"Wuxie", "Frame2_2", 650, 675, 1350, 300},
     {"Label8", "Frame2_2", 50, 1095, 540, 180},
-    {"Shangyi", "Frame2_2", 650, 1080, 1350, 240},
+    {"Shangyi", "Frame2_2", 650, 1080, 1350, 300},
     {"Shangyi2", "Frame2_2", 650, 1050, 1350, 300},
     {"Shangyi1", "Frame2_2", 650, 1050, 1350, 300},
     {"Label10", "Frame2_2", 50, 1470, 540, 180},
-    {"Xiayi", "Frame2_2", 650, 1440, 1350, 240},
+    {"Xiayi", "Frame2_2", 650, 1440, 1350, 300},
     {"Xiayi2", "Frame2_2", 650, 1425, 1350, 300},
     {"Xiayi1", "Frame2_2", 650, 1425, 1350, 300},
     {"Label11", "Frame2_2", 50, 1845, 540, 180},
-    {"Xiezi", "Frame2_2", 650, 1820, 1350, 240},
+    {"Xiezi", "Frame2_2", 650, 1820, 1350, 300},
     {"Xiezi2", "Frame2_2", 650, 1800, 1350, 300},
     {"Xiezi1", "Frame2_2", 650, 1800, 1350, 300},
 
     // Frame2_3, panel ㈢ (its row labels line up at Left 100)
     {"Label6", "Frame2_3", 100, 360, 540, 180},
-    {"Jiaqiangbao", "Frame2_3", 705, 340, 1230, 240},
+    {"Jiaqiangbao", "Frame2_3", 705, 340, 1230, 300},
     {"Jiaqiangbao2", "Frame2_3", 700, 300, 1230, 300},
     {"Jiaqiangbao1", "Frame2_3", 700, 300, 1230, 300},
     {"Label4", "Frame2_3", 100, 735, 540, 180},

@@ -35,9 +35,10 @@ struct MainTimerDesign {
     bool enabled;
 };
 
-// Client area of the window.
+// Client area of the window; 10 twips taller than designed (6900), for the
+// message line's strip at the foot.
 inline constexpr int MainClientWidth = 4710;
-inline constexpr int MainClientHeight = 6900;
+inline constexpr int MainClientHeight = 6910;
 
 // The one place that the four setting panels share.
 inline constexpr int SettingPanelLeft = 200;

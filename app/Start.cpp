@@ -51,7 +51,9 @@ Start::Start()
     setCaption(QStringLiteral("KVT2012 启动中"));
     setBorderStyle(BorderStyle::None);
     setShowInTaskbar(false);
-    setClientSizeTwips(1965, 930);
+    // 15 twips taller than designed (930): the link at the foot takes a
+    // line of the window font, whose last row would pass the edge.
+    setClientSizeTwips(1965, 945);
     setBackColor(Colors::rgb(0, 192, 192));
     setPicture(ProgramResources::splashPicture());
     setWindowIcon(ProgramResources::programIcon());

@@ -6,14 +6,17 @@ namespace {
 
 // clang-format off
 const LayoutTable kPlaces = {
-    // Data information.
+    // Data information. The boxes of free text are 300 twips high (270
+    // designed): inside their borders a line of the window font shows whole,
+    // the letters that reach below the line too. The date box is 15 twips
+    // wider than designed (1020), so that a date shows whole.
     {"Xinxi",          "KVT_data", 120,  120,  4180, 1220},
     {"Label18",        "Xinxi",    180,  420,  0,    0},
-    {"Update",         "Xinxi",    990,  375,  1020, 270},
+    {"Update",         "Xinxi",    990,  375,  1035, 300},
     {"Label33",        "Xinxi",    2280, 420,  0,    0},
-    {"Redactor",       "Xinxi",    2910, 375,  1050, 270},
+    {"Redactor",       "Xinxi",    2910, 375,  1050, 300},
     {"Label34",        "Xinxi",    180,  840,  0,    0},
-    {"Change",         "Xinxi",    990,  810,  3015, 270},
+    {"Change",         "Xinxi",    990,  810,  3015, 300},
 
     // Character editor. The design's sizes were made for a font whose lines
     // are 12 pixels high and whose Chinese characters are 12 wide; the
@@ -66,9 +69,11 @@ const LayoutTable kPlaces = {
     {"guanlan",        "JSshuju",  3120, 3090, 735,  270},
     {"Label13",        "JSshuju",  2640, 3435, 0,    0},
     {"jintou",         "JSshuju",  3120, 3390, 735,  270},
+    // The link box and the check box below it take a line of the window
+    // font, 240 twips (180 designed).
     {"Label21",        "JSshuju",  180,  3720, 0,    0},
-    {"lianjie",        "JSshuju",  120,  3960, 3975, 180},
-    {"Teshu",          "JSshuju",  600,  4200, 2895, 180},
+    {"lianjie",        "JSshuju",  120,  3960, 3975, 240},
+    {"Teshu",          "JSshuju",  600,  4200, 2895, 240},
     {"caozuo",         "JSshuju",  240,  4560, 3735, 915},
     {"qiehuan",        "caozuo",   240,  360,  735,  375},
     {"baocun",         "caozuo",   1080, 360,  735,  375},
@@ -78,16 +83,20 @@ const LayoutTable kPlaces = {
 
     // Skill editor, as tall as the character editor whose place it takes.
     {"JNshuju",        "KVT_data", 4560, 1550, 4180, 5790},
+    // The position buttons as tall as their 10.5 pt captions take inside
+    // their borders, the frame's height (275 designed); the link label and
+    // the link box a line of the window font (225 and 180 designed); the
+    // boxes of free text 300 high, as above (270 designed).
     {"Frame1",         "JNshuju",  120,  240,  3975, 330},
-    {"C",              "Frame1",   120,  20,   700,  275},
-    {"PF",             "Frame1",   840,  20,   700,  275},
-    {"SF",             "Frame1",   1620, 20,   700,  275},
-    {"SG",             "Frame1",   2370, 20,   700,  275},
-    {"PG",             "Frame1",   3120, 20,   700,  275},
+    {"C",              "Frame1",   120,  20,   700,  315},
+    {"PF",             "Frame1",   840,  20,   700,  315},
+    {"SF",             "Frame1",   1620, 20,   700,  315},
+    {"SG",             "Frame1",   2370, 20,   700,  315},
+    {"PG",             "Frame1",   3120, 20,   700,  315},
     // Centred over the link box below it: as wide as the box less twice the
     // label's indent.
-    {"Label30",        "JNshuju",  240,  615,  3705, 225},
-    {"lianjie2",       "JNshuju",  120,  850,  3945, 180},
+    {"Label30",        "JNshuju",  240,  615,  3705, 240},
+    {"lianjie2",       "JNshuju",  120,  850,  3945, 240},
     {"Mingcheng",      "JNshuju",  315,  1290, 0,    0},
     {"jinengmingcheng","JNshuju",  1320, 1245, 2055, 300},
     {"Label29",        "JNshuju",  360,  1620, 0,    0},
@@ -96,15 +105,15 @@ const LayoutTable kPlaces = {
     {"jineng",         "JNshuju",  1320, 1950, 855,  240},
     {"huashidongzuo",  "JNshuju",  2280, 1950, 1215, 240},
     {"Label27",        "JNshuju",  360,  2295, 0,    0},
-    {"zhiyexianzhi",   "JNshuju",  1320, 2270, 2220, 270},
+    {"zhiyexianzhi",   "JNshuju",  1320, 2270, 2220, 300},
     {"Label26",        "JNshuju",  360,  2610, 0,    0},
-    {"dengji",         "JNshuju",  1320, 2595, 2220, 270},
+    {"dengji",         "JNshuju",  1320, 2595, 2220, 300},
     {"Label25",        "JNshuju",  360,  2940, 0,    0},
-    {"jiage",          "JNshuju",  1320, 2925, 2220, 270},
+    {"jiage",          "JNshuju",  1320, 2925, 2220, 300},
     {"Label23",        "JNshuju",  360,  3255, 0,    0},
-    {"chufatiaojian",  "JNshuju",  360,  3500, 3540, 270},
+    {"chufatiaojian",  "JNshuju",  360,  3500, 3540, 300},
     {"Label24",        "JNshuju",  360,  3840, 0,    0},
-    {"qitashuoming",   "JNshuju",  360,  4080, 3540, 270},
+    {"qitashuoming",   "JNshuju",  360,  4080, 3540, 300},
     {"caozuo2",        "JNshuju",  240,  4560, 3735, 915},
     {"qiehuan2",       "caozuo2",  240,  360,  735,  375},
     {"baocun2",        "caozuo2",  1080, 360,  735,  375},

@@ -7,6 +7,7 @@
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)
 {
     setFont(FormStyle::font());
+    setStyle(FormStyle::buttonStyle(this));
     connect(this, &QCheckBox::clicked, this, [this] { emit Click(); });
 }
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 Form::Form(QWidget* parent) : Control(parent)
 {
@@ -70,8 +71,8 @@ void Form::setVisible(bool visible)
         if (const QScreen* s = screen()) {
             const QRect area = s->geometry();
             const QSize outer = size() + frameExtra();
-            move(area.x() + (area.width() - outer.width()) / 2,
-                 area.y() + (area.height() - outer.height()) / 2);
+            moveFrame(QPoint(area.x() + (area.width() - outer.width()) / 2,
+                             area.y() + (area.height() - outer.height()) / 2));
         }
     }
     Control::setVisible(visible);
@@ -162,7 +163,19 @@ int Form::outerHeightTwips() const
 void Form::moveTwips(int left, int top)
 {
     m_placed = true;
-    move(Twips::toPixels(left), Twips::toPixels(top));
+    moveFrame(QPoint(Twips::toPixels(left), Twips::toPixels(top)));
+}
+
+void Form::moveFrame(const QPoint& topLeft)
+{
+    move(topLeft);
+    // QWidget::move puts the frame there only when it knows the frame. A
+    // platform window made but not yet on show knows none (a window manager
+    // frames it when it maps it), and move() would put its client area
+    // there, a title bar lower than asked: the window is then told to be
+    // placed by its frame, which the window system does when it shows it.
+    if (QWindow* window = windowHandle(); window && !isVisible())
+        window->setFramePosition(topLeft);
 }
 
 void Form::setOuterWidthTwips(int width)

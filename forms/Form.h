@@ -115,6 +115,8 @@ protected:
 private:
     void applyFlags();
     QSize frameExtra() const;
+    // Puts the frame's top-left corner at a point of the screen, in pixels.
+    void moveFrame(const QPoint& topLeft);
 
     bool m_loaded = false;
     bool m_placed = false;

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWidget>
 
 QString FormStyle::fontFamily()
 {
@@ -34,6 +36,32 @@ QFont FormStyle::withHalfWidthLatin(const QFont& font)
     QFont f = font;
     f.setFamily(mono);
     return f;
+}
+
+namespace {
+
+// The classic option button and check box draw their caption 3 pixels after
+// the circle or box; Qt's Windows style leaves 6, which takes from a caption
+// the width its button was designed for: "得分后卫（SG）" ran into the next
+// button.
+class ClassicCaptionGap : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_RadioButtonLabelSpacing || metric == PM_CheckBoxLabelSpacing)
+            return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+QStyle* FormStyle::buttonStyle(QWidget* button)
+{
+    auto* style = new ClassicCaptionGap(QApplication::style()->name());
+    style->setParent(button);
+    return style;
 }
 
 void FormStyle::install(QApplication& app)

@@ -4,6 +4,8 @@
 #include <QString>
 
 class QApplication;
+class QStyle;
+class QWidget;
 
 // The look every window shares: the window font and the widget style.
 //
@@ -32,4 +34,8 @@ public:
     static QFont withHalfWidthLatin(const QFont& font);
     // Sets the application's font and widget style.
     static void install(QApplication& app);
+    // The style of an option button or a check box, owned by it: the window
+    // style with the caption as close to the circle or box as the classic
+    // controls draw it.
+    static QStyle* buttonStyle(QWidget* button);
 };

@@ -4,6 +4,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
+
 Line::Line(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -54,17 +57,24 @@ void Line::place()
 void Line::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QPen pen(m_color);
-    pen.setWidth(m_width);
+    QPen pen(m_color, 1);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     const QPoint origin = geometry().topLeft();
     const QPoint a = Twips::pointToPixels(m_x1, m_y1) - origin;
     const QPoint b = Twips::pointToPixels(m_x2, m_y2) - origin;
-    if (m_width == 1) {
-        painter.drawLine(a, b);
+    // A wide line without length shows nothing: the empty experience bar.
+    if (a == b && m_width > 1)
         return;
+    // A wide line is as many one-pixel lines side by side, from width / 2
+    // before its points on: so it covers exactly its width in pixels across
+    // (a wide pen, centred between two rows, left one of them out) and,
+    // along its length, the same pixels as a line of one pixel, from the
+    // lower end up to, not including, the higher one.
+    const bool steep = std::abs(b.y() - a.y()) > std::abs(b.x() - a.x());
+    const QPoint across = steep ? QPoint(1, 0) : QPoint(0, 1);
+    for (int i = 0; i < m_width; ++i) {
+        const QPoint offset = across * (i - m_width / 2);
+        painter.drawLine(a + offset, b + offset);
     }
-    // A wide pen is centred on the line, as the classic wide line is.
-    painter.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
 }

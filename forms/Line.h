@@ -5,6 +5,8 @@
 
 // The classic line control: a straight line between two points given in twips
 // inside its container (X1, Y1 to X2, Y2), in a colour and a width in pixels.
+// A line N pixels wide covers N pixels across, N / 2 of them before its points
+// (above a line across, left of a line down).
 // It takes no pointer events: the pointer over a line is over its container.
 // Lines are drawn over the container's picture and under the controls created
 // after them.

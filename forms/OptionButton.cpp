@@ -30,6 +30,7 @@ QButtonGroup* containerGroup(QWidget* container)
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
 {
     setFont(FormStyle::font());
+    setStyle(FormStyle::buttonStyle(this));
     if (parent)
         containerGroup(parent)->addButton(this);
     connect(this, &QRadioButton::clicked, this, [this] { emit Click(); });

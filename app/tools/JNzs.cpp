@@ -38,6 +38,10 @@ const QString NoStars = QStringLiteral("☆☆☆☆☆");
 
 QPointer<JNzs> programInstance;
 
+// The labels are as tall as a line of their font here (designed 180 or 200
+// for a font of 12 pixels a line at 9 pt: 240 at 9 pt, 195 at 7.5 pt); the
+// link strip too, 30 twips taller than designed (255), and the window with
+// it (designed 5955).
 // clang-format off
 const LayoutTable kLayout = {
     {"Frame_ZY",      "",         120,  120,  8655, 975},
@@ -60,16 +64,16 @@ const LayoutTable kLayout = {
     {"Label5",        "Jieshao",  120,  1995, 0,    0},
     {"Label6",        "Jieshao",  120,  2355, 0,    0},
     {"Label7",        "Jieshao",  120,  2985, 0,    0},
-    {"Mingcheng",     "Jieshao",  0,    100,  2775, 200},
-    {"BiBeiZhiShu",   "Jieshao",  1440, 480,  900,  180},
-    {"Leixing",       "Jieshao",  720,  930,  2055, 180},
-    {"Zhiye",         "Jieshao",  720,  1290, 2055, 180},
-    {"Dengji",        "Jieshao",  720,  1635, 2055, 180},
-    {"Jiage",         "Jieshao",  720,  1995, 2055, 180},
-    {"Chufatiaojian", "Jieshao",  0,    2670, 2770, 180},
-    {"Qitashuoming",  "Jieshao",  0,    3300, 2775, 180},
-    {"Label8",        "",         0,    5505, 8900, 180},
-    {"Frame1",        "",         0,    5700, 8895, 255},
+    {"Mingcheng",     "Jieshao",  0,    100,  2775, 240},
+    {"BiBeiZhiShu",   "Jieshao",  1440, 480,  900,  240},
+    {"Leixing",       "Jieshao",  720,  930,  2055, 240},
+    {"Zhiye",         "Jieshao",  720,  1290, 2055, 240},
+    {"Dengji",        "Jieshao",  720,  1635, 2055, 240},
+    {"Jiage",         "Jieshao",  720,  1995, 2055, 240},
+    {"Chufatiaojian", "Jieshao",  0,    2670, 2770, 240},
+    {"Qitashuoming",  "Jieshao",  0,    3300, 2775, 240},
+    {"Label8",        "",         0,    5505, 8900, 195},
+    {"Frame1",        "",         0,    5700, 8895, 285},
     {"Ztt",           "Frame1",   0,    45,   0,    0},
 };
 // clang-format on
@@ -116,7 +120,7 @@ JNzs::JNzs()
 {
     setObjectName(QStringLiteral("JNzs"));
     setCaption(QStringLiteral("技能助手 - KVT2012"));
-    setClientSizeTwips(8910, 5955);
+    setClientSizeTwips(8910, 5985);
     setBackColor(WindowColour);
     setWindowIcon(ProgramResources::programIcon());
 

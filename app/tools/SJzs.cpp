@@ -36,20 +36,26 @@ QPointer<SJzs> programInstance;
 // come in by it.
 constexpr int PasteKey = 22;
 
+// The design's sizes were made for a font 12 pixels a line; a line of the
+// window font takes 16 (240 twips), so the labels are that tall (designed
+// 180), the strip at the foot too, with the window 65 twips taller for it
+// (designed 6090). The strip is as wide as the window (designed 9660, 75 past
+// its edge), so its centred line stays whole in what shows. The rate box is
+// 81 twips wider (699 designed), so that six digits show whole.
 // clang-format off
 const LayoutTable kLayout = {
     {"Image1",    "",       120,  120,  9300, 4050},
-    {"Label1",    "",       120,  4500, 360,  180},
-    {"Label5",    "",       600,  4500, 8340, 180},
-    {"Label2",    "",       9000, 4500, 450,  180},
+    {"Label1",    "",       120,  4500, 360,  240},
+    {"Label5",    "",       600,  4500, 8340, 240},
+    {"Label2",    "",       9000, 4500, 450,  240},
     {"Frame1",    "",       0,    5300, 9615, 615},
-    {"Label6",    "Frame1", 600,  180,  1350, 180},
+    {"Label6",    "Frame1", 600,  180,  1350, 240},
     {"Combo_LV",  "Frame1", 2040, 120,  1725, 300},
     {"Text_Srjy", "Frame1", 3840, 135,  1000, 270},
-    {"Label7",    "Frame1", 5400, 180,  1260, 180},
-    {"Text_Sjsd", "Frame1", 6720, 135,  699,  270},
-    {"Label8",    "Frame1", 7560, 180,  630,  180},
-    {"Ztt",       "",       0,    5915, 9660, 180},
+    {"Label7",    "Frame1", 5400, 180,  1260, 240},
+    {"Text_Sjsd", "Frame1", 6720, 135,  780,  270},
+    {"Label8",    "Frame1", 7560, 180,  630,  240},
+    {"Ztt",       "",       0,    5915, 9585, 240},
 };
 // clang-format on
 
@@ -81,7 +87,7 @@ SJzs::SJzs()
 {
     setObjectName(QStringLiteral("SJzs"));
     setCaption(QStringLiteral("升级助手 - KVT2012"));
-    setClientSizeTwips(9585, 6090);
+    setClientSizeTwips(9585, 6155);
     setBackColor(Colors::rgb(204, 232, 207));
     setWindowIcon(ProgramResources::programIcon());
 

@@ -27,18 +27,21 @@ namespace {
 
 QPointer<ZDzs> programInstance;
 
+// The labels are as tall as a line of their font here (designed 210 and,
+// the strip at the foot, 180, for a font of 12 pixels a line at 9 pt); the
+// window is 60 twips taller for the strip (designed 4575).
 // clang-format off
 const LayoutTable kLayout = {
     {"Frame2",   "",       120,  120,  3975, 2055},
-    {"Label1",   "Frame2", 360,  360,  570,  210},
-    {"Label2",   "Frame2", 1680, 360,  570,  210},
-    {"Label3",   "Frame2", 3000, 360,  570,  210},
+    {"Label1",   "Frame2", 360,  360,  570,  255},
+    {"Label2",   "Frame2", 1680, 360,  570,  255},
+    {"Label3",   "Frame2", 3000, 360,  570,  255},
     {"Text1",    "Frame2", 120,  690,  1095, 315},
     {"Text2",    "Frame2", 1440, 690,  1095, 315},
     {"Text3",    "Frame2", 2760, 690,  1095, 315},
-    {"Label4",   "Frame2", 360,  1170, 570,  210},
-    {"Label5",   "Frame2", 1680, 1170, 570,  210},
-    {"Label6",   "Frame2", 3000, 1170, 570,  210},
+    {"Label4",   "Frame2", 360,  1170, 570,  255},
+    {"Label5",   "Frame2", 1680, 1170, 570,  255},
+    {"Label6",   "Frame2", 3000, 1170, 570,  255},
     {"Text4",    "Frame2", 120,  1500, 1095, 315},
     {"Text5",    "Frame2", 1440, 1500, 1095, 315},
     {"Text6",    "Frame2", 2760, 1500, 1095, 315},
@@ -51,7 +54,7 @@ const LayoutTable kLayout = {
     {"Command3", "Frame1", 120,  120,  1095, 375},
     {"Command1", "Frame1", 1680, 130,  975,  375},
     {"Command2", "Frame1", 3000, 130,  975,  375},
-    {"Ztt",      "",       0,    4395, 4210, 180},
+    {"Ztt",      "",       0,    4395, 4210, 240},
 };
 // clang-format on
 
@@ -138,7 +141,7 @@ ZDzs::ZDzs()
 {
     setObjectName(QStringLiteral("ZDzs"));
     setCaption(QStringLiteral("组队助手 - KVT2012"));
-    setClientSizeTwips(4215, 4575);
+    setClientSizeTwips(4215, 4635);
     setBackColor(Colors::rgb(204, 232, 207));
     setWindowIcon(ProgramResources::programIcon());
 

@@ -1,12 +1,15 @@
 #include "forms/Colors.h"
 #include "forms/CommandButton.h"
+#include "forms/FormStyle.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
 #include "forms/TextBox.h"
 #include "tests/browser/BrowserFixture.h"
 #include "tests/support/GbkFile.h"
+#include "tests/support/TextFit.h"
 
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMenu>
 
@@ -75,12 +78,19 @@ private slots:
         QCOMPARE(edit->borderStyle(), Form::BorderStyle::FixedDialog);
         QCOMPARE(edit->size(), QSize(359, 694));
         QVERIFY(LayoutTable::problemsOf(edit).isEmpty());
+        QVERIFY(TextFit::showsTextsWhole(edit));
         QCOMPARE(edit->backColor(), Colors::rgb(108, 193, 255));
         QCOMPARE(box(QStringLiteral("Text4_1"))->backColor(), Colors::rgb(204, 232, 207));
         QCOMPARE(edit->findChild<Label*>(QStringLiteral("Label19"))->caption(), QStringLiteral("书签十名称"));
         QCOMPARE(edit->findChild<Label*>(QStringLiteral("Label20"))->caption(), QStringLiteral("网址"));
-        QVERIFY(edit->findChild<Label*>(QStringLiteral("Label1"))->font().bold());
-        QVERIFY(button(QStringLiteral("qingkong"))->font().bold());
+        // Bold in the window font as the kit maps it, as every other window:
+        // the font the glyphs really come from, not only the one asked for.
+        for (QWidget* bold : {static_cast<QWidget*>(edit->findChild<Label*>(QStringLiteral("Label1"))),
+                              static_cast<QWidget*>(button(QStringLiteral("qingkong")))}) {
+            QVERIFY(bold->font().bold());
+            QCOMPARE(bold->font().pointSizeF(), 9.0);
+            QCOMPARE(QFontInfo(bold->font()).family(), FormStyle::fontFamily());
+        }
         QCOMPARE(button(QStringLiteral("Command13"))->caption(), QStringLiteral("删 除"));
         QCOMPARE(button(QStringLiteral("Command3"))->caption(), QStringLiteral("使用当前页"));
 

@@ -4,6 +4,7 @@
 #include "forms/Timer.h"
 #include "tests/browser/BrowserFixture.h"
 #include "tests/support/GbkFile.h"
+#include "tests/support/TextFit.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -70,6 +71,7 @@ private slots:
         QVERIFY(shared->parentWidget() == nullptr);
         QVERIFY(!shared->isModal());
         QVERIFY(LayoutTable::problemsOf(shared).isEmpty());
+        QVERIFY(TextFit::showsTextsWhole(shared));
 
         auto* bar = shared->findChild<QMenuBar*>();
         QVERIFY(bar);

@@ -1,10 +1,12 @@
 #include "app/Main.h"
+#include "app/tools/Community.h"
 #include "forms/Colors.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
 #include "forms/Line.h"
 #include "tests/browser/BrowserFixture.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/TextFit.h"
 
 #include <QScreen>
 #include <QWebEngineHistory>
@@ -118,6 +120,7 @@ private slots:
         QVERIFY(window->parentWidget() == nullptr);
         QVERIFY(!window->isModal());
         QVERIFY(LayoutTable::problemsOf(window).isEmpty());
+        QVERIFY(TextFit::showsTextsWhole(window));
         QCOMPARE(window->size(), QSize(441, 504));
         const QRect screen = window->screen()->geometry();
         QCOMPARE(window->frameGeometry().center().x(), screen.center().x());
@@ -133,7 +136,8 @@ private slots:
         auto* link = window->findChild<Label*>(QStringLiteral("Label2"));
         QCOMPARE(link->caption(), QStringLiteral("澜庭社(") + QString::fromLatin1(KVT_FORUM_HOST).toUpper() +
                                       QLatin1Char(')'));
-        QVERIFY(link->toolTip().startsWith(QStringLiteral("澜庭社")));
+        // The community's name and its one slogan, as the other windows give them.
+        QCOMPARE(link->toolTip(), QStringLiteral("澜庭社：") + Community::Slogan());
         QCOMPARE(link->foreColor(), LinkColour);
         QVERIFY(link->fontUnderline());
         QVERIFY(!link->fontBold());

@@ -6,6 +6,7 @@
 #include "forms/Twips.h"
 #include "tests/compare/ComparisonFixture.h"
 #include "tests/support/OffscreenWarnings.h"
+#include "tests/support/TextFit.h"
 
 #include <QApplication>
 #include <QTest>
@@ -30,7 +31,10 @@ private slots:
     void cells();
     void buttons();
     void footLabels();
+    void textsShowWhole_data();
+    void textsShowWhole();
     void gridLines();
+    void gridLinesAreDrawnAsWideAsTheyAre();
     void tabGoesOverTheButtonsOnShow();
 
 private:
@@ -50,7 +54,7 @@ void TestComparisonLayout::windowAndFrame()
     Nldb* window = f->open();
     QVERIFY(window);
     QCOMPARE(window->caption(), QStringLiteral("能力对比 - 能力助手 - KVT2012"));
-    QCOMPARE(window->size(), QSize(Twips::toPixels(6300), Twips::toPixels(7605)));
+    QCOMPARE(window->size(), QSize(Twips::toPixels(6300), Twips::toPixels(7650)));
     QCOMPARE(window->backColor(), Colors::rgb(204, 232, 207));
     QCOMPARE(window->borderStyle(), Form::BorderStyle::FixedSingle);
     // Modeless and without an owner: Main stays usable beside it.
@@ -104,19 +108,20 @@ void TestComparisonLayout::headers()
     QVERIFY(!header->backColor().isValid());
 }
 
+// The cells as tall as a line of their type in the font here, bold too.
 void TestComparisonLayout::cells_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<qreal>("size");
-    QTest::newRow("character, column 1") << "Label_JS1" << QRect(1020, 200, 1005, 240) << 10.5;
-    QTest::newRow("character, column 5") << "Label_JS5" << QRect(5240, 200, 1005, 240) << 10.5;
-    QTest::newRow("position, column 2") << "Label_ZY2" << QRect(2100, 540, 930, 240) << 10.5;
-    QTest::newRow("VIP, column 4") << "Label_VIP4" << QRect(4220, 1905, 930, 240) << 10.5;
-    QTest::newRow("跑动, column 1") << "Paodong1" << QRect(1200, 2247, 645, 240) << 12.0;
-    QTest::newRow("抢断, column 3") << "Qiangduan3" << QRect(3330, 2247 + 342 * 7, 645, 240) << 12.0;
-    QTest::newRow("近投, column 5") << "Jintou5" << QRect(5430, 2247 + 342 * 11, 645, 240) << 12.0;
-    QTest::newRow("sum, column 2") << "Zonghe2" << QRect(2280, 6360, 645, 240) << 12.0;
+    QTest::newRow("character, column 1") << "Label_JS1" << QRect(1020, 200, 1005, 255) << 10.5;
+    QTest::newRow("character, column 5") << "Label_JS5" << QRect(5240, 200, 1005, 255) << 10.5;
+    QTest::newRow("position, column 2") << "Label_ZY2" << QRect(2100, 540, 930, 255) << 10.5;
+    QTest::newRow("VIP, column 4") << "Label_VIP4" << QRect(4220, 1905, 930, 255) << 10.5;
+    QTest::newRow("跑动, column 1") << "Paodong1" << QRect(1200, 2247, 645, 300) << 12.0;
+    QTest::newRow("抢断, column 3") << "Qiangduan3" << QRect(3330, 2247 + 342 * 7, 645, 300) << 12.0;
+    QTest::newRow("近投, column 5") << "Jintou5" << QRect(5430, 2247 + 342 * 11, 645, 300) << 12.0;
+    QTest::newRow("sum, column 2") << "Zonghe2" << QRect(2280, 6360, 645, 300) << 12.0;
 }
 
 void TestComparisonLayout::cells()
@@ -179,14 +184,39 @@ void TestComparisonLayout::footLabels()
     QCOMPARE(window->Ztt->foreColor(), Colors::rgb(0, 64, 0));
     QCOMPARE(Twips::left(window->Ztt), 20);
     QCOMPARE(Twips::top(window->Ztt), 7410);
-    // Both below the frame, their characters inside the window (the line
-    // height of the font here is a few pixels more than the design's 180
-    // twips; only the space for descenders passes the window's edge).
+    // Both below the frame, whole inside the window, descenders and all.
     for (Label* label : {window->Zj, window->Ztt}) {
         QVERIFY(label->geometry().top() >= window->Frame_VS->geometry().bottom());
         QVERIFY(label->geometry().right() < window->width());
-        QVERIFY(label->geometry().top() + QFontMetrics(label->font()).ascent() <= window->height());
+        QVERIFY(label->geometry().top() + QFontMetrics(label->font()).height() <= window->height());
     }
+}
+
+// Every text shows whole in the fonts installed here, the two labels at
+// the window's foot among them: with an empty grid, and with five builds in
+// it, the cells marked bold as a middle click makes them.
+void TestComparisonLayout::textsShowWhole_data()
+{
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("empty grid") << false;
+    QTest::newRow("five builds, in bold") << true;
+}
+
+void TestComparisonLayout::textsShowWhole()
+{
+    QFETCH(bool, filled);
+    Nldb* window = f->open();
+    if (filled) {
+        f->shown = ComparisonFixture::build(QStringLiteral("欧阳晓明"));
+        for (int c = 0; c < Nldb::Columns; ++c)
+            window->ComDR_Click(c);
+        for (int row = 0; row < Nldb::Rows; ++row) {
+            window->GridLabel_MouseDown(window->Headers.at(static_cast<std::size_t>(row)), Qt::MiddleButton);
+            for (Label* cell : window->Cells.at(static_cast<std::size_t>(row)))
+                window->GridLabel_MouseDown(cell, Qt::MiddleButton);
+        }
+    }
+    QVERIFY(TextFit::showsTextsWhole(window));
 }
 
 // Horizontal rules 342 twips apart with thicker ones between the bands, and
@@ -224,6 +254,63 @@ void TestComparisonLayout::gridLines()
     thin.removeAll(2172);
     QCOMPARE(thinRows, thin);
     QCOMPARE(columns, (QList<int>{15, 960, 2040, 3105, 4155, 5220, 6255}));
+}
+
+namespace {
+
+// The runs of black pixels along a row or a column of an image: where each
+// starts and how many pixels it covers.
+QList<QPoint> blackRuns(const QImage& image, QPoint from, QPoint step, int count)
+{
+    QList<QPoint> runs;
+    int start = -1;
+    for (int i = 0; i <= count; ++i) {
+        const QPoint at = from + step * i;
+        const bool black = i < count && image.pixelColor(at) == QColor(Qt::black);
+        if (black && start < 0)
+            start = i;
+        if (!black && start >= 0) {
+            runs << QPoint(start, i - start);
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+// Where a line at a twip position of the frame shows in pixels of the
+// window: its first pixel across and its width.
+QPoint drawnAt(int twips, int width, int frameOffset)
+{
+    return {frameOffset + Twips::toPixels(twips) - width / 2, width};
+}
+
+} // namespace
+
+// The bands of the grid show in the pixels drawn: the thick rules two pixels
+// across, the thin ones one. Read on a column just right of the header
+// column's rule and on a row just below the top rule, where no text lies.
+void TestComparisonLayout::gridLinesAreDrawnAsWideAsTheyAre()
+{
+    Nldb* window = f->open();
+    const QImage image = window->grab().toImage();
+    const QPoint frame = window->Frame_VS->pos();
+
+    QList<QPoint> rows;
+    for (int k = 0; k <= 17; ++k) {
+        const int y = 120 + 342 * k;
+        rows << drawnAt(y, y == 120 || y == 462 || y == 2172 ? 2 : 1, frame.y());
+    }
+    for (int y : {6280, 6630, 7320})
+        rows << drawnAt(y, 2, frame.y());
+    const int column = frame.x() + Twips::toPixels(960) + 2;
+    QCOMPARE(blackRuns(image, QPoint(column, 0), QPoint(0, 1), image.height()), rows);
+
+    QList<QPoint> columns;
+    for (const auto& [x, width] :
+         {std::pair{15, 2}, {960, 2}, {2040, 1}, {3105, 1}, {4155, 1}, {5220, 1}, {6255, 2}})
+        columns << drawnAt(x, width, frame.x());
+    const int row = frame.y() + Twips::toPixels(120) + 3;
+    QCOMPARE(blackRuns(image, QPoint(0, row), QPoint(1, 0), image.width()), columns);
 }
 
 // Tab from the clear-all button goes column by column over the one button

@@ -21,6 +21,7 @@ private slots:
     void minimisedWindowComesBack();
     void closedWindowOpensAnew();
     void withoutMainTheGridStillLoads();
+    void framesLineUpWithMain();
 
 private:
     std::unique_ptr<ComparisonFixture> f;
@@ -130,6 +131,31 @@ void TestComparisonOpening::withoutMainTheGridStillLoads()
     QCOMPARE(window->Cells[0][4]->caption(), QStringLiteral("戊"));
     QCOMPARE(ComparisonFixture::buttonsShown(window), QStringLiteral("导 入|导 入|导 入|导 入|清 除"));
     QVERIFY(window->ComClear->isEnabled());
+}
+
+// Frame to frame: the window's frame top is Main's frame top, 150 twips right
+// of Main's frame; a second window adjoins the first's frame with that same
+// top. Under a window manager (kvt_add_x11_wm_run) the frames have title bars
+// of its making, and a window is where it put it once it is on show: the
+// places are waited for, bounded only against a hang.
+void TestComparisonOpening::framesLineUpWithMain()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(f->main));
+    const QRect mainFrame = f->main->frameGeometry();
+    Nldb* first = f->open();
+    QVERIFY(first);
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    QTRY_COMPARE(first->frameGeometry().topLeft(),
+                 QPoint(mainFrame.right() + 1 + Twips::toPixels(150), mainFrame.top()));
+
+    first->Zj_Click();
+    Nldb* second = ComparisonFixture::newestOtherThan(first);
+    QVERIFY(second);
+    QVERIFY(QTest::qWaitForWindowExposed(second));
+    QTRY_COMPARE(second->frameGeometry().topLeft(),
+                 QPoint(first->frameGeometry().right() + 1, mainFrame.top()));
+    QCOMPARE(second->topTwips(), f->main->topTwips());
+    QCOMPARE(f->main->frameGeometry(), mainFrame);
 }
 
 QTEST_MAIN(TestComparisonOpening)

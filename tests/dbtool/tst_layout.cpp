@@ -10,6 +10,7 @@
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
 #include "forms/Twips.h"
+#include "tests/support/TextFit.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -50,6 +51,8 @@ private slots:
     void everyNamedControlHasARow();
     void everyControlLiesInsideItsContainer();
     void fourCharacterNamesShowWhole();
+    void textsShowWhole_data();
+    void textsShowWhole();
     void designedRectangles_data();
     void designedRectangles();
     void designedLabelPlaces_data();
@@ -154,6 +157,38 @@ void TestLayout::fourCharacterNamesShowWhole()
     }
 }
 
+// Every text shows whole in the fonts installed here: a character with its
+// team, class, values and link on show, and the skill editor on a skill.
+void TestLayout::textsShowWhole_data()
+{
+    QTest::addColumn<bool>("skills");
+    QTest::newRow("a character") << false;
+    QTest::newRow("a skill") << true;
+}
+
+void TestLayout::textsShowWhole()
+{
+    QFETCH(bool, skills);
+    Editor editor;
+    KVT_data* w = editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->xingming->setText(QStringLiteral("阿强"));
+    w->xingming_Click();
+    QCOMPARE(w->xingbie->text(), QStringLiteral("男"));
+    // Free texts with the letters that reach lowest.
+    w->Redactor->setText(QStringLiteral("gypsy"));
+    w->Change->setText(QStringLiteral("新增 jpg 与 gif 图片"));
+    if (skills) {
+        w->qiehuan->click();
+        QVERIFY(w->jinengmingcheng->listCount() > 0);
+        w->jinengmingcheng->setText(w->jinengmingcheng->itemText(0));
+        w->jinengmingcheng_Click();
+        w->chufatiaojian->setText(QStringLiteral("空中 jump 时"));
+        w->qitashuoming->setText(QStringLiteral("gypsy"));
+    }
+    QVERIFY(TextFit::showsTextsWhole(w));
+}
+
 void TestLayout::designedRectangles_data()
 {
     QTest::addColumn<QString>("name");
@@ -163,9 +198,11 @@ void TestLayout::designedRectangles_data()
         int l, t, w, h;
     } rows[] = {
         {"Xinxi", 120, 120, 4180, 1220},
-        {"Update", 990, 375, 1020, 270},
-        {"Redactor", 2910, 375, 1050, 270},
-        {"Change", 990, 810, 3015, 270},
+        // A little larger than designed where a text would not show whole
+        // (1020 wide; 180, 225, 270 and 275 high), the same way.
+        {"Update", 990, 375, 1035, 300},
+        {"Redactor", 2910, 375, 1050, 300},
+        {"Change", 990, 810, 3015, 300},
         // The character editor, its lists and the skill editor in its place
         // are a little larger than designed (5775, 800 x 930, 1035 x 930):
         // the window's font takes 16 pixels a line where the design's took 12.
@@ -178,8 +215,8 @@ void TestLayout::designedRectangles_data()
         {"qiudui", 600, 2205, 1575, 300},
         {"ListQiudui", 360, 2640, 810, 1020},
         {"ListJuese", 1380, 2640, 1035, 1020},
-        {"lianjie", 120, 3960, 3975, 180},
-        {"Teshu", 600, 4200, 2895, 180},
+        {"lianjie", 120, 3960, 3975, 240},
+        {"Teshu", 600, 4200, 2895, 240},
         {"caozuo", 240, 4560, 3735, 915},
         {"qiehuan", 240, 360, 735, 375},
         {"baocun", 1080, 360, 735, 375},
@@ -187,19 +224,19 @@ void TestLayout::designedRectangles_data()
         {"shuaxin", 2760, 360, 735, 375},
         {"JNshuju", 4560, 1550, 4180, 5790},
         {"Frame1", 120, 240, 3975, 330},
-        {"C", 120, 20, 700, 275},
-        {"PF", 840, 20, 700, 275},
-        {"SF", 1620, 20, 700, 275},
-        {"SG", 2370, 20, 700, 275},
-        {"PG", 3120, 20, 700, 275},
-        {"lianjie2", 120, 850, 3945, 180},
+        {"C", 120, 20, 700, 315},
+        {"PF", 840, 20, 700, 315},
+        {"SF", 1620, 20, 700, 315},
+        {"SG", 2370, 20, 700, 315},
+        {"PG", 3120, 20, 700, 315},
+        {"lianjie2", 120, 850, 3945, 240},
         {"jinengmingcheng", 1320, 1245, 2055, 300},
         {"bibeizhishu", 1320, 1575, 2055, 300},
-        {"zhiyexianzhi", 1320, 2270, 2220, 270},
-        {"dengji", 1320, 2595, 2220, 270},
-        {"jiage", 1320, 2925, 2220, 270},
-        {"chufatiaojian", 360, 3500, 3540, 270},
-        {"qitashuoming", 360, 4080, 3540, 270},
+        {"zhiyexianzhi", 1320, 2270, 2220, 300},
+        {"dengji", 1320, 2595, 2220, 300},
+        {"jiage", 1320, 2925, 2220, 300},
+        {"chufatiaojian", 360, 3500, 3540, 300},
+        {"qitashuoming", 360, 4080, 3540, 300},
         {"caozuo2", 240, 4560, 3735, 915},
         {"qiehuan2", 240, 360, 735, 375},
         {"baocun2", 1080, 360, 735, 375},

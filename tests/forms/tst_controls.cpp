@@ -39,6 +39,8 @@ private slots:
     void listBoxDoubleClickOnAnItem();
     void lineCoversItsEndPoints_data();
     void lineCoversItsEndPoints();
+    void lineIsAsWideAsItsWidth_data();
+    void lineIsAsWideAsItsWidth();
     void imageBoxLoadsJpeg();
     void commandButtonClick();
     void commandButtonKeys_data();
@@ -327,6 +329,67 @@ void TestControls::lineCoversItsEndPoints()
     line.setPoints(points.left(), points.top(), points.width(), points.height());
     QCOMPARE(line.geometry(), geometry);
     QVERIFY(line.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// A line of width N covers N pixels across, from N / 2 before its point on:
+// read from the pixels drawn, the only thing a user sees.
+void TestControls::lineIsAsWideAsItsWidth_data()
+{
+    QTest::addColumn<QRect>("points");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QRect>("drawn");
+    // (x1, y1, x2, y2) in twips; 15 twips to a pixel. Along its length a
+    // line covers its lower end and stops before its higher one, whichever
+    // way it is drawn.
+    const QRect across(300, 450, 1500, 450);
+    const QRect down(450, 300, 450, 1500);
+    QTest::newRow("across, 1 pixel") << across << 1 << QRect(QPoint(20, 30), QPoint(99, 30));
+    QTest::newRow("across, 2 pixels") << across << 2 << QRect(QPoint(20, 29), QPoint(99, 30));
+    QTest::newRow("across, 3 pixels") << across << 3 << QRect(QPoint(20, 29), QPoint(99, 31));
+    QTest::newRow("across, 4 pixels") << across << 4 << QRect(QPoint(20, 28), QPoint(99, 31));
+    QTest::newRow("across, 15 pixels") << across << 15 << QRect(QPoint(20, 23), QPoint(99, 37));
+    QTest::newRow("down, 1 pixel") << down << 1 << QRect(QPoint(30, 20), QPoint(30, 99));
+    QTest::newRow("down, 2 pixels") << down << 2 << QRect(QPoint(29, 20), QPoint(30, 99));
+    QTest::newRow("down, 3 pixels") << down << 3 << QRect(QPoint(29, 20), QPoint(31, 99));
+    QTest::newRow("up, 2 pixels") << QRect(450, 1500, 450, 300) << 2 << QRect(QPoint(29, 20), QPoint(30, 99));
+    QTest::newRow("right to left, 2 pixels")
+        << QRect(1500, 450, 300, 450) << 2 << QRect(QPoint(20, 29), QPoint(99, 30));
+    // The experience bar before any experience: nothing.
+    QTest::newRow("no length, 15 pixels") << QRect(300, 450, 300, 450) << 15 << QRect();
+}
+
+void TestControls::lineIsAsWideAsItsWidth()
+{
+    QFETCH(QRect, points);
+    QFETCH(int, width);
+    QFETCH(QRect, drawn);
+    QWidget parent;
+    parent.resize(140, 140);
+    parent.setAutoFillBackground(true);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    parent.setPalette(palette);
+    Line line(&parent);
+    line.setColor(Qt::black);
+    line.setBorderWidth(width);
+    line.setPoints(points.left(), points.top(), points.width(), points.height());
+
+    const QImage image = parent.grab().toImage();
+    QRect covered;
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel == Qt::white)
+                continue;
+            QVERIFY2(pixel == Qt::black,
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(pixel.name()).arg(x).arg(y)));
+            covered |= QRect(x, y, 1, 1);
+            ++black;
+        }
+    }
+    QCOMPARE(covered, drawn);
+    QCOMPARE(black, drawn.isEmpty() ? 0 : drawn.width() * drawn.height());
 }
 
 void TestControls::imageBoxLoadsJpeg()

@@ -1,11 +1,16 @@
 #include "forms/Dialogs.h"
+#include "forms/FormStyle.h"
+#include "forms/Frame.h"
 #include "forms/Label.h"
+#include "forms/OptionButton.h"
+#include "forms/TextBox.h"
 #include "platform/Environment.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/Files.h"
 #include "tests/support/GbkFile.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/TextFit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,6 +67,8 @@ private slots:
     void gbkRoundTrip();
     void programFolderFiles();
     void wholeFiles();
+    void textFitFindsWhatIsCut_data();
+    void textFitFindsWhatIsCut();
 };
 
 void TestSupport::recorderAnswersInOrderAndRecords()
@@ -247,4 +254,90 @@ void TestSupport::wholeFiles()
 }
 
 QTEST_MAIN(TestSupport)
+// The check finds a text cut by its own control or by a container, and
+// passes one that shows whole: sizes from the window font's own line.
+void TestSupport::textFitFindsWhatIsCut_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QString>("cut"); // the control named, empty: nothing cut
+    QTest::newRow("label a line high") << "label"
+                                       << "";
+    QTest::newRow("label a pixel short") << "short label"
+                                         << "Caption";
+    QTest::newRow("wrapped to two lines in the height of one") << "wrapped label"
+                                                               << "Caption";
+    QTest::newRow("label past its frame's foot") << "label past frame"
+                                                 << "Caption";
+    QTest::newRow("frame past the window's foot") << "frame past window"
+                                                  << "Caption";
+    QTest::newRow("ticker sideways through its strip") << "ticker"
+                                                       << "";
+    QTest::newRow("ticker past the strip's foot") << "low ticker"
+                                                  << "Caption";
+    QTest::newRow("box scrolling its text") << "narrow box"
+                                            << "Box";
+    QTest::newRow("digits in a box the height of the design") << "digits"
+                                                              << "";
+    QTest::newRow("letters below the line in it") << "descenders"
+                                                  << "Box";
+    QTest::newRow("option caption past its button") << "narrow option"
+                                                    << "Option";
+}
+
+void TestSupport::textFitFindsWhatIsCut()
+{
+    QFETCH(QString, scene);
+    QFETCH(QString, cut);
+    QWidget window;
+    window.resize(400, 200);
+    auto* frame = new Frame(&window);
+    frame->setBorder(false);
+    frame->setGeometry(10, 10, 300, 100);
+    const int line = QFontMetrics(FormStyle::font()).height();
+    auto* caption = new Label(frame);
+    caption->setObjectName(QStringLiteral("Caption"));
+    caption->setWordWrap(true);
+    caption->setCaption(QStringLiteral("能力对比"));
+    caption->setGeometry(0, 0, 200, line);
+    QList<const QWidget*> sliding;
+    if (scene == QLatin1String("short label")) {
+        caption->resize(200, line - 1);
+    } else if (scene == QLatin1String("wrapped label")) {
+        caption->resize(QFontMetrics(caption->font()).horizontalAdvance(caption->caption()) - 1, line);
+    } else if (scene == QLatin1String("label past frame")) {
+        caption->move(0, frame->height() - line + 1);
+    } else if (scene == QLatin1String("frame past window")) {
+        frame->move(10, window.height() - line + 1);
+    } else if (scene == QLatin1String("ticker") || scene == QLatin1String("low ticker")) {
+        caption->setGeometry(250, scene == QLatin1String("ticker") ? 0 : frame->height() - line + 1, 200,
+                             line);
+        sliding << caption;
+    } else if (scene != QLatin1String("label")) {
+        delete caption;
+    }
+    if (scene == QLatin1String("narrow box") || scene == QLatin1String("digits") ||
+        scene == QLatin1String("descenders")) {
+        auto* box = new TextBox(&window);
+        box->setObjectName(QStringLiteral("Box"));
+        box->setText(scene == QLatin1String("descenders") ? QStringLiteral("gypsy")
+                                                          : QStringLiteral("120200"));
+        // 270 twips, the height of the design's boxes; 120200 just not fitting the narrow one.
+        box->setGeometry(10, 150, scene == QLatin1String("narrow box") ? 47 : 100, 18);
+    }
+    if (scene == QLatin1String("narrow option")) {
+        auto* option = new OptionButton(&window);
+        option->setObjectName(QStringLiteral("Option"));
+        option->setCaption(QStringLiteral("得分后卫（SG）"));
+        option->setGeometry(10, 150, 100, 25);
+    }
+
+    const QStringList problems = TextFit::problemsOf(&window, sliding);
+    if (cut.isEmpty()) {
+        QCOMPARE(problems, QStringList());
+    } else {
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.first().startsWith(cut + u':'), qPrintable(problems.first()));
+    }
+}
+
 #include "tst_testsupport.moc"

@@ -19,6 +19,7 @@
 #include "tests/support/InputRoutes.h"
 #include "tests/support/OffscreenWarnings.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/TextFit.h"
 #include "tests/support/ToolWindowScene.h"
 
 #include <QAbstractItemView>
@@ -89,12 +90,39 @@ private slots:
         QCOMPARE(LayoutTable::problemsOf(&window), QStringList());
     }
 
+    // Every text shows whole in the fonts installed here: the design texts,
+    // the longest result line (the slowest rate from no experience) and
+    // boxes as full as they take.
+    void textsShowWhole_data()
+    {
+        QTest::addColumn<QString>("experience");
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("as designed") << QString() << QStringLiteral("2000");
+        QTest::newRow("longest result line") << QString() << QStringLiteral("1");
+        QTest::newRow("fullest boxes") << QStringLiteral("9999999") << QStringLiteral("120200");
+        QTest::newRow("widest digits") << QStringLiteral("8888888") << QStringLiteral("888888");
+    }
+
+    void textsShowWhole()
+    {
+        QFETCH(QString, experience);
+        QFETCH(QString, rate);
+        SJzs* window = open();
+        QVERIFY(window->Combo_LV->setText(Manual));
+        window->Text_Srjy->setText(experience);
+        window->Text_Sjsd->setText(rate);
+        QCOMPARE(window->Text_Sjsd->text(), rate);
+        QVERIFY(TextFit::showsTextsWhole(window));
+    }
+
     void design()
     {
         SJzs window;
         QCOMPARE(window.caption(), QStringLiteral("升级助手 - KVT2012"));
         QCOMPARE(window.borderStyle(), Form::BorderStyle::FixedSingle);
-        QCOMPARE(window.size(), QSize(639, 406));
+        // 65 twips taller than designed (6090): the strip at the foot takes a
+        // line of the window font.
+        QCOMPARE(window.size(), QSize(639, 410));
         QCOMPARE(window.backColor(), Colors::rgb(204, 232, 207));
         QCOMPARE(window.Label5->caption(), QStringLiteral("经验条空着我没事做咯！"));
         QCOMPARE(window.Label5->foreColor(), Colors::rgb(128, 0, 0));

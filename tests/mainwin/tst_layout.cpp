@@ -70,8 +70,9 @@ void TestLayout::window()
 {
     QCOMPARE(main->objectName(), QStringLiteral("Main"));
     QCOMPARE(main->caption(), QStringLiteral("砚澄"));
-    // 4710 × 6900 twips are 314 × 460 pixels at 15 twips a pixel.
-    QCOMPARE(main->size(), QSize(314, 460));
+    // 4710 × 6910 twips are 314 × 461 pixels at 15 twips a pixel (10 twips
+    // taller than designed, for the message line's strip).
+    QCOMPARE(main->size(), QSize(314, 461));
     QCOMPARE(main->minimumSize(), main->maximumSize());
     QCOMPARE(main->borderStyle(), Form::BorderStyle::FixedSingle);
     QVERIFY(main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -142,7 +143,9 @@ void TestLayout::rectangles_data()
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(container)
                             << QRect(l, t, w, h) << autoSize;
     };
-    row("Frame6", "Main", -10, 6640, 4740, 255, false);
+    // A line of the window font is taller than the design's: the labels
+    // where it would not fit are taller, downwards.
+    row("Frame6", "Main", -10, 6640, 4740, 270, false);
     row("Frame5", "Main", 2490, 5760, 2055, 640, false);
     row("Frame3", "Main", 200, 5040, 2055, 1360, false);
     row("Frame4", "Main", 2490, 200, 2055, 5450, false);
@@ -157,7 +160,7 @@ void TestLayout::rectangles_data()
     row("GL", "Frame4", 1200, 4000, 0, 180, true); // a mark has no designed width
     row("Label_FZNL", "Frame4", 1170, 5110, 735, 180, true);
     row("Qiudui", "Frame1", 150, 280, 1780, 300, false);
-    row("Qiudui2", "Frame1", 0, 345, 2030, 210, false);
+    row("Qiudui2", "Frame1", 0, 345, 2030, 240, false);
     row("Shengao", "Frame1", 720, 1695, 1095, 255, false);
     row("Label_SBKK", "Frame1", 1180, 2040, 735, 180, true);
     row("Label26", "Frame2", 180, 1845, 450, 180, true);
@@ -165,8 +168,8 @@ void TestLayout::rectangles_data()
     row("Label10", "Frame2_2", 50, 1470, 540, 180, true);
     row("Label20", "Frame2_4", 105, 735, 540, 180, true);
     row("Shangyi2", "Frame2_2", 650, 1050, 1350, 300, false);
-    row("Xiezi", "Frame2_2", 650, 1820, 1350, 240, false);
-    row("Jiaqiangbao", "Frame2_3", 705, 340, 1230, 240, false);
+    row("Xiezi", "Frame2_2", 650, 1820, 1350, 300, false);
+    row("Jiaqiangbao", "Frame2_3", 705, 340, 1230, 300, false);
     row("Jiaqiangbao2", "Frame2_3", 700, 300, 1230, 300, false);
     row("Shoujianbu", "Frame2_3", 700, 1800, 1230, 300, false);
     row("DuiyouA2", "Frame2_4", 700, 1050, 1230, 300, false);

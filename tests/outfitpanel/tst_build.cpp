@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "common/Addresses.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/TextFit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,6 +18,8 @@ class TestBuild : public QObject {
     Q_OBJECT
 private slots:
     void fromTeamChoiceToShareText();
+    void textsShowWhole_data();
+    void textsShowWhole();
 };
 
 void TestBuild::fromTeamChoiceToShareText()
@@ -154,6 +157,44 @@ void TestBuild::fromTeamChoiceToShareText()
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(QStringLiteral("%1 %2").arg(i + 1).arg(lines.value(i)),
                  QStringLiteral("%1 %2").arg(i + 1).arg(expected.at(i)));
+}
+
+// Every text of Main shows whole in the fonts installed here: as loaded,
+// after panel ㈠, and with every outfit and teammate list picked (the result
+// labels of the hidden panels filled too).
+void TestBuild::textsShowWhole_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::newRow("as loaded") << 0;
+    QTest::newRow("base settings") << 1;
+    QTest::newRow("whole build") << 2;
+}
+
+void TestBuild::textsShowWhole()
+{
+    QFETCH(int, stage);
+    DialogRecorder dialogs;
+    OutfitWindow window(ExampleBuild::database());
+    Main* main = window.main;
+    if (stage >= 1)
+        QVERIFY(ExampleBuild::basePanel(window));
+    if (stage >= 2) {
+        const std::pair<OutfitList, const char*> picks[] = {
+            {L::Youxie1, "不选择"},      {L::Wuxie, "不选择"},         {L::Shangyi1, "中投+9"},
+            {L::Shangyi2, "灌篮+3"},     {L::Xiayi1, "篮板+9"},        {L::Xiayi2, "抢断+3"},
+            {L::Xiezi1, "弹跳+9"},       {L::Xiezi2, "对抗+3"},        {L::Jiaqiangbao1, "三分+2"},
+            {L::Jiaqiangbao2, "抢断+2"}, {L::Xinshouzhuang, "跑动+3"}, {L::Faxing, "近投龙头"},
+            {L::Toubeibu, "中投角"},     {L::Shoujianbu, "三分+3"},    {L::Tuijiaobu, "灌篮+2"},
+            {L::DuiyouA1, "篮板角"},     {L::DuiyouA2, "盖帽龙头"},    {L::DuiyouB1, "三分角"},
+            {L::DuiyouB2, "跑动龙头"},
+        };
+        for (const auto& [list, text] : picks)
+            QVERIFY2(window.pick(list, QString::fromUtf8(text)), text);
+        main->Timer5->tick();
+        QCOMPARE(main->Tip->caption(), OutfitTexts::finalPrompt());
+    }
+    // The message line runs sideways through its strip.
+    QVERIFY(TextFit::showsTextsWhole(main, {main->Tip}));
 }
 
 QTEST_MAIN(TestBuild)

@@ -7,6 +7,7 @@
 #include "tests/selection/SelectionFixture.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/TextFit.h"
 
 #include <QDir>
 #include <QImage>
@@ -34,6 +35,7 @@ private slots:
     void minimisedWindowIsLeftAlone();
     void closeLabel();
     void closedForTheRestOfTheRun();
+    void textsShowWhole();
 
 private:
     std::unique_ptr<FakeEnvironment> env;
@@ -329,4 +331,12 @@ void TestPortrait::closedForTheRestOfTheRun()
 }
 
 QTEST_MAIN(TestPortrait)
+// Its close label shows whole, inside the window, in the fonts installed here.
+void TestPortrait::textsShowWhole()
+{
+    showMain({QStringLiteral("阿强")});
+    QVERIFY(portrait);
+    QVERIFY(TextFit::showsTextsWhole(portrait));
+}
+
 #include "tst_portrait.moc"

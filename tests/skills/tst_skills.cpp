@@ -17,6 +17,7 @@
 #include "tests/support/GbkFile.h"
 #include "tests/support/OffscreenWarnings.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/TextFit.h"
 
 #include <QPointer>
 #include <QTest>
@@ -133,6 +134,8 @@ private slots:
     void cleanup();
 
     void design();
+    void textsShowWhole_data();
+    void textsShowWhole();
     void openingWithNoCharacter();
     void preselection_data();
     void preselection();
@@ -247,7 +250,9 @@ void TestSkills::design()
 
     QCOMPARE(window->caption(), QStringLiteral("技能助手 - KVT2012"));
     QCOMPARE(window->borderStyle(), Form::BorderStyle::FixedSingle);
-    QCOMPARE(window->size(), QSize(594, 397)); // 8910 x 5955 twips
+    // 8910 x 5985 twips: 30 more than designed for the link strip, a line of
+    // the window font.
+    QCOMPARE(window->size(), QSize(594, 399));
     QCOMPARE(window->backColor(), Colors::rgb(51, 153, 255));
 
     QCOMPARE(window->Frame_ZY->caption(), QStringLiteral("职业"));
@@ -306,6 +311,33 @@ void TestSkills::design()
     QCOMPARE(window->Frame1->backColor(), Colors::rgb(51, 153, 255));
     QCOMPARE(window->Timer1->interval(), 35);
     QVERIFY(!window->Timer1->isEnabled());
+}
+
+// Every text shows whole in the fonts installed here: as opened, and with a
+// position's skill on show and its link strip slid to its place.
+void TestSkills::textsShowWhole_data()
+{
+    QTest::addColumn<QString>("position");
+    QTest::newRow("as designed") << QString();
+    QTest::newRow("a skill of PF") << QStringLiteral("PF");
+}
+
+void TestSkills::textsShowWhole()
+{
+    QFETCH(QString, position);
+    writeDatabase(characters() + PfLines);
+    showMain();
+    JNzs* window = openSkills();
+    QVERIFY(window);
+    if (!position.isEmpty()) {
+        Pointer::click(window->findChild<OptionButton*>(position));
+        clickItem(window->Skill, 0);
+        QCOMPARE(window->Mingcheng->caption(), QStringLiteral("强力篮板"));
+        for (int i = 0; i < 1000 && window->Timer1->tick(); ++i) {
+        }
+        QVERIFY(!window->Timer1->isEnabled());
+    }
+    QVERIFY(TextFit::showsTextsWhole(window));
 }
 
 // No character in Main: nothing chosen, no lists, the strip at the window's

@@ -13,6 +13,7 @@
 #include "tests/support/MainStandIn.h"
 #include "tests/support/OffscreenWarnings.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/TextFit.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -129,6 +130,15 @@ private slots:
             QVERIFY(line->isHidden());
         for (Line* line : {about->Line5, about->Line6, about->Line7, about->Line8})
             QVERIFY(!line->isHidden());
+    }
+
+    // Every text shows whole in the fonts installed here, the version line
+    // with the database's date among them.
+    void textsShowWhole()
+    {
+        About* about = openUpdateNotes();
+        QVERIFY(about);
+        QVERIFY(TextFit::showsTextsWhole(about));
     }
 
     // The version line with the database's date, or nothing after "数据库日期".

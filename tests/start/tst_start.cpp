@@ -12,6 +12,7 @@
 #include "tests/support/GbkFile.h"
 #include "tests/support/OffscreenWarnings.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/TextFit.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,7 +115,7 @@ private slots:
         QCOMPARE(start->borderStyle(), Form::BorderStyle::None);
         QVERIFY(start->windowFlags().testFlag(Qt::Tool)); // no taskbar button
         QVERIFY(start->keepOnTop());
-        QCOMPARE(start->size(), QSize(131, 62));
+        QCOMPARE(start->size(), QSize(131, 63));
         QCOMPARE(start->backColor(), Colors::rgb(0, 192, 192));
         QVERIFY(start->hasPicture());
         QCOMPARE(ProgramResources::splashPicture().size(), QSize(130, 60));
@@ -131,6 +132,13 @@ private slots:
         QCOMPARE(start->fadeAlpha(), 0);
         QCOMPARE(VersionText, QStringLiteral("2.5"));
         QCOMPARE(mainShown, 0);
+    }
+
+    // Its link shows whole, inside the window, in the fonts installed here.
+    void textsShowWhole()
+    {
+        QPointer<Start> start = openSplash();
+        QVERIFY(TextFit::showsTextsWhole(start));
     }
 
     // +1 per step up to 255, then -1 per step down to 10; the last step runs

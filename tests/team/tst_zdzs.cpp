@@ -15,6 +15,7 @@
 #include "tests/support/InputRoutes.h"
 #include "tests/support/OffscreenWarnings.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/TextFit.h"
 #include "tests/support/ToolWindowScene.h"
 
 #include <QDir>
@@ -119,12 +120,36 @@ private slots:
         QCOMPARE(LayoutTable::problemsOf(&window), QStringList());
     }
 
+    // Every text shows whole in the fonts installed here, as opened and
+    // after a deal of names of four characters.
+    void textsShowWhole_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("as designed") << QStringList();
+        QTest::newRow("dealt") << QStringList{"欧阳晓明", "司马长风", "上官飞燕",
+                                              "慕容秋水", "独孤一鹤", "西门吹雪"};
+    }
+
+    void textsShowWhole()
+    {
+        QFETCH(QStringList, names);
+        ZDzs* window = open();
+        if (!names.isEmpty()) {
+            fill(window, names);
+            window->Command2->click();
+            QVERIFY(inDealtState(window));
+        }
+        QVERIFY(TextFit::showsTextsWhole(window));
+    }
+
     void design()
     {
         ZDzs window;
         QCOMPARE(window.caption(), QStringLiteral("组队助手 - KVT2012"));
         QCOMPARE(window.borderStyle(), Form::BorderStyle::FixedSingle);
-        QCOMPARE(window.size(), QSize(281, 305));
+        // 60 twips taller than designed (4575): the strip at the foot takes a
+        // line of the window font.
+        QCOMPARE(window.size(), QSize(281, 309));
         QCOMPARE(window.backColor(), Colors::rgb(204, 232, 207));
         QCOMPARE(window.Frame2->caption(), QStringLiteral("设置队员名称"));
         QCOMPARE(window.Frame3->caption(), QStringLiteral("组队结果显示"));

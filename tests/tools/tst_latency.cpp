@@ -5,6 +5,7 @@
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/OffscreenWarnings.h"
+#include "tests/support/TextFit.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -104,6 +105,13 @@ private slots:
         QCOMPARE(process->state(), QProcess::NotRunning);
         // What the script started goes too.
         QTRY_VERIFY_WITH_TIMEOUT(processGone(child), 30000);
+    }
+
+    // The output box lies inside the window; its lines scroll.
+    void textsShowWhole()
+    {
+        XQzs window;
+        QVERIFY(TextFit::showsTextsWhole(&window));
     }
 
     void nothingHappens_data()

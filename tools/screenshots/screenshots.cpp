@@ -15,6 +15,7 @@
 #include "forms/DropDownList.h"
 #include "forms/EditableCombo.h"
 #include "forms/FormRegistry.h"
+#include "forms/FormStyle.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 #include "forms/TextBox.h"
@@ -535,6 +536,8 @@ int main(int argc, char* argv[])
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // The font and the widget style that both programs install at their start.
+    FormStyle::install(app);
     OffscreenWarnings::silence();
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -1,5 +1,6 @@
 #include "app/tools/browser/NoticeWindow.h"
 
+#include "app/tools/Community.h"
 #include "app/tools/browser/BrowserPage.h"
 #include "app/tools/browser/BrowserSession.h"
 #include "common/Addresses.h"
@@ -30,7 +31,8 @@ const LayoutTable kLayout = {
     // 60 twips taller than designed: this font draws its underline below the
     // 12 pixels of the designed height.
     {"Label2",  "", 180,  7230, 2250, 240},
-    {"Queding", "", 5845, 7200, 495,  180},
+    // A line of the window font (180 designed).
+    {"Queding", "", 5845, 7200, 495,  240},
 };
 // clang-format on
 
@@ -135,7 +137,8 @@ QString WZGG::communityCaption()
 
 QString WZGG::communityToolTip()
 {
-    return QStringLiteral("澜庭社：霄溟玩家的交流家园");
+    // One community, one slogan: the footers of the tool windows give it too.
+    return Community::Name() + QStringLiteral("：") + Community::Slogan();
 }
 
 WZGG* WZGG::loadedInstance()
