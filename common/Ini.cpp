@@ -3,6 +3,7 @@
 #include "common/IniBatch.h"
 #include "common/IniReadBatch.h"
 #include "platform/Profile.h"
+#include "platform/ProfileDocument.h"
 #include "platform/ProfileFile.h"
 
 #include <QByteArray>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Profile.h"
+#include "platform/ProfileDocument.h"
 
 #include <QString>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "common/IniReadBatch.h"
 
-#include "platform/Profile.h"
+#include "platform/ProfileDocument.h"
 #include "platform/ProfileFile.h"
 
 #include <QAbstractEventDispatcher>

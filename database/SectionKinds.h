@@ -27,11 +27,11 @@ public:
     // else, otherwise the record's keys one by one ("职业" stays when skill
     // details share it). Nothing when the section holds no record; returns
     // whether there was one and the file took its removal.
-    static bool removeCharacterRecord(const QString& file, const QString& section);
+    [[nodiscard]] static bool removeCharacterRecord(const QString& file, const QString& section);
 
     // Removes the skill details likewise ("职业" stays when a character
     // record shares it). Nothing when the section holds no details. False
     // when the file refused a delete (inside an IniBatch the batch is then
     // refused as well).
-    static bool removeSkillDetails(const QString& file, const QString& section);
+    [[nodiscard]] static bool removeSkillDetails(const QString& file, const QString& section);
 };

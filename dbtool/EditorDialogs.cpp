@@ -43,14 +43,14 @@ QString EditorDialogs::writeFailedText(const QString& action, IniFailure cause, 
                                    "请检查该文件是否只读、磁盘空间是否已满。");
 }
 
-void EditorDialogs::writeFailed(const QString& action)
+void EditorDialogs::writeFailed(const QString& action, IniFailure cause, const QString& file)
 {
     // A change goes through a temporary file beside the database, so it is
     // the folder of the file itself that has to take it.
-    QString file = QFileInfo(IniPath).canonicalFilePath();
-    if (file.isEmpty())
-        file = IniPath;
-    const QString folder = QFileInfo(file).absolutePath();
-    Dialogs::current().message(writeFailedText(action, LastIniFailure(), folder),
+    QString target = QFileInfo(file).canonicalFilePath();
+    if (target.isEmpty())
+        target = file;
+    const QString folder = QFileInfo(target).absolutePath();
+    Dialogs::current().message(writeFailedText(action, cause, folder),
                                MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1}, ResultTitle);
 }

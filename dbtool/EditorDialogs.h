@@ -16,9 +16,8 @@ bool confirm(const QString& text);
 void result(const QString& text);
 
 // "提示！" with OK and the exclamation icon: the action ("保存", "删除",
-// "移除") failed, and the file was left as it was. Called right after the
-// failed change, whose cause (LastIniFailure) picks the text.
-void writeFailed(const QString& action);
+// "移除") failed on file, which was left as it was; the cause picks the text.
+void writeFailed(const QString& action, IniFailure cause, const QString& file);
 
 // The text of writeFailed for a cause; folder is the database's folder, named
 // when the folder is the cause.

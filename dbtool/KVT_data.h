@@ -12,6 +12,7 @@ class Label;
 class ListBox;
 class OptionButton;
 class TextBox;
+struct DataInformation;
 
 // The window of KVTdata: the database editor. It opens KVTdata.dat in the
 // program folder (making it from the template when it is missing), lists the
@@ -212,6 +213,8 @@ private:
     // The position class of the edited character from 职业 and 推荐职业; empty
     // when it is none of the five positions.
     QString EditedPositionClass() const;
+    // The data-information boxes, which every save writes.
+    DataInformation EditedInformation() const;
     // The skill editor's selected position ("C" ... "PG") and kind ("技能"
     // while jineng is selected, otherwise "花式动作").
     QString CurrentPosition() const;

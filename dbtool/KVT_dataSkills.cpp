@@ -1,14 +1,10 @@
 // Skill editing: save with the offer of further positions, delete, refresh
 // and the guard of the must-have box.
 
-#include "common/Ini.h"
-#include "common/IniBatch.h"
 #include "common/IniReadBatch.h"
 #include "database/DatabaseFormat.h"
-#include "database/NumberedList.h"
-#include "database/ReservedNames.h"
-#include "database/SectionKinds.h"
 #include "database/SectionName.h"
+#include "database/SkillEdits.h"
 #include "dbtool/EditorDialogs.h"
 #include "dbtool/KVT_data.h"
 #include "forms/Dialogs.h"
@@ -34,15 +30,6 @@ QString trimmedName(EditableCombo* box)
     return name;
 }
 
-// A skill's details would share the section of a character or team of the
-// same name ("职业" is a key of a record too), so those names are taken.
-bool nameOfACharacterOrTeam(const QString& name)
-{
-    const IniReadBatch reads;
-    return NumberedList::allCharacters(databasePath()).contains(name) ||
-           NumberedList::teams(databasePath()).contains(name);
-}
-
 } // namespace
 
 QString KVT_data::CurrentPosition() const
@@ -63,11 +50,10 @@ QString KVT_data::CurrentKind() const
 void KVT_data::baocun2_Click()
 {
     jinengmingcheng->setFocus();
-    const IniPathScope database(databasePath());
+    const SkillEdits edits(databasePath());
 
     const QString name = trimmedName(jinengmingcheng);
-    if (name.isEmpty() || !SectionName::storable(name) || ReservedNames::contains(name) ||
-        nameOfACharacterOrTeam(name))
+    if (name.isEmpty() || !edits.acceptableName(name))
         return refuse(jinengmingcheng);
     if (bibeizhishu->text().isEmpty())
         return refuse(bibeizhishu);
@@ -89,31 +75,26 @@ void KVT_data::baocun2_Click()
                                 QStringLiteral("”的数据，是否继续？")))
         return;
 
-    NumberedList::Registration registration = NumberedList::Registration::WriteFailed;
-    const bool stored = IniBatch::run([&] {
-        Batched::WriteIni(InfoSection, InfoDateKey, Update->text());
-        Batched::WriteIni(InfoSection, InfoEditorKey, Redactor->text());
-        Batched::WriteIni(InfoSection, InfoChangeKey, Change->text());
-        Batched::WriteIni(name, MustHaveKey, bibeizhishu->text());
-        Batched::WriteIni(name, KindKey, kind);
-        Batched::WriteIni(name, SkillPositionKey, zhiyexianzhi->text());
-        Batched::WriteIni(name, SkillLevelKey, dengji->text());
-        Batched::WriteIni(name, SkillPriceKey, jiage->text());
-        Batched::WriteIni(name, SkillTriggerKey, chufatiaojian->text());
-        Batched::WriteIni(name, SkillNotesKey, qitashuoming->text());
-        Batched::WriteIni(position, PositionLinkKey, lianjie2->text());
-        registration = NumberedList::positionList(databasePath(), position, kind).registerName(name);
-    });
-    if (!stored)
-        return EditorDialogs::writeFailed(QStringLiteral("保存"));
+    SkillDetails entered;
+    entered.mustHave = bibeizhishu->text();
+    entered.kind = kind;
+    entered.positions = zhiyexianzhi->text();
+    entered.level = dengji->text();
+    entered.price = jiage->text();
+    entered.trigger = chufatiaojian->text();
+    entered.notes = qitashuoming->text();
+    const SkillEdits::Listing saved =
+        edits.save(name, EditedInformation(), entered, position, lianjie2->text());
+    if (!saved.change.stored())
+        return EditorDialogs::writeFailed(QStringLiteral("保存"), saved.change.failure(), edits.file());
 
-    if (registration == NumberedList::Registration::AlreadyListed) {
+    if (saved.registration == NumberedList::Registration::AlreadyListed) {
         EditorDialogs::result(QStringLiteral("保存“") + kind + QStringLiteral("：") + name +
                               QStringLiteral("”的数据成功！"));
         return;
     }
     // A full list registers nothing and says nothing; the offer still follows.
-    if (registration == NumberedList::Registration::Added)
+    if (saved.registration == NumberedList::Registration::Added)
         EditorDialogs::result(QStringLiteral("新增技能") + name + QStringLiteral("成功，并保存到“") +
                               position + QStringLiteral("”！"));
     OfferOtherPositions(name, kind);
@@ -121,7 +102,7 @@ void KVT_data::baocun2_Click()
 
 void KVT_data::OfferOtherPositions(const QString& name, const QString& kind)
 {
-    const IniPathScope database(databasePath());
+    const SkillEdits edits(databasePath());
     const QString title = QStringLiteral("把“") + name + QStringLiteral("”添加到其他职业下");
     const QString prompt = QStringLiteral("不需要添加则留空点确定或者点取消。\r\n\r\n\r\n"
                                           "请输入一个职业，如“PF”（大写，不含引号）。");
@@ -136,13 +117,10 @@ void KVT_data::OfferOtherPositions(const QString& name, const QString& kind)
                                        QStringLiteral("输入错误！"));
             continue;
         }
-        NumberedList::Registration registration = NumberedList::Registration::WriteFailed;
-        const bool stored = IniBatch::run([&] {
-            registration = NumberedList::positionList(databasePath(), position, kind).registerName(name);
-        });
-        if (!stored)
-            return EditorDialogs::writeFailed(QStringLiteral("保存"));
-        switch (registration) {
+        const SkillEdits::Listing added = edits.addToPosition(name, position, kind);
+        if (!added.change.stored())
+            return EditorDialogs::writeFailed(QStringLiteral("保存"), added.change.failure(), edits.file());
+        switch (added.registration) {
         case NumberedList::Registration::AlreadyListed:
             EditorDialogs::result(position + QStringLiteral("已经存在该") + kind +
                                   QStringLiteral("！请输入其他职业！"));
@@ -166,7 +144,7 @@ void KVT_data::shanchu2_Click()
         return;
     }
     // A fixed section is never deleted as a skill's details.
-    if (!SectionName::storable(name) || ReservedNames::contains(name))
+    if (!SkillEdits::deletable(name))
         return refuse(jinengmingcheng);
     const QString position = CurrentPosition();
     const QString kind = CurrentKind();
@@ -175,24 +153,11 @@ void KVT_data::shanchu2_Click()
                                 QStringLiteral("”，是否继续？")))
         return;
 
-    const IniPathScope database(databasePath());
-    int removed = 0;
-    const bool stored = IniBatch::run([&] {
-        removed = NumberedList::positionList(databasePath(), position, kind).removeName(name);
-        if (removed == 0)
-            return;
-        // The details serve every position that lists the name, as a skill
-        // or as a move; only the last listing takes them along.
-        for (const QString& other : Positions) {
-            if (NumberedList::positionSkills(databasePath(), other).contains(name) ||
-                NumberedList::positionMoves(databasePath(), other).contains(name))
-                return;
-        }
-        SectionKinds::removeSkillDetails(databasePath(), name);
-    });
-    if (!stored)
-        return EditorDialogs::writeFailed(QStringLiteral("删除"));
-    if (removed == 0) {
+    const SkillEdits edits(databasePath());
+    const SkillEdits::Removal removal = edits.remove(name, position, kind);
+    if (!removal.change.stored())
+        return EditorDialogs::writeFailed(QStringLiteral("删除"), removal.change.failure(), edits.file());
+    if (removal.removed == 0) {
         EditorDialogs::result(QStringLiteral("“") + position + QStringLiteral("”中没有“") + entry +
                               QStringLiteral("”，未删除任何数据！"));
         return;

@@ -9,11 +9,17 @@
 // own interior, never for the pointer over one of its enabled controls.
 //
 //     auto* Frame3 = new Frame(this);
-//     Frame3->setCaption("实用功能");
+//     Frame3->setObjectName(QStringLiteral("Frame3"));
+//     Frame3->setCaption(QStringLiteral("实用功能"));
 //     Frame3->setCaptionColor(Colors::rgb(64, 64, 64));
 //     Frame3->setBackColor(Colors::rgb(204, 232, 207));
-//     Twips::setGeometry(Frame3, 200, 5040, 2055, 1360);
 //     connect(Frame3, &Control::MouseMove, this, &Main::Frame3_MouseMove);
+//
+// It is placed, with the controls inside it, by the window's layout table
+// (forms/LayoutTable.h), which the window applies once all are built:
+//
+//     {"Frame3", "", 200, 5040, 2055, 1360},      // in the client area
+//     {"L_SJzs", "Frame3", 180, 350, 735, 180},   // inside Frame3
 //
 // Hiding or disabling a frame hides or disables everything in it.
 class Frame : public Control {

@@ -1,40 +1,26 @@
 #include "platform/Profile.h"
 
 #include "platform/Codepage.h"
+#include "platform/ProfileSyntax.h"
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
 #include <utility>
-#include <vector>
+
+using namespace ProfileSyntax;
 
 namespace {
 
-using Encoding = Profile::Encoding;
-
-constexpr std::string_view Bom = "\xEF\xBB\xBF";
-constexpr std::string_view Utf16Bom = "\xFF\xFE";
 constexpr std::string_view LineEnd = "\r\n";
-constexpr std::size_t Unknown = static_cast<std::size_t>(-1);
 
 bool isBlank(char c)
 {
     return Profile::isBlank(c);
 }
 
-char foldAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool hasLineBreakOrNul(std::string_view text)
 {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
-}
-
-std::size_t bodyStart(Encoding encoding)
-{
-    return encoding == Encoding::Utf8 ? Bom.size() : 0;
 }
 
 std::string decode(std::string_view bytes, Encoding encoding)
@@ -51,63 +37,6 @@ std::optional<std::string> encode(std::string_view utf8, Encoding encoding)
     return std::string(utf8);
 }
 
-// One line of the file; offsets are into the whole file.
-struct Line {
-    std::size_t begin = 0;
-    std::size_t textEnd = 0; // end of the line's text: its first NUL or its line end
-    std::size_t end = 0;     // first byte of the line end, or the file's end
-    std::size_t next = 0;    // first byte of the following line
-};
-
-// Splits a file into lines. Each kind of line end (and NUL) is looked for
-// with memchr once per stretch of text, so a scan is about one fast pass
-// over the bytes however the lines end.
-class Lines {
-public:
-    Lines(std::string_view file, std::size_t start) : file_(file), pos_(start) {}
-
-    bool next(Line& line)
-    {
-        if (pos_ >= file_.size())
-            return false;
-        const std::size_t end = std::min(find(nextCr_, '\r'), find(nextLf_, '\n'));
-        line.begin = pos_;
-        line.end = end;
-        line.textEnd = std::min(find(nextNul_, '\0'), end);
-        if (end == file_.size())
-            line.next = end;
-        else if (file_[end] == '\r' && end + 1 < file_.size() && file_[end + 1] == '\n')
-            line.next = end + 2;
-        else
-            line.next = end + 1;
-        pos_ = line.next;
-        return true;
-    }
-
-private:
-    std::size_t find(std::size_t& cached, char c)
-    {
-        if (cached == Unknown || cached < pos_) {
-            const void* hit = std::memchr(file_.data() + pos_, c, file_.size() - pos_);
-            cached =
-                hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - file_.data()) : file_.size();
-        }
-        return cached;
-    }
-
-    std::string_view file_;
-    std::size_t pos_;
-    std::size_t nextCr_ = Unknown;
-    std::size_t nextLf_ = Unknown;
-    std::size_t nextNul_ = Unknown;
-};
-
-struct Range {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    std::size_t size() const { return end - begin; }
-};
-
 Range trimmed(std::string_view file, std::size_t begin, std::size_t end)
 {
     while (begin < end && isBlank(file[begin]))
@@ -123,37 +52,6 @@ std::size_t firstNonBlank(std::string_view file, const Line& line)
     while (p < line.textEnd && isBlank(file[p]))
         ++p;
     return p;
-}
-
-// The name of a section header line, or false when the line is none. The
-// name runs to the last ']' of the line; in GBK only a ']' that starts a
-// character counts, so a name such as 乚 (81 5D) is not cut.
-bool headerName(std::string_view file, const Line& line, Encoding encoding, Range& name)
-{
-    const std::size_t open = firstNonBlank(file, line);
-    if (open >= line.textEnd || file[open] != '[')
-        return false;
-    const std::size_t from = open + 1;
-    const void* last = memrchr(file.data() + from, ']', line.textEnd - from);
-    if (!last)
-        return false;
-    std::size_t close = static_cast<std::size_t>(static_cast<const char*>(last) - file.data());
-    if (encoding == Encoding::Gbk) {
-        bool plain = true;
-        for (std::size_t i = from; i < close && plain; ++i)
-            plain = static_cast<unsigned char>(file[i]) < 0x81;
-        if (!plain) {
-            const std::string_view text = file.substr(0, line.textEnd);
-            close = Unknown;
-            for (std::size_t i = from; i < line.textEnd; i += Codepage::gbkCharLength(text, i))
-                if (file[i] == ']')
-                    close = i;
-            if (close == Unknown)
-                return false;
-        }
-    }
-    name = trimmed(file, from, close);
-    return true;
 }
 
 // The key and value of an entry line ("key=value"), or false when the line
@@ -176,33 +74,6 @@ bool isLineBlank(std::string_view file, const Line& line)
 {
     return firstNonBlank(file, line) >= line.textEnd;
 }
-
-// A caller's name, made ready for comparing with the names in one file.
-struct Name {
-    std::string utf8;       // trimmed
-    std::string bytes;      // in the file's encoding, when encodable
-    bool encodable = false; // the file's encoding can hold it
-    bool writable = false;  // and it may be written as a new name
-    bool exact = false;     // comparing bytes gives the same answer as comparing decoded text
-    bool never = false;     // no name in the file can decode to it
-
-    Name(std::string_view text, Encoding encoding) : utf8(Profile::trimBlanks(text))
-    {
-        // Bytes that are not valid in the file decode to U+FFFD, so a name
-        // holding U+FFFD can only be compared as decoded text. Without one, a
-        // name the encoding cannot hold matches nothing the file can hold.
-        // Byte escapes (exact text of a GBK file) stand for their bytes.
-        const bool replacement = utf8.find("\xEF\xBF\xBD") != std::string::npos;
-        if (auto e = encoding == Encoding::Gbk ? Codepage::exactToGbk(utf8) : encode(utf8, encoding)) {
-            bytes = std::move(*e);
-            encodable = true;
-            writable = encode(utf8, encoding).has_value();
-            exact = !replacement;
-        } else {
-            never = !replacement;
-        }
-    }
-};
 
 bool equalFolded(std::string_view a, std::string_view b)
 {
@@ -253,20 +124,87 @@ Range unquoted(std::string_view file, Range value)
     return value;
 }
 
-// Where a section and one of its keys are.
-struct Located {
-    bool section = false;
-    Line header;
-    Line last;           // the section's last non-blank line; its header when it has none
-    std::size_t end = 0; // first byte of the next header line, or the file's end
-    bool key = false;
-    Line keyLine;
-    Range keyName;
-    Range value;
-};
+// A UTF-16 file is read and changed as its UTF-8 equivalent, and a change
+// is converted back. One that would not convert back byte for byte (an odd
+// length, an unpaired surrogate) is read with U+FFFD but never changed.
+std::string utf8Equivalent(std::string_view utf16File)
+{
+    return std::string(Bom) + *Codepage::utf16leToUtf8(utf16File.substr(Utf16Bom.size()), true);
+}
 
-// Scans from start, which is the body's start or the header line of the
-// section (file may then end where the section does).
+template <typename Change>
+Profile::Edit editAsUtf8(std::string_view utf16File, std::string& result, Change&& edit)
+{
+    const auto utf8 = Codepage::utf16leToUtf8(utf16File.substr(Utf16Bom.size()), false);
+    if (!utf8)
+        return Profile::Edit::Refused;
+    std::string changed;
+    const Profile::Edit e = edit(std::string(Bom) + *utf8, changed);
+    if (e == Profile::Edit::Changed)
+        result =
+            std::string(Utf16Bom) + Codepage::utf8ToUtf16le(std::string_view(changed).substr(Bom.size()));
+    return e;
+}
+
+std::string spliced(std::string_view file, std::size_t from, std::size_t to, std::string_view insert)
+{
+    std::string out;
+    out.reserve(file.size() - (to - from) + insert.size());
+    out.append(file.substr(0, from));
+    out.append(insert);
+    out.append(file.substr(to));
+    return out;
+}
+
+} // namespace
+
+namespace ProfileSyntax {
+
+Name::Name(std::string_view text, Encoding encoding) : utf8(Profile::trimBlanks(text))
+{
+    // Bytes that are not valid in the file decode to U+FFFD, so a name
+    // holding U+FFFD can only be compared as decoded text. Without one, a
+    // name the encoding cannot hold matches nothing the file can hold.
+    // Byte escapes (exact text of a GBK file) stand for their bytes.
+    const bool replacement = utf8.find("\xEF\xBF\xBD") != std::string::npos;
+    if (auto e = encoding == Encoding::Gbk ? Codepage::exactToGbk(utf8) : encode(utf8, encoding)) {
+        bytes = std::move(*e);
+        encodable = true;
+        writable = encode(utf8, encoding).has_value();
+        exact = !replacement;
+    } else {
+        never = !replacement;
+    }
+}
+
+bool headerName(std::string_view file, const Line& line, Encoding encoding, Range& name)
+{
+    const std::size_t open = firstNonBlank(file, line);
+    if (open >= line.textEnd || file[open] != '[')
+        return false;
+    const std::size_t from = open + 1;
+    const void* last = memrchr(file.data() + from, ']', line.textEnd - from);
+    if (!last)
+        return false;
+    std::size_t close = static_cast<std::size_t>(static_cast<const char*>(last) - file.data());
+    if (encoding == Encoding::Gbk) {
+        bool plain = true;
+        for (std::size_t i = from; i < close && plain; ++i)
+            plain = static_cast<unsigned char>(file[i]) < 0x81;
+        if (!plain) {
+            const std::string_view text = file.substr(0, line.textEnd);
+            close = Unknown;
+            for (std::size_t i = from; i < line.textEnd; i += Codepage::gbkCharLength(text, i))
+                if (file[i] == ']')
+                    close = i;
+            if (close == Unknown)
+                return false;
+        }
+    }
+    name = trimmed(file, from, close);
+    return true;
+}
+
 Located locate(std::string_view file, Encoding encoding, const Name& section, const Name* key,
                std::size_t start)
 {
@@ -302,42 +240,6 @@ Located locate(std::string_view file, Encoding encoding, const Name& section, co
     return at;
 }
 
-// A UTF-16 file is read and changed as its UTF-8 equivalent, and a change
-// is converted back. One that would not convert back byte for byte (an odd
-// length, an unpaired surrogate) is read with U+FFFD but never changed.
-std::string utf8Equivalent(std::string_view utf16File)
-{
-    return std::string(Bom) + *Codepage::utf16leToUtf8(utf16File.substr(Utf16Bom.size()), true);
-}
-
-template <typename Change>
-Profile::Edit editAsUtf8(std::string_view utf16File, std::string& result, Change&& edit)
-{
-    const auto utf8 = Codepage::utf16leToUtf8(utf16File.substr(Utf16Bom.size()), false);
-    if (!utf8)
-        return Profile::Edit::Refused;
-    std::string changed;
-    const Profile::Edit e = edit(std::string(Bom) + *utf8, changed);
-    if (e == Profile::Edit::Changed)
-        result =
-            std::string(Utf16Bom) + Codepage::utf8ToUtf16le(std::string_view(changed).substr(Bom.size()));
-    return e;
-}
-
-std::string spliced(std::string_view file, std::size_t from, std::size_t to, std::string_view insert)
-{
-    std::string out;
-    out.reserve(file.size() - (to - from) + insert.size());
-    out.append(file.substr(0, from));
-    out.append(insert);
-    out.append(file.substr(to));
-    return out;
-}
-
-// The value of wantKey read from start on, where the lines belong to the
-// wanted section when inSection says so, else from the next header that names
-// it up to the header after. start is the body's start or a header line;
-// file may end where that section does.
 Profile::Value readValue(std::string_view file, Encoding encoding, std::size_t start, bool inSection,
                          const Name& wantSection, const Name& wantKey, std::size_t bufferSize)
 {
@@ -401,14 +303,6 @@ Profile::Value readValue(std::string_view file, Encoding encoding, std::size_t s
     return result;
 }
 
-// A change of the file: the bytes from..to replaced by text.
-struct Splice {
-    std::size_t from = 0;
-    std::size_t to = 0;
-    std::string text;
-};
-
-// What a write of key in the section found at at (or not found) changes.
 Profile::Edit plannedWrite(std::string_view file, Encoding encoding, const Located& at,
                            const Name& wantSection, const Name& wantKey,
                            std::optional<std::string_view> value, Splice& splice)
@@ -476,7 +370,7 @@ Profile::Edit plannedWrite(std::string_view file, Encoding encoding, const Locat
     return Edit::Changed;
 }
 
-} // namespace
+} // namespace ProfileSyntax
 
 Profile::Encoding Profile::encodingOf(std::string_view file)
 {
@@ -559,241 +453,5 @@ Profile::Edit Profile::deleteSection(std::string_view file, std::string_view sec
     if (!at.section)
         return Edit::Unchanged;
     result = spliced(file, at.header.begin, at.end, {});
-    return Edit::Changed;
-}
-
-namespace {
-
-// A section name as the index compares it: ASCII letters folded, every other
-// character kept whole. Two names have the same key exactly when sameName
-// takes them for the same (for caller's names that compare as bytes).
-std::string indexKey(std::string_view name, Encoding encoding)
-{
-    std::string key(name);
-    for (std::size_t i = 0; i < key.size();) {
-        if (static_cast<unsigned char>(key[i]) >= 0x80) {
-            i += encoding == Encoding::Gbk ? Codepage::gbkCharLength(name, i) : 1;
-            continue;
-        }
-        key[i] = foldAscii(key[i]);
-        ++i;
-    }
-    return key;
-}
-
-} // namespace
-
-// Where the header lines of the document are. A change of a key never makes
-// or removes a header line (a key neither starts with '[' nor holds a line
-// break), so after one the index only moves the headers behind it.
-struct ProfileDocument::Index {
-    struct Header {
-        std::size_t begin; // first byte of the header line
-        std::string key;   // its name, as indexKey gives it
-    };
-
-    static constexpr std::size_t None = static_cast<std::size_t>(-1);
-
-    Encoding encoding;
-    std::vector<Header> headers; // every header line, in file order
-    // The sections looked for so far: key -> the first header of that name,
-    // or None. A handler looks for a few sections of many; a table of all of
-    // them would cost more to make than those few passes over the headers.
-    mutable std::unordered_map<std::string, std::size_t> found;
-
-    Index(std::string_view file, Encoding e) : encoding(e) { addAll(file); }
-
-    // Notes every header line of the file. Only a line whose first non-blank
-    // byte is '[' can be one, so the scan goes from '[' to '[' and parses
-    // those lines alone: a file of records has far fewer of them than lines.
-    void addAll(std::string_view file)
-    {
-        const std::size_t start = bodyStart(encoding);
-        Range name;
-        for (std::size_t pos = start; pos < file.size();) {
-            const void* hit = std::memchr(file.data() + pos, '[', file.size() - pos);
-            if (!hit)
-                break;
-            const std::size_t open = static_cast<std::size_t>(static_cast<const char*>(hit) - file.data());
-            Line line;
-            line.begin = open;
-            while (line.begin > start && isBlank(file[line.begin - 1]))
-                --line.begin;
-            // A line starts after any CR or LF: after a CR that a LF follows,
-            // the byte there is no blank and no '['.
-            const bool startsLine =
-                line.begin == start || file[line.begin - 1] == '\r' || file[line.begin - 1] == '\n';
-            const std::string_view rest = file.substr(open);
-            line.end = std::min(rest.find('\r'), rest.find('\n'));
-            line.end = line.end == std::string_view::npos ? file.size() : open + line.end;
-            if (startsLine) {
-                const void* nul = std::memchr(file.data() + line.begin, '\0', line.end - line.begin);
-                line.textEnd =
-                    nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - file.data()) : line.end;
-                if (headerName(file, line, encoding, name))
-                    headers.push_back({line.begin, indexKey(file.substr(name.begin, name.size()), encoding)});
-            }
-            // No other '[' of this line starts one.
-            pos = line.end;
-        }
-    }
-
-    // Notes the header lines that start within from..to; from is the start of
-    // a line or of a line end.
-    void add(std::string_view file, std::size_t from, std::size_t to)
-    {
-        std::vector<Header> added;
-        Lines lines(file, from);
-        Line line;
-        Range name;
-        while (lines.next(line) && line.begin < to) {
-            if (headerName(file, line, encoding, name))
-                added.push_back({line.begin, indexKey(file.substr(name.begin, name.size()), encoding)});
-        }
-        if (added.empty())
-            return;
-        const auto at = std::lower_bound(headers.begin(), headers.end(), added.front().begin,
-                                         [](const Header& h, std::size_t begin) { return h.begin < begin; });
-        headers.insert(at, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
-        found.clear();
-    }
-
-    // The bytes from..to were replaced by inserted bytes.
-    void spliced(std::size_t from, std::size_t to, std::size_t inserted)
-    {
-        const auto byBegin = [](const Header& h, std::size_t begin) { return h.begin < begin; };
-        const auto gone = std::lower_bound(headers.begin(), headers.end(), from, byBegin);
-        const auto kept = std::lower_bound(gone, headers.end(), to, byBegin);
-        const bool removed = gone != kept;
-        for (auto h = headers.erase(gone, kept); h != headers.end(); ++h)
-            h->begin = h->begin - (to - from) + inserted;
-        if (removed)
-            found.clear();
-    }
-
-    std::optional<std::size_t> find(const std::string& key) const
-    {
-        auto it = found.find(key);
-        if (it == found.end()) {
-            std::size_t i = 0;
-            while (i < headers.size() && headers[i].key != key)
-                ++i;
-            it = found.emplace(key, i < headers.size() ? i : None).first;
-        }
-        return it->second == None ? std::nullopt : std::optional<std::size_t>(it->second);
-    }
-
-    // First byte after section i: the next header line, or the file's end.
-    std::size_t end(std::size_t i, std::size_t fileSize) const
-    {
-        return i + 1 < headers.size() ? headers[i + 1].begin : fileSize;
-    }
-};
-
-ProfileDocument::ProfileDocument(std::string bytes) : m_bytes(std::move(bytes)) {}
-ProfileDocument::~ProfileDocument() = default;
-ProfileDocument::ProfileDocument(ProfileDocument&&) noexcept = default;
-ProfileDocument& ProfileDocument::operator=(ProfileDocument&&) noexcept = default;
-
-std::string ProfileDocument::release()
-{
-    m_index.reset();
-    return std::exchange(m_bytes, std::string());
-}
-
-ProfileDocument::Index& ProfileDocument::index() const
-{
-    const Encoding encoding = Profile::encodingOf(m_bytes);
-    if (!m_index || m_index->encoding != encoding)
-        m_index = std::make_unique<Index>(m_bytes, encoding);
-    return *m_index;
-}
-
-void ProfileDocument::apply(std::size_t from, std::size_t to, std::string_view text)
-{
-    m_bytes.replace(from, to - from, text);
-    if (!m_index)
-        return;
-    if (Profile::encodingOf(m_bytes) != m_index->encoding) {
-        m_index.reset();
-        return;
-    }
-    m_index->spliced(from, to, text.size());
-    m_index->add(m_bytes, from, from + text.size());
-}
-
-// UTF-16 files, and names that only compare as decoded text (they hold
-// U+FFFD, or cannot be encoded) or the nameless section before the first
-// header, go the long way: the whole file, as the Profile functions do.
-Profile::Value ProfileDocument::getString(std::string_view section, std::string_view key,
-                                          std::size_t bufferSize) const
-{
-    const Encoding encoding = Profile::encodingOf(m_bytes);
-    if (encoding == Encoding::Utf16)
-        return Profile::getString(m_bytes, section, key, bufferSize);
-    const Name wantSection(section, encoding);
-    if (!wantSection.exact || wantSection.utf8.empty())
-        return Profile::getString(m_bytes, section, key, bufferSize);
-    const Index& sections = index();
-    const std::optional<std::size_t> at = sections.find(indexKey(wantSection.bytes, encoding));
-    if (!at)
-        return {};
-    const std::string_view file = std::string_view(m_bytes).substr(0, sections.end(*at, m_bytes.size()));
-    return readValue(file, encoding, sections.headers[*at].begin, false, wantSection, Name(key, encoding),
-                     bufferSize);
-}
-
-Profile::Edit ProfileDocument::writeString(std::string_view section, std::string_view key,
-                                           std::optional<std::string_view> value)
-{
-    using Edit = Profile::Edit;
-    if (!Profile::acceptable(section, key, value))
-        return Edit::Refused;
-    const Encoding encoding = Profile::encodingOf(m_bytes);
-    const Name wantSection(section, encoding);
-    if (encoding == Encoding::Utf16 || !wantSection.exact) {
-        std::string result;
-        const Edit edit = Profile::writeString(m_bytes, section, key, value, result);
-        if (edit == Edit::Changed) {
-            m_bytes = std::move(result);
-            m_index.reset();
-        }
-        return edit;
-    }
-    const Index& sections = index();
-    const Name wantKey(key, encoding);
-    Located where;
-    if (const std::optional<std::size_t> at = sections.find(indexKey(wantSection.bytes, encoding))) {
-        const std::string_view file = std::string_view(m_bytes).substr(0, sections.end(*at, m_bytes.size()));
-        where = locate(file, encoding, wantSection, &wantKey, sections.headers[*at].begin);
-    }
-    Splice splice;
-    const Edit edit = plannedWrite(m_bytes, encoding, where, wantSection, wantKey, value, splice);
-    if (edit == Edit::Changed)
-        apply(splice.from, splice.to, splice.text);
-    return edit;
-}
-
-Profile::Edit ProfileDocument::deleteSection(std::string_view section)
-{
-    using Edit = Profile::Edit;
-    if (!Profile::acceptable(section, std::nullopt, std::nullopt))
-        return Edit::Refused;
-    const Encoding encoding = Profile::encodingOf(m_bytes);
-    const Name wantSection(section, encoding);
-    if (encoding == Encoding::Utf16 || !wantSection.exact) {
-        std::string result;
-        const Edit edit = Profile::deleteSection(m_bytes, section, result);
-        if (edit == Edit::Changed) {
-            m_bytes = std::move(result);
-            m_index.reset();
-        }
-        return edit;
-    }
-    const Index& sections = index();
-    const std::optional<std::size_t> at = sections.find(indexKey(wantSection.bytes, encoding));
-    if (!at)
-        return Edit::Unchanged;
-    apply(sections.headers[*at].begin, sections.end(*at, m_bytes.size()), {});
     return Edit::Changed;
 }

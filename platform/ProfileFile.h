@@ -62,12 +62,12 @@ public:
     // std::nullopt as value deletes the key. True when the file now says so
     // (also when nothing had to change); false when the arguments are refused
     // or the file could not be read or replaced.
-    static bool writeString(const std::string& path, std::string_view section, std::string_view key,
-                            std::optional<std::string_view> value);
+    [[nodiscard]] static bool writeString(const std::string& path, std::string_view section,
+                                          std::string_view key, std::optional<std::string_view> value);
 
     // WritePrivateProfileString without a key: deletes the section. Results
     // as writeString.
-    static bool deleteSection(const std::string& path, std::string_view section);
+    [[nodiscard]] static bool deleteSection(const std::string& path, std::string_view section);
 
     // A change worked out from the current file: exists says whether there is
     // one (current is then its bytes, else empty). Returns Changed with the
@@ -94,7 +94,7 @@ public:
     // Replaces the file by bytes through a temporary file and a rename (see
     // above). The caller holds the lock. False on any failure, with the old
     // file untouched and the temporary file removed.
-    static bool replace(const std::string& path, std::string_view bytes);
+    [[nodiscard]] static bool replace(const std::string& path, std::string_view bytes);
 
     // The temporary file that replace writes before renaming it over path.
     static std::string temporaryPathFor(const std::string& path) { return path + ".tmp"; }

@@ -15,6 +15,7 @@
 #include "app/compare/ComparisonStorage.h"
 #include "app/core/ComparisonGrid.h"
 #include "fuzz/support/FuzzFiles.h"
+#include "platform/ProfileDocument.h"
 #include "platform/ProfileFile.h"
 
 #include <QStringList>

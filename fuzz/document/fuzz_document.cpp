@@ -4,6 +4,7 @@
 // on the same bytes, and leaves the same bytes.
 
 #include "platform/Profile.h"
+#include "platform/ProfileDocument.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

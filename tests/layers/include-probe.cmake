@@ -3,6 +3,9 @@
 # compiler refuses it (EXPECT=refused: the header is not found, or it uses a
 # poisoned name) or takes it (EXPECT=allowed).
 #   cmake -DCOMMANDS=... -DSOURCE=... -DINCLUDE="<QWidget>" -DEXPECT=refused -DPROBE=... -P include-probe.cmake
+# Optional: DEFINE, a macro (NAME or NAME=VALUE) defined for the probe alone;
+# REFUSAL, the pattern of the compiler's message that a refusal must match
+# instead of the missing or poisoned header.
 
 file(READ ${COMMANDS} all)
 string(FIND "${all}" "\"file\": \"${SOURCE}\"" at)
@@ -33,11 +36,18 @@ foreach(word ${words})
   endif()
 endforeach()
 
+if(DEFINE)
+  list(APPEND args "-D${DEFINE}")
+endif()
+
 file(WRITE ${PROBE} "#include ${INCLUDE}\n")
 execute_process(COMMAND ${args} -fsyntax-only ${PROBE}
   WORKING_DIRECTORY ${directory} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
 
 set(refusal "No such file or directory|file not found|poisoned")
+if(REFUSAL)
+  set(refusal "${REFUSAL}")
+endif()
 if(EXPECT STREQUAL "refused")
   if(result EQUAL 0)
     message(FATAL_ERROR "${SOURCE}'s compile command takes #include ${INCLUDE}")

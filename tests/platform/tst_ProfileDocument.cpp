@@ -1,5 +1,6 @@
 #include "platform/Codepage.h"
 #include "platform/Profile.h"
+#include "platform/ProfileDocument.h"
 
 #include <QByteArray>
 #include <QRandomGenerator>

@@ -400,8 +400,9 @@ private slots:
                         ::raise(SIGSTOP);
                 };
             }
-            ProfileFile::writeString(native(path), "a", "v", std::string_view("1"));
-            // Not reached: the writer dies in the middle.
+            // The writer dies in the middle: neither its result nor the exit
+            // below is reached.
+            (void)ProfileFile::writeString(native(path), "a", "v", std::string_view("1"));
             ::_exit(3);
         }
         auto reap = qScopeGuard([&] {

@@ -1,0 +1,125 @@
+#include "database/CharacterEdits.h"
+
+#include "common/Ini.h"
+#include "common/IniBatch.h"
+#include "database/DatabaseFormat.h"
+#include "database/NumberedList.h"
+#include "database/PositionClass.h"
+#include "database/ReservedNames.h"
+#include "database/SectionKinds.h"
+#include "database/SectionName.h"
+
+#include <utility>
+
+using namespace DatabaseFormat;
+
+CharacterEdits::CharacterEdits(QString file) : m_file(std::move(file)) {}
+
+bool CharacterEdits::acceptableName(const QString& trimmedName) const
+{
+    return SectionName::storable(trimmedName) && !ReservedNames::contains(trimmedName) &&
+           !SectionKinds::holdsSkillDetails(m_file, trimmedName);
+}
+
+bool CharacterEdits::acceptableTeam(const QString& trimmedTeam)
+{
+    if (!SectionName::storable(trimmedTeam) || SectionName::same(trimmedTeam, RemovedFromTeam))
+        return false;
+    return removableFromTeam(trimmedTeam);
+}
+
+bool CharacterEdits::acceptableAbility(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 2)
+        return false;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+QString CharacterEdits::positionClass(const QString& characterClass, const QString& recommendedPosition)
+{
+    const QString positionClass = PositionClass::of(characterClass, recommendedPosition);
+    return Positions.contains(positionClass) ? positionClass : QString();
+}
+
+bool CharacterEdits::deletable(const QString& name, bool asListed)
+{
+    return (asListed || SectionName::storable(name)) && !ReservedNames::contains(name);
+}
+
+bool CharacterEdits::removableFromTeam(const QString& team)
+{
+    return !ReservedNames::contains(team) || SectionName::same(team, NoTeam);
+}
+
+DatabaseChange CharacterEdits::save(const QString& name, const DataInformation& information,
+                                    const CharacterRecord& record) const
+{
+    const bool inAClass = PositionClass::isRegistered(record.gender);
+    const QString listedClass = positionClass(record.characterClass, record.recommendedPosition);
+    if (inAClass && listedClass.isEmpty())
+        return DatabaseChange(IniFailure::Refused);
+
+    return DatabaseChange::run(m_file, [&] {
+        information.store();
+        // Full lists are skipped without a word: the record is still written.
+        NumberedList::teams(m_file).registerName(record.team);
+        NumberedList::allCharactersForEditing(m_file).registerName(name);
+        if (inAClass)
+            NumberedList::classMembers(m_file, listedClass).registerName(name);
+        NumberedList::teamMembers(m_file, record.team).registerName(name);
+
+        Batched::WriteIni(name, GenderKey, record.gender);
+        Batched::WriteIni(name, ClassKey, record.characterClass);
+        Batched::WriteIni(name, RecommendedPositionKey, record.recommendedPosition);
+        Batched::WriteIni(name, HeightKey, record.height);
+        Batched::WriteIni(name, TeamKey, record.team);
+        for (int i = 0; i < AbilityKeys.size(); ++i)
+            Batched::WriteIni(name, AbilityKeys.at(i), record.abilities.value(i));
+        Batched::WriteIni(name, LinkKey, record.link);
+        if (record.special)
+            Batched::WriteIni(name, SpecialKey, SpecialValue);
+    });
+}
+
+CharacterEdits::Removal CharacterEdits::remove(const QString& name, const QString& positionClass) const
+{
+    Removal removal;
+    removal.change = DatabaseChange::run(m_file, [&] {
+        int removed = NumberedList::allCharactersForEditing(m_file).removeName(name);
+        // The team the record names, whatever team the editor shows.
+        const QString team = ReadIni(name, TeamKey);
+        if (!team.isEmpty())
+            removed += NumberedList::teamMembers(m_file, team).removeName(name);
+        if (!positionClass.isEmpty())
+            removed += NumberedList::classMembers(m_file, positionClass).removeName(name);
+        if (SectionKinds::removeCharacterRecord(m_file, name))
+            ++removed;
+        removal.removed = removed;
+    });
+    if (!removal.change.stored())
+        removal.removed = 0;
+    return removal;
+}
+
+DatabaseChange CharacterEdits::removeFromTeam(const QString& team, const QString& member) const
+{
+    return DatabaseChange::run(m_file, [&] {
+        const NumberedList members = NumberedList::teamMembers(m_file, team);
+        for (int i = members.first(); i <= members.last(); ++i) {
+            if (ReadIni(team, members.keyAt(i)) != member)
+                continue;
+            if (SectionName::same(ReadIni(member, TeamKey), team))
+                Batched::WriteIni(member, TeamKey, RemovedFromTeam);
+            Batched::DeleteIniKey(team, members.keyAt(i));
+        }
+    });
+}
+
+DatabaseChange CharacterEdits::removeFromClass(const QString& positionClass, const QString& name) const
+{
+    return DatabaseChange::run(m_file,
+                               [&] { NumberedList::classMembers(m_file, positionClass).removeName(name); });
+}

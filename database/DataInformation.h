@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The data-information section "数据信息" that every save of the editor
+// writes: the date of the change, its editor and a note of what changed.
+struct DataInformation {
+    QString date;   // "升级日期"
+    QString editor; // "修改者"
+    QString change; // "变更内容"
+
+    // Writes the three keys, inside a DatabaseChange on the database.
+    void store() const;
+};

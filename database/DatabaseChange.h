@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/Ini.h"
+
+#include <QString>
+#include <functional>
+
+// How one change of the database ended. The editor's changes are each one
+// IniBatch: stored whole, or not at all with the file as it was, and then
+// the cause that the editor's message names.
+class DatabaseChange {
+public:
+    // Runs operation as one change of file: the settings-file calls inside
+    // (ReadIni, Batched::WriteIni, the numbered lists on file ...) work on a
+    // copy that is stored with one replacement of the file at the end.
+    static DatabaseChange run(const QString& file, const std::function<void()>& operation);
+
+    DatabaseChange() = default;
+    explicit DatabaseChange(IniFailure failure) : m_failure(failure) {}
+
+    // The file took the change, or had nothing to change.
+    bool stored() const { return m_failure == IniFailure::None; }
+    // Why the file did not take it; None when it did.
+    IniFailure failure() const { return m_failure; }
+
+private:
+    IniFailure m_failure = IniFailure::None;
+};
