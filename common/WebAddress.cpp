@@ -1,12 +1,12 @@
 #include "common/WebAddress.h"
 
 namespace {
+
 // The longest address the web engine takes; a longer one would be refused by
 // it anyway, after the page was already left.
 constexpr qsizetype MaxAddressLength = 2 * 1024 * 1024;
-} // namespace
 
-QUrl OpenableWebAddress(const QString& text)
+QUrl webAddress(const QString& text, bool anyHost)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || trimmed.size() > MaxAddressLength)
@@ -20,12 +20,24 @@ QUrl OpenableWebAddress(const QString& text)
     const QUrl url = namesScheme ? QUrl(trimmed, QUrl::TolerantMode) : QUrl::fromUserInput(trimmed);
     if (!url.isValid() || url.host().isEmpty())
         return {};
-    // Without a scheme, a single word ("暂无链接", "none") is a note someone
-    // left in a database, not a web site: a host must have a dot in it.
-    if (!namesScheme && !url.host().contains(u'.') && !url.host().contains(u':'))
+    // Without a scheme, a single word ("暂无链接", "none") in a file is a note
+    // someone left in a database, not a web site: a host must have a dot in it.
+    if (!anyHost && !namesScheme && !url.host().contains(u'.') && !url.host().contains(u':'))
         return {};
     const QString scheme = url.scheme();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return {};
     return url;
+}
+
+} // namespace
+
+QUrl OpenableWebAddress(const QString& text)
+{
+    return webAddress(text, false);
+}
+
+QUrl OpenableTypedAddress(const QString& text)
+{
+    return webAddress(text, true);
 }

@@ -1,13 +1,22 @@
 #include "forms/Dialogs.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <vector>
 
 namespace {
+
+// The classic input box's width, about 360 pixels with its margins: an
+// address fits, a longer one scrolls.
+constexpr int InputLineWidth = 340;
 
 struct ButtonChoice {
     QMessageBox::StandardButton button;
@@ -99,9 +108,39 @@ public:
         for (QLabel* label : box.findChildren<QLabel*>())
             label->setTextFormat(Qt::PlainText);
         box.setTextValue(defaultText);
+        // The box takes its size from its layout: the line sets the width.
+        if (auto* line = box.findChild<QLineEdit*>())
+            line->setMinimumWidth(InputLineWidth);
         if (box.exec() != QDialog::Accepted)
             return std::nullopt;
         return box.textValue();
+    }
+
+    std::optional<QString> saveFile(const QString& title, const QString& suggestedPath,
+                                    QWidget* owner) override
+    {
+        // Shown, not run modal: a modal box would hold every window of the
+        // program, and its owner could not even be closed, until answered.
+        const QFileInfo suggested(suggestedPath);
+        QPointer<QFileDialog> box = new QFileDialog(owner, title, suggested.absolutePath());
+        box->setAcceptMode(QFileDialog::AcceptSave);
+        box->setFileMode(QFileDialog::AnyFile);
+        box->selectFile(suggested.fileName());
+        QEventLoop loop;
+        QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
+        QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
+        box->show();
+        box->raise();
+        box->activateWindow();
+        loop.exec();
+        if (!box)
+            return std::nullopt;
+        const bool accepted = box->result() == QDialog::Accepted && !box->selectedFiles().isEmpty();
+        const QString chosen = accepted ? box->selectedFiles().constFirst() : QString();
+        delete box.data();
+        if (!accepted)
+            return std::nullopt;
+        return chosen;
     }
 
     void beep() override { QApplication::beep(); }
@@ -110,6 +149,11 @@ public:
 Dialogs* installed = nullptr;
 
 } // namespace
+
+std::optional<QString> Dialogs::saveFile(const QString&, const QString&, QWidget*)
+{
+    return std::nullopt;
+}
 
 Dialogs& Dialogs::current()
 {

@@ -91,6 +91,36 @@ inline int webViewCount()
     return count;
 }
 
+// Waits until the page has run a script of its own: what the page did before
+// has reached the program by then (its requests come in order).
+inline bool pageAnswers(QWebEngineView* view)
+{
+    bool done = false;
+    view->page()->runJavaScript(QStringLiteral("1"), [&done](const QVariant&) { done = true; });
+    return QTest::qWaitFor([&done] { return done; }, PageWait);
+}
+
+// A page whose whole surface is one link: a click anywhere is a click on it.
+// More body HTML may follow (scripts).
+inline QByteArray linkPage(const QString& title, const QString& href, const QString& target,
+                           const QString& moreBody = QString())
+{
+    return WebServer::titled(title, QStringLiteral("<a id=\"link\" href=\"%1\" target=\"%2\" "
+                                                   "style=\"position:fixed;left:0;top:0;width:100%;"
+                                                   "height:100%\">链接</a>")
+                                            .arg(href, target) +
+                                        moreBody);
+}
+
+// The user's click in the middle of the page (a gesture, as no script is).
+inline bool clickPage(QWebEngineView* view)
+{
+    if (!pageAnswers(view))
+        return false;
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, view->rect().center());
+    return true;
+}
+
 } // namespace BrowserTest
 
 // The engine needs shared OpenGL contexts set before the application object,

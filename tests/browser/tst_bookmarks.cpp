@@ -233,13 +233,12 @@ private slots:
 
     void useCurrentPageTakesTheSharedWindow()
     {
-        f.server->setPage(QStringLiteral("/opener.html"), WebServer::titled(QStringLiteral("开窗")));
+        f.server->setPage(
+            QStringLiteral("/opener.html"),
+            linkPage(QStringLiteral("开窗"), QStringLiteral("/b.html"), QStringLiteral("_blank")));
         Form* shared = openEditorFrom(QStringLiteral("opener.html"), QStringLiteral("开窗"));
         QVERIFY(shared);
-        bool done = false;
-        viewOf(shared)->page()->runJavaScript(QStringLiteral("window.open('/b.html')"),
-                                              [&done](const QVariant&) { done = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(done, PageWait);
+        QVERIFY(clickPage(viewOf(shared)));
         QTRY_COMPARE_WITH_TIMEOUT(browserWindows().size(), 2, PageWait);
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(browserWindows().at(1))->title(), QStringLiteral("乙"), PageWait);
         // Opened again from the popup: the same editor, the shared window's page.
@@ -253,14 +252,13 @@ private slots:
     void useCurrentPageWithoutASharedWindow()
     {
         // Only a popup is left: the editor opened from it finds no shared window.
-        f.server->setPage(QStringLiteral("/opener.html"), WebServer::titled(QStringLiteral("开窗")));
+        f.server->setPage(
+            QStringLiteral("/opener.html"),
+            linkPage(QStringLiteral("开窗"), QStringLiteral("/b.html"), QStringLiteral("_blank")));
         Program::OpenInBrowser(f.server->address(QStringLiteral("opener.html")));
         Form* shared = browserWindows().value(0);
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), QStringLiteral("开窗"), PageWait);
-        bool done = false;
-        viewOf(shared)->page()->runJavaScript(QStringLiteral("window.open('/b.html')"),
-                                              [&done](const QVariant&) { done = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(done, PageWait);
+        QVERIFY(clickPage(viewOf(shared)));
         QTRY_COMPARE_WITH_TIMEOUT(browserWindows().size(), 2, PageWait);
         Form* popup = browserWindows().at(1);
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(popup)->title(), QStringLiteral("乙"), PageWait);

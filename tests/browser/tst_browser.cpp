@@ -219,16 +219,21 @@ private slots:
         QTest::addRow("cancelled: unchanged") << std::optional<QString>() << "甲";
         QTest::addRow("emptied: unchanged") << std::optional<QString>(QString()) << "甲";
         QTest::addRow("without a scheme: opened as http") << std::optional<QString>("%1b.html") << "乙";
+        QTest::addRow("a host without a dot, with its port: opened as http")
+            << std::optional<QString>("localhost:%p/b.html") << "乙";
         QTest::addRow("javascript: refused")
             << std::optional<QString>("javascript:document.title='x'") << "甲";
+        QTest::addRow("file: refused") << std::optional<QString>("file:///etc/hostname") << "甲";
     }
 
     void addressPrompt()
     {
         QFETCH(std::optional<QString>, answer);
         QFETCH(QString, title);
-        if (answer)
+        if (answer) {
             answer->replace(QStringLiteral("%1"), f.server->root().mid(int(qstrlen("http://"))));
+            answer->replace(QStringLiteral("%p"), QString::number(QUrl(f.server->root()).port()));
+        }
         Form* shared = openShared(QStringLiteral("a.html"), QStringLiteral("甲"));
         QVERIFY(shared);
         f.dialogs->answerInput(answer);
@@ -287,21 +292,25 @@ private slots:
 
     void popupsForNewWindowRequests_data()
     {
+        QTest::addColumn<QString>("href");
         QTest::addColumn<QString>("script");
-        QTest::addRow("link with target _blank") << "document.getElementById('blank').click()";
-        QTest::addRow("window.open") << "window.open('/b.html')";
+        QTest::addRow("link with target _blank") << "/b.html"
+                                                 << "";
+        QTest::addRow("window.open") << "#"
+                                     << "<script>document.getElementById('link').onclick = function () {"
+                                        "window.open('/b.html'); return false; };</script>";
     }
 
+    // The user's click asks for them (see tst_pagerules for what else may).
     void popupsForNewWindowRequests()
     {
+        QFETCH(QString, href);
         QFETCH(QString, script);
-        f.server->setPage(
-            QStringLiteral("/opener.html"),
-            WebServer::titled(QStringLiteral("开窗"), QStringLiteral("<a id=\"blank\" href=\"/b.html\" "
-                                                                     "target=\"_blank\">乙</a>")));
+        f.server->setPage(QStringLiteral("/opener.html"),
+                          linkPage(QStringLiteral("开窗"), href, QStringLiteral("_blank"), script));
         Form* shared = openShared(QStringLiteral("opener.html"), QStringLiteral("开窗"));
         QVERIFY(shared);
-        runScript(viewOf(shared), script);
+        QVERIFY(clickPage(viewOf(shared)));
         QTRY_COMPARE_WITH_TIMEOUT(browserWindows().size(), 2, PageWait);
         Form* popup = browserWindows().at(1);
         QVERIFY(popup->isVisible());
@@ -376,25 +385,6 @@ private slots:
         QCOMPARE(f.aboutShown, 1);
     }
 
-    void engineDialogsAreMessageBoxes()
-    {
-        f.server->setPage(QStringLiteral("/ask.html"), WebServer::titled(QStringLiteral("问")));
-        Form* shared = openShared(QStringLiteral("ask.html"), QStringLiteral("问"));
-        QVERIFY(shared);
-        f.dialogs->answerMessage(MsgResult::Ok);
-        f.dialogs->answerMessage(MsgResult::Cancel);
-        f.dialogs->answerInput(QStringLiteral("丙"));
-        runScript(viewOf(shared), QStringLiteral("alert('提醒'); document.title = confirm('确认？') + ',' + "
-                                                 "prompt('名字', '甲')"));
-        QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), QStringLiteral("false,丙"), PageWait);
-        QCOMPARE(f.dialogs->boxes().size(), 3);
-        QCOMPARE(f.dialogs->boxes().at(0).text, QStringLiteral("提醒"));
-        for (const DialogRecorder::Box& box : f.dialogs->boxes())
-            QCOMPARE(box.title, QStringLiteral("问"));
-        QCOMPARE(f.dialogs->boxes().at(1).style.buttons, MsgButtons::OkCancel);
-        QCOMPARE(f.dialogs->boxes().at(2).defaultText, QStringLiteral("甲"));
-    }
-
     void cookiesSurviveANewProfile()
     {
         f.server->setPage(QStringLiteral("/login.html"), WebServer::titled(QStringLiteral("登录")),
@@ -416,10 +406,12 @@ private slots:
 
     void shutdownWithBrowserPopupAndEditorOpen()
     {
-        f.server->setPage(QStringLiteral("/opener.html"), WebServer::titled(QStringLiteral("开窗")));
+        f.server->setPage(
+            QStringLiteral("/opener.html"),
+            linkPage(QStringLiteral("开窗"), QStringLiteral("/b.html"), QStringLiteral("_blank")));
         Form* shared = openShared(QStringLiteral("opener.html"), QStringLiteral("开窗"));
         QVERIFY(shared);
-        runScript(viewOf(shared), QStringLiteral("window.open('/b.html')"));
+        QVERIFY(clickPage(viewOf(shared)));
         QTRY_COMPARE_WITH_TIMEOUT(browserWindows().size(), 2, PageWait);
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(browserWindows().at(1))->title(), QStringLiteral("乙"), PageWait);
         entryOf(shared, "ieEdit")->trigger();

@@ -5,6 +5,7 @@
 #include "forms/LayoutTable.h"
 #include "forms/Line.h"
 #include "tests/browser/BrowserFixture.h"
+#include "tests/browser/PageDialogHand.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/TextFit.h"
 
@@ -247,8 +248,10 @@ private slots:
         QTest::addRow("notice list link, browser open: its history kept") << QByteArray("GG2") << true << "";
         QTest::addRow("notice list link, no browser: one made and shown") << QByteArray("GG2") << false << "";
         QTest::addRow("title strip link, browser open") << QByteArray("GG1") << true << "";
-        QTest::addRow("window.open in the notice list")
-            << QByteArray("GG2") << true << "window.open('/b.html')";
+        QTest::addRow("window.open of a click in the notice list")
+            << QByteArray("GG2") << true
+            << "document.getElementById('blank').onclick = function () { window.open('/b.html'); return "
+               "false; }";
     }
 
     void newWindowsGoToTheSharedBrowser()
@@ -267,13 +270,9 @@ private slots:
         QVERIFY(window);
         QWebEngineView* notices = pageOf(window, view.constData());
         const QString noticeTitle = notices->title();
-        if (script.isEmpty()) {
-            // A click of the pointer, as a user's: the link covers the page.
-            runScript(notices, QStringLiteral("1"));
-            QTest::mouseClick(notices->focusProxy(), Qt::LeftButton, {}, notices->rect().center());
-        } else {
-            runScript(notices, script);
-        }
+        // A click of the pointer, as a user's: the link covers the page.
+        runScript(notices, script.isEmpty() ? QStringLiteral("1") : script);
+        QTest::mouseClick(notices->focusProxy(), Qt::LeftButton, {}, notices->rect().center());
 
         QTRY_VERIFY_WITH_TIMEOUT(!browserWindows().isEmpty(), PageWait);
         if (!shared)
@@ -293,6 +292,45 @@ private slots:
         } else {
             QCOMPARE(history->count(), 1);
         }
+    }
+
+    // A notice page's window.open that no click asked for opens nothing.
+    void noNewWindowWithoutAClick()
+    {
+        Form* window = openNotices();
+        QVERIFY(window);
+        QWebEngineView* notices = pageOf(window, "GG2");
+        runScript(notices, QStringLiteral("window.open('/a.html')"));
+        // Then the user's click, which does.
+        QTest::mouseClick(notices->focusProxy(), Qt::LeftButton, {}, notices->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(!browserWindows().isEmpty(), PageWait);
+        QTRY_COMPARE_WITH_TIMEOUT(viewOf(browserWindows().at(0))->title(), QStringLiteral("乙"), PageWait);
+        runScript(notices, QStringLiteral("1"));
+        QCOMPARE(f.server->requests().count(QStringLiteral("/a.html")), 0);
+        QCOMPARE(viewOf(browserWindows().at(0))->history()->count(), 1);
+    }
+
+    // A download of a notice page is offered by the shared browser window,
+    // made and shown for it when there is none.
+    void downloadsGoToTheSharedBrowser()
+    {
+        f.server->setPage(
+            QStringLiteral("/notice/list.html"),
+            linkPage(QStringLiteral("公告列表"), QStringLiteral("/patch.dat"), QStringLiteral("_self")));
+        f.server->setPage(QStringLiteral("/patch.dat"), "patch",
+                          "Content-Disposition: attachment; filename=\"patch.dat\"\r\n");
+        Form* window = openNotices();
+        QVERIFY(window);
+        f.dialogs->answerSaveFile(std::nullopt);
+        QVERIFY(clickPage(pageOf(window, "GG2")));
+        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 1, PageWait);
+        const DialogRecorder::Box box = f.dialogs->boxes().at(0);
+        QCOMPARE(box.kind, DialogRecorder::Kind::SaveFile);
+        QVERIFY(box.defaultText.endsWith(QStringLiteral("/patch.dat")));
+        QCOMPARE(browserWindows().size(), 1);
+        QCOMPARE(box.owner, browserWindows().at(0));
+        QVERIFY(browserWindows().at(0)->isVisible());
+        QCOMPARE(noticeWindow(), window);
     }
 
     // Each path of the pointer and the looks it leaves: the link's colour and
@@ -348,6 +386,7 @@ private slots:
         QVERIFY(window);
         QWebEngineView* notices = pageOf(window, "GG2");
         const qsizetype boxes = f.dialogs->boxes().size();
+        PageDialogHand noBoxes; // fails the test at any page dialog
         runScript(notices, QStringLiteral("alert('提醒'); document.title = confirm('确认？') + ',' + "
                                           "prompt('名字', '甲')"));
         QTRY_COMPARE_WITH_TIMEOUT(notices->title(), QStringLiteral("false,null"), PageWait);

@@ -12,66 +12,62 @@ private slots:
 void tst_WebAddress::rule_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("opened"); // empty: refused
+    QTest::addColumn<QString>("fromFile"); // empty: refused
+    QTest::addColumn<QString>("typed");
 
-    QTest::newRow("http") << "http://bbs.x.cn/a.html"
-                          << "http://bbs.x.cn/a.html";
-    QTest::newRow("https, query kept") << "https://x.cn/p.php?a=1&b=2"
-                                       << "https://x.cn/p.php?a=1&b=2";
-    QTest::newRow("scheme-less") << "www.x.cn/a.html"
-                                 << "http://www.x.cn/a.html";
-    QTest::newRow("blanks around") << "  www.x.cn/  "
-                                   << "http://www.x.cn/";
-    QTest::newRow("host:port") << "127.0.0.1:8080/a"
-                               << "http://127.0.0.1:8080/a";
-    QTest::newRow("name with scheme") << "http://localhost:8080/"
-                                      << "http://localhost:8080/";
+    auto row = [](const char* name, const QString& text, const QString& fromFile, const QString& typed) {
+        QTest::newRow(name) << text << fromFile << typed;
+    };
+    auto both = [&row](const char* name, const QString& text, const QString& opened) {
+        row(name, text, opened, opened);
+    };
+    both("http", "http://bbs.x.cn/a.html", "http://bbs.x.cn/a.html");
+    both("https, query kept", "https://x.cn/p.php?a=1&b=2", "https://x.cn/p.php?a=1&b=2");
+    both("scheme-less", "www.x.cn/a.html", "http://www.x.cn/a.html");
+    both("blanks around", "  www.x.cn/  ", "http://www.x.cn/");
+    both("host:port", "127.0.0.1:8080/a", "http://127.0.0.1:8080/a");
+    both("IPv4:port", "127.0.0.1:8080", "http://127.0.0.1:8080");
+    both("[IPv6]:port", "[::1]:8080", "http://[::1]:8080");
+    both("name with scheme", "http://localhost:8080/", "http://localhost:8080/");
     // As QUrl shows an address with %20 in it (the browser's last page).
-    QTest::newRow("shown with a blank") << "http://www.x.cn/a b.html"
-                                        << "http://www.x.cn/a b.html";
-    QTest::newRow("scheme-less with a blank") << "www.x.cn/a b.html"
-                                              << "http://www.x.cn/a b.html";
-    QTest::newRow("single word") << "none"
-                                 << "";
-    QTest::newRow("single word, Chinese") << "暂无链接"
-                                          << "";
-    QTest::newRow("single word:port") << "localhost:8080"
-                                      << "";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("blanks only") << "   "
-                                 << "";
-    QTest::newRow("javascript") << "javascript:alert(document.cookie)"
-                                << "";
-    QTest::newRow("javascript, upper case") << "JavaScript:alert(1)"
-                                            << "";
-    QTest::newRow("file") << "file:///etc/passwd"
-                          << "";
-    QTest::newRow("absolute path") << "/etc/passwd"
-                                   << "";
-    QTest::newRow("data") << "data:text/html,<script>alert(1)</script>"
-                          << "";
-    QTest::newRow("ftp") << "ftp://x.cn/a"
-                         << "";
-    QTest::newRow("http without host") << "http://"
-                                       << "";
-    QTest::newRow("unparsable") << "http://[::1"
-                                << "";
-    QTest::newRow("blank in the host") << "http://x y.cn/"
-                                       << "";
-    QTest::newRow("over-long") << QStringLiteral("http://x.cn/") + QString(2 * 1024 * 1024, u'a') << "";
+    both("shown with a blank", "http://www.x.cn/a b.html", "http://www.x.cn/a b.html");
+    both("scheme-less with a blank", "www.x.cn/a b.html", "http://www.x.cn/a b.html");
+    // A single word in a file is a note; typed, it names a host.
+    row("single word", "none", "", "http://none");
+    row("single word, Chinese", "暂无链接", "", "http://xn--gzuo3c4nr10m");
+    row("single word:port", "localhost:8080", "", "http://localhost:8080");
+    row("single word:port/path", "localhost:8080/a.html", "", "http://localhost:8080/a.html");
+    both("empty", "", "");
+    both("blanks only", "   ", "");
+    both("javascript", "javascript:alert(document.cookie)", "");
+    both("javascript, upper case", "JavaScript:alert(1)", "");
+    both("file", "file:///etc/passwd", "");
+    both("absolute path", "/etc/passwd", "");
+    both("data", "data:text/html,<script>alert(1)</script>", "");
+    both("about", "about:blank", "");
+    both("mailto", "mailto:a@x.cn", "");
+    both("view-source", "view-source:http://x.cn/", "");
+    both("ftp", "ftp://x.cn/a", "");
+    both("http without host", "http://", "");
+    both("unparsable", "http://[::1", "");
+    both("blank in the host", "http://x y.cn/", "");
+    both("over-long", QStringLiteral("http://x.cn/") + QString(2 * 1024 * 1024, u'a'), "");
 }
 
 void tst_WebAddress::rule()
 {
     QFETCH(QString, text);
-    QFETCH(QString, opened);
+    QFETCH(QString, fromFile);
+    QFETCH(QString, typed);
     const QUrl url = OpenableWebAddress(text);
-    QCOMPARE(url.toString(), opened);
-    QCOMPARE(url.isEmpty(), opened.isEmpty());
+    QCOMPARE(url.toString(), fromFile);
+    QCOMPARE(url.isEmpty(), fromFile.isEmpty());
     // What is shown of an address opens the same page again.
     if (!url.isEmpty())
         QCOMPARE(OpenableWebAddress(url.toString()), url);
+    const QUrl typedUrl = OpenableTypedAddress(text);
+    QCOMPARE(typedUrl.toString(), typed);
+    QCOMPARE(typedUrl.isEmpty(), typed.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(tst_WebAddress)

@@ -1,10 +1,14 @@
 #include "forms/Dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -33,6 +37,20 @@ template <typename Dialog> void whenShown(std::function<void(Dialog*)> action)
     });
 }
 
+// Runs an action on the open save-file box (it is not modal) as soon as the
+// box's own loop runs.
+void whenSaveBoxShown(std::function<void(QFileDialog*)> action)
+{
+    QTimer::singleShot(0, qApp, [action] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QFileDialog*>(top); box && box->isVisible()) {
+                action(box);
+                return;
+            }
+        QTest::qFail("no save-file box open", __FILE__, __LINE__);
+    });
+}
+
 } // namespace
 
 // The real message and input boxes: title, icon, buttons, default button,
@@ -45,6 +63,10 @@ private slots:
     void messageTextIsPlain();
     void inputBox_data();
     void inputBox();
+    void inputBoxFitsAnAddress();
+    void saveFileBox_data();
+    void saveFileBox();
+    void saveFileBoxEndsWithItsOwner();
 };
 
 void TestDialogs::messageBox_data()
@@ -158,6 +180,92 @@ void TestDialogs::inputBox()
     QCOMPARE(shownDefault, QStringLiteral("旧名称"));
     QVERIFY(!formats.isEmpty());
     QVERIFY(!formats.contains(Qt::RichText) && !formats.contains(Qt::AutoText));
+}
+
+// As wide as the classic input box: a web address can be read in it, and a
+// longer one scrolls.
+void TestDialogs::inputBoxFitsAnAddress()
+{
+    const QString address = QStringLiteral("http://bbs.kvt2012.net/thread-163-1-1.html");
+    int boxWidth = 0;
+    int lineWidth = 0;
+    bool addressFits = false;
+    whenShown<QInputDialog>([&](QInputDialog* box) {
+        boxWidth = box->width();
+        auto* line = box->findChild<QLineEdit*>();
+        lineWidth = line->width();
+        addressFits = line->fontMetrics().horizontalAdvance(address) < line->contentsRect().width();
+        box->reject();
+    });
+    (void)Dialogs::current().input(QStringLiteral("请输入网站地址，\r\n然后点“确定”进行访问。"),
+                                   QStringLiteral("访问网址..."), address);
+    QVERIFY2(boxWidth >= 360, qPrintable(QString::number(boxWidth)));
+    QVERIFY2(lineWidth >= 320, qPrintable(QString::number(lineWidth)));
+    QVERIFY(addressFits);
+}
+
+void TestDialogs::saveFileBox_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("saved under a name of the user's") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestDialogs::saveFileBox()
+{
+    QFETCH(bool, save);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QWidget owner;
+    owner.show();
+    QString title;
+    QString startFolder;
+    QString startName;
+    bool anyModal = true;
+    bool ownerEnabled = false;
+    whenSaveBoxShown([&](QFileDialog* box) {
+        title = box->windowTitle();
+        startFolder = box->directory().absolutePath();
+        startName = box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        // Nothing else is held while it is up.
+        anyModal = QGuiApplication::modalWindow() != nullptr || QApplication::activeModalWidget();
+        ownerEnabled = owner.isEnabled() && !owner.isHidden();
+        if (save) {
+            auto* name = box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(QStringLiteral("新数据.dat"));
+            QTest::keyClick(name, Qt::Key_Return);
+        } else {
+            box->reject();
+        }
+    });
+    const auto chosen = Dialogs::current().saveFile(QStringLiteral("下载文件"),
+                                                    folder.filePath(QStringLiteral("KVTdata.dat")), &owner);
+    QCOMPARE(title, QStringLiteral("下载文件"));
+    QCOMPARE(startFolder, QDir(folder.path()).absolutePath());
+    QCOMPARE(startName, QStringLiteral("KVTdata.dat"));
+    QVERIFY(!anyModal);
+    QVERIFY(ownerEnabled);
+    QCOMPARE(chosen, save ? std::optional<QString>(folder.filePath(QStringLiteral("新数据.dat")))
+                          : std::optional<QString>());
+    // The box is gone with its answer, and nothing was written.
+    QVERIFY(owner.findChildren<QFileDialog*>().isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+// The owner's close rejects its boxes: the save is cancelled.
+void TestDialogs::saveFileBoxEndsWithItsOwner()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QWidget owner;
+    owner.show();
+    whenSaveBoxShown([&](QFileDialog*) {
+        for (QDialog* box : owner.findChildren<QDialog*>())
+            box->reject();
+    });
+    QCOMPARE(Dialogs::current().saveFile(QStringLiteral("下载文件"), folder.filePath(QStringLiteral("a.dat")),
+                                         &owner),
+             std::optional<QString>());
 }
 
 QTEST_MAIN(TestDialogs)

@@ -16,6 +16,7 @@
 //     DialogRecorder dialogs;
 //     dialogs.answerMessage(MsgResult::Cancel);     // the confirmation
 //     dialogs.answerInput(QStringLiteral("张三"));  // then the input box
+//     dialogs.answerSaveFile(folder + "/a.dat");   // a save-file box: the path
 //     window->baocun->click();
 //     QCOMPARE(dialogs.boxes().size(), 1);
 //     QCOMPARE(dialogs.boxes()[0].text, QStringLiteral("将要保存“…”的数据，是否继续？"));
@@ -30,14 +31,15 @@
 // later tests of the same program may then fail too; mend the first failure.
 class DialogRecorder final : public Dialogs {
 public:
-    enum class Kind { Message, Input };
+    enum class Kind { Message, Input, SaveFile };
 
     struct Box {
         Kind kind = Kind::Message;
         QString text; // the message, or the input box's prompt
         QString title;
-        MsgStyle style;      // message boxes only
-        QString defaultText; // input boxes only
+        MsgStyle style;           // message boxes only
+        QString defaultText;      // input boxes: the preset text; save-file boxes: the suggested path
+        QWidget* owner = nullptr; // save-file boxes only
     };
 
     struct UnexpectedDialog : std::runtime_error {
@@ -53,6 +55,9 @@ public:
     void answerMessage(MsgResult answer);
     // Queues the answer of the next input box; std::nullopt is Cancel.
     void answerInput(const std::optional<QString>& answer);
+    // Queues the answer of the next save-file box: the chosen path, or
+    // std::nullopt for Cancel.
+    void answerSaveFile(const std::optional<QString>& path);
 
     const QList<Box>& boxes() const { return m_boxes; }
     int beeps() const { return m_beeps; }
@@ -63,10 +68,15 @@ public:
     MsgResult message(const QString& text, const MsgStyle& style, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
+    std::optional<QString> saveFile(const QString& title, const QString& suggestedPath,
+                                    QWidget* owner) override;
     void beep() override { ++m_beeps; }
 
 private:
-    using Answer = std::variant<MsgResult, std::optional<QString>>;
+    struct SavePath {
+        std::optional<QString> path;
+    };
+    using Answer = std::variant<MsgResult, std::optional<QString>, SavePath>;
     [[noreturn]] void fail(const Box& box, const char* why);
 
     QList<Box> m_boxes;

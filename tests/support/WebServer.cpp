@@ -56,11 +56,52 @@ void WebServer::answer(QTcpSocket* socket)
         response = "HTTP/1.1 404 Not Found\r\nContent-Type: text/html\r\nContent-Length: " +
                    QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     } else {
+        const auto hold = m_holds.find(page.key());
+        const bool withLength = hold == m_holds.end() || hold->withLength;
         response =
             "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n" +
-            page->headers + "Content-Length: " + QByteArray::number(page->html.size()) +
-            "\r\nConnection: close\r\n\r\n" + page->html;
+            page->headers +
+            (withLength ? "Content-Length: " + QByteArray::number(page->html.size()) + "\r\n"
+                        : QByteArray()) +
+            "Connection: close\r\n\r\n";
+        if (hold != m_holds.end()) {
+            hold->socket = socket;
+            hold->rest = page->html.mid(hold->bytes);
+            socket->write(response + page->html.left(hold->bytes));
+            return;
+        }
+        response += page->html;
     }
     socket->write(response);
     socket->disconnectFromHost();
+}
+
+void WebServer::holdAfter(const QString& path, qsizetype bytes, bool withLength)
+{
+    Hold hold;
+    hold.bytes = bytes;
+    hold.withLength = withLength;
+    m_holds.insert(path, hold);
+}
+
+bool WebServer::isHeld(const QString& path) const
+{
+    const auto hold = m_holds.constFind(path);
+    return hold != m_holds.constEnd() && hold->socket;
+}
+
+void WebServer::finishHeld(const QString& path)
+{
+    const Hold hold = m_holds.take(path);
+    if (hold.socket) {
+        hold.socket->write(hold.rest);
+        hold.socket->disconnectFromHost();
+    }
+}
+
+void WebServer::breakHeld(const QString& path)
+{
+    const Hold hold = m_holds.take(path);
+    if (hold.socket)
+        hold.socket->abort();
 }

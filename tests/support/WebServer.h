@@ -4,8 +4,10 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 // A small HTTP server on 127.0.0.1 for the web windows' tests: no test may
 // need the internet. It listens on a free port from its construction to its
@@ -28,8 +30,21 @@ public:
 
     // extraHeaders: complete header lines, each ended by CR LF ("Set-Cookie: a=1\r\n").
     void setPage(const QString& path, const QByteArray& html, const QByteArray& extraHeaders = QByteArray());
+    // Later asks for the path get 404.
+    void removePage(const QString& path) { m_pages.remove(path); }
     // A page whose title and body are the text, with more body HTML after it.
     static QByteArray titled(const QString& title, const QString& moreBody = QString());
+
+    // The answer for the path stops after the first bytes of its body and
+    // keeps its connection open until finishHeld() sends the rest or
+    // breakHeld() cuts the connection: a download that is still running, as
+    // long as the test wants. Without its length, the answer tells no
+    // Content-Length (the body ends with the connection).
+    void holdAfter(const QString& path, qsizetype bytes, bool withLength = true);
+    // Whether an answer of the path is held now.
+    bool isHeld(const QString& path) const;
+    void finishHeld(const QString& path);
+    void breakHeld(const QString& path);
 
     // The paths (with their queries) asked for, in order.
     const QList<QString>& requests() const { return m_requests; }
@@ -41,7 +56,14 @@ private:
         QByteArray html;
         QByteArray headers;
     };
+    struct Hold {
+        qsizetype bytes = 0;
+        bool withLength = true;
+        QPointer<QTcpSocket> socket; // the held answer's, once asked for
+        QByteArray rest;
+    };
     QTcpServer m_server;
     QHash<QString, Page> m_pages;
+    QHash<QString, Hold> m_holds;
     QList<QString> m_requests;
 };

@@ -1,15 +1,24 @@
 #include "app/tools/browser/BrowserSession.h"
 
 #include "app/tools/browser/BookmarkEditor.h"
+#include "app/tools/browser/BrowserPage.h"
 #include "app/tools/browser/BrowserWindow.h"
+#include "app/tools/browser/WebOnlyRequests.h"
+#include "forms/Dialogs.h"
 #include "platform/Environment.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QPointer>
+#include <QUrl>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
@@ -19,6 +28,12 @@ struct Session {
     QPointer<IE> shared;
     QPointer<Edit> editor;
     QList<QPointer<QObject>> webWindows;
+    // The user's choices for the downloads of this profile, by number.
+    struct ChosenPath {
+        QUrl url;
+        QString path;
+    };
+    QHash<quint32, ChosenPath> downloadPaths;
     std::function<void()> showAbout;
     std::function<Form*()> mainWindow;
 };
@@ -27,6 +42,41 @@ Session& session()
 {
     static Session state;
     return state;
+}
+
+IE* windowOfPage(QWebEnginePage* page)
+{
+    const QWebEngineView* view = page ? QWebEngineView::forPage(page) : nullptr;
+    return view ? qobject_cast<IE*>(view->window()) : nullptr;
+}
+
+QString savedPath(const QWebEngineDownloadRequest* download)
+{
+    return QDir::toNativeSeparators(
+        QDir(download->downloadDirectory()).filePath(download->downloadFileName()));
+}
+
+// The end of a download, told once it has ended: the engine's own call is
+// left first, and a download that the program's end cancels tells nothing.
+void reportDownloadEnd(const QWebEngineDownloadRequest* download)
+{
+    MsgStyle style;
+    switch (download->state()) {
+    case QWebEngineDownloadRequest::DownloadCompleted:
+        style.icon = MsgIcon::Information;
+        Dialogs::current().message(QStringLiteral("下载完成！\r\n文件已保存为“") + savedPath(download) +
+                                       QStringLiteral("”。"),
+                                   style, QStringLiteral("砚澄提示："));
+        break;
+    case QWebEngineDownloadRequest::DownloadInterrupted:
+        style.icon = MsgIcon::Exclamation;
+        Dialogs::current().message(QStringLiteral("下载“") + download->downloadFileName() +
+                                       QStringLiteral("”失败！\r\n请检查网络和保存的位置后再试。"),
+                                   style, QStringLiteral("砚澄提示："));
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -50,6 +100,13 @@ QWebEngineProfile* profile()
         s.profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
         s.profile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
         s.profile->setHttpAcceptLanguage(QStringLiteral("zh-CN,zh"));
+        s.profile->setUrlRequestInterceptor(new WebOnlyRequests(s.profile));
+        // Popups only in answer to the user's click or key: the engine itself
+        // refuses a page's other window.open, before it makes anything for it
+        // (BrowserPage::mayOpenWindow is the rule for what still comes).
+        s.profile->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        QObject::connect(s.profile, &QWebEngineProfile::downloadRequested, s.profile,
+                         &Browser::offerDownload);
         // Every web view goes before the application object, also when the
         // program ends without closing its windows. The engine's own clean-up
         // is a post routine too, added with its first profile: the routines
@@ -96,6 +153,7 @@ void openInBrowser(const QString& address)
 IE* openPopupWindow()
 {
     auto* popup = new IE;
+    popup->OpenedByPage = true;
     popup->load();
     popup->show();
     return popup;
@@ -105,10 +163,47 @@ void routeNewWindowsToShared(QWebEnginePage* page)
 {
     QObject::connect(page, &QWebEnginePage::newWindowRequested, page,
                      [](QWebEngineNewWindowRequest& request) {
+                         if (!BrowserPage::mayOpenWindow(request))
+                             return;
                          // Not opened in a window of its own: the shared window navigates
                          // there, keeping the pages it showed before.
                          openInBrowser(request.requestedUrl().toString());
                      });
+}
+
+void offerDownload(QWebEngineDownloadRequest* request)
+{
+    IE* window = windowOfPage(request->page());
+    const auto chosen = session().downloadPaths.constFind(request->id());
+    if (chosen != session().downloadPaths.constEnd() && chosen->url == request->url()) {
+        acceptDownload(request, chosen->path);
+        if (window)
+            window->FollowDownload(request);
+        return;
+    }
+    if (!window) {
+        window = sharedWindow();
+        window->show();
+        window->raise();
+    }
+    window->OfferDownload(request);
+}
+
+void acceptDownload(QWebEngineDownloadRequest* request, const QString& path)
+{
+    session().downloadPaths.insert(request->id(), {request->url(), path});
+    const QFileInfo target(path);
+    request->setDownloadDirectory(target.absolutePath());
+    request->setDownloadFileName(target.fileName());
+    QPointer<QWebEngineDownloadRequest> download(request);
+    QObject::connect(
+        request, &QWebEngineDownloadRequest::isFinishedChanged, request,
+        [download] {
+            if (download && download->isFinished())
+                reportDownloadEnd(download);
+        },
+        Qt::QueuedConnection);
+    request->accept();
 }
 
 void showBookmarkEditor()
@@ -177,6 +272,8 @@ void endProgram()
         delete window.data();
     s.shared = nullptr;
     delete s.profile.data();
+    // A new profile numbers its downloads afresh.
+    s.downloadPaths.clear();
 }
 
 } // namespace Browser

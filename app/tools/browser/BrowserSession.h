@@ -6,6 +6,7 @@
 class Edit;
 class Form;
 class IE;
+class QWebEngineDownloadRequest;
 class QWebEngineNewWindowRequest;
 class QWebEnginePage;
 class QObject;
@@ -37,6 +38,17 @@ void openInBrowser(const QString& address);
 
 // A new browser window for a page's new-window request: loaded and shown.
 IE* openPopupWindow();
+
+// Every download of the pages: the browser window of the page that asked
+// (another window's page hands it to the shared browser window) offers it to
+// the user (IE::OfferDownload). A download that the engine resumes after a
+// break comes again under its number and goes on, unasked, where the user
+// chose.
+void offerDownload(QWebEngineDownloadRequest* request);
+// Starts a download that the user chose to save at the path. When it ends, a
+// message box says where the file is, or that it failed, whether or not its
+// window is still open.
+void acceptDownload(QWebEngineDownloadRequest* request, const QString& path);
 
 // A window with web views of its own hands a page's new-window requests to
 // the shared browser window with this: the requested address opens there,

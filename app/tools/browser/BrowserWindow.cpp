@@ -11,9 +11,12 @@
 #include "forms/Twips.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
 
@@ -36,6 +39,14 @@ QAction* command(QObject* parent, const char* name, const QString& caption)
     auto* action = new QAction(caption, parent);
     action->setObjectName(QLatin1String(name));
     return action;
+}
+
+QString amountText(qint64 bytes)
+{
+    constexpr double Kilo = 1024.0;
+    if (bytes < Kilo * Kilo)
+        return QString::number(static_cast<double>(bytes) / Kilo, 'f', 1) + QStringLiteral(" KB");
+    return QString::number(static_cast<double>(bytes) / Kilo / Kilo, 'f', 1) + QStringLiteral(" MB");
 }
 
 } // namespace
@@ -178,11 +189,97 @@ void IE::Form_Unload(bool&)
     Timer1->setEnabled(false);
     Browser::forgetSharedWindow(this);
     Browser::closeBookmarkEditor();
+    // The boxes that belong to the window go with it, answered no.
+    for (QDialog* box : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        box->reject();
+}
+
+void IE::RunOverWindow(const std::function<void()>& box)
+{
+    QPointer<IE> self(this);
+    if (m_boxesUp++ == 0) {
+        IE1->setEnabled(false);
+        MenuBar->setEnabled(false);
+        // A close meanwhile hides the window and leaves the deletion to the
+        // end of the box: the engine's call is still running on its page.
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    box();
+    if (!self || --m_boxesUp > 0)
+        return;
+    IE1->setEnabled(true);
+    MenuBar->setEnabled(true);
+    setAttribute(Qt::WA_DeleteOnClose, true);
+    if (!isLoaded())
+        deleteLater();
+}
+
+void IE::OfferDownload(QWebEngineDownloadRequest* request)
+{
+    if (!isLoaded()) {
+        request->cancel();
+        return;
+    }
+    const QString suggested = QDir(request->downloadDirectory()).filePath(request->downloadFileName());
+    QPointer<QWebEngineDownloadRequest> download(request);
+    std::optional<QString> chosen;
+    // The engine waits for the answer (it asks inside its own call), so a
+    // page's further downloads come one after the other, never as a pile of
+    // boxes; and the window can always be closed meanwhile, which cancels.
+    RunOverWindow([this, &chosen, &suggested] {
+        chosen =
+            Dialogs::current().saveFile(QStringLiteral("下载文件 - KVT浏览器 - KVT2012"), suggested, this);
+    });
+    if (!download)
+        return;
+    if (!chosen || chosen->isEmpty() || !isLoaded()) {
+        download->cancel();
+        return;
+    }
+    Browser::acceptDownload(download, *chosen);
+    FollowDownload(download);
+}
+
+void IE::FollowDownload(QWebEngineDownloadRequest* request)
+{
+    // A download that the engine resumed comes as a new request of the same
+    // number: only the newest tells its progress.
+    m_downloads.removeIf([request](const QPointer<QWebEngineDownloadRequest>& download) {
+        return !download || download->id() == request->id();
+    });
+    m_downloads.append(request);
+}
+
+QString IE::DownloadProgress() const
+{
+    QList<const QWebEngineDownloadRequest*> running;
+    for (const QPointer<QWebEngineDownloadRequest>& download : m_downloads)
+        if (download && !download->isFinished())
+            running << download.data();
+    if (running.isEmpty())
+        return {};
+    qint64 received = 0;
+    qint64 total = 0;
+    bool sizesKnown = true;
+    for (const QWebEngineDownloadRequest* download : running) {
+        received += download->receivedBytes();
+        total += download->totalBytes();
+        sizesKnown = sizesKnown && download->totalBytes() > 0;
+    }
+    const QString what =
+        running.size() == 1
+            ? QStringLiteral("下载“") + running.constFirst()->downloadFileName() + QStringLiteral("”")
+            : QStringLiteral("下载 %1 个文件").arg(running.size());
+    const QString amount =
+        sizesKnown ? QStringLiteral("%1%").arg(received * 100 / total) : amountText(received);
+    return what + QStringLiteral("：") + amount;
 }
 
 void IE::Timer1_Timer()
 {
-    setCaption(LocationName() + QStringLiteral(" - 【Kvt Explorer】"));
+    const QString progress = DownloadProgress();
+    setCaption(LocationName() + QStringLiteral(" - 【Kvt Explorer】") +
+               (progress.isEmpty() ? QString() : QStringLiteral(" - ") + progress));
 }
 
 void IE::IE1_CommandStateChange()
@@ -223,5 +320,8 @@ void IE::ieURL_Click()
         Dialogs::current().input(prompt, QStringLiteral("访问网址..."), LocationURL());
     if (!answer || answer->isEmpty())
         return;
-    Navigate(*answer);
+    // What the user typed names a site even without a dot ("localhost:8080").
+    const QUrl url = OpenableTypedAddress(*answer);
+    if (!url.isEmpty())
+        IE1->load(url);
 }

@@ -2,11 +2,15 @@
 
 #include "forms/Form.h"
 
+#include <QList>
+#include <QPointer>
 #include <array>
+#include <functional>
 
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWebEngineDownloadRequest;
 class QWebEngineView;
 class Timer;
 
@@ -19,6 +23,11 @@ class Timer;
 // The menu entries are QActions named as designed (ieShuqian, ieWLSQ,
 // ieURL1..ieURL10, ieEdit, ieURL, step5, ieBack, ...), so tests find them by
 // name. The browser control fills the client area below the menu bar.
+//
+// Boxes that belong to a window (its pages' dialogs, the save box of a
+// download) hold only that window, and never its close: see RunOverWindow.
+// Downloads of its pages are saved where the user chooses, and their
+// progress follows the caption.
 class IE : public Form {
     Q_OBJECT
 public:
@@ -61,11 +70,39 @@ public:
     // hides its entry; it never shows one.
     void LoadBookmarkMenu();
 
+    // A window that a page's new-window request opened (a popup). Only such a
+    // window may be closed by its page (window.close()): the shared window is
+    // the program's, which its links address.
+    bool OpenedByPage = false;
+
+    // Runs a box that belongs to this window: while it is up, the page and
+    // the menus take no input, yet this window (like every other) can still
+    // be closed, and its close rejects the box. The box runs a loop of its
+    // own inside the call; the window outlives that loop, however it was
+    // closed meanwhile, since a page's dialog runs inside the engine's call
+    // on that very page.
+    void RunOverWindow(const std::function<void()>& box);
+
+    // A download that a page of this window asked for: the save box starts
+    // in the user's download folder with the server's file name, and only a
+    // path that the user chose is written (Browser::acceptDownload); a cancel,
+    // or the window's close while the box is up, drops the download.
+    void OfferDownload(QWebEngineDownloadRequest* request);
+    // Shows the progress of an accepted download of this window's pages.
+    void FollowDownload(QWebEngineDownloadRequest* request);
+    // The downloads of this window still running, as the caption shows them:
+    // "下载“a.zip”：45%" (or the bytes so far when the size is unknown),
+    // "下载 2 个文件：45%"; empty when none runs.
+    QString DownloadProgress() const;
+
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
 
 private:
+    int m_boxesUp = 0;
+    QList<QPointer<QWebEngineDownloadRequest>> m_downloads;
+
     void Timer1_Timer();
     void IE1_CommandStateChange();
     void ieWLSQ_Click();
