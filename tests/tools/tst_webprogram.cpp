@@ -1,4 +1,4 @@
-#include "app/tools/BrowserLibrary.h"
+#include "app/tools/WebProgram.h"
 
 #include <QTest>
 
@@ -31,7 +31,7 @@ void tst_BrowserLibrary::refusal()
     QFETCH(bool, sandboxVariable);
     QFETCH(QByteArray, flags);
     QFETCH(bool, refused);
-    QCOMPARE(BrowserLibrary::EngineRefusesToStart(root, sandboxVariable, flags), refused);
+    QCOMPARE(WebProgram::EngineRefusesToStart(root, sandboxVariable, flags), refused);
 }
 
 QTEST_APPLESS_MAIN(tst_BrowserLibrary)
