@@ -24,6 +24,14 @@ int main(int argc, char* argv[])
     // off when the user turned it off: nothing for a player's terminal.
     // (QT_LOGGING_RULES still turns them on.)
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false\ndefault.info=false"));
+    // Nor the lines its own processes log, fatal ones excepted: they tell of
+    // its inner working (a GPU command buffer it failed to make and made
+    // again, a cache folder), a bare web view prints them too, and a player
+    // can do nothing about them. Flags of the user's own that set a log
+    // level are left as they are.
+    QByteArray engineFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!engineFlags.contains("--log-level") && !engineFlags.contains("--enable-logging"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", engineFlags.append(" --log-level=3").trimmed());
     // The web engine needs shared OpenGL contexts set before the application object.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
