@@ -169,7 +169,8 @@ void WebProgram::readMessages()
     m_pending += m_process->readAllStandardOutput();
     for (const QByteArray& line : WebLines::takeLines(m_pending, m_skipping)) {
         const std::optional<WebLines::Line> message = WebLines::parse(line);
-        if (!message)
+        // At the end of the program its windows are gone: only the answers count.
+        if (!message || (m_ending && message->kind != WebLines::Kind::Shown))
             continue;
         switch (message->kind) {
         case WebLines::Kind::Shown:

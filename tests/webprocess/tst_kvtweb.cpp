@@ -205,6 +205,30 @@ private slots:
             GbkFile::lines({"[wzi]", QStringLiteral("lurl=") + server->address(QStringLiteral("b.html"))}));
     }
 
+    // KVT2012's end while a page's message box waits for the user in KVTweb:
+    // the box gives way, the windows' unloads run, KVTweb ends by itself.
+    void endWithAPageBoxOpen()
+    {
+        if (!X11Input::available())
+            QSKIP("the box is seen on X11 only");
+        server->setPage(
+            QStringLiteral("/alert.html"),
+            page(QStringLiteral("提醒页"), QStringLiteral("alert"),
+                 QStringLiteral("<script>setTimeout(function () { alert('提醒'); }, 0);</script>")));
+        Program::OpenInBrowser(server->address(QStringLiteral("alert.html")));
+        QVERIFY(pageShown(QStringLiteral("alert")));
+        // The box has the page's title, as the browser window has it after
+        // its caption timer.
+        QTRY_VERIFY_WITH_TIMEOUT(X11Input::findWindow(QStringLiteral("提醒页")) != 0, Wait);
+        WebProgram::endProgramInstance();
+        // Only an unload that ran writes the address (a KVTweb killed at the
+        // end of the wait would not have).
+        QCOMPARE(running(kvtweb()), 0);
+        QCOMPARE(env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
+                 GbkFile::lines(
+                     {"[wzi]", QStringLiteral("lurl=") + server->address(QStringLiteral("alert.html"))}));
+    }
+
     // The notice window minimises Main when it loads and its close label
     // gives it back; its pages lie on the game site KVT2012 addresses.
     void noticesMinimiseAndRestoreMain()
