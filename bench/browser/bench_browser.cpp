@@ -8,15 +8,16 @@
 //
 //     bench_browser [rounds]
 //
-// On X11, on an X server the benchmark starts itself (Xvfb, no window
-// manager). The two alternate, each first every other round, after one
-// warm-up round; each figure is the median of the rounds:
+// On X11, on an X server and a session bus the benchmark starts itself
+// (Xvfb, dbus-daemon; no window manager). The two alternate, each first
+// every other round, after one warm-up round; each figure is the median of
+// the rounds:
 // - time: from the click (KVT2012) or the program's start (bare) to the
 //   page's load event;
 // - memory: what the web windows' processes hold once the page has loaded
-//   (the proportional set size of the process and all it started), against
-//   the bare program's processes; for KVT2012, its own growth from before
-//   the click is counted with them, so a program that holds the web windows
+//   (the resident memory of the process and all it started), against the
+//   bare program's processes; for KVT2012, its own growth from before the
+//   click is counted with them, so a program that holds the web windows
 //   itself is measured the same way.
 #include "tests/support/WebServer.h"
 
@@ -111,17 +112,20 @@ QList<qint64> tree(qint64 root)
     return found;
 }
 
-long treePssKb(qint64 root)
+// The resident memory of the process and all it started. Shared pages
+// count in each process that maps them, the same way on both sides; the
+// proportional share instead would depend on what else runs on the machine.
+long treeRssKb(qint64 root)
 {
     long total = 0;
     for (qint64 pid : tree(root))
-        total += statusKb(procFile(pid, "smaps_rollup"), "Pss:");
+        total += statusKb(procFile(pid, "status"), "VmRSS:");
     return total;
 }
 
 struct Round {
     double ms = 0;
-    long pssKb = 0;  // the web windows' processes
+    long rssKb = 0;  // the web windows' processes
     long peakKb = 0; // the process that holds the web views
 };
 
@@ -159,7 +163,7 @@ struct Bench {
         if (!process.waitForStarted(Wait) || !waitFor([&] { return loads() > before; }))
             return false;
         round.ms = static_cast<double>(monotonicNs() - started) / 1e6;
-        round.pssKb = treePssKb(process.processId());
+        round.rssKb = treeRssKb(process.processId());
         round.peakKb = statusKb(procFile(process.processId(), "status"), "VmHWM:");
         process.closeWriteChannel();
         return process.waitForFinished(Wait);
@@ -180,7 +184,7 @@ struct Bench {
         };
         if (!process.waitForStarted(Wait) || !saidLine("ready"))
             return false;
-        const long before = treePssKb(process.processId());
+        const long before = treeRssKb(process.processId());
         const int loaded = loads();
         process.write("click\n");
         if (!saidLine("click_ns=") || !waitFor([&] { return loads() > loaded; }))
@@ -188,7 +192,7 @@ struct Bench {
         const long long finished = monotonicNs();
         const long long clicked = said.mid(said.indexOf("click_ns=") + 9).split('\n').value(0).toLongLong();
         round.ms = static_cast<double>(finished - clicked) / 1e6;
-        round.pssKb = treePssKb(process.processId()) - before;
+        round.rssKb = treeRssKb(process.processId()) - before;
         // The web views live in the web windows' program when there is one.
         qint64 web = process.processId();
         for (qint64 pid : tree(process.processId()))
@@ -200,28 +204,26 @@ struct Bench {
     }
 };
 
-// An X server of the benchmark's own, on a free display it names (-displayfd).
-struct XServer {
+// A server of the benchmark's own that says on its standard output where it
+// listens, one line: Xvfb picks a free display (-displayfd), dbus-daemon a
+// free socket (--print-address).
+struct Server {
     QProcess process;
-    QString display;
+    QString address;
 
-    bool start()
+    bool start(const QString& program, const QStringList& arguments)
     {
-        process.setProcessChannelMode(QProcess::SeparateChannels);
         process.setStandardErrorFile(QProcess::nullDevice());
-        process.start(QStringLiteral("Xvfb"),
-                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                       QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                       QStringLiteral("1280x1024x24")});
+        process.start(program, arguments);
         if (!process.waitForStarted(Wait))
             return false;
-        QByteArray number;
-        while (!number.contains('\n') && process.waitForReadyRead(Wait))
-            number += process.readAllStandardOutput();
-        display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-        return number.trimmed().size() > 0;
+        QByteArray line;
+        while (!line.contains('\n') && process.waitForReadyRead(Wait))
+            line += process.readAllStandardOutput();
+        address = QString::fromLatin1(line.trimmed());
+        return !address.isEmpty();
     }
-    ~XServer()
+    ~Server()
     {
         process.terminate();
         process.waitForFinished(Wait);
@@ -258,24 +260,38 @@ int main(int argc, char* argv[])
                    bench.server.address(QStringLiteral("page.html")).toUtf8() + "\r\n");
     settings.close();
 
-    XServer x;
-    if (!x.start()) {
+    Server x;
+    if (!x.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("1280x1024x24")})) {
         std::printf("failed: cannot start Xvfb (the package xvfb)\n");
         return 1;
     }
+    const QString display = QLatin1Char(':') + x.address;
+    // A desktop's session bus, which Qt's accessibility asks at a program's
+    // first window (without one, each start tries to launch one).
+    Server bus;
+    const bool busStarted =
+        bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                  QStringLiteral("--print-address=1")});
     bench.environment = QProcessEnvironment::systemEnvironment();
     bench.environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    bench.environment.insert(QStringLiteral("DISPLAY"), x.display);
+    bench.environment.insert(QStringLiteral("DISPLAY"), display);
     bench.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (busStarted)
+        bench.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+    else
+        std::printf("note: no session bus of the benchmark's own (dbus-daemon)\n");
     // The engine refuses root with its sandbox on.
     if (::geteuid() == 0)
         bench.environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-    std::printf(
-        "X11 (Xvfb %s, started by the benchmark, no window manager), %d rounds, each program afresh:\n",
-        qPrintable(x.display), rounds);
+    std::printf("X11 (Xvfb %s and a session bus, started by the benchmark, no window manager), %d rounds, "
+                "each program afresh:\n",
+                qPrintable(display), rounds);
 
     std::vector<double> bareMs, appMs;
-    std::vector<long> barePss, appPss, barePeak, appPeak;
+    std::vector<long> bareRss, appRss, barePeak, appPeak;
     for (int i = 0; i <= rounds; ++i) {
         // Each goes first every other round, so neither finds the other's
         // files in the system's cache more often.
@@ -289,20 +305,20 @@ int main(int argc, char* argv[])
             continue; // the warm-up round
         bareMs.push_back(b.ms);
         appMs.push_back(a.ms);
-        barePss.push_back(b.pssKb);
-        appPss.push_back(a.pssKb);
+        bareRss.push_back(b.rssKb);
+        appRss.push_back(a.rssKb);
         barePeak.push_back(b.peakKb);
         appPeak.push_back(a.peakKb);
     }
-    std::printf("  %-52s %10s %12s %12s\n", "", "median ms", "PSS, all", "peak RSS");
+    std::printf("  %-52s %10s %12s %12s\n", "", "median ms", "RSS, all", "peak RSS");
     std::printf("  %-52s %10.1f %9ld kB %9ld kB\n", "bare web view program: start to the page loaded",
-                median(bareMs), median(barePss), median(barePeak));
+                median(bareMs), median(bareRss), median(barePeak));
     std::printf("  %-52s %10.1f %9ld kB %9ld kB\n", "KVT2012: click on 网页浏览 to the page loaded",
-                median(appMs), median(appPss), median(appPeak));
+                median(appMs), median(appRss), median(appPeak));
     std::printf("  time to the page:            %.2fx the bare program (target <= 1.30x)\n",
                 median(appMs) / median(bareMs));
     std::printf("  memory of the web processes: %.2fx the bare program (target <= 1.30x)\n",
-                static_cast<double>(median(appPss)) / static_cast<double>(median(barePss)));
+                static_cast<double>(median(appRss)) / static_cast<double>(median(bareRss)));
     std::printf("  peak of the web views' process: %.2fx the bare program\n",
                 static_cast<double>(median(appPeak)) / static_cast<double>(median(barePeak)));
     return 0;

@@ -11,7 +11,11 @@
 // The figures that count are taken on X11, as players run the programs, on
 // an X server the benchmark starts itself (Xvfb, no window manager): there
 // the platform loads what a real desktop loads (OpenGL among it, when asked
-// for). The same figures off screen follow, for comparison with older runs.
+// for). A desktop also has a session bus, which Qt's accessibility asks at a
+// program's first window: the benchmark starts one of its own (dbus-daemon)
+// for both programs, since without one each start spends its time trying to
+// launch one, at different moments in the two programs. The same figures off
+// screen follow, for comparison with older runs.
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -55,20 +59,25 @@ std::string folderOf(const char* path)
     return slash == std::string::npos ? std::string(".") : p.substr(0, slash);
 }
 
-// The environment of the children: this one's, on the platform given.
-std::vector<std::string> environmentFor(const std::string& platform, const std::string& display)
+// The environment of the children: this one's, on the platform given, with
+// the session bus given.
+std::vector<std::string> environmentFor(const std::string& platform, const std::string& display,
+                                        const std::string& bus)
 {
     std::vector<std::string> variables;
     for (char** e = environ; *e; ++e) {
         const std::string v(*e);
         if (v.rfind("QT_QPA_PLATFORM=", 0) == 0 || v.rfind("DISPLAY=", 0) == 0 ||
-            v.rfind("WAYLAND_DISPLAY=", 0) == 0)
+            v.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+            (!bus.empty() && v.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) == 0))
             continue;
         variables.push_back(v);
     }
     variables.push_back("QT_QPA_PLATFORM=" + platform);
     if (!display.empty())
         variables.push_back("DISPLAY=" + display);
+    if (!bus.empty())
+        variables.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus);
     return variables;
 }
 
@@ -177,13 +186,14 @@ struct Series {
     bool empty() const { return ms.empty(); }
 };
 
-// An X server of the benchmark's own: Xvfb picks a free display and says
-// which (-displayfd).
-struct XServer {
+// A server of the benchmark's own that says on descriptor 3 where it
+// listens, one line: Xvfb picks a free display (-displayfd), dbus-daemon a
+// free socket (--print-address).
+struct Server {
     pid_t pid = 0;
-    std::string display;
+    std::string address;
 
-    bool start()
+    bool start(std::vector<std::string> arguments)
     {
         int fds[2];
         if (pipe(fds) != 0)
@@ -193,11 +203,10 @@ struct XServer {
         // The reading end first: it may be descriptor 3 itself.
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> arguments = {"Xvfb", "-displayfd", "3", "-nolisten",
-                                              "tcp",  "-screen",    "0", "1280x1024x24"};
         std::vector<char*> argv = pointers(arguments);
-        const int spawned = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
+        const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
         if (spawned != 0) {
@@ -205,16 +214,14 @@ struct XServer {
             pid = 0;
             return false;
         }
-        std::string number;
         char c;
         while (read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
+            address += c;
         close(fds[0]);
-        if (number.empty()) {
+        if (address.empty()) {
             stop();
             return false;
         }
-        display = ":" + number;
         return true;
     }
 
@@ -264,17 +271,20 @@ bool measure(const std::string& folder, int runs, const std::vector<std::string>
 void print(const Figures& f, bool targets)
 {
     const double bareMs = median(f.bareSplash.ms), splashMs = median(f.appSplash.ms);
+    const double bareMin = *std::min_element(f.bareSplash.ms.begin(), f.bareSplash.ms.end());
+    const double splashMin = *std::min_element(f.appSplash.ms.begin(), f.appSplash.ms.end());
     const long bareSplashKb = median(f.bareSplash.kb), splashKb = median(f.appSplash.kb);
     const long bareMainKb = median(f.bareMain.kb), mainKb = median(f.appMain.kb);
-    std::printf("  %-44s %10s %10s\n", "", "median ms", "peak RSS");
-    std::printf("  %-44s %10.1f %7ld kB\n", "bare program, the splash's texts, first frame", bareMs,
-                bareSplashKb);
-    std::printf("  %-44s %10.1f %7ld kB\n", "KVT2012's splash, first frame", splashMs, splashKb);
-    std::printf("  %-44s %10s %7ld kB\n", "bare program, the main window's texts", "", bareMainKb);
-    std::printf("  %-44s %10s %7ld kB\n", "KVT2012 with the main window shown", "", mainKb);
+    std::printf("  %-44s %10s %8s %10s\n", "", "median ms", "min ms", "peak RSS");
+    std::printf("  %-44s %10.1f %8.1f %7ld kB\n", "bare program, the splash's texts, first frame", bareMs,
+                bareMin, bareSplashKb);
+    std::printf("  %-44s %10.1f %8.1f %7ld kB\n", "KVT2012's splash, first frame", splashMs, splashMin,
+                splashKb);
+    std::printf("  %-44s %10s %8s %7ld kB\n", "bare program, the main window's texts", "", "", bareMainKb);
+    std::printf("  %-44s %10s %8s %7ld kB\n", "KVT2012 with the main window shown", "", "", mainKb);
     const char* target = targets ? " (target <= 1.10x)" : "";
-    std::printf("  start to the splash's first frame:   %.2fx the bare program%s\n", splashMs / bareMs,
-                target);
+    std::printf("  start to the splash's first frame:   %.2fx the bare program%s; fastest runs %.2fx\n",
+                splashMs / bareMs, target, splashMin / bareMin);
     std::printf("  peak memory at the splash's frame:   %.2fx the bare program\n",
                 static_cast<double>(splashKb) / static_cast<double>(bareSplashKb));
     std::printf("  peak memory with the main window:    %.2fx the bare program%s\n",
@@ -288,23 +298,33 @@ int main(int argc, char* argv[])
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const std::string folder = folderOf(argv[0]);
 
-    XServer x;
-    if (!x.start()) {
+    Server x;
+    if (!x.start({"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"})) {
         std::printf("failed: cannot start Xvfb (the package xvfb)\n");
         return 1;
     }
-    std::printf("X11 (Xvfb %s, started by the benchmark, no window manager), %d runs each:\n",
-                x.display.c_str(), runs);
+    const std::string display = ":" + x.address;
+    Server bus;
+    if (!bus.start({"dbus-daemon", "--session", "--nofork", "--print-address=3"}))
+        std::printf("note: no session bus of the benchmark's own (dbus-daemon)\n");
+    std::printf(
+        "X11 (Xvfb %s and a session bus, started by the benchmark, no window manager), %d runs each:\n",
+        display.c_str(), runs);
     Figures x11;
-    const bool measured = measure(folder, runs, environmentFor("xcb", x.display), x11);
+    const bool measured = measure(folder, runs, environmentFor("xcb", display, bus.address), x11);
     x.stop();
-    if (!measured)
+    if (!measured) {
+        bus.stop();
         return 1;
+    }
     print(x11, true);
 
     std::printf("off screen (QT_QPA_PLATFORM=offscreen), %d runs each:\n", runs);
     Figures offscreen;
-    if (!measure(folder, runs, environmentFor("offscreen", std::string()), offscreen))
+    const bool offscreenMeasured =
+        measure(folder, runs, environmentFor("offscreen", std::string(), bus.address), offscreen);
+    bus.stop();
+    if (!offscreenMeasured)
         return 1;
     print(offscreen, false);
     return 0;
