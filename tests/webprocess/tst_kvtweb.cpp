@@ -183,6 +183,27 @@ private slots:
         QCOMPARE(dialogs->boxes().size(), 0);
     }
 
+    // A forum login survives the program's end: KVTweb's own end keeps its
+    // cookies for the next KVTweb.
+    void cookiesSurviveTheEnd()
+    {
+        server->setPage(QStringLiteral("/login.html"), page(QStringLiteral("登录"), QStringLiteral("login")),
+                        "Set-Cookie: login=yes; Max-Age=86400; Path=/\r\n");
+        server->setPage(
+            QStringLiteral("/who.html"),
+            WebServer::titled(QStringLiteral("谁"),
+                              QStringLiteral("<script>new Image().src = '/seen?' + document.cookie;"
+                                             "</script>")));
+        Program::OpenInBrowser(server->address(QStringLiteral("login.html")));
+        QVERIFY(pageShown(QStringLiteral("login")));
+        WebProgram::endProgramInstance();
+        QCOMPARE(running(kvtweb()), 0);
+
+        WebProgram::installProgramHooks();
+        Program::OpenInBrowser(server->address(QStringLiteral("who.html")));
+        QTRY_VERIFY_WITH_TIMEOUT(server->requests().contains(QStringLiteral("/seen?login=yes")), Wait);
+    }
+
     // KVT2012 gone, however it ended: KVTweb sees its input end, unloads its
     // windows and ends.
     void endOfInputEndsKVTweb()
