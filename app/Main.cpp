@@ -2,7 +2,7 @@
 
 #include "app/MainLayout.h"
 #include "app/Program.h"
-#include "common/ProgramIcon.h"
+#include "app/ProgramResources.h"
 #include "forms/Colors.h"
 #include "forms/DropDownList.h"
 #include "forms/FormStyle.h"
@@ -11,7 +11,6 @@
 #include "forms/Line.h"
 #include "forms/Timer.h"
 
-#include <QIcon>
 #include <QPointer>
 
 namespace {
@@ -42,7 +41,7 @@ Main::Main()
     setClientSizeTwips(MainClientWidth, MainClientHeight);
     setBorderStyle(BorderStyle::FixedSingle);
     setBackColor(kPaleGreen);
-    setWindowIcon(QIcon(ProgramIconPath()));
+    setWindowIcon(ProgramResources::programIcon());
 
     buildFrames();
     buildLines();

@@ -3,6 +3,7 @@
 #include "common/ProgramIcon.h"
 
 #include <QFile>
+#include <QImageReader>
 
 // The resources live in a static library: nothing would pull their object
 // file into the program unless something names its initialiser.
@@ -15,17 +16,31 @@ static void initResources()
     Q_UNUSED(done);
 }
 
+namespace {
+
+// A PNG picture read by Qt's own reader. A reader left to find the format
+// first asks every image plugin installed whether it reads PNG better, and
+// so loads them all (and the JPEG library) at the start of the program.
+QPixmap png(const QString& path)
+{
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
+
 namespace ProgramResources {
 
 QPixmap splashPicture()
 {
     initResources();
-    return QPixmap(QStringLiteral(":/kvt2012/splash.jpg"));
+    return png(QStringLiteral(":/kvt2012/splash.png"));
 }
 
 QIcon programIcon()
 {
-    return QIcon(ProgramIconPath());
+    return QIcon(png(ProgramIconPath()));
 }
 
 QByteArray programIconPng()

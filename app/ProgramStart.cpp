@@ -5,9 +5,9 @@
 #include "app/ProgramResources.h"
 #include "app/Start.h"
 #include "app/compare/Nldb.h"
-#include "app/tools/BrowserLibrary.h"
 #include "app/tools/JNzs.h"
 #include "app/tools/SJzs.h"
+#include "app/tools/WebProgram.h"
 #include "app/tools/ZDzs.h"
 #include "common/LockWaitEvents.h"
 #include "common/QtChineseTexts.h"
@@ -21,7 +21,7 @@ void InstallProgramHooks()
     About::installProgramHooks();
     Main::installProgramHooks();
     JNzs::installProgramHooks();
-    BrowserLibrary::installProgramHooks();
+    WebProgram::installProgramHooks();
     SJzs::installProgramHooks();
     ZDzs::installProgramHooks();
     Nldb::installProgramHooks();
@@ -43,5 +43,5 @@ Start* StartProgram()
 
 void EndProgram()
 {
-    BrowserLibrary::endProgram();
+    WebProgram::endProgramInstance();
 }

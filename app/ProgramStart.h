@@ -15,6 +15,6 @@ void InstallProgramHooks();
 // is none); Main ends it once every window is unloaded.
 Start* StartProgram();
 
-// After the message loop, before the application object ends: every web view
-// and the web profile go while the application still exists.
+// After the message loop: the web windows' program, when it runs, unloads its
+// windows and ends; KVT2012 waits for it (WebProgram::endProgram).
 void EndProgram();

@@ -5,9 +5,6 @@
 
 int main(int argc, char* argv[])
 {
-    // The web engine, loaded with the first web window, needs this before the
-    // application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     PreferX11UnderWayland();
     QApplication app(argc, argv);
     StartProgram();

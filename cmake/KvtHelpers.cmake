@@ -181,18 +181,3 @@ function(kvt_add_qtests_here)
     kvt_add_qtest(${area}_${name} SOURCES ${src} LIBS ${G_LIBS})
   endforeach()
 endfunction()
-
-# A program that loads KVTweb.so, the library of the web windows
-# (app/tools/BrowserTools.h). The library holds no copy of the form kit, the
-# settings and address code or the platform layer: it takes them from the
-# program, which therefore holds all of them (not only the parts it calls
-# itself) and exports its symbols. So there is one list of loaded windows, one
-# Dialogs service and one environment, and a program that does not export
-# cannot load the library at all instead of running it on copies.
-function(kvt_browser_host target)
-  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
-  target_link_options(${target} PRIVATE "LINKER:--whole-archive"
-    $<TARGET_FILE:kvt_forms> $<TARGET_FILE:kvt_common> $<TARGET_FILE:kvt_platform> $<TARGET_FILE:kvt_profile>
-    "LINKER:--no-whole-archive")
-  add_dependencies(${target} KVTweb)
-endfunction()

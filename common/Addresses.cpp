@@ -35,6 +35,11 @@ QString GamePage(const char* path)
     return gameRoot() + QString::fromLatin1(path);
 }
 
+QString GameRoot()
+{
+    return gameRoot();
+}
+
 void SetGameRoot(const QString& newRoot)
 {
     gameRoot() = newRoot;

@@ -57,6 +57,7 @@ inline constexpr char NoticeListPath[] = "notice/list.html";
 // A page of the game's host, as ForumPage is of the forum's: the root is
 // GameHomeAddress unless a test points it at its own server.
 QString GamePage(const char* path);
+QString GameRoot();
 void SetGameRoot(const QString& root);
 
 } // namespace Addresses

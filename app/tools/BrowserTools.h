@@ -3,20 +3,14 @@
 #include <QString>
 #include <functional>
 
-class Form;
-
-// The plain interface between KVT2012 and KVTweb.so, the library of its web
-// windows (the browser windows, the bookmark editor, the notice window), which
-// alone links the web engine. The engine costs a start-up of its own and much
-// memory: the program loads the library from the program folder on the first
-// use of a web window only (app/tools/BrowserLibrary.h), so a start that opens
-// none never pays for it.
-//
-// The library's windows are Forms like the program's own: the library links
-// no form kit, settings or address code of its own but uses the program's,
-// which exports them (one list of loaded windows, one Dialogs service, one
-// environment). Nothing else of the program is called from the library, and
-// the program calls the library through this header only.
+// The seam between KVT2012's windows and its web windows (the browser
+// windows, the bookmark editor, the notice window). The web engine costs a
+// start-up of its own and much memory, and it needs its set-up before the
+// application object exists: the web windows therefore run in a program of
+// their own, KVTweb, which KVT2012 starts on the first use of a web window
+// (app/tools/WebProgram.h), so a start that opens none never pays for it.
+// Inside KVTweb, and in the web windows' tests, the same seam leads to the
+// windows themselves (app/tools/browser/WebWindows.h).
 class BrowserTools {
 public:
     virtual ~BrowserTools() = default;
@@ -31,22 +25,16 @@ public:
     // activated.
     virtual void showNotices() = 0;
 
-    // Deletes every web window and web view still there, then the web
-    // profile, while the application object still exists. A later use makes
-    // a new profile on the same folder.
+    // The end of the program: every web window still loaded is unloaded (its
+    // own unload runs, so the browser writes lurl), then the web views and
+    // the web profile go.
     virtual void endProgram() = 0;
 
-    // Set by the program before the first window: the browser's menu entry
-    // "＠ 关于" shows the About window through it.
+    // What the web windows ask of the program's own windows, set by the
+    // program before the first request: the browser's menu entry "＠ 关于"
+    // shows the About window; the notice window minimises the main window
+    // when it loads and gives it back its normal state through its close label.
     std::function<void()> showAbout;
-    // Set by the program before the first window: the main window while it
-    // is loaded, else nullptr; the notice window minimises and restores it.
-    std::function<Form*()> mainWindow;
+    std::function<void()> minimiseMainWindow;
+    std::function<void()> restoreMainWindow;
 };
-
-// The library's one exported function, looked up by BrowserToolsEntryName:
-// the tools, one instance for the program's life.
-using BrowserToolsEntry = BrowserTools* (*)();
-inline constexpr char BrowserToolsEntryName[] = "kvtBrowserTools";
-// The library's file in the program folder.
-inline constexpr char BrowserLibraryFile[] = "KVTweb.so";

@@ -1,22 +1,32 @@
 // Start-up benchmark of KVT2012: the time from a program's start to its first
 // frame and its peak resident memory, KVT2012's splash against a bare Qt
-// window started the same way, and KVT2012's peak memory once the main
-// window is shown. Runs the child programs beside it under the platform of
-// the environment (QT_QPA_PLATFORM=offscreen, or xvfb-run for X11):
+// program showing the same texts in the same fonts, started the same way;
+// and the peak memory with the main window shown, against the bare program
+// showing the main window's texts. Fresh processes, the two programs
+// alternating, after one warm-up run each; each figure is the median of the
+// runs, each ratio KVT2012's over the bare program's.
 //
-//     QT_QPA_PLATFORM=offscreen bench_startup [runs]
-//     xvfb-run -a bench_startup [runs]
+//     bench_startup [runs]
 //
-// Each figure is the median of the runs (the programs alternate, after one
-// warm-up run each); the ratios are KVT2012 over the bare window.
+// The figures that count are taken on X11, as players run the programs, on
+// an X server the benchmark starts itself (Xvfb, no window manager): there
+// the platform loads what a real desktop loads (OpenGL among it, when asked
+// for). A desktop also has a session bus, which Qt's accessibility asks at a
+// program's first window: the benchmark starts one of its own (dbus-daemon)
+// for both programs, since without one each start spends its time trying to
+// launch one, at different moments in the two programs. The same figures off
+// screen follow, for comparison with older runs.
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <map>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +40,8 @@ struct Sample {
     bool ok = false;
     double ms = 0;
     long kb = 0;
+    // The words after the figures (what the window showed).
+    std::map<std::string, std::string> words;
     std::string note;
 };
 
@@ -47,7 +59,38 @@ std::string folderOf(const char* path)
     return slash == std::string::npos ? std::string(".") : p.substr(0, slash);
 }
 
-Sample runOnce(const std::string& program, const std::vector<std::string>& arguments)
+// The environment of the children: this one's, on the platform given, with
+// the session bus given.
+std::vector<std::string> environmentFor(const std::string& platform, const std::string& display,
+                                        const std::string& bus)
+{
+    std::vector<std::string> variables;
+    for (char** e = environ; *e; ++e) {
+        const std::string v(*e);
+        if (v.rfind("QT_QPA_PLATFORM=", 0) == 0 || v.rfind("DISPLAY=", 0) == 0 ||
+            v.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+            (!bus.empty() && v.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) == 0))
+            continue;
+        variables.push_back(v);
+    }
+    variables.push_back("QT_QPA_PLATFORM=" + platform);
+    if (!display.empty())
+        variables.push_back("DISPLAY=" + display);
+    if (!bus.empty())
+        variables.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus);
+    return variables;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> result;
+    for (std::string& s : strings)
+        result.push_back(s.data());
+    result.push_back(nullptr);
+    return result;
+}
+
+Sample runOnce(const std::string& program, std::vector<std::string> arguments, std::vector<std::string> env)
 {
     Sample sample;
     int out[2];
@@ -59,15 +102,13 @@ Sample runOnce(const std::string& program, const std::vector<std::string>& argum
     posix_spawn_file_actions_addclose(&actions, out[0]);
     // Qt's warnings (an offscreen window cannot be translucent) are not the figures.
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+    arguments.insert(arguments.begin(), program);
+    std::vector<char*> argv = pointers(arguments);
+    std::vector<char*> envp = pointers(env);
 
     pid_t pid = 0;
     const long long started = monotonicNs();
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
@@ -76,7 +117,7 @@ Sample runOnce(const std::string& program, const std::vector<std::string>& argum
         return sample;
     }
     std::string text;
-    char buffer[512];
+    char buffer[4096];
     ssize_t n;
     while ((n = read(out[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
         if (n > 0)
@@ -85,20 +126,39 @@ Sample runOnce(const std::string& program, const std::vector<std::string>& argum
     int status = 0;
     waitpid(pid, &status, 0);
 
-    long long frame = 0;
-    long kb = 0;
     const auto at = text.find("frame_ns=");
-    if (at != std::string::npos &&
-        std::sscanf(text.c_str() + at, "frame_ns=%lld vmhwm_kb=%ld", &frame, &kb) == 2) {
-        sample.ok = true;
-        sample.ms = static_cast<double>(frame - started) / 1e6;
-        sample.kb = kb;
-    } else {
+    if (at == std::string::npos) {
         sample.note = text.empty() ? std::string("no report") : text;
         while (!sample.note.empty() && sample.note.back() == '\n')
             sample.note.pop_back();
+        return sample;
     }
+    std::istringstream line(text.substr(at, text.find('\n', at) - at));
+    std::string word;
+    while (line >> word) {
+        const auto equals = word.find('=');
+        if (equals != std::string::npos)
+            sample.words[word.substr(0, equals)] = word.substr(equals + 1);
+    }
+    const long long frame = std::atoll(sample.words["frame_ns"].c_str());
+    sample.kb = std::atol(sample.words["vmhwm_kb"].c_str());
+    sample.ms = static_cast<double>(frame - started) / 1e6;
+    sample.ok = frame > 0 && sample.kb > 0;
     return sample;
+}
+
+// The bare program's arguments to show what the app's window showed.
+std::vector<std::string> sameTexts(const Sample& app)
+{
+    std::vector<std::string> arguments;
+    for (const char* key : {"runs", "size"}) {
+        const auto it = app.words.find(key);
+        if (it != app.words.end()) {
+            arguments.push_back(std::string("--") + key);
+            arguments.push_back(it->second);
+        }
+    }
+    return arguments;
 }
 
 template <typename T> T median(std::vector<T> values)
@@ -123,7 +183,113 @@ struct Series {
             failure = s.note;
         }
     }
+    bool empty() const { return ms.empty(); }
 };
+
+// A server of the benchmark's own that says on descriptor 3 where it
+// listens, one line: Xvfb picks a free display (-displayfd), dbus-daemon a
+// free socket (--print-address).
+struct Server {
+    pid_t pid = 0;
+    std::string address;
+
+    bool start(std::vector<std::string> arguments)
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        // The reading end first: it may be descriptor 3 itself.
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        std::vector<char*> argv = pointers(arguments);
+        const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (spawned != 0) {
+            close(fds[0]);
+            pid = 0;
+            return false;
+        }
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            address += c;
+        close(fds[0]);
+        if (address.empty()) {
+            stop();
+            return false;
+        }
+        return true;
+    }
+
+    void stop()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+            pid = 0;
+        }
+    }
+};
+
+struct Figures {
+    Series bareSplash, appSplash, bareMain, appMain;
+};
+
+bool measure(const std::string& folder, int runs, const std::vector<std::string>& env, Figures& f)
+{
+    const std::string bare = folder + "/bench_startup_bare";
+    const std::string app = folder + "/bench_startup_app";
+    // Warm-up runs, which also tell what the windows show.
+    const Sample splash = runOnce(app, {}, env);
+    const Sample main = runOnce(app, {"--main-shown"}, env);
+    if (!splash.ok || !main.ok) {
+        std::printf("failed: %s%s\n", splash.note.c_str(), main.note.c_str());
+        return false;
+    }
+    const std::vector<std::string> splashTexts = sameTexts(splash);
+    const std::vector<std::string> mainTexts = sameTexts(main);
+    runOnce(bare, splashTexts, env);
+    runOnce(bare, mainTexts, env);
+    for (int i = 0; i < runs; ++i) {
+        f.bareSplash.add(runOnce(bare, splashTexts, env));
+        f.appSplash.add(runOnce(app, {}, env));
+        f.bareMain.add(runOnce(bare, mainTexts, env));
+        f.appMain.add(runOnce(app, {"--main-shown"}, env));
+    }
+    for (const Series* s : {&f.bareSplash, &f.appSplash, &f.bareMain, &f.appMain})
+        if (s->empty()) {
+            std::printf("failed: %s\n", s->failure.c_str());
+            return false;
+        }
+    return true;
+}
+
+void print(const Figures& f, bool targets)
+{
+    const double bareMs = median(f.bareSplash.ms), splashMs = median(f.appSplash.ms);
+    const double bareMin = *std::min_element(f.bareSplash.ms.begin(), f.bareSplash.ms.end());
+    const double splashMin = *std::min_element(f.appSplash.ms.begin(), f.appSplash.ms.end());
+    const long bareSplashKb = median(f.bareSplash.kb), splashKb = median(f.appSplash.kb);
+    const long bareMainKb = median(f.bareMain.kb), mainKb = median(f.appMain.kb);
+    std::printf("  %-44s %10s %8s %10s\n", "", "median ms", "min ms", "peak RSS");
+    std::printf("  %-44s %10.1f %8.1f %7ld kB\n", "bare program, the splash's texts, first frame", bareMs,
+                bareMin, bareSplashKb);
+    std::printf("  %-44s %10.1f %8.1f %7ld kB\n", "KVT2012's splash, first frame", splashMs, splashMin,
+                splashKb);
+    std::printf("  %-44s %10s %8s %7ld kB\n", "bare program, the main window's texts", "", "", bareMainKb);
+    std::printf("  %-44s %10s %8s %7ld kB\n", "KVT2012 with the main window shown", "", "", mainKb);
+    const char* target = targets ? " (target <= 1.10x)" : "";
+    std::printf("  start to the splash's first frame:   %.2fx the bare program%s; fastest runs %.2fx\n",
+                splashMs / bareMs, target, splashMin / bareMin);
+    std::printf("  peak memory at the splash's frame:   %.2fx the bare program\n",
+                static_cast<double>(splashKb) / static_cast<double>(bareSplashKb));
+    std::printf("  peak memory with the main window:    %.2fx the bare program%s\n",
+                static_cast<double>(mainKb) / static_cast<double>(bareMainKb), target);
+}
 
 } // namespace
 
@@ -131,44 +297,35 @@ int main(int argc, char* argv[])
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const std::string folder = folderOf(argv[0]);
-    const std::string bare = folder + "/bench_startup_bare";
-    const std::string app = folder + "/bench_startup_app";
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::printf("platform: %s, %d runs each\n", platform ? platform : "(default)", runs);
 
-    runOnce(bare, {});
-    runOnce(app, {});
-    Series bareFrame, splashFrame, mainShown;
-    for (int i = 0; i < runs; ++i) {
-        bareFrame.add(runOnce(bare, {}));
-        splashFrame.add(runOnce(app, {}));
-    }
-    const int mainRuns = std::max(1, runs / 4);
-    for (int i = 0; i < mainRuns && mainShown.failure.empty(); ++i)
-        mainShown.add(runOnce(app, {"--main-shown"}));
-
-    if (bareFrame.ms.empty() || splashFrame.ms.empty()) {
-        std::printf("failed: %s%s\n", bareFrame.failure.c_str(), splashFrame.failure.c_str());
+    Server x;
+    if (!x.start({"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"})) {
+        std::printf("failed: cannot start Xvfb (the package xvfb)\n");
         return 1;
     }
-    const double bareMs = median(bareFrame.ms), splashMs = median(splashFrame.ms);
-    const long bareKb = median(bareFrame.kb), splashKb = median(splashFrame.kb);
-    std::printf("%-34s %10s %10s %10s\n", "", "median ms", "min ms", "peak RSS");
-    std::printf("%-34s %10.1f %10.1f %7ld kB\n", "bare window, first frame", bareMs,
-                *std::min_element(bareFrame.ms.begin(), bareFrame.ms.end()), bareKb);
-    std::printf("%-34s %10.1f %10.1f %7ld kB\n", "KVT2012 splash, first frame", splashMs,
-                *std::min_element(splashFrame.ms.begin(), splashFrame.ms.end()), splashKb);
-    std::printf("time to first frame: %.2fx the bare window (target <= 1.3x)\n", splashMs / bareMs);
-    std::printf("peak memory at the splash's first frame: %.2fx the bare window\n",
-                static_cast<double>(splashKb) / static_cast<double>(bareKb));
-    if (mainShown.kb.empty()) {
-        std::printf("main window shown: not measured (%s)\n",
-                    mainShown.failure.empty() ? "no run" : mainShown.failure.c_str());
-    } else {
-        const long mainKb = median(mainShown.kb);
-        std::printf("%-34s %10s %10s %7ld kB\n", "KVT2012 with the main window shown", "", "", mainKb);
-        std::printf("peak memory with the main window shown: %.2fx the bare window (target <= 1.3x)\n",
-                    static_cast<double>(mainKb) / static_cast<double>(bareKb));
+    const std::string display = ":" + x.address;
+    Server bus;
+    if (!bus.start({"dbus-daemon", "--session", "--nofork", "--print-address=3"}))
+        std::printf("note: no session bus of the benchmark's own (dbus-daemon)\n");
+    std::printf(
+        "X11 (Xvfb %s and a session bus, started by the benchmark, no window manager), %d runs each:\n",
+        display.c_str(), runs);
+    Figures x11;
+    const bool measured = measure(folder, runs, environmentFor("xcb", display, bus.address), x11);
+    x.stop();
+    if (!measured) {
+        bus.stop();
+        return 1;
     }
+    print(x11, true);
+
+    std::printf("off screen (QT_QPA_PLATFORM=offscreen), %d runs each:\n", runs);
+    Figures offscreen;
+    const bool offscreenMeasured =
+        measure(folder, runs, environmentFor("offscreen", std::string(), bus.address), offscreen);
+    bus.stop();
+    if (!offscreenMeasured)
+        return 1;
+    print(offscreen, false);
     return 0;
 }

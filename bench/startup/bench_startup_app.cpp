@@ -6,14 +6,23 @@
 // For the second, the program folder is a temporary one holding the example
 // database and settings that make the checks pass quietly, and any message
 // box that still comes is answered with its first button (and reported).
+// The probe's line also gives what the window shows, for the bare program
+// to show the same: runs=<run>,<run>,... size=<width>x<height>, each run
+// <text>:<family>:<points>:<bold>:<italic>:<underline>, texts in UTF-8 hex.
 #include "app/Program.h"
 #include "app/ProgramStart.h"
 #include "bench/startup/FrameProbe.h"
+#include "common/WindowSystem.h"
 #include "forms/Dialogs.h"
 #include "forms/Form.h"
+#include "forms/FormText.h"
+#include "forms/Frame.h"
+#include "forms/Label.h"
 #include "platform/Environment.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QRandomGenerator>
@@ -63,14 +72,60 @@ public:
     void beep() override {}
 };
 
+// One run of text as the window draws it: the text, then its font's family
+// (both UTF-8 hex), point size, bold, italic and underline.
+QByteArray run(const QString& text, const QFont& font)
+{
+    return text.toUtf8().toHex() + ':' + font.family().toUtf8().toHex() + ':' +
+           QByteArray::number(font.pointSizeF()) + ':' + (font.bold() ? '1' : '0') + ':' +
+           (font.italic() ? '1' : '0') + ':' + (font.underline() ? '1' : '0');
+}
+
+// The texts the window shows, each in the font that draws it (the form
+// kit's stand-in draws some characters, FormText.h), and its size.
+QByteArray describeWindow(QWidget* window)
+{
+    QList<QByteArray> runs;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        QString text;
+        if (auto* label = qobject_cast<Label*>(widget))
+            text = label->caption();
+        else if (auto* frame = qobject_cast<Frame*>(widget))
+            text = frame->caption();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = button->text();
+        else if (auto* list = qobject_cast<QComboBox*>(widget))
+            text = list->currentText();
+        if (text.trimmed().isEmpty())
+            continue;
+        const QFont font = widget->font();
+        QString own;
+        for (const QChar c : text) {
+            if (FormText::drawnByStandIn(font, c)) {
+                runs << run(QString(c), FormText::standIn(font));
+                continue;
+            }
+            own += c;
+        }
+        if (!own.isEmpty())
+            runs << run(own, font);
+    }
+    return "runs=" + runs.join(',') + " size=" + QByteArray::number(window->width()) + 'x' +
+           QByteArray::number(window->height());
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const bool untilMain = argc > 1 && std::strcmp(argv[1], "--main-shown") == 0;
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As KVT2012's main() starts.
+    PreferX11UnderWayland();
     QApplication app(argc, argv);
     FrameProbe probe;
+    probe.describe = describeWindow;
     app.installEventFilter(&probe);
 
     QTemporaryDir folder;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/Program.h"
-#include "app/tools/BrowserLibrary.h"
+#include "app/tools/WebProgram.h"
+#include "app/tools/browser/WebWindows.h"
 #include "common/Addresses.h"
 #include "forms/Form.h"
 #include "forms/FormRegistry.h"
@@ -17,10 +18,12 @@
 #include <memory>
 
 // What every test of the web windows needs: a program folder, the recorded
-// dialogs, a local server that the forum and game roots point at, the browser
-// library behind Program::OpenInBrowser, and the end of every web window
-// after each test. The web engine loads pages on its own: the tests wait for
-// its signals (a title, an address), with a generous limit, never for time.
+// dialogs, a local server that the forum and game roots point at, the web
+// windows of this process behind Program::OpenInBrowser and
+// Program::ShowNotices, as KVTweb has them behind KVT2012's requests, and
+// the end of every web window after each test. The web engine loads pages on
+// its own: the tests wait for its signals (a title, an address), with a
+// generous limit, never for time.
 namespace BrowserTest {
 
 // Generous: the first page of a process starts the engine.
@@ -30,6 +33,7 @@ struct Fixture {
     std::unique_ptr<FakeEnvironment> env;
     std::unique_ptr<DialogRecorder> dialogs;
     std::unique_ptr<WebServer> server;
+    std::unique_ptr<WebWindows> windows;
     int aboutShown = 0;
 
     void start()
@@ -39,7 +43,8 @@ struct Fixture {
         server = std::make_unique<WebServer>();
         Addresses::SetForumRoot(server->root());
         Addresses::SetGameRoot(server->root());
-        BrowserLibrary::installProgramHooks();
+        windows = std::make_unique<WebWindows>();
+        WebProgram::connectProgramHooks(*windows);
         aboutShown = 0;
         Program::ShowAbout = [this] { ++aboutShown; };
     }
@@ -47,16 +52,22 @@ struct Fixture {
     void end()
     {
         FormRegistry::unloadAll();
-        BrowserLibrary::endProgram();
+        endWebWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Program::ShowAbout = [] {};
         Program::OpenInBrowser = [](const QString&) {};
+        Program::ShowNotices = [] {};
+        windows.reset();
         Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
         Addresses::SetGameRoot(QString::fromLatin1(Addresses::GameHomeAddress));
         server.reset();
         dialogs.reset();
         env.reset();
     }
+
+    // The end of the program's web windows, as KVTweb's end has it: every
+    // web view and the profile go.
+    void endWebWindows() { windows->endProgram(); }
 
     QString settingsFile() const { return env->folder().filePath(QStringLiteral("KVTconfig.ini")); }
 };

@@ -396,7 +396,7 @@ private slots:
                                                                    "</script>")));
         QVERIFY(openShared(QStringLiteral("login.html"), QStringLiteral("登录")));
         FormRegistry::unloadAll();
-        BrowserLibrary::endProgram();
+        f.endWebWindows();
         QCOMPARE(webViewCount(), 0);
         QVERIFY(f.env->folder().exists(QStringLiteral("KVTbrowser")));
 
@@ -423,7 +423,7 @@ private slots:
         QCOMPARE(f.env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
                  GbkFile::lines(
                      {"[wzi]", QStringLiteral("lurl=") + f.server->address(QStringLiteral("opener.html"))}));
-        BrowserLibrary::endProgram();
+        f.endWebWindows();
         QCOMPARE(webViewCount(), 0);
     }
 };

@@ -403,7 +403,7 @@ private slots:
         main->FadeOutDone = true; // Main's close goes at once
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*WebEnginePage.*")));
         QVERIFY(FormRegistry::unloadAll());
-        BrowserLibrary::endProgram();
+        f.endWebWindows();
         QCOMPARE(webViewCount(), 0);
     }
 };

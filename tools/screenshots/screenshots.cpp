@@ -4,10 +4,11 @@
 #include "app/Start.h"
 #include "app/XsTx.h"
 #include "app/compare/Nldb.h"
-#include "app/tools/BrowserLibrary.h"
 #include "app/tools/JNzs.h"
 #include "app/tools/SJzs.h"
+#include "app/tools/WebProgram.h"
 #include "app/tools/ZDzs.h"
+#include "app/tools/browser/WebWindows.h"
 #include "common/Addresses.h"
 #include "dbtool/KVT_data.h"
 #include "forms/CommandButton.h"
@@ -391,14 +392,15 @@ void browser(const Pictures& pictures)
                           QStringLiteral("<ul><li><a href=\"/forum-4-1.html\">KVT2012 讨论区</a></li>"
                                          "<li><a href=\"/thread-4-1-1.html\">更新发布</a></li></ul>")));
     Addresses::SetForumRoot(server.root());
-    BrowserLibrary::installProgramHooks();
+    WebWindows windows;
+    WebProgram::connectProgramHooks(windows);
     Program::OpenInBrowser(server.root());
     Form* window = nullptr;
     for (Form* form : FormRegistry::loaded())
         if (form->objectName() == QLatin1String("IE"))
             window = form;
     if (!window)
-        fail(QStringLiteral("the browser window did not open (%1)").arg(BrowserLibrary::path()));
+        fail(QStringLiteral("the browser window did not open"));
     auto* view = window->findChild<QWebEngineView*>(QStringLiteral("IE1"));
     if (view->title() != QLatin1String("砚澄论坛")) {
         QEventLoop loop;
@@ -417,7 +419,9 @@ void browser(const Pictures& pictures)
             pictures.save(form, QStringLiteral("bookmark_editor.png"));
         }
     FormRegistry::unloadAll();
-    BrowserLibrary::endProgram();
+    windows.endProgram();
+    Program::OpenInBrowser = [](const QString&) {};
+    Program::ShowNotices = [] {};
     Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
 #endif
 }
@@ -495,14 +499,15 @@ void notices(const Pictures& pictures)
             .toUtf8());
     Addresses::SetGameRoot(server.root());
     Addresses::SetForumRoot(server.root());
-    BrowserLibrary::installProgramHooks();
+    WebWindows windows;
+    WebProgram::connectProgramHooks(windows);
     Program::ShowNotices();
     Form* window = nullptr;
     for (Form* form : FormRegistry::loaded())
         if (form->objectName() == QLatin1String("WZGG"))
             window = form;
     if (!window)
-        fail(QStringLiteral("the notice window did not open (%1)").arg(BrowserLibrary::path()));
+        fail(QStringLiteral("the notice window did not open"));
     show(window);
     for (const char* name : {"GG1", "GG2"}) {
         auto* view = window->findChild<QWebEngineView*>(QLatin1String(name));
@@ -519,7 +524,9 @@ void notices(const Pictures& pictures)
     Pointer::move(window->findChild<QWidget*>(QStringLiteral("Queding")));
     pictures.save(window, QStringLiteral("notices_close.png"));
     FormRegistry::unloadAll();
-    BrowserLibrary::endProgram();
+    windows.endProgram();
+    Program::OpenInBrowser = [](const QString&) {};
+    Program::ShowNotices = [] {};
     Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
     Addresses::SetGameRoot(QString::fromLatin1(Addresses::GameHomeAddress));
 #endif

@@ -35,7 +35,8 @@ struct Session {
     };
     QHash<quint32, ChosenPath> downloadPaths;
     std::function<void()> showAbout;
-    std::function<Form*()> mainWindow;
+    std::function<void()> minimiseMain;
+    std::function<void()> restoreMain;
 };
 
 Session& session()
@@ -234,14 +235,22 @@ void showAbout()
         session().showAbout();
 }
 
-void setMainWindow(std::function<Form*()> mainWindow)
+void setMainWindowHooks(std::function<void()> minimise, std::function<void()> restore)
 {
-    session().mainWindow = std::move(mainWindow);
+    session().minimiseMain = std::move(minimise);
+    session().restoreMain = std::move(restore);
 }
 
-Form* mainWindow()
+void minimiseMainWindow()
 {
-    return session().mainWindow ? session().mainWindow() : nullptr;
+    if (session().minimiseMain)
+        session().minimiseMain();
+}
+
+void restoreMainWindow()
+{
+    if (session().restoreMain)
+        session().restoreMain();
 }
 
 QString settingsFile()

@@ -4,7 +4,6 @@
 #include <functional>
 
 class Edit;
-class Form;
 class IE;
 class QWebEngineDownloadRequest;
 class QWebEngineNewWindowRequest;
@@ -12,11 +11,11 @@ class QWebEnginePage;
 class QObject;
 class QWebEngineProfile;
 
-// What the library's web windows share: the one persistent web profile, the
-// shared browser window that every opener addresses, the program's one
-// bookmark editor, and the end of them all. A further window with web views
-// of its own (the notice window) lives in this library too and reaches the
-// same profile and the shared window through here.
+// What the web windows share: the one persistent web profile, the shared
+// browser window that every opener addresses, the program's one bookmark
+// editor, and the end of them all. A further window with web views of its
+// own (the notice window) reaches the same profile and the shared window
+// through here.
 namespace Browser {
 
 // The persistent profile of every web view: cookies and cache in the folder
@@ -65,10 +64,11 @@ void closeBookmarkEditor();
 void setShowAbout(std::function<void()> show);
 void showAbout();
 
-// The program's main window while it is loaded, else nullptr, through the
-// program's hook.
-void setMainWindow(std::function<Form*()> mainWindow);
-Form* mainWindow();
+// The program's main window minimised, and given back its normal state,
+// through the program's hooks: the main window may live in another process.
+void setMainWindowHooks(std::function<void()> minimise, std::function<void()> restore);
+void minimiseMainWindow();
+void restoreMainWindow();
 
 // KVTconfig.ini in the program folder.
 QString settingsFile();

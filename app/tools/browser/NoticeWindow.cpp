@@ -160,8 +160,7 @@ void WZGG::showInstance()
 
 void WZGG::Form_Load()
 {
-    if (Form* main = Browser::mainWindow())
-        main->setWindowState(main->windowState() | Qt::WindowMinimized);
+    Browser::minimiseMainWindow();
     // The views are silent from their making (SilentPage).
     Twips::setWidth(GG1, Twips::width(GG2));
     GG1->load(QUrl(Addresses::GamePage(Addresses::NoticeTitlePath)));
@@ -185,8 +184,7 @@ void WZGG::Label2_Click()
 void WZGG::Queding_Click()
 {
     unload();
-    if (Form* main = Browser::mainWindow())
-        main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+    Browser::restoreMainWindow();
 }
 
 void WZGG::ShowButtonFrame(bool shown)

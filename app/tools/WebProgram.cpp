@@ -1,0 +1,231 @@
+#include "app/tools/WebProgram.h"
+
+#include "app/Program.h"
+#include "app/core/MessageTexts.h"
+#include "common/Addresses.h"
+#include "common/WebLines.h"
+#include "forms/Dialogs.h"
+#include "forms/Form.h"
+#include "platform/Environment.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+
+#include <unistd.h>
+
+namespace {
+
+// How long a start may take until the system has run KVTweb's file (not
+// its set-up, which goes on after).
+constexpr int StartWait = 10000;
+
+WebProgram*& programInstance()
+{
+    static WebProgram* instance = nullptr;
+    return instance;
+}
+
+} // namespace
+
+WebProgram::WebProgram(QString executable, QObject* parent)
+    : QObject(parent), m_executable(std::move(executable))
+{}
+
+WebProgram::~WebProgram()
+{
+    endProgram();
+}
+
+bool WebProgram::EngineRefusesToStart(bool runningAsRoot, bool sandboxVariableSet,
+                                      const QByteArray& engineFlags)
+{
+    if (!runningAsRoot)
+        return false;
+    const bool sandboxOff =
+        sandboxVariableSet || engineFlags.split(' ').contains(QByteArrayLiteral("--no-sandbox"));
+    return !sandboxOff;
+}
+
+void WebProgram::connectProgramHooks(BrowserTools& tools)
+{
+    tools.showAbout = [] { Program::ShowAbout(); };
+    tools.minimiseMainWindow = [] {
+        if (Form* main = Program::MainWindow())
+            main->setWindowState(main->windowState() | Qt::WindowMinimized);
+    };
+    tools.restoreMainWindow = [] {
+        if (Form* main = Program::MainWindow())
+            main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+    };
+    Program::OpenInBrowser = [&tools](const QString& address) { tools.openInBrowser(address); };
+    Program::ShowNotices = [&tools] { tools.showNotices(); };
+}
+
+void WebProgram::installProgramHooks()
+{
+    WebProgram*& instance = programInstance();
+    if (!instance)
+        instance = new WebProgram(Environment::current().programFolder() + QLatin1Char('/') +
+                                  QLatin1String(FileName));
+    connectProgramHooks(*instance);
+}
+
+void WebProgram::endProgramInstance()
+{
+    WebProgram*& instance = programInstance();
+    delete instance;
+    instance = nullptr;
+    Program::OpenInBrowser = [](const QString&) {};
+    Program::ShowNotices = [] {};
+}
+
+void WebProgram::openInBrowser(const QString& address)
+{
+    request(WebLines::format(WebLines::Kind::Open, {address}));
+}
+
+void WebProgram::showNotices()
+{
+    request(WebLines::format(WebLines::Kind::Notices));
+}
+
+bool WebProgram::isRunning() const
+{
+    return m_process != nullptr;
+}
+
+void WebProgram::endProgram()
+{
+    QPointer<QProcess> process = m_process;
+    if (!process)
+        return;
+    m_ending = true;
+    process->write(WebLines::format(WebLines::Kind::End));
+    // Its end of input says the same, should the request be lost.
+    process->closeWriteChannel();
+    if (!process->waitForFinished(EndWait) && process) {
+        process->kill();
+        process->waitForFinished(EndWait);
+    }
+    // The end reported (processEnded) forgets it; a process that would not
+    // even die is forgotten here.
+    if (process) {
+        process->disconnect(this);
+        delete process.data();
+    }
+    m_process = nullptr;
+    m_ending = false;
+}
+
+bool WebProgram::start()
+{
+    if (m_process)
+        return true;
+    if (EngineRefusesToStart(::geteuid() == 0, qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"),
+                             qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"))) {
+        report(Failure::RunningAsRoot);
+        return false;
+    }
+    if (!QFileInfo(m_executable).isFile()) {
+        report(Failure::Missing);
+        return false;
+    }
+    auto* process = new QProcess(this);
+    process->setProgram(m_executable);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(process, &QProcess::readyReadStandardOutput, this, &WebProgram::readMessages);
+    connect(process, &QProcess::finished, this, &WebProgram::processEnded);
+    process->start(QIODevice::ReadWrite);
+    if (!process->waitForStarted(StartWait)) {
+        process->disconnect(this);
+        delete process;
+        report(Failure::NotStartable);
+        return false;
+    }
+    m_process = process;
+    m_pending.clear();
+    m_skipping = false;
+    m_unanswered = 0;
+    // The pages it opens by their paths are on the forum and the game site
+    // this program addresses.
+    m_process->write(
+        WebLines::format(WebLines::Kind::Roots, {Addresses::ForumRoot(), Addresses::GameRoot()}));
+    return true;
+}
+
+void WebProgram::request(const QByteArray& line)
+{
+    if (!start())
+        return;
+    ++m_unanswered;
+    m_process->write(line);
+}
+
+void WebProgram::readMessages()
+{
+    if (!m_process)
+        return;
+    m_pending += m_process->readAllStandardOutput();
+    for (const QByteArray& line : WebLines::takeLines(m_pending, m_skipping)) {
+        const std::optional<WebLines::Line> message = WebLines::parse(line);
+        // At the end of the program its windows are gone: only the answers count.
+        if (!message || (m_ending && message->kind != WebLines::Kind::Shown))
+            continue;
+        switch (message->kind) {
+        case WebLines::Kind::Shown:
+            if (m_unanswered > 0)
+                --m_unanswered;
+            break;
+        case WebLines::Kind::About:
+            if (showAbout)
+                showAbout();
+            break;
+        case WebLines::Kind::MinimiseMain:
+            if (minimiseMainWindow)
+                minimiseMainWindow();
+            break;
+        case WebLines::Kind::RestoreMain:
+            if (restoreMainWindow)
+                restoreMainWindow();
+            break;
+        default:
+            // KVT2012's own words are no messages.
+            break;
+        }
+        if (!m_process)
+            break;
+    }
+}
+
+void WebProgram::processEnded()
+{
+    readMessages();
+    QProcess* process = m_process;
+    if (!process)
+        return;
+    const bool unserved = !m_ending && m_unanswered > 0;
+    m_process = nullptr;
+    m_unanswered = 0;
+    process->disconnect(this);
+    process->deleteLater();
+    if (unserved)
+        report(Failure::NotStartable);
+}
+
+void WebProgram::report(Failure failure)
+{
+    QString text;
+    switch (failure) {
+    case Failure::RunningAsRoot:
+        text = QStringLiteral("网页窗口无法以 root 身份打开！请以普通用户身份运行砚澄。");
+        break;
+    case Failure::Missing:
+        text = QStringLiteral("软件目录下缺失网页程序“KVTweb”！网页窗口无法打开，请检查！");
+        break;
+    case Failure::NotStartable:
+        text = QStringLiteral("网页程序“KVTweb”无法运行！网页窗口无法打开，请检查！");
+        break;
+    }
+    Dialogs::current().message(text, MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1}, MainBoxTitle());
+}

@@ -1,0 +1,139 @@
+#include "common/WebLines.h"
+
+#include <QTest>
+
+using WebLines::Kind;
+
+Q_DECLARE_METATYPE(Kind)
+
+// The addresses KVT2012 hands to KVTweb come from files passed between
+// players, from pages and from typing: whatever one holds, it must arrive
+// as it was sent and as one request, never as a second one.
+class tst_WebLines : public QObject {
+    Q_OBJECT
+private slots:
+    void addressArrivesWhole_data();
+    void addressArrivesWhole();
+    void wordsRoundTrip_data();
+    void wordsRoundTrip();
+    void noMessage_data();
+    void noMessage();
+    void linesAsTheyArrive();
+    void overlongLineDroppedWhole();
+};
+
+void tst_WebLines::addressArrivesWhole_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("plain") << "http://bbs.kvt2012.net/thread-4-1-1.html";
+    QTest::newRow("query and fragment") << "http://x.cn/plugin.php?id=get_money&hid=5#top";
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks") << " http://x.cn/a b.html ";
+    QTest::newRow("line break, then a request") << "http://x.cn/\nend";
+    QTest::newRow("CR LF, then a request") << "http://x.cn/\r\nnotices\r\n";
+    QTest::newRow("escapes already in it") << "http://x.cn/%0Aend%20x%";
+    QTest::newRow("Chinese") << "http://x.cn/搜索?q=霄溟公告";
+    QTest::newRow("NUL") << QStringLiteral("http://x.cn/a") + QChar(0) + QStringLiteral("b");
+}
+
+void tst_WebLines::addressArrivesWhole()
+{
+    QFETCH(QString, address);
+    const QByteArray line = WebLines::format(Kind::Open, {address});
+    QVERIFY(line.endsWith('\n'));
+    const QByteArray body = line.chopped(1);
+    for (const char c : body)
+        QVERIFY2(c > ' ' || c == ' ', "a control character in the line");
+    QCOMPARE(body.count('\n'), 0);
+    QCOMPARE(body.count(' '), 1);
+
+    const std::optional<WebLines::Line> message = WebLines::parse(body);
+    QVERIFY(message);
+    QCOMPARE(message->kind, Kind::Open);
+    QCOMPARE(message->arguments, QStringList{address});
+}
+
+void tst_WebLines::wordsRoundTrip_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("roots") << Kind::Roots << QStringList{"http://127.0.0.1:8080/", "http://g.cn/"}
+                           << QByteArray("roots http%3A%2F%2F127.0.0.1%3A8080%2F http%3A%2F%2Fg.cn%2F\n");
+    QTest::newRow("open") << Kind::Open << QStringList{"http://x.cn/"}
+                          << QByteArray("open http%3A%2F%2Fx.cn%2F\n");
+    QTest::newRow("notices") << Kind::Notices << QStringList{} << QByteArray("notices\n");
+    QTest::newRow("end") << Kind::End << QStringList{} << QByteArray("end\n");
+    QTest::newRow("shown") << Kind::Shown << QStringList{} << QByteArray("shown\n");
+    QTest::newRow("about") << Kind::About << QStringList{} << QByteArray("about\n");
+    QTest::newRow("minimise-main") << Kind::MinimiseMain << QStringList{} << QByteArray("minimise-main\n");
+    QTest::newRow("restore-main") << Kind::RestoreMain << QStringList{} << QByteArray("restore-main\n");
+}
+
+void tst_WebLines::wordsRoundTrip()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, line);
+    QCOMPARE(WebLines::format(kind, arguments), line);
+    const std::optional<WebLines::Line> message = WebLines::parse(line.chopped(1));
+    QVERIFY(message);
+    QCOMPARE(message->kind, kind);
+    QCOMPARE(message->arguments, arguments);
+}
+
+void tst_WebLines::noMessage_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("unknown word") << QByteArray("close");
+    QTest::newRow("word in capitals") << QByteArray("OPEN http%3A");
+    QTest::newRow("open without its address") << QByteArray("open");
+    QTest::newRow("open with two") << QByteArray("open a b");
+    QTest::newRow("roots with one") << QByteArray("roots a");
+    QTest::newRow("notices with an argument") << QByteArray("notices x");
+    QTest::newRow("end with a blank after it") << QByteArray("end ");
+    QTest::newRow("raw blank in an address") << QByteArray("open a  b");
+    QTest::newRow("raw CR") << QByteArray("open http%3A\r");
+    QTest::newRow("raw Chinese") << QByteArray("open http://x.cn/\xE6\x90\x9C");
+    QTest::newRow("raw slash") << QByteArray("open http://x.cn/");
+    QTest::newRow("escape cut short") << QByteArray("open a%2");
+    QTest::newRow("escape not hex") << QByteArray("open a%zz");
+}
+
+void tst_WebLines::noMessage()
+{
+    QFETCH(QByteArray, line);
+    QVERIFY(!WebLines::parse(line));
+}
+
+void tst_WebLines::linesAsTheyArrive()
+{
+    QByteArray pending;
+    bool skipping = false;
+    pending += "open a";
+    QCOMPARE(WebLines::takeLines(pending, skipping), QList<QByteArray>{});
+    pending += "%20b\nnot";
+    QCOMPARE(WebLines::takeLines(pending, skipping), QList<QByteArray>{"open a%20b"});
+    pending += "ices\n\nend\nsh";
+    QCOMPARE(WebLines::takeLines(pending, skipping), (QList<QByteArray>{"notices", "", "end"}));
+    QCOMPARE(pending, QByteArray("sh"));
+    QVERIFY(!skipping);
+}
+
+void tst_WebLines::overlongLineDroppedWhole()
+{
+    QByteArray pending;
+    bool skipping = false;
+    pending += "notices\nopen ";
+    pending += QByteArray(WebLines::MaxLine, 'a');
+    QCOMPARE(WebLines::takeLines(pending, skipping), QList<QByteArray>{"notices"});
+    QVERIFY(pending.size() <= WebLines::MaxLine);
+    // The rest of the long line goes too, the lines after it are taken.
+    pending += "aaaa\nend\nab";
+    QCOMPARE(WebLines::takeLines(pending, skipping), QList<QByteArray>{"end"});
+    QCOMPARE(pending, QByteArray("ab"));
+}
+
+QTEST_APPLESS_MAIN(tst_WebLines)
+#include "tst_WebLines.moc"
