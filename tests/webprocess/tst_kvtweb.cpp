@@ -238,9 +238,11 @@ private slots:
                  QStringLiteral("<script>setTimeout(function () { alert('提醒'); }, 0);</script>")));
         Program::OpenInBrowser(server->address(QStringLiteral("alert.html")));
         QVERIFY(pageShown(QStringLiteral("alert")));
-        // The box has the page's title, as the browser window has it after
-        // its caption timer.
-        QTRY_VERIFY_WITH_TIMEOUT(X11Input::findWindow(QStringLiteral("提醒页")) != 0, Wait);
+        // The box names the site the message comes from.
+        const QUrl site(server->address(QStringLiteral("alert.html")));
+        const QString boxTitle =
+            QStringLiteral("来自网页的消息 - %1:%2").arg(site.host()).arg(site.port());
+        QTRY_VERIFY_WITH_TIMEOUT(X11Input::findWindow(boxTitle) != 0, Wait);
         WebProgram::endProgramInstance();
         // Only an unload that ran writes the address (a KVTweb killed at the
         // end of the wait would not have).
