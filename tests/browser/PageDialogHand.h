@@ -64,15 +64,27 @@ public:
             box->reject();
         };
     }
-    // Types into the prompt's line over the preset text, then a click on 确定.
-    static Action type(const QString& text)
+    // Types into the prompt's line over the preset text, then a click on 确定
+    // (or the key given, to the line).
+    static Action type(const QString& text, Qt::Key then = Qt::Key_unknown)
     {
-        return [text](QDialog* box) {
+        return [text, then](QDialog* box) {
             auto* line = box->findChild<QLineEdit*>(QStringLiteral("Answer"));
             line->selectAll();
             // One key that brings the whole text, as a Chinese input does.
             QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, text, Qt::NoModifier);
-            click(QStringLiteral("确定"))(box);
+            if (then == Qt::Key_unknown)
+                click(QStringLiteral("确定"))(box);
+            else
+                QTest::keyClick(line, then);
+        };
+    }
+    // A key to the box's focused control.
+    static Action key(Qt::Key key)
+    {
+        return [key](QDialog* box) {
+            QWidget* focused = box->focusWidget();
+            QTest::keyClick(focused ? focused : box, key);
         };
     }
     // Ticks the offer to stop the page's dialogs, then a click on 确定.

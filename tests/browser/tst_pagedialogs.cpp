@@ -72,6 +72,18 @@ private slots:
         QTest::addRow("prompt, Cancel")
             << "String(prompt('提醒', '甲'))" << true << "甲" << okCancel << "取消"
             << "null";
+        // The keys: Enter takes the answer, Escape is a cancel.
+        QTest::addRow("prompt, typed, Enter")
+            << "String(prompt('提醒', '甲'))" << true << "甲" << okCancel << "丙⏎"
+            << "丙";
+        QTest::addRow("prompt, Escape") << "String(prompt('提醒', '甲'))" << true << "甲" << okCancel << "⎋"
+                                        << "null";
+        QTest::addRow("confirm, Enter") << "String(confirm('提醒'))" << false << "" << okCancel << "⏎"
+                                        << "true";
+        QTest::addRow("confirm, Escape") << "String(confirm('提醒'))" << false << "" << okCancel << "⎋"
+                                         << "false";
+        QTest::addRow("alert, Enter") << "alert('提醒'); 'done'" << false << "" << okOnly << "⏎"
+                                      << "done";
     }
 
     void boxesOfTheWebSite()
@@ -85,7 +97,17 @@ private slots:
         Form* shared = openAsker();
         QVERIFY(shared);
         PageDialogHand hand;
-        hand.then(buttons.contains(answer) ? PageDialogHand::click(answer) : PageDialogHand::type(answer));
+        // A button's caption, a key alone (⏎ Enter, ⎋ Escape), or text typed (then ⏎).
+        if (buttons.contains(answer))
+            hand.then(PageDialogHand::click(answer));
+        else if (answer == QStringLiteral("⏎"))
+            hand.then(PageDialogHand::key(Qt::Key_Return));
+        else if (answer == QStringLiteral("⎋"))
+            hand.then(PageDialogHand::key(Qt::Key_Escape));
+        else if (answer.endsWith(QStringLiteral("⏎")))
+            hand.then(PageDialogHand::type(answer.chopped(1), Qt::Key_Return));
+        else
+            hand.then(PageDialogHand::type(answer));
         QString got;
         bool done = false;
         viewOf(shared)->page()->runJavaScript(script, [&](const QVariant& value) {
