@@ -5,7 +5,7 @@
 
 class IE;
 
-// A page of the web windows' views: the engine's own dialogs go through the
+// A page of the library's web views: the engine's own dialogs go through the
 // program's message boxes with the page's title, its console messages are
 // dropped, and certificate errors are refused.
 class BrowserPage : public QWebEnginePage {
