@@ -21,11 +21,11 @@ namespace {
 // A PNG picture read by Qt's own reader. A reader left to find the format
 // first asks every image plugin installed whether it reads PNG better, and
 // so loads them all (and the JPEG library) at the start of the program.
-QPixmap png(const QString& path)
+QImage png(const QString& path)
 {
     QImageReader reader(path, QByteArrayLiteral("png"));
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
 }
 
 } // namespace
@@ -35,12 +35,14 @@ namespace ProgramResources {
 QPixmap splashPicture()
 {
     initResources();
-    return png(QStringLiteral(":/kvt2012/splash.png"));
+    return QPixmap::fromImage(png(QStringLiteral(":/kvt2012/splash.png")));
 }
 
 QIcon programIcon()
 {
-    return QIcon(png(ProgramIconPath()));
+    // Read once: every window of the program sets it, the start three times.
+    static const QImage picture = png(ProgramIconPath());
+    return QIcon(QPixmap::fromImage(picture));
 }
 
 QByteArray programIconPng()

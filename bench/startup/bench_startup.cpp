@@ -4,7 +4,9 @@
 // and the peak memory with the main window shown, against the bare program
 // showing the main window's texts. Fresh processes, the two programs
 // alternating, after one warm-up run each; each figure is the median of the
-// runs, each ratio KVT2012's over the bare program's.
+// runs, and each ratio with a target the median of the ratios of the pairs
+// (KVT2012's run over the bare program's just before it), which keeps the
+// load of a shared machine out of the ratio.
 //
 //     bench_startup [runs]
 //
@@ -237,6 +239,9 @@ struct Server {
 
 struct Figures {
     Series bareSplash, appSplash, bareMain, appMain;
+    // Each run of KVT2012 over the bare program's run just before it: the
+    // two met the same load of the machine.
+    std::vector<double> splashRatios, memoryRatios;
 };
 
 bool measure(const std::string& folder, int runs, const std::vector<std::string>& env, Figures& f)
@@ -255,10 +260,18 @@ bool measure(const std::string& folder, int runs, const std::vector<std::string>
     runOnce(bare, splashTexts, env);
     runOnce(bare, mainTexts, env);
     for (int i = 0; i < runs; ++i) {
-        f.bareSplash.add(runOnce(bare, splashTexts, env));
-        f.appSplash.add(runOnce(app, {}, env));
-        f.bareMain.add(runOnce(bare, mainTexts, env));
-        f.appMain.add(runOnce(app, {"--main-shown"}, env));
+        const Sample bareSplash = runOnce(bare, splashTexts, env);
+        const Sample appSplash = runOnce(app, {}, env);
+        const Sample bareMain = runOnce(bare, mainTexts, env);
+        const Sample appMain = runOnce(app, {"--main-shown"}, env);
+        f.bareSplash.add(bareSplash);
+        f.appSplash.add(appSplash);
+        f.bareMain.add(bareMain);
+        f.appMain.add(appMain);
+        if (bareSplash.ok && appSplash.ok)
+            f.splashRatios.push_back(appSplash.ms / bareSplash.ms);
+        if (bareMain.ok && appMain.ok)
+            f.memoryRatios.push_back(static_cast<double>(appMain.kb) / static_cast<double>(bareMain.kb));
     }
     for (const Series* s : {&f.bareSplash, &f.appSplash, &f.bareMain, &f.appMain})
         if (s->empty()) {
@@ -283,12 +296,14 @@ void print(const Figures& f, bool targets)
     std::printf("  %-44s %10s %8s %7ld kB\n", "bare program, the main window's texts", "", "", bareMainKb);
     std::printf("  %-44s %10s %8s %7ld kB\n", "KVT2012 with the main window shown", "", "", mainKb);
     const char* target = targets ? " (target <= 1.10x)" : "";
-    std::printf("  start to the splash's first frame:   %.2fx the bare program%s; fastest runs %.2fx\n",
-                splashMs / bareMs, target, splashMin / bareMin);
+    std::printf("  start to the splash's first frame:   %.2fx the bare program%s\n", median(f.splashRatios),
+                target);
+    std::printf("      (median of the pairs' ratios; of the medians %.2fx, of the fastest runs %.2fx)\n",
+                splashMs / bareMs, splashMin / bareMin);
     std::printf("  peak memory at the splash's frame:   %.2fx the bare program\n",
                 static_cast<double>(splashKb) / static_cast<double>(bareSplashKb));
-    std::printf("  peak memory with the main window:    %.2fx the bare program%s\n",
-                static_cast<double>(mainKb) / static_cast<double>(bareMainKb), target);
+    std::printf("  peak memory with the main window:    %.2fx the bare program%s\n", median(f.memoryRatios),
+                target);
 }
 
 } // namespace
