@@ -240,8 +240,7 @@ private slots:
         QVERIFY(pageShown(QStringLiteral("alert")));
         // The box names the site the message comes from.
         const QUrl site(server->address(QStringLiteral("alert.html")));
-        const QString boxTitle =
-            QStringLiteral("来自网页的消息 - %1:%2").arg(site.host()).arg(site.port());
+        const QString boxTitle = QStringLiteral("来自网页的消息 - %1:%2").arg(site.host()).arg(site.port());
         QTRY_VERIFY_WITH_TIMEOUT(X11Input::findWindow(boxTitle) != 0, Wait);
         WebProgram::endProgramInstance();
         // Only an unload that ran writes the address (a KVTweb killed at the
