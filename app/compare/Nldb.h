@@ -47,7 +47,7 @@ public:
     // placement. Tests put a fixed width in it; nullptr restores the screen's.
     static void setScreenRightSource(std::function<int()> source);
 
-    Frame* Frame_VS;
+    Frame* Frame_VS; // the grid's frame (VS: the builds side by side)
     // Row headers (Label_JS ... Zonghe) and cells (Label_JS1 ... Zonghe5),
     // indexed from 0: Cells[row][column].
     std::array<Label*, Rows> Headers{};

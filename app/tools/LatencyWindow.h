@@ -20,8 +20,8 @@ public:
     // nullptr.
     static XQzs* start(const QString& script, const QStringList& arguments);
 
-    QPlainTextEdit* Text1;
-    QProcess* Process;
+    QPlainTextEdit* Text1; // the script's output, line by line
+    QProcess* Process;     // the running latency script
 
 protected:
     void Form_Unload(bool& cancel) override;

@@ -33,30 +33,30 @@ class IE : public Form {
 public:
     IE();
 
-    QWebEngineView* IE1;
-    Timer* Timer1; // 500 ms: the caption rule
+    QWebEngineView* IE1; // the web view
+    Timer* Timer1;       // 500 ms: the caption rule
 
-    QMenuBar* MenuBar;
-    QMenu* ieShuqianMenu;
-    QAction* ieShuqian;
-    QAction* ieWLSQ;
-    QAction* step0;
+    QMenuBar* MenuBar;              // the menu bar
+    QMenu* ieShuqianMenu;           // "★ 书签": the bookmarks menu (书签)
+    QAction* ieShuqian;             // the bookmarks menu's entry in the menu bar
+    QAction* ieWLSQ;                // "∷ 网络书签 ∷": the web bookmarks page (网络书签)
+    QAction* step0;                 // divider
     std::array<QAction*, 10> ieURL; // ieURL1 .. ieURL10
-    QAction* step4;
-    QAction* ieEdit;
-    QAction* ieURL_;
-    QAction* step5;
-    QAction* ieBack;
-    QAction* ieForward;
-    QAction* step1;
-    QAction* ieRefresh;
-    QAction* ieStop;
-    QAction* step2;
-    QAction* ieHome;
-    QAction* ieQiandao;
-    QAction* step3;
-    QAction* ieUpdate;
-    QAction* ieAbout;
+    QAction* step4;                 // divider
+    QAction* ieEdit;                // "☆ 管理本地书签 ☆": the local bookmark editor Edit
+    QAction* ieURL_;                // "访问 …": opens a typed address (ieURL holds the bookmarks)
+    QAction* step5;                 // divider
+    QAction* ieBack;                // "← 后退"
+    QAction* ieForward;             // "→ 前进"
+    QAction* step1;                 // divider
+    QAction* ieRefresh;             // "○  刷新"
+    QAction* ieStop;                // "●  停止"
+    QAction* step2;                 // divider
+    QAction* ieHome;                // "☆ 主页": the forum's home page
+    QAction* ieQiandao;             // "※ 签到": the daily check-in (签到)
+    QAction* step3;                 // divider
+    QAction* ieUpdate;              // "√ 更新": the forum's release thread
+    QAction* ieAbout;               // "＠ 关于": the About window
 
     // Navigates IE1 when the address may be opened (common/WebAddress.h);
     // any other address leaves the page as it was.
