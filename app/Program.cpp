@@ -1,6 +1,25 @@
 #include "app/Program.h"
 
-QString VersionText;
+// The build passes the project's version in.
+#ifndef KVT_VERSION_MAJOR
+#error "KVT_VERSION_MAJOR is not defined"
+#endif
+#ifndef KVT_VERSION_MINOR
+#error "KVT_VERSION_MINOR is not defined"
+#endif
+
+namespace {
+
+// Each part as plain decimal, without leading zeros.
+QString versionPart(const char* part)
+{
+    return QString::number(QString::fromLatin1(part).toInt());
+}
+
+} // namespace
+
+const QString VersionText =
+    versionPart(KVT_VERSION_MAJOR) + QLatin1Char('.') + versionPart(KVT_VERSION_MINOR);
 
 namespace Program {
 

@@ -9,9 +9,9 @@ class Form;
 
 // Program-wide state of KVT2012.
 
-// The program's version as major and minor number joined by a point ("2.5").
-// The splash sets it before any other window exists; nothing changes it later.
-extern QString VersionText;
+// The program's version as major and minor number joined by a point ("2.5"),
+// from the project's version in the build.
+extern const QString VersionText;
 
 // The windows of KVT2012 open one another across areas (the splash shows Main,
 // Main's link shows About, About minimises Main). They meet through these

@@ -184,7 +184,6 @@ void TestSkills::init()
 {
     env = std::make_unique<FakeEnvironment>();
     dialogs = std::make_unique<DialogRecorder>();
-    VersionText = QStringLiteral("2.5");
     opened.clear();
     // The address belongs to the run; each test starts as a new run.
     JNzs::PositionLink.clear();

@@ -64,7 +64,6 @@ private slots:
     {
         env = std::make_unique<FakeEnvironment>();
         dialogs = std::make_unique<DialogRecorder>();
-        VersionText = QStringLiteral("2.5");
         QVERIFY(env->folder().writeGbk("KVTdata.dat", {"[数据信息]", "升级日期=2012-05-20", "修改者=砚澄"}));
     }
 

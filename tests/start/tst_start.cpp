@@ -94,7 +94,6 @@ private slots:
         qunsetenv("XDG_DESKTOP_DIR");
         mainShown = 0;
         Program::ShowMain = [this] { ++mainShown; };
-        VersionText.clear();
     }
 
     void cleanup()
@@ -127,7 +126,7 @@ private slots:
         QCOMPARE(start->Timer2->interval(), 1);
         QVERIFY(start->Timer1->isEnabled());
         QVERIFY(!start->Timer2->isEnabled());
-        // Loaded: layered at opacity 0, and the version formed from the build's.
+        // Loaded: layered at opacity 0; the version is the build's.
         QCOMPARE(start->FadeAlpha, 0);
         QCOMPARE(start->fadeAlpha(), 0);
         QCOMPARE(VersionText, QStringLiteral("2.5"));
