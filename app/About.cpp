@@ -180,9 +180,9 @@ void About::showDocumentation()
     about->activateWindow();
 }
 
-void About::installProgramHooks()
+void About::installProgramHooks(ProgramLinks& links)
 {
-    Program::ShowAbout = &About::showDocumentation;
+    links.ShowAbout = &About::showDocumentation;
 }
 
 QString About::versionLine(const QString& version, const QString& databaseDate)
@@ -318,6 +318,6 @@ void About::Label3_Click()
     const QString editor = Environment::current().programFolder() + QStringLiteral("/KVTdata");
     if (!Environment::current().startProgram(editor, {}))
         return;
-    if (Form* main = Program::MainWindow())
+    if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() | Qt::WindowMinimized);
 }

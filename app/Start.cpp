@@ -77,7 +77,7 @@ void Start::Form_Unload(bool& cancel)
     // checks from a timer step still due before its deletion.
     Timer1->setEnabled(false);
     Timer2->setEnabled(false);
-    Program::ShowMain();
+    ProgramLinks::current().ShowMain();
 }
 
 void Start::Timer1_Timer()
@@ -121,7 +121,7 @@ void Start::Qiandao_MouseMove()
 
 void Start::Qiandao_Click()
 {
-    Program::OpenInBrowser(Addresses::ForumPage(Addresses::SignInPath));
+    ProgramLinks::current().OpenInBrowser(Addresses::ForumPage(Addresses::SignInPath));
 }
 
 namespace {

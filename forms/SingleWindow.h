@@ -13,8 +13,7 @@
 //     SingleWindow<SJzs> s_window;
 //     s_window.show();             // made and loaded at the first call
 //     if (SJzs* w = s_window.loaded()) ...
-template <class W>
-class SingleWindow {
+template <class W> class SingleWindow {
 public:
     // The window while it is loaded; nullptr before the first request and
     // from its unload on (an unloaded window is only waiting to be deleted).
@@ -22,8 +21,7 @@ public:
 
     // The loaded window, made with these arguments and loaded when there is
     // none. It is not shown.
-    template <class... Args>
-    W* load(Args&&... args)
+    template <class... Args> W* load(Args&&... args)
     {
         if (W* window = loaded())
             return window;
@@ -33,8 +31,7 @@ public:
     }
 
     // load(), then shows the window modeless and brings it to the front.
-    template <class... Args>
-    W* show(Args&&... args)
+    template <class... Args> W* show(Args&&... args)
     {
         W* window = load(std::forward<Args>(args)...);
         window->show();

@@ -20,8 +20,6 @@
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 
-QString JNzs::PositionLink;
-
 namespace {
 
 const QColor WindowColour = Colors::rgb(51, 153, 255);
@@ -226,20 +224,20 @@ void JNzs::showInstance()
     programInstance.show();
 }
 
-void JNzs::installProgramHooks()
+void JNzs::installProgramHooks(ProgramLinks& links)
 {
-    Program::ShowSkills = &JNzs::showInstance;
+    links.ShowSkills = &JNzs::showInstance;
 }
 
 // ---- Load and unload ---------------------------------------------------------
 
 void JNzs::Form_Load()
 {
-    if (Form* main = Program::MainWindow())
+    if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() | Qt::WindowMinimized);
     // Choosing an option runs its step at once; choosing the option that is
     // already chosen runs nothing, as with the classic option button.
-    const Program::BuildPosition build = Program::MainBuildPosition();
+    const ProgramLinks::BuildPosition build = ProgramLinks::current().MainBuildPosition();
     for (const QString& position : SkillsPreselection(build.recordClass, build.position))
         PositionOptions.at(static_cast<std::size_t>(SkillsPositionIndex(position)))->setValue(true);
 }
@@ -248,7 +246,7 @@ void JNzs::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
     Timer1->setEnabled(false);
-    if (Form* main = Program::MainWindow())
+    if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
 }
 
@@ -281,7 +279,7 @@ void JNzs::Position_Click(int position)
     Ztt->setCaption(chosen.linkText);
     StartLinkTicker();
 
-    PositionLink = lists.link;
+    ProgramLinks::current().PositionLink = lists.link;
 }
 
 void JNzs::ShowListCounts()
@@ -344,11 +342,11 @@ void JNzs::Ztt_Click()
 {
     // The link comes from a database that players pass around: only a web
     // page is opened; anything else reads as a database without its link.
-    const QUrl address = OpenableWebAddress(PositionLink);
+    const QUrl address = OpenableWebAddress(ProgramLinks::current().PositionLink);
     if (address.isEmpty()) {
         Dialogs::current().message(QStringLiteral("数据库未完善！请检查更新数据库！"), kInformation,
                                    QStringLiteral("提示信息："));
         return;
     }
-    Program::OpenInBrowser(address.toString());
+    ProgramLinks::current().OpenInBrowser(address.toString());
 }

@@ -165,9 +165,9 @@ SJzs* SJzs::loadedInstance()
     return programInstance.loaded();
 }
 
-void SJzs::installProgramHooks()
+void SJzs::installProgramHooks(ProgramLinks& links)
 {
-    Program::ShowSJzs = &SJzs::showInstance;
+    links.ShowSJzs = &SJzs::showInstance;
 }
 
 void SJzs::setBarLength(float twips)
@@ -232,14 +232,14 @@ void SJzs::Text_Sjsd_KeyPress(int& keyAscii)
 
 void SJzs::Ztt_Click()
 {
-    Program::OpenInBrowser(Addresses::ForumPage(""));
+    ProgramLinks::current().OpenInBrowser(Addresses::ForumPage(""));
 }
 
 // ---- Load and unload --------------------------------------------------------
 
 void SJzs::Form_Load()
 {
-    if (Form* main = Program::MainWindow())
+    if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() | Qt::WindowMinimized);
     setBarLength(0);
     // The line from the design texts: an empty experience box, the rate 2000.
@@ -262,6 +262,6 @@ void SJzs::Form_Unload(bool& cancel)
         (void)WriteIni(Section, ExperienceKey, Text_Srjy->text());
         (void)WriteIni(Section, RateKey, Text_Sjsd->text());
     }
-    if (Form* main = Program::MainWindow())
+    if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
 }

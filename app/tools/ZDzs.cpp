@@ -228,9 +228,9 @@ ZDzs* ZDzs::loadedInstance()
     return programInstance.loaded();
 }
 
-void ZDzs::installProgramHooks()
+void ZDzs::installProgramHooks(ProgramLinks& links)
 {
-    Program::ShowZDzs = &ZDzs::showInstance;
+    links.ShowZDzs = &ZDzs::showInstance;
 }
 
 void ZDzs::setInputState(bool input)
@@ -271,17 +271,17 @@ void ZDzs::Command1_Click()
 
 void ZDzs::Command3_Click()
 {
-    Program::OpenInBrowser(Addresses::ForumPage(Addresses::ChatGroupThreadPath));
+    ProgramLinks::current().OpenInBrowser(Addresses::ForumPage(Addresses::ChatGroupThreadPath));
 }
 
 void ZDzs::Ztt_Click()
 {
-    Program::OpenInBrowser(Addresses::ForumPage(""));
+    ProgramLinks::current().OpenInBrowser(Addresses::ForumPage(""));
 }
 
 void ZDzs::Form_Load()
 {
-    if (Form* main = Program::MainWindow())
+    if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() | Qt::WindowMinimized);
 
     const IniPathScope settings(settingsPath());
@@ -309,6 +309,6 @@ void ZDzs::Form_Unload(bool& cancel)
         (void)WriteIni(Section, QStringLiteral("dw1"), duiwu1->caption());
         (void)WriteIni(Section, QStringLiteral("dw2"), duiwu2->caption());
     }
-    if (Form* main = Program::MainWindow())
+    if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
 }

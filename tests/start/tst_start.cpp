@@ -44,6 +44,7 @@ class TestStart : public QObject {
     Q_OBJECT
 
 private:
+    std::unique_ptr<ProgramLinks> links;
     std::unique_ptr<FakeEnvironment> env;
     std::unique_ptr<DialogRecorder> dialogs;
     std::unique_ptr<QTemporaryDir> home;
@@ -93,14 +94,15 @@ private slots:
         qputenv("XDG_CONFIG_HOME", (home->path() + QStringLiteral("/.config")).toUtf8());
         qunsetenv("XDG_DESKTOP_DIR");
         mainShown = 0;
-        Program::ShowMain = [this] { ++mainShown; };
+        links = std::make_unique<ProgramLinks>();
+        links->ShowMain = [this] { ++mainShown; };
     }
 
     void cleanup()
     {
         FormRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Program::ShowMain = [] {};
+        links.reset();
         QCOMPARE(dialogs->pendingAnswers(), 0);
         dialogs.reset();
         env.reset();
