@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
 #include "app/Program.h"
-#include "app/tools/LatencyWindow.h"
+#include "app/tools/XQzs.h"
 #include "common/Addresses.h"
 #include "common/Ini.h"
 #include "platform/Environment.h"

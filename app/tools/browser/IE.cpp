@@ -1,4 +1,4 @@
-#include "app/tools/browser/BrowserWindow.h"
+#include "app/tools/browser/IE.h"
 
 #include "app/tools/browser/BrowserPage.h"
 #include "app/tools/browser/BrowserSession.h"
@@ -19,6 +19,8 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
+
+namespace Browser {
 
 namespace {
 
@@ -325,3 +327,5 @@ void IE::ieURL_Click()
     if (!url.isEmpty())
         IE1->load(url);
 }
+
+} // namespace Browser

@@ -1,7 +1,7 @@
-#include "app/tools/browser/BookmarkEditor.h"
+#include "app/tools/browser/Edit.h"
 
 #include "app/tools/browser/BrowserSession.h"
-#include "app/tools/browser/BrowserWindow.h"
+#include "app/tools/browser/IE.h"
 #include "common/Ini.h"
 #include "forms/Colors.h"
 #include "forms/CommandButton.h"
@@ -12,6 +12,8 @@
 #include "forms/TextBox.h"
 
 #include <QAction>
+
+namespace Browser {
 
 namespace {
 
@@ -248,3 +250,5 @@ void Edit::Queding_Click()
     Apply();
     unload();
 }
+
+} // namespace Browser
