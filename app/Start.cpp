@@ -92,7 +92,7 @@ void Start::Form_Load()
 
 void Start::Form_Unload(bool& cancel)
 {
-    Q_UNUSED(cancel);
+    Q_UNUSED(cancel); // the close is never refused
     // Closed before the fade ended, the splash must not come back to run the
     // checks from a timer step still due before its deletion.
     Timer1->setEnabled(false);

@@ -283,7 +283,7 @@ void Nldb::PlaceBesideMain()
 
 void Nldb::Form_Unload(bool& cancel)
 {
-    Q_UNUSED(cancel);
+    Q_UNUSED(cancel); // the close is never refused
     SaveComparison();
     if (Nldb* first = firstWindow())
         first->Zj->setEnabled(true);

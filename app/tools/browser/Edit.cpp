@@ -196,6 +196,8 @@ void Edit::Form_Load()
 void Edit::Apply()
 {
     const IniPathScope settings(Browser::settingsFile());
+    // A key the file refuses keeps its old value: the entries below are
+    // filled from what reads back, so the menu shows what was kept.
     for (size_t r = 0; r < 10; ++r) {
         (void)WriteIni(QStringLiteral("wzi"), nameKey(static_cast<int>(r)), NameBoxes[r]->text());
         (void)WriteIni(QStringLiteral("wzi"), urlKey(static_cast<int>(r)), UrlBoxes[r]->text());

@@ -186,6 +186,8 @@ void IE::Form_Unload(bool&)
 {
     {
         const IniPathScope settings(Browser::settingsFile());
+        // The close is never refused: a file that cannot be written keeps
+        // the address of an earlier close, which the next opening shows.
         (void)WriteIni(QStringLiteral("wzi"), QStringLiteral("lurl"), LocationURL());
     }
     Timer1->setEnabled(false);
@@ -299,6 +301,8 @@ void IE::ieWLSQ_Click()
         address = ReadIni(QStringLiteral("wzi"), QStringLiteral("iurl"));
         if (address.isEmpty()) {
             address = Addresses::ForumPage(Addresses::NetworkBookmarksPath);
+            // The page opens whether or not the file keeps it; a file that
+            // refused it gets the same default on the next click.
             (void)WriteIni(QStringLiteral("wzi"), QStringLiteral("iurl"), address);
         }
     }
