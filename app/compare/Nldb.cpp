@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "app/compare/ComparisonStorage.h"
 #include "app/compare/NldbLayout.h"
+#include "common/SettingsFormat.h"
 #include "forms/Colors.h"
 #include "forms/CommandButton.h"
 #include "forms/Dialogs.h"
@@ -11,7 +12,6 @@
 #include "forms/Label.h"
 #include "forms/Line.h"
 #include "forms/Twips.h"
-#include "platform/Environment.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -68,11 +68,6 @@ int screenRightTwips(const Form* main)
         return 0;
     const QRect area = screen->geometry();
     return Twips::fromPixels(area.x() + area.width());
-}
-
-QString settingsPath()
-{
-    return Environment::current().programFolder() + QStringLiteral("/KVTconfig.ini");
 }
 
 } // namespace
@@ -291,7 +286,7 @@ void Nldb::Form_Unload(bool& cancel)
 
 void Nldb::LoadComparison()
 {
-    const QStringList texts = ComparisonStorage::read(settingsPath());
+    const QStringList texts = ComparisonStorage::read(SettingsFormat::settingsPath());
     for (int i = 0; i < CellCount; ++i) {
         const CellPlace place = PlaceInKeyOrder(i);
         Cells.at(static_cast<std::size_t>(place.row))
@@ -304,7 +299,7 @@ void Nldb::SaveComparison()
 {
     // A file that cannot be written keeps the grid it had; the window
     // closes all the same.
-    [[maybe_unused]] const bool saved = ComparisonStorage::write(settingsPath(), gridTexts());
+    [[maybe_unused]] const bool saved = ComparisonStorage::write(SettingsFormat::settingsPath(), gridTexts());
 }
 
 QStringList Nldb::gridTexts() const

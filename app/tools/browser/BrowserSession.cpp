@@ -256,11 +256,6 @@ void restoreMainWindow()
         session().restoreMain();
 }
 
-QString settingsFile()
-{
-    return Environment::current().programFolder() + QStringLiteral("/KVTconfig.ini");
-}
-
 void addWebWindow(QObject* window)
 {
     session().webWindows.append(QPointer<QObject>(window));

@@ -71,9 +71,6 @@ void setMainWindowHooks(std::function<void()> minimise, std::function<void()> re
 void minimiseMainWindow();
 void restoreMainWindow();
 
-// KVTconfig.ini in the program folder.
-QString settingsFile();
-
 // Every web window (web views in it) registers here when it is made, so the
 // end of the program can delete it before the profile.
 void addWebWindow(QObject* window);
