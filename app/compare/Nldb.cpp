@@ -11,6 +11,7 @@
 #include "forms/Frame.h"
 #include "forms/Label.h"
 #include "forms/Line.h"
+#include "forms/SingleWindow.h"
 #include "forms/Twips.h"
 
 #include <QGuiApplication>
@@ -42,25 +43,15 @@ const std::array<Header, ComparisonGrid::Rows> kHeaders = {{
     {"Guanlan", "灌 篮"},  {"Jintou", "近 投"},    {"Zonghe", "综 合"},
 }};
 
-QPointer<Nldb>& programWindow()
-{
-    static QPointer<Nldb> window;
-    return window;
-}
-
-std::function<int()>& screenRightSource()
-{
-    static std::function<int()> source;
-    return source;
-}
+SingleWindow<Nldb> programWindow;
 
 // The right edge of the screen that Main stands on (the primary screen when
 // Main has none yet): with one screen its width, as the placement rule reads
 // it; with screens side by side, the rule works on Main's own screen.
 int screenRightTwips(const Form* main)
 {
-    if (screenRightSource())
-        return screenRightSource()();
+    if (const auto& screenRight = ProgramLinks::current().ScreenRight)
+        return screenRight();
     const QScreen* screen = main ? main->screen() : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -214,21 +205,17 @@ void Nldb::connectHandlers()
 
 // ---- The program-wide window ----------------------------------------------
 
-void Nldb::installProgramHooks()
+void Nldb::installProgramHooks(ProgramLinks& links)
 {
-    Program::ShowComparison = &Nldb::showProgramWindow;
+    links.ShowComparison = &Nldb::showProgramWindow;
 }
 
 void Nldb::showProgramWindow()
 {
-    QPointer<Nldb>& window = programWindow();
     // An unloaded window only waits for its deletion: the next click loads a
     // new one, with all its opening steps.
-    if (!window || !window->isLoaded()) {
-        window = new Nldb;
-        window->load();
-    }
-    if (!window || !window->isLoaded())
+    Nldb* window = programWindow.load();
+    if (!window->isLoaded())
         return;
     // Brought back from the task bar too, at the place it had.
     if (window->windowState() & Qt::WindowMinimized)
@@ -240,13 +227,7 @@ void Nldb::showProgramWindow()
 
 Nldb* Nldb::firstWindow()
 {
-    Nldb* window = programWindow().data();
-    return window && window->isLoaded() ? window : nullptr;
-}
-
-void Nldb::setScreenRightSource(std::function<int()> source)
-{
-    screenRightSource() = std::move(source);
+    return programWindow.loaded();
 }
 
 // ---- Opening and closing ----------------------------------------------------
@@ -263,7 +244,7 @@ void Nldb::Form_Load()
 
 void Nldb::PlaceBesideMain()
 {
-    const Form* main = Program::MainWindow();
+    const Form* main = ProgramLinks::current().MainWindow();
     // Without Main there is nothing to stand beside: the window keeps the
     // centred place of its first show.
     if (!main)
@@ -333,7 +314,7 @@ void Nldb::ShowColumnTaken(int column, bool taken)
 
 void Nldb::ComDR_Click(int column)
 {
-    const std::optional<QStringList> shown = Program::ShownBuild();
+    const std::optional<QStringList> shown = ProgramLinks::current().ShownBuild();
     if (!shown) {
         MsgStyle style;
         style.buttons = MsgButtons::Ok;
