@@ -56,11 +56,6 @@ public:
     // Rewrites the result line Label5 from the two boxes.
     void UpdateLevelInfo();
 
-    // The texts of the two boxes in the settings file: section and keys.
-    static const QString Section;
-    static const QString ExperienceKey;
-    static const QString RateKey;
-
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

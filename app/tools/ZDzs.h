@@ -61,8 +61,6 @@ public:
     // once, as Main's random pick), which a test may replace with fixed numbers.
     TeamDeal::Draw DealDraw;
 
-    static const QString Section;
-
     void Command2_Click(); // deal
     void Command1_Click(); // reset
 

@@ -1,4 +1,5 @@
 #include "app/core/ComparisonGrid.h"
+#include "common/SettingsFormat.h"
 
 #include <QSet>
 #include <QTest>
@@ -32,10 +33,10 @@ void TestComparisonGrid::keysInFileOrder()
     QStringList keys;
     for (int i = 0; i < CellCount; ++i) {
         const CellPlace place = PlaceInKeyOrder(i);
-        keys << Key(place.row, place.column);
+        keys << SettingsFormat::comparisonKey(place.row, place.column);
     }
     QCOMPARE(keys, expected);
-    QCOMPARE(Section(), QStringLiteral("wza"));
+    QCOMPARE(SettingsFormat::ComparisonSection, QStringLiteral("wza"));
 }
 
 void TestComparisonGrid::placement_data()

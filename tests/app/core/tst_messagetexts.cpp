@@ -1,4 +1,5 @@
 #include "app/core/MessageTexts.h"
+#include "database/NumberedList.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -130,13 +131,15 @@ private slots:
         QFETCH(QString, zhiye);
         QFETCH(QString, recommended);
         QFETCH(QString, section);
-        QCOMPARE(ClassListSection(ClassListPosition(zhiye, recommended)), section);
+        QCOMPARE(NumberedList::classMembers(QString(), ClassListPosition(zhiye, recommended)).section(),
+                 section);
     }
 
     void classListKeys()
     {
-        QCOMPARE(ClassListKey(ClassListFirstIndex), QStringLiteral("角色1"));
-        QCOMPARE(ClassListKey(ClassListLastIndex), QStringLiteral("角色20"));
+        const NumberedList members = NumberedList::classMembers(QString(), QStringLiteral("C"));
+        QCOMPARE(members.keyAt(members.first()), QStringLiteral("角色1"));
+        QCOMPARE(members.keyAt(members.last()), QStringLiteral("角色20"));
     }
 
     void classListText_data()

@@ -1,5 +1,5 @@
 #include "app/Main.h"
-#include "app/tools/LatencyWindow.h"
+#include "app/tools/XQzs.h"
 #include "forms/FormRegistry.h"
 #include "forms/LayoutTable.h"
 #include "tests/support/DialogRecorder.h"

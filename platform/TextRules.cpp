@@ -1,4 +1,4 @@
-#include "forms/TextRules.h"
+#include "platform/TextRules.h"
 
 #include "platform/Codepage.h"
 

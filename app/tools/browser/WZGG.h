@@ -6,6 +6,8 @@ class Label;
 class Line;
 class QWebEngineView;
 
+namespace Browser {
+
 // The notice window: a borderless window with two pages of the game's web
 // site, a narrow title strip (GG1) across its top and the list of the
 // game's notices (GG2) below it, and a bottom strip with the community link
@@ -56,3 +58,5 @@ private:
     void Form_MouseMove();
     void ShowButtonFrame(bool shown);
 };
+
+} // namespace Browser

@@ -1,8 +1,9 @@
-#include "app/tools/browser/BookmarkEditor.h"
+#include "app/tools/browser/Edit.h"
 
 #include "app/tools/browser/BrowserSession.h"
-#include "app/tools/browser/BrowserWindow.h"
+#include "app/tools/browser/IE.h"
 #include "common/Ini.h"
+#include "common/SettingsFormat.h"
 #include "forms/Colors.h"
 #include "forms/CommandButton.h"
 #include "forms/Dialogs.h"
@@ -12,6 +13,8 @@
 #include "forms/TextBox.h"
 
 #include <QAction>
+
+namespace Browser {
 
 namespace {
 
@@ -97,14 +100,15 @@ QFont captionFont()
     return FormStyle::font(9, true);
 }
 
+// The bookmark keys of a row (row 0 is bookmark 1).
 QString nameKey(int row)
 {
-    return QStringLiteral("name%1").arg(row + 1);
+    return SettingsFormat::bookmarkNameKey(row + 1);
 }
 
 QString urlKey(int row)
 {
-    return QStringLiteral("url%1").arg(row + 1);
+    return SettingsFormat::bookmarkAddressKey(row + 1);
 }
 
 } // namespace
@@ -184,26 +188,28 @@ Edit::Edit()
 
 void Edit::Form_Load()
 {
-    const IniPathScope settings(Browser::settingsFile());
+    const IniPathScope settings(SettingsFormat::settingsPath());
     for (size_t r = 0; r < 10; ++r) {
-        NameBoxes[r]->setText(ReadIni(QStringLiteral("wzi"), nameKey(static_cast<int>(r))));
-        UrlBoxes[r]->setText(ReadIni(QStringLiteral("wzi"), urlKey(static_cast<int>(r))));
+        NameBoxes[r]->setText(ReadIni(SettingsFormat::BrowserSection, nameKey(static_cast<int>(r))));
+        UrlBoxes[r]->setText(ReadIni(SettingsFormat::BrowserSection, urlKey(static_cast<int>(r))));
     }
 }
 
 void Edit::Apply()
 {
-    const IniPathScope settings(Browser::settingsFile());
+    const IniPathScope settings(SettingsFormat::settingsPath());
+    // A key the file refuses keeps its old value: the entries below are
+    // filled from what reads back, so the menu shows what was kept.
     for (size_t r = 0; r < 10; ++r) {
-        (void)WriteIni(QStringLiteral("wzi"), nameKey(static_cast<int>(r)), NameBoxes[r]->text());
-        (void)WriteIni(QStringLiteral("wzi"), urlKey(static_cast<int>(r)), UrlBoxes[r]->text());
+        (void)WriteIni(SettingsFormat::BrowserSection, nameKey(static_cast<int>(r)), NameBoxes[r]->text());
+        (void)WriteIni(SettingsFormat::BrowserSection, urlKey(static_cast<int>(r)), UrlBoxes[r]->text());
     }
     IE* shared = Browser::sharedWindow();
     for (size_t r = 0; r < 10; ++r) {
         const QString key = nameKey(static_cast<int>(r));
         QAction* entry = shared->ieURL[r];
-        if (!ReadIni(QStringLiteral("wzi"), key).isEmpty()) {
-            entry->setText(ReadIni(QStringLiteral("wzi"), key));
+        if (!ReadIni(SettingsFormat::BrowserSection, key).isEmpty()) {
+            entry->setText(ReadIni(SettingsFormat::BrowserSection, key));
             entry->setVisible(true);
         } else {
             entry->setVisible(false);
@@ -248,3 +254,5 @@ void Edit::Queding_Click()
     Apply();
     unload();
 }
+
+} // namespace Browser

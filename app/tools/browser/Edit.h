@@ -8,6 +8,8 @@ class CommandButton;
 class Label;
 class TextBox;
 
+namespace Browser {
+
 // The bookmark editor: a name box and an address box for each of the ten
 // local bookmarks of the browser, kept in KVTconfig.ini (section wzi, keys
 // name1..name10 and url1..url10). Edits stay in the boxes until "应 用" or
@@ -44,3 +46,5 @@ private:
     void qingkong_Click();
     void Queding_Click();
 };
+
+} // namespace Browser

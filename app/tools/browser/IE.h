@@ -14,6 +14,8 @@ class QWebEngineDownloadRequest;
 class QWebEngineView;
 class Timer;
 
+namespace Browser {
+
 // The browser window: a browser control under a menu bar of browser commands
 // and ten local bookmarks kept in KVTconfig.ini (section wzi). The program
 // keeps one shared window that every web link addresses (Browser::
@@ -109,3 +111,5 @@ private:
     void ieURLn_Click(int n);
     void ieURL_Click();
 };
+
+} // namespace Browser

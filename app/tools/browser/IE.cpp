@@ -1,9 +1,10 @@
-#include "app/tools/browser/BrowserWindow.h"
+#include "app/tools/browser/IE.h"
 
 #include "app/tools/browser/BrowserPage.h"
 #include "app/tools/browser/BrowserSession.h"
 #include "common/Addresses.h"
 #include "common/Ini.h"
+#include "common/SettingsFormat.h"
 #include "common/WebAddress.h"
 #include "forms/Dialogs.h"
 #include "forms/LayoutTable.h"
@@ -19,6 +20,8 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
+
+namespace Browser {
 
 namespace {
 
@@ -161,12 +164,12 @@ QString IE::LocationURL() const
 
 void IE::LoadBookmarkMenu()
 {
-    const IniPathScope settings(Browser::settingsFile());
+    const IniPathScope settings(SettingsFormat::settingsPath());
     for (int n = 1; n <= 10; ++n) {
-        const QString key = QStringLiteral("name%1").arg(n);
+        const QString key = SettingsFormat::bookmarkNameKey(n);
         QAction* entry = ieURL[static_cast<size_t>(n - 1)];
-        if (!ReadIni(QStringLiteral("wzi"), key).isEmpty())
-            entry->setText(ReadIni(QStringLiteral("wzi"), key));
+        if (!ReadIni(SettingsFormat::BrowserSection, key).isEmpty())
+            entry->setText(ReadIni(SettingsFormat::BrowserSection, key));
         else
             entry->setVisible(false);
     }
@@ -183,8 +186,10 @@ void IE::Form_Load()
 void IE::Form_Unload(bool&)
 {
     {
-        const IniPathScope settings(Browser::settingsFile());
-        (void)WriteIni(QStringLiteral("wzi"), QStringLiteral("lurl"), LocationURL());
+        const IniPathScope settings(SettingsFormat::settingsPath());
+        // The close is never refused: a file that cannot be written keeps
+        // the address of an earlier close, which the next opening shows.
+        (void)WriteIni(SettingsFormat::BrowserSection, SettingsFormat::LastAddressKey, LocationURL());
     }
     Timer1->setEnabled(false);
     Browser::forgetSharedWindow(this);
@@ -293,11 +298,13 @@ void IE::ieWLSQ_Click()
 {
     QString address;
     {
-        const IniPathScope settings(Browser::settingsFile());
-        address = ReadIni(QStringLiteral("wzi"), QStringLiteral("iurl"));
+        const IniPathScope settings(SettingsFormat::settingsPath());
+        address = ReadIni(SettingsFormat::BrowserSection, SettingsFormat::NetworkBookmarksKey);
         if (address.isEmpty()) {
             address = Addresses::ForumPage(Addresses::NetworkBookmarksPath);
-            (void)WriteIni(QStringLiteral("wzi"), QStringLiteral("iurl"), address);
+            // The page opens whether or not the file keeps it; a file that
+            // refused it gets the same default on the next click.
+            (void)WriteIni(SettingsFormat::BrowserSection, SettingsFormat::NetworkBookmarksKey, address);
         }
     }
     Navigate(address);
@@ -307,8 +314,8 @@ void IE::ieURLn_Click(int n)
 {
     QString address;
     {
-        const IniPathScope settings(Browser::settingsFile());
-        address = ReadIni(QStringLiteral("wzi"), QStringLiteral("url%1").arg(n));
+        const IniPathScope settings(SettingsFormat::settingsPath());
+        address = ReadIni(SettingsFormat::BrowserSection, SettingsFormat::bookmarkAddressKey(n));
     }
     Navigate(address);
 }
@@ -325,3 +332,5 @@ void IE::ieURL_Click()
     if (!url.isEmpty())
         IE1->load(url);
 }
+
+} // namespace Browser

@@ -1,4 +1,4 @@
-#include "app/tools/browser/NoticeWindow.h"
+#include "app/tools/browser/WZGG.h"
 
 #include "app/tools/Community.h"
 #include "app/tools/browser/BrowserPage.h"
@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QUrl>
 #include <QWebEngineView>
+
+namespace Browser {
 
 namespace {
 
@@ -189,3 +191,5 @@ void WZGG::Form_MouseMove()
     Label2->setForeColor(LinkColour);
     ShowButtonFrame(false);
 }
+
+} // namespace Browser

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-// Text rules of the classic toolkit that Qt does not share.
+// Text rules of the classic toolkit that Qt does not share. The form kit's
+// boxes and the settings-file calls both keep to them: a read trims its value
+// as trimBlanks does, and a box takes only what gbkCanHold lets a file keep.
 namespace TextRules {
 
 // Removes leading and trailing blanks (U+0020) only. QString::trimmed() also

@@ -1,4 +1,4 @@
-#include "app/tools/LatencyWindow.h"
+#include "app/tools/XQzs.h"
 
 #include "app/ProgramResources.h"
 #include "forms/LayoutTable.h"
