@@ -3,13 +3,13 @@
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
 
-std::vector<ClassListEntry> ReadClassList(const QString& position)
+std::vector<ClassListEntry> ReadClassList(const IniFile& database, const QString& position)
 {
-    const IniReadBatch reads;
+    const IniReadBatch reads(database);
     std::vector<ClassListEntry> entries;
     const QString section = ClassListSection(position);
     for (int i = ClassListFirstIndex; i <= ClassListLastIndex; ++i) {
-        QString value = ReadIni(section, ClassListKey(i));
+        QString value = ReadIni(reads, section, ClassListKey(i));
         if (!value.isEmpty())
             entries.push_back({i, std::move(value)});
     }

@@ -21,9 +21,8 @@ void Main::L_IE_Click()
 {
     QString address;
     {
-        const IniPathScope settings(Environment::current().programFolder() +
-                                    QStringLiteral("/KVTconfig.ini"));
-        address = ReadIni(QStringLiteral("wzi"), QStringLiteral("lurl"));
+        const IniFile settings(Environment::current().programFolder() + QStringLiteral("/KVTconfig.ini"));
+        address = ReadIni(settings, QStringLiteral("wzi"), QStringLiteral("lurl"));
     }
     if (address.isEmpty())
         address = Addresses::ForumPage("");

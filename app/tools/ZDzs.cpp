@@ -293,12 +293,12 @@ void ZDzs::Form_Load()
     if (Form* main = Program::MainWindow())
         main->setWindowState(main->windowState() | Qt::WindowMinimized);
 
-    const IniPathScope settings(settingsPath());
+    const IniFile settings(settingsPath());
     for (int place = 1; place <= TeamDeal::PlaceCount; ++place)
-        NameBoxes[static_cast<size_t>(place - 1)]->setText(ReadIni(Section, nameKey(place)));
+        NameBoxes[static_cast<size_t>(place - 1)]->setText(ReadIni(settings, Section, nameKey(place)));
     // The reads trim the blanks that the lines were written with.
-    setResultLine(duiwu1, TeamDeal::StoredLine(ReadIni(Section, QStringLiteral("dw1"))));
-    setResultLine(duiwu2, TeamDeal::StoredLine(ReadIni(Section, QStringLiteral("dw2"))));
+    setResultLine(duiwu1, TeamDeal::StoredLine(ReadIni(settings, Section, QStringLiteral("dw1"))));
+    setResultLine(duiwu2, TeamDeal::StoredLine(ReadIni(settings, Section, QStringLiteral("dw2"))));
     // Each line right after its team label, whose width is that of its caption.
     Twips::setLeft(duiwu1, Twips::left(Label7) + Twips::width(Label7));
     Twips::setLeft(duiwu2, Twips::left(Label8) + Twips::width(Label8));
@@ -312,11 +312,12 @@ void ZDzs::Form_Unload(bool& cancel)
         // without the blanks at its ends; the next load puts one back on each
         // side of a line. A file that cannot be written keeps the old
         // values; the window closes all the same.
-        const IniPathScope settings(settingsPath());
+        const IniFile settings(settingsPath());
         for (int place = 1; place <= TeamDeal::PlaceCount; ++place)
-            (void)WriteIni(Section, nameKey(place), NameBoxes[static_cast<size_t>(place - 1)]->text());
-        (void)WriteIni(Section, QStringLiteral("dw1"), duiwu1->caption());
-        (void)WriteIni(Section, QStringLiteral("dw2"), duiwu2->caption());
+            (void)WriteIni(settings, Section, nameKey(place),
+                           NameBoxes[static_cast<size_t>(place - 1)]->text());
+        (void)WriteIni(settings, Section, QStringLiteral("dw1"), duiwu1->caption());
+        (void)WriteIni(settings, Section, QStringLiteral("dw2"), duiwu2->caption());
     }
     if (Form* main = Program::MainWindow())
         main->setWindowState(main->windowState() & ~Qt::WindowMinimized);

@@ -22,9 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes = in.ConsumeRemainingBytesAsString();
     const QString path = fuzz::scratchFile(QStringLiteral("KVTdata.dat"));
     fuzz::putFile(path, bytes);
-    const IniPathScope scope(path);
 
-    const std::vector<ClassListEntry> entries = ReadClassList(position);
+    const std::vector<ClassListEntry> entries = ReadClassList(IniFile(path), position);
     std::vector<ClassListEntry> expected;
     for (int i = ClassListFirstIndex; i <= ClassListLastIndex; ++i) {
         const QString value = fuzz::readAs(Profile::getString(bytes, fuzz::utf8(ClassListSection(position)),

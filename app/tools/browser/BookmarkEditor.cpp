@@ -184,26 +184,26 @@ Edit::Edit()
 
 void Edit::Form_Load()
 {
-    const IniPathScope settings(Browser::settingsFile());
+    const IniFile settings(Browser::settingsFile());
     for (size_t r = 0; r < 10; ++r) {
-        NameBoxes[r]->setText(ReadIni(QStringLiteral("wzi"), nameKey(static_cast<int>(r))));
-        UrlBoxes[r]->setText(ReadIni(QStringLiteral("wzi"), urlKey(static_cast<int>(r))));
+        NameBoxes[r]->setText(ReadIni(settings, QStringLiteral("wzi"), nameKey(static_cast<int>(r))));
+        UrlBoxes[r]->setText(ReadIni(settings, QStringLiteral("wzi"), urlKey(static_cast<int>(r))));
     }
 }
 
 void Edit::Apply()
 {
-    const IniPathScope settings(Browser::settingsFile());
+    const IniFile settings(Browser::settingsFile());
     for (size_t r = 0; r < 10; ++r) {
-        (void)WriteIni(QStringLiteral("wzi"), nameKey(static_cast<int>(r)), NameBoxes[r]->text());
-        (void)WriteIni(QStringLiteral("wzi"), urlKey(static_cast<int>(r)), UrlBoxes[r]->text());
+        (void)WriteIni(settings, QStringLiteral("wzi"), nameKey(static_cast<int>(r)), NameBoxes[r]->text());
+        (void)WriteIni(settings, QStringLiteral("wzi"), urlKey(static_cast<int>(r)), UrlBoxes[r]->text());
     }
     IE* shared = Browser::sharedWindow();
     for (size_t r = 0; r < 10; ++r) {
         const QString key = nameKey(static_cast<int>(r));
         QAction* entry = shared->ieURL[r];
-        if (!ReadIni(QStringLiteral("wzi"), key).isEmpty()) {
-            entry->setText(ReadIni(QStringLiteral("wzi"), key));
+        if (!ReadIni(settings, QStringLiteral("wzi"), key).isEmpty()) {
+            entry->setText(ReadIni(settings, QStringLiteral("wzi"), key));
             entry->setVisible(true);
         } else {
             entry->setVisible(false);

@@ -161,12 +161,12 @@ QString IE::LocationURL() const
 
 void IE::LoadBookmarkMenu()
 {
-    const IniPathScope settings(Browser::settingsFile());
+    const IniFile settings(Browser::settingsFile());
     for (int n = 1; n <= 10; ++n) {
         const QString key = QStringLiteral("name%1").arg(n);
         QAction* entry = ieURL[static_cast<size_t>(n - 1)];
-        if (!ReadIni(QStringLiteral("wzi"), key).isEmpty())
-            entry->setText(ReadIni(QStringLiteral("wzi"), key));
+        if (!ReadIni(settings, QStringLiteral("wzi"), key).isEmpty())
+            entry->setText(ReadIni(settings, QStringLiteral("wzi"), key));
         else
             entry->setVisible(false);
     }
@@ -183,8 +183,8 @@ void IE::Form_Load()
 void IE::Form_Unload(bool&)
 {
     {
-        const IniPathScope settings(Browser::settingsFile());
-        (void)WriteIni(QStringLiteral("wzi"), QStringLiteral("lurl"), LocationURL());
+        const IniFile settings(Browser::settingsFile());
+        (void)WriteIni(settings, QStringLiteral("wzi"), QStringLiteral("lurl"), LocationURL());
     }
     Timer1->setEnabled(false);
     Browser::forgetSharedWindow(this);
@@ -293,11 +293,11 @@ void IE::ieWLSQ_Click()
 {
     QString address;
     {
-        const IniPathScope settings(Browser::settingsFile());
-        address = ReadIni(QStringLiteral("wzi"), QStringLiteral("iurl"));
+        const IniFile settings(Browser::settingsFile());
+        address = ReadIni(settings, QStringLiteral("wzi"), QStringLiteral("iurl"));
         if (address.isEmpty()) {
             address = Addresses::ForumPage(Addresses::NetworkBookmarksPath);
-            (void)WriteIni(QStringLiteral("wzi"), QStringLiteral("iurl"), address);
+            (void)WriteIni(settings, QStringLiteral("wzi"), QStringLiteral("iurl"), address);
         }
     }
     Navigate(address);
@@ -307,8 +307,8 @@ void IE::ieURLn_Click(int n)
 {
     QString address;
     {
-        const IniPathScope settings(Browser::settingsFile());
-        address = ReadIni(QStringLiteral("wzi"), QStringLiteral("url%1").arg(n));
+        const IniFile settings(Browser::settingsFile());
+        address = ReadIni(settings, QStringLiteral("wzi"), QStringLiteral("url%1").arg(n));
     }
     Navigate(address);
 }
