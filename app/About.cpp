@@ -233,8 +233,8 @@ void About::Form_Load()
         moveTwips(left, top);
     }
 
-    const IniPathScope database(DatabaseFormat::databasePath());
-    const QString date = ReadIni(DatabaseFormat::InfoSection, DatabaseFormat::InfoDateKey);
+    const IniFile database(DatabaseFormat::databasePath());
+    const QString date = ReadIni(database, DatabaseFormat::InfoSection, DatabaseFormat::InfoDateKey);
     Label8->setCaption(versionLine(VersionText, date));
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/core/MessageTexts.h"
+#include "common/IniFile.h"
 
 // Reads the members of a position's class list (NumberedList::classMembers)
-// from the file IniPath names (the caller points it at the database first),
-// in key order, without a default. As every read
+// from the database, in key order, without a default. As every read
 // without a default does, this removes a key whose value is empty from the file.
-std::vector<ClassListEntry> ReadClassList(const QString& position);
+std::vector<ClassListEntry> ReadClassList(const IniFile& database, const QString& position);

@@ -7,6 +7,7 @@
 #include "forms/Timer.h"
 
 #include "app/core/OutfitHornRule.h"
+#include "common/IniFile.h"
 
 #include <QPointer>
 #include <array>
@@ -212,6 +213,12 @@ public:
     QString RecordLink;                // 链接; the details link fills in its default
     QString RecordSpecial;             // 特殊
     QString RecordTotal;               // the sum of the stored values, as number text
+
+    // The database as the running handler reads it: the read session a
+    // handler has opened for everything it sets off (DatabaseReads, while
+    // that lives), or else the file itself.
+    IniFile Database() const;
+    IniFile DatabaseReads;
 
     // On from ShowAbilities to the next HideAbilities: the values of a build
     // are on show (the comparison window imports only then).

@@ -36,12 +36,12 @@ void Main::Form_Load()
     // 10 ms step cannot be seen.
     setFadeAlpha(10);
 
-    const IniPathScope database(DatabaseFormat::databasePath());
     // The team list and then all characters, from one read of the file.
-    const IniReadBatch reads;
+    const IniReadBatch reads(Database());
+    DatabaseReads = reads;
     Qiudui->clear();
     // No default: an empty numbered key disappears from the file.
-    Qiudui->addItems(NumberedList::teams(DatabaseFormat::databasePath()).scan());
+    Qiudui->addItems(NumberedList::teams(reads).scan());
     Qiudui->addItem(AllCharactersEntry());
     // Runs Qiudui_Click: all characters and the welcome text.
     Qiudui->setText(AllCharactersEntry());

@@ -78,9 +78,8 @@ void Main::Tip_MouseDown(Qt::MouseButton button)
             Tip->setFontBold(false);
             return;
         }
-        const IniPathScope database(DatabaseFormat::databasePath());
         const QString position = ClassListPosition(Zhiye->caption(), RecordRecommendedPosition);
-        Dialogs::current().message(ClassListText(position, ReadClassList(position)), kInformation,
+        Dialogs::current().message(ClassListText(position, ReadClassList(Database(), position)), kInformation,
                                    MainBoxTitle());
         Tip->setFontBold(false);
     } else if (button == Qt::RightButton) {

@@ -14,12 +14,11 @@
 void Main::LoadCharacterRecord()
 {
     namespace Db = DatabaseFormat;
-    const IniPathScope database(Db::databasePath());
     // Nineteen reads of one file: it is read once.
-    const IniReadBatch reads;
+    const IniReadBatch database(Database());
     // No default: a key stored with an empty value is removed by its read.
     const QString section = CharacterSection();
-    auto read = [&section](const QString& key) { return ReadIni(section, key); };
+    auto read = [&](const QString& key) { return ReadIni(database, section, key); };
 
     Qiudui2->setCaption(read(Db::TeamKey));
     Xingbie->setCaption(read(Db::GenderKey));
@@ -46,6 +45,11 @@ void Main::LoadCharacterRecord()
     const ClassMark sumMark = SumClassMark(RecordTotal, row.total);
     ZH->setCaption(sumMark.caption);
     ZH->setForeColor(Colors::fromBgr(ClassMarkForeColor(sumMark.kind)));
+}
+
+IniFile Main::Database() const
+{
+    return DatabaseReads.inReadSession() ? DatabaseReads : IniFile(DatabaseFormat::databasePath());
 }
 
 QString Main::CharacterSection() const

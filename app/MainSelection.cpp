@@ -75,14 +75,13 @@ void Main::Qiudui_Click()
     Xingbie->setCaption(QString());
     Zhiye->setCaption(QString());
     Shengao->setCaption(QString());
-    const IniPathScope database(DatabaseFormat::databasePath());
     Xingming->setFocus();
     Xingming->clear();
     // Reads pass no default: an empty numbered key disappears from the file.
     const QString team = Qiudui->text();
     const NumberedList characters = team == AllCharactersEntry()
-                                        ? NumberedList::allCharacters(DatabaseFormat::databasePath())
-                                        : NumberedList::teamMembers(DatabaseFormat::databasePath(), team);
+                                        ? NumberedList::allCharacters(Database())
+                                        : NumberedList::teamMembers(Database(), team);
     const QStringList names = characters.scan();
     Xingming->addItems(names);
     // Names with bytes GBK cannot decode read with U+FFFD, under which no
@@ -142,7 +141,8 @@ void Main::Label_SBKK_Click()
 
     // Every character's record and two lists from one read of the file, up
     // to the message box.
-    std::optional<IniReadBatch> reads(std::in_place);
+    std::optional<IniReadBatch> reads(std::in_place, Database());
+    DatabaseReads = *reads;
     Qiudui->setText(AllCharactersEntry());
 
     // Every character in turn, the first (the ordinary character) left out.

@@ -131,9 +131,10 @@ namespace {
 // file that cannot be written (a read-only program folder) reads back empty,
 // and every start then takes the path of a first start of a new version; the
 // write's result has nothing to change there.
-void WriteSkippingFailure(const QString& section, const QString& key, const QString& value)
+void WriteSkippingFailure(const IniFile& settings, const QString& section, const QString& key,
+                          const QString& value)
 {
-    [[maybe_unused]] const bool skippedWhenRefused = WriteIni(section, key, value);
+    [[maybe_unused]] const IniResult skippedWhenRefused = WriteIni(settings, section, key, value);
 }
 
 } // namespace
@@ -153,16 +154,16 @@ void Start::RunStartupChecks()
 
     const QString& section = SettingsFormat::ProgramSection;
     const QString& key = SettingsFormat::VersionKey;
-    const IniPathScope settings(SettingsFormat::settingsPath());
-    if (!QFileInfo::exists(IniPath))
-        WriteSkippingFailure(section, key, SettingsFormat::FirstVersion);
-    if (ReadIni(section, key).isEmpty())
-        WriteSkippingFailure(section, key, SettingsFormat::FirstVersion);
+    const IniFile settings(SettingsFormat::settingsPath());
+    if (!QFileInfo::exists(settings.path()))
+        WriteSkippingFailure(settings, section, key, SettingsFormat::FirstVersion);
+    if (ReadIni(settings, section, key).isEmpty())
+        WriteSkippingFailure(settings, section, key, SettingsFormat::FirstVersion);
 
     // Both read as the number at the start of the text: a stored 2.50 is
     // this version 2.5, and a text that is no number counts as 0.
-    if (LenientNumber(VersionText) > LenientNumber(ReadIni(section, key))) {
-        WriteSkippingFailure(section, key, VersionText);
+    if (LenientNumber(VersionText) > LenientNumber(ReadIni(settings, section, key))) {
+        WriteSkippingFailure(settings, section, key, VersionText);
         About::showUpdateNotes();
         MsgStyle style;
         style.buttons = MsgButtons::YesNo;

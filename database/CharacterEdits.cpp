@@ -13,7 +13,7 @@
 
 using namespace DatabaseFormat;
 
-CharacterEdits::CharacterEdits(QString file) : m_file(std::move(file)) {}
+CharacterEdits::CharacterEdits(IniFile file) : m_file(std::move(file)) {}
 
 bool CharacterEdits::acceptableName(const QString& trimmedName) const
 {
@@ -62,40 +62,40 @@ DatabaseChange CharacterEdits::save(const QString& name, const DataInformation& 
     if (inAClass && listedClass.isEmpty())
         return DatabaseChange(IniFailure::Refused);
 
-    return DatabaseChange::run(m_file, [&] {
-        information.store();
+    return DatabaseChange::run(m_file, [&](const IniFile& file) {
+        information.store(file);
         // Full lists are skipped without a word: the record is still written.
-        NumberedList::teams(m_file).registerName(record.team);
-        NumberedList::allCharactersForEditing(m_file).registerName(name);
+        NumberedList::teams(file).registerName(record.team);
+        NumberedList::allCharactersForEditing(file).registerName(name);
         if (inAClass)
-            NumberedList::classMembers(m_file, listedClass).registerName(name);
-        NumberedList::teamMembers(m_file, record.team).registerName(name);
+            NumberedList::classMembers(file, listedClass).registerName(name);
+        NumberedList::teamMembers(file, record.team).registerName(name);
 
-        Batched::WriteIni(name, GenderKey, record.gender);
-        Batched::WriteIni(name, ClassKey, record.characterClass);
-        Batched::WriteIni(name, RecommendedPositionKey, record.recommendedPosition);
-        Batched::WriteIni(name, HeightKey, record.height);
-        Batched::WriteIni(name, TeamKey, record.team);
+        Batched::WriteIni(file, name, GenderKey, record.gender);
+        Batched::WriteIni(file, name, ClassKey, record.characterClass);
+        Batched::WriteIni(file, name, RecommendedPositionKey, record.recommendedPosition);
+        Batched::WriteIni(file, name, HeightKey, record.height);
+        Batched::WriteIni(file, name, TeamKey, record.team);
         for (int i = 0; i < AbilityKeys.size(); ++i)
-            Batched::WriteIni(name, AbilityKeys.at(i), record.abilities.value(i));
-        Batched::WriteIni(name, LinkKey, record.link);
+            Batched::WriteIni(file, name, AbilityKeys.at(i), record.abilities.value(i));
+        Batched::WriteIni(file, name, LinkKey, record.link);
         if (record.special)
-            Batched::WriteIni(name, SpecialKey, SpecialValue);
+            Batched::WriteIni(file, name, SpecialKey, SpecialValue);
     });
 }
 
 CharacterEdits::Removal CharacterEdits::remove(const QString& name, const QString& positionClass) const
 {
     Removal removal;
-    removal.change = DatabaseChange::run(m_file, [&] {
-        int removed = NumberedList::allCharactersForEditing(m_file).removeName(name);
+    removal.change = DatabaseChange::run(m_file, [&](const IniFile& file) {
+        int removed = NumberedList::allCharactersForEditing(file).removeName(name);
         // The team the record names, whatever team the editor shows.
-        const QString team = ReadIni(name, TeamKey);
+        const QString team = ReadIni(file, name, TeamKey);
         if (!team.isEmpty())
-            removed += NumberedList::teamMembers(m_file, team).removeName(name);
+            removed += NumberedList::teamMembers(file, team).removeName(name);
         if (!positionClass.isEmpty())
-            removed += NumberedList::classMembers(m_file, positionClass).removeName(name);
-        if (SectionKinds::removeCharacterRecord(m_file, name))
+            removed += NumberedList::classMembers(file, positionClass).removeName(name);
+        if (SectionKinds::removeCharacterRecord(file, name))
             ++removed;
         removal.removed = removed;
     });
@@ -106,20 +106,21 @@ CharacterEdits::Removal CharacterEdits::remove(const QString& name, const QStrin
 
 DatabaseChange CharacterEdits::removeFromTeam(const QString& team, const QString& member) const
 {
-    return DatabaseChange::run(m_file, [&] {
-        const NumberedList members = NumberedList::teamMembers(m_file, team);
+    return DatabaseChange::run(m_file, [&](const IniFile& file) {
+        const NumberedList members = NumberedList::teamMembers(file, team);
         for (int i = members.first(); i <= members.last(); ++i) {
-            if (ReadIni(team, members.keyAt(i)) != member)
+            if (ReadIni(file, team, members.keyAt(i)) != member)
                 continue;
-            if (SectionName::same(ReadIni(member, TeamKey), team))
-                Batched::WriteIni(member, TeamKey, RemovedFromTeam);
-            Batched::DeleteIniKey(team, members.keyAt(i));
+            if (SectionName::same(ReadIni(file, member, TeamKey), team))
+                Batched::WriteIni(file, member, TeamKey, RemovedFromTeam);
+            Batched::DeleteIniKey(file, team, members.keyAt(i));
         }
     });
 }
 
 DatabaseChange CharacterEdits::removeFromClass(const QString& positionClass, const QString& name) const
 {
-    return DatabaseChange::run(m_file,
-                               [&] { NumberedList::classMembers(m_file, positionClass).removeName(name); });
+    return DatabaseChange::run(m_file, [&](const IniFile& file) {
+        NumberedList::classMembers(file, positionClass).removeName(name);
+    });
 }

@@ -12,9 +12,9 @@
 // the user; the editor confirms before a change and reports its result.
 class CharacterEdits {
 public:
-    explicit CharacterEdits(QString file);
+    explicit CharacterEdits(IniFile file);
 
-    const QString& file() const { return m_file; }
+    const IniFile& file() const { return m_file; }
 
     // A character may take any name that reads back as written (the name
     // trimmed as the file trims names), except the fixed sections and the
@@ -89,5 +89,5 @@ public:
     DatabaseChange removeFromClass(const QString& positionClass, const QString& name) const;
 
 private:
-    QString m_file;
+    IniFile m_file;
 };

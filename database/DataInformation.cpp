@@ -5,9 +5,9 @@
 
 using namespace DatabaseFormat;
 
-void DataInformation::store() const
+void DataInformation::store(const IniFile& database) const
 {
-    Batched::WriteIni(InfoSection, InfoDateKey, date);
-    Batched::WriteIni(InfoSection, InfoEditorKey, editor);
-    Batched::WriteIni(InfoSection, InfoChangeKey, change);
+    Batched::WriteIni(database, InfoSection, InfoDateKey, date);
+    Batched::WriteIni(database, InfoSection, InfoEditorKey, editor);
+    Batched::WriteIni(database, InfoSection, InfoChangeKey, change);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/IniFile.h"
+
 #include <QString>
 
 // The data-information section "数据信息" that every save of the editor
@@ -9,6 +11,7 @@ struct DataInformation {
     QString editor; // "修改者"
     QString change; // "变更内容"
 
-    // Writes the three keys, inside a DatabaseChange on the database.
-    void store() const;
+    // Writes the three keys into the database as a DatabaseChange's
+    // operation got it.
+    void store(const IniFile& database) const;
 };

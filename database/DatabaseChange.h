@@ -10,13 +10,15 @@
 // the cause that the editor's message names.
 class DatabaseChange {
 public:
-    // Runs operation as one change of file: the settings-file calls inside
-    // (ReadIni, Batched::WriteIni, the numbered lists on file ...) work on a
-    // copy that is stored with one replacement of the file at the end.
-    static DatabaseChange run(const QString& file, const std::function<void()>& operation);
+    // Runs operation as one change of file (IniFile::batch): the
+    // settings-file calls inside on the file operation gets (ReadIni,
+    // Batched::WriteIni, the numbered lists on it ...) work on a copy that is
+    // stored with one replacement of the file at the end.
+    static DatabaseChange run(const IniFile& file, const std::function<void(const IniFile& file)>& operation);
 
     DatabaseChange() = default;
     explicit DatabaseChange(IniFailure failure) : m_failure(failure) {}
+    explicit DatabaseChange(const IniResult& result) : m_failure(result.failure()) {}
 
     // The file took the change, or had nothing to change.
     bool stored() const { return m_failure == IniFailure::None; }

@@ -28,12 +28,12 @@ QByteArray templateHeader()
 
 } // namespace
 
-TemplateResult DatabaseTemplate(const QString& databasePath, const std::function<void()>& created)
+TemplateResult DatabaseTemplate(const IniFile& database, const std::function<void()>& created)
 {
     // The header is written in one piece through a temporary file, so a folder
     // that cannot take the file leaves nothing behind, and the caller's notice
     // that the file was made does not come.
-    QSaveFile file(databasePath);
+    QSaveFile file(database.path());
     if (!file.open(QIODevice::WriteOnly))
         return TemplateResult::NotCreated;
     const QByteArray header = templateHeader();
@@ -66,9 +66,8 @@ TemplateResult DatabaseTemplate(const QString& databasePath, const std::function
          QStringLiteral("琳妮")},
         {NoTeam, CharacterKeyPrefix + QLatin1Char('0'), OrdinaryCharacter},
     };
-    const IniPathScope scope(databasePath);
     for (const auto& entry : entries)
-        if (!WriteIni(entry.section, entry.key, entry.value))
+        if (!WriteIni(database, entry.section, entry.key, entry.value))
             return TemplateResult::Incomplete;
     return TemplateResult::Created;
 }

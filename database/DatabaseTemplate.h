@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/IniFile.h"
+
 #include <QString>
 #include <functional>
 
@@ -15,10 +17,8 @@ enum class TemplateResult {
 // the team "【无所属球队】", the character "普通角色" and one sample character
 // per position class). An existing file of that name is replaced.
 //
-// The file is written where databasePath says; IniPath is left as it was.
 // Once the header is on disk, before the entries, created runs: the editor
 // tells the user there that a new file was made. When the file cannot be
 // created nothing is written and created does not run, so the caller can
 // tell the user instead.
-[[nodiscard]] TemplateResult DatabaseTemplate(const QString& databasePath,
-                                              const std::function<void()>& created);
+[[nodiscard]] TemplateResult DatabaseTemplate(const IniFile& database, const std::function<void()>& created);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/IniFile.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -11,8 +13,8 @@
 //
 // A list belongs to one file, named when the list is made. Every operation
 // reads and writes that file through the settings-file routines, reading it
-// once (an IniReadBatch); inside an IniBatch on the file it works on the
-// batch's copy.
+// once (an IniReadBatch); made with the file a batch's operation got, it
+// works on the batch's copy.
 // Reads pass no default, so a key whose value is empty disappears from the
 // file the first time it is read.
 class NumberedList {
@@ -24,28 +26,28 @@ public:
         WriteFailed,   // the file could not be written
     };
 
-    NumberedList(QString file, QString section, QString prefix, int first, int last);
+    NumberedList(IniFile file, QString section, QString prefix, int first, int last);
 
     // "所有球队", indexes 0 to 20.
-    static NumberedList teams(const QString& file);
+    static NumberedList teams(const IniFile& file);
     // "所有角色" as both programs list it, indexes 0 to 60.
-    static NumberedList allCharacters(const QString& file);
+    static NumberedList allCharacters(const IniFile& file);
     // "所有角色" as the editor registers and removes names, indexes 0 to 50. Names
     // at 51 to 60 are listed but never found, written or removed by the editor.
-    static NumberedList allCharactersForEditing(const QString& file);
+    static NumberedList allCharactersForEditing(const IniFile& file);
     // The characters of a position class ("C" ... "PG"): section "角色" + class, indexes 1 to 20;
     // also the class list that KVT2012's message line shows.
-    static NumberedList classMembers(const QString& file, const QString& positionClass);
+    static NumberedList classMembers(const IniFile& file, const QString& positionClass);
     // The members of a team: the team's own section, indexes 1 to 5.
-    static NumberedList teamMembers(const QString& file, const QString& team);
+    static NumberedList teamMembers(const IniFile& file, const QString& team);
     // The skills of a position ("C" ... "PG"), indexes 1 to 35.
-    static NumberedList positionSkills(const QString& file, const QString& position);
+    static NumberedList positionSkills(const IniFile& file, const QString& position);
     // The fancy moves of a position, indexes 1 to 35.
-    static NumberedList positionMoves(const QString& file, const QString& position);
+    static NumberedList positionMoves(const IniFile& file, const QString& position);
     // The skill or move list of a position by kind ("技能" or "花式动作").
-    static NumberedList positionList(const QString& file, const QString& position, const QString& kind);
+    static NumberedList positionList(const IniFile& file, const QString& position, const QString& kind);
 
-    const QString& file() const { return m_file; }
+    const IniFile& file() const { return m_file; }
     const QString& section() const { return m_section; }
     const QString& prefix() const { return m_prefix; }
     int first() const { return m_first; }
@@ -76,7 +78,7 @@ public:
     int removeName(const QString& name) const;
 
 private:
-    QString m_file;
+    IniFile m_file;
     QString m_section;
     QString m_prefix;
     int m_first;

@@ -22,73 +22,69 @@ QStringList characterOnlyKeys()
 const QStringList SkillOnlyKeys{MustHaveKey,   KindKey,         SkillLevelKey,
                                 SkillPriceKey, SkillTriggerKey, SkillNotesKey};
 
-bool anyValue(const QString& section, const QStringList& keys)
+bool anyValue(const IniFile& file, const QString& section, const QStringList& keys)
 {
-    const IniReadBatch reads;
+    const IniReadBatch reads(file);
     for (const QString& key : keys)
-        if (!ReadIni(section, key).isEmpty())
+        if (!ReadIni(reads, section, key).isEmpty())
             return true;
     return false;
 }
 
 // Every key is tried, also after a refusal; true when the file took them all.
-bool deleteKeys(const QString& section, const QStringList& keys)
+bool deleteKeys(const IniFile& file, const QString& section, const QStringList& keys)
 {
     bool all = true;
     for (const QString& key : keys)
-        all = DeleteIniKey(section, key) && all;
+        all = DeleteIniKey(file, section, key) && all;
     return all;
 }
 
 } // namespace
 
-SectionKinds::Content SectionKinds::of(const QString& file, const QString& section)
+SectionKinds::Content SectionKinds::of(const IniFile& file, const QString& section)
 {
-    const IniPathScope scope(file);
-    const IniReadBatch reads;
+    const IniReadBatch reads(file);
     Content content;
-    content.characterRecord = anyValue(section, characterOnlyKeys());
-    content.skillDetails = holdsSkillDetails(file, section);
+    content.characterRecord = anyValue(reads, section, characterOnlyKeys());
+    content.skillDetails = holdsSkillDetails(reads, section);
     QStringList memberKeys;
     for (int i = 0; i <= 5; ++i)
         memberKeys << CharacterKeyPrefix + QString::number(i);
-    content.teamMembers = anyValue(section, memberKeys);
+    content.teamMembers = anyValue(reads, section, memberKeys);
     // A section with a class and nothing else is what is left of a record.
-    if (!content.characterRecord && !content.skillDetails && !ReadIni(section, ClassKey).isEmpty())
+    if (!content.characterRecord && !content.skillDetails && !ReadIni(reads, section, ClassKey).isEmpty())
         content.characterRecord = true;
     return content;
 }
 
-bool SectionKinds::holdsSkillDetails(const QString& file, const QString& section)
+bool SectionKinds::holdsSkillDetails(const IniFile& file, const QString& section)
 {
-    const IniPathScope scope(file);
-    return anyValue(section, SkillOnlyKeys);
+    return anyValue(file, section, SkillOnlyKeys);
 }
 
-bool SectionKinds::removeCharacterRecord(const QString& file, const QString& section)
+bool SectionKinds::removeCharacterRecord(const IniFile& file, const QString& section)
 {
     const Content content = of(file, section);
     if (!content.characterRecord)
         return false;
-    const IniPathScope scope(file);
     if (!content.skillDetails && !content.teamMembers)
-        return DeleteIniSection(section);
-    const bool keysRemoved = deleteKeys(section, characterOnlyKeys());
+        return static_cast<bool>(DeleteIniSection(file, section));
+    const bool keysRemoved = deleteKeys(file, section, characterOnlyKeys());
     if (!content.skillDetails)
-        return DeleteIniKey(section, ClassKey) && keysRemoved;
+        return DeleteIniKey(file, section, ClassKey) && keysRemoved;
     return keysRemoved;
 }
 
-bool SectionKinds::removeSkillDetails(const QString& file, const QString& section)
+bool SectionKinds::removeSkillDetails(const IniFile& file, const QString& section)
 {
     const Content content = of(file, section);
     if (!content.skillDetails)
         return true;
-    const IniPathScope scope(file);
     if (!content.characterRecord && !content.teamMembers)
-        return DeleteIniSection(section);
-    const bool keysRemoved = deleteKeys(section, SkillOnlyKeys);
+        return static_cast<bool>(DeleteIniSection(file, section));
+    const bool keysRemoved = deleteKeys(file, section, SkillOnlyKeys);
     if (!content.characterRecord)
-        return DeleteIniKey(section, SkillPositionKey) && keysRemoved;
+        return DeleteIniKey(file, section, SkillPositionKey) && keysRemoved;
     return keysRemoved;
 }

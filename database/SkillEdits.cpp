@@ -11,15 +11,15 @@
 
 using namespace DatabaseFormat;
 
-SkillEdits::SkillEdits(QString file) : m_file(std::move(file)) {}
+SkillEdits::SkillEdits(IniFile file) : m_file(std::move(file)) {}
 
 bool SkillEdits::acceptableName(const QString& trimmedName) const
 {
     if (!SectionName::storable(trimmedName) || ReservedNames::contains(trimmedName))
         return false;
-    const IniReadBatch reads;
-    return !NumberedList::allCharacters(m_file).contains(trimmedName) &&
-           !NumberedList::teams(m_file).contains(trimmedName);
+    const IniReadBatch reads(m_file);
+    return !NumberedList::allCharacters(reads).contains(trimmedName) &&
+           !NumberedList::teams(reads).contains(trimmedName);
 }
 
 bool SkillEdits::deletable(const QString& trimmedName)
@@ -32,17 +32,17 @@ SkillEdits::Listing SkillEdits::save(const QString& name, const DataInformation&
                                      const QString& positionLink) const
 {
     Listing listing;
-    listing.change = DatabaseChange::run(m_file, [&] {
-        information.store();
-        Batched::WriteIni(name, MustHaveKey, details.mustHave);
-        Batched::WriteIni(name, KindKey, details.kind);
-        Batched::WriteIni(name, SkillPositionKey, details.positions);
-        Batched::WriteIni(name, SkillLevelKey, details.level);
-        Batched::WriteIni(name, SkillPriceKey, details.price);
-        Batched::WriteIni(name, SkillTriggerKey, details.trigger);
-        Batched::WriteIni(name, SkillNotesKey, details.notes);
-        Batched::WriteIni(position, PositionLinkKey, positionLink);
-        listing.registration = NumberedList::positionList(m_file, position, details.kind).registerName(name);
+    listing.change = DatabaseChange::run(m_file, [&](const IniFile& file) {
+        information.store(file);
+        Batched::WriteIni(file, name, MustHaveKey, details.mustHave);
+        Batched::WriteIni(file, name, KindKey, details.kind);
+        Batched::WriteIni(file, name, SkillPositionKey, details.positions);
+        Batched::WriteIni(file, name, SkillLevelKey, details.level);
+        Batched::WriteIni(file, name, SkillPriceKey, details.price);
+        Batched::WriteIni(file, name, SkillTriggerKey, details.trigger);
+        Batched::WriteIni(file, name, SkillNotesKey, details.notes);
+        Batched::WriteIni(file, position, PositionLinkKey, positionLink);
+        listing.registration = NumberedList::positionList(file, position, details.kind).registerName(name);
     });
     if (!listing.change.stored())
         listing.registration = NumberedList::Registration::WriteFailed;
@@ -53,8 +53,8 @@ SkillEdits::Listing SkillEdits::addToPosition(const QString& name, const QString
                                               const QString& kind) const
 {
     Listing listing;
-    listing.change = DatabaseChange::run(m_file, [&] {
-        listing.registration = NumberedList::positionList(m_file, position, kind).registerName(name);
+    listing.change = DatabaseChange::run(m_file, [&](const IniFile& file) {
+        listing.registration = NumberedList::positionList(file, position, kind).registerName(name);
     });
     if (!listing.change.stored())
         listing.registration = NumberedList::Registration::WriteFailed;
@@ -65,18 +65,18 @@ SkillEdits::Removal SkillEdits::remove(const QString& name, const QString& posit
                                        const QString& kind) const
 {
     Removal removal;
-    removal.change = DatabaseChange::run(m_file, [&] {
-        removal.removed = NumberedList::positionList(m_file, position, kind).removeName(name);
+    removal.change = DatabaseChange::run(m_file, [&](const IniFile& file) {
+        removal.removed = NumberedList::positionList(file, position, kind).removeName(name);
         if (removal.removed == 0)
             return;
         for (const QString& other : Positions) {
-            if (NumberedList::positionSkills(m_file, other).contains(name) ||
-                NumberedList::positionMoves(m_file, other).contains(name))
+            if (NumberedList::positionSkills(file, other).contains(name) ||
+                NumberedList::positionMoves(file, other).contains(name))
                 return;
         }
         // A delete the file refuses refuses the whole change, which the
         // caller hears of from the change itself.
-        (void)SectionKinds::removeSkillDetails(m_file, name);
+        (void)SectionKinds::removeSkillDetails(file, name);
     });
     if (!removal.change.stored())
         removal.removed = 0;

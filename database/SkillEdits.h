@@ -13,9 +13,9 @@
 // Nothing here asks or tells the user.
 class SkillEdits {
 public:
-    explicit SkillEdits(QString file);
+    explicit SkillEdits(IniFile file);
 
-    const QString& file() const { return m_file; }
+    const IniFile& file() const { return m_file; }
 
     // A skill may take a name that reads back as written, except the fixed
     // sections and the name of a listed character or team, whose section
@@ -57,5 +57,5 @@ public:
     Removal remove(const QString& name, const QString& position, const QString& kind) const;
 
 private:
-    QString m_file;
+    IniFile m_file;
 };

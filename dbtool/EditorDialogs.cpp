@@ -43,13 +43,13 @@ QString EditorDialogs::writeFailedText(const QString& action, IniFailure cause, 
                                    "请检查该文件是否只读、磁盘空间是否已满。");
 }
 
-void EditorDialogs::writeFailed(const QString& action, IniFailure cause, const QString& file)
+void EditorDialogs::writeFailed(const QString& action, IniFailure cause, const IniFile& file)
 {
     // A change goes through a temporary file beside the database, so it is
     // the folder of the file itself that has to take it.
-    QString target = QFileInfo(file).canonicalFilePath();
+    QString target = QFileInfo(file.path()).canonicalFilePath();
     if (target.isEmpty())
-        target = file;
+        target = file.path();
     const QString folder = QFileInfo(target).absolutePath();
     Dialogs::current().message(writeFailedText(action, cause, folder),
                                MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1}, ResultTitle);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Ini.h"
+#include "common/IniFile.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ void result(const QString& text);
 
 // "提示！" with OK and the exclamation icon: the action ("保存", "删除",
 // "移除") failed on file, which was left as it was; the cause picks the text.
-void writeFailed(const QString& action, IniFailure cause, const QString& file);
+void writeFailed(const QString& action, IniFailure cause, const IniFile& file);
 
 // The text of writeFailed for a cause; folder is the database's folder, named
 // when the folder is the cause.

@@ -402,11 +402,17 @@ void KVT_data::connectHandlers()
     connect(bibeizhishu, &EditableCombo::KeyUp, this, &KVT_data::bibeizhishu_KeyUp);
 }
 
+IniFile KVT_data::Database() const
+{
+    return DatabaseReads.inReadSession() ? DatabaseReads : IniFile(databasePath());
+}
+
 void KVT_data::Form_Load()
 {
     // The lists, the first record and the first position's skills: one read
     // of the file.
-    const IniReadBatch reads;
+    const IniReadBatch reads(Database());
+    DatabaseReads = reads;
     setClientSizeTwips(KVT_dataLayout::LoadedClientWidth, KVT_dataLayout::DesignedClientHeight);
     // Both editors take the same place; the skill editor stays hidden.
     Twips::setLeft(JNshuju, Twips::left(JSshuju));
@@ -419,8 +425,8 @@ void KVT_data::Form_Load()
 
 void KVT_data::OpenDatabase()
 {
-    const IniPathScope database(databasePath());
-    if (!QFileInfo(IniPath).isFile()) {
+    const IniFile database = Database();
+    if (!QFileInfo(database.path()).isFile()) {
         // The notice comes once the file is there, before its first entries;
         // its answer is ignored: the file is made either way.
         const auto notice = [] {
@@ -429,19 +435,20 @@ void KVT_data::OpenDatabase()
         };
         // A folder that cannot take the file is said so, and the editor goes
         // on with what it can read: nothing.
-        if (DatabaseTemplate(IniPath, notice) != TemplateResult::Created)
+        if (DatabaseTemplate(database, notice) != TemplateResult::Created)
             Dialogs::current().message(kTemplateFailed, MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1},
                                        QStringLiteral("提示！"));
     }
 
-    const IniReadBatch reads;
+    const IniReadBatch reads(Database());
+    DatabaseReads = reads;
     xingming->clear();
-    const QStringList names = NumberedList::allCharacters(databasePath()).scan();
+    const QStringList names = NumberedList::allCharacters(reads).scan();
     xingming->addItems(names);
     // Names with bytes GBK cannot decode read with U+FFFD; their items carry
     // the names as the file holds them.
     if (names.join(QString()).contains(QChar::ReplacementCharacter)) {
-        const QStringList exact = NumberedList::allCharacters(databasePath()).scanExact();
+        const QStringList exact = NumberedList::allCharacters(reads).scanExact();
         for (int i = 0; i < names.size() && exact.size() == names.size(); ++i)
             if (exact.at(i) != names.at(i))
                 xingming->setItemData(i, exact.at(i));
@@ -450,7 +457,7 @@ void KVT_data::OpenDatabase()
     RememberPick(names.isEmpty() ? -1 : 0);
 
     qiudui->clear();
-    qiudui->addItems(NumberedList::teams(databasePath()).scan());
+    qiudui->addItems(NumberedList::teams(reads).scan());
 
     JSshuju->setCaption(QStringLiteral("角色数据") + QStringLiteral("（总计 ") +
                         QString::number(names.size()) + QStringLiteral(" 个角色）"));
@@ -459,14 +466,14 @@ void KVT_data::OpenDatabase()
 
 void KVT_data::LoadCharacterFields()
 {
-    const IniPathScope database(databasePath());
     // With the lists that the boxes' change handling fills.
-    const IniReadBatch reads;
+    const IniReadBatch reads(Database());
+    DatabaseReads = reads;
     setBoxText(Update, Environment::current().today().toString(QStringLiteral("yyyy/MM/dd")));
-    Xinxi->setCaption(QStringLiteral("数据信息") + QLatin1Char('(') + ReadIni(InfoSection, InfoDateKey) +
-                      QLatin1Char(')'));
-    setBoxText(Redactor, ReadIni(InfoSection, InfoEditorKey));
-    setBoxText(Change, ReadIni(InfoSection, InfoChangeKey));
+    Xinxi->setCaption(QStringLiteral("数据信息") + QLatin1Char('(') +
+                      ReadIni(reads, InfoSection, InfoDateKey) + QLatin1Char(')'));
+    setBoxText(Redactor, ReadIni(reads, InfoSection, InfoEditorKey));
+    setBoxText(Change, ReadIni(reads, InfoSection, InfoChangeKey));
 
     // This order matters: each assignment runs the box's change handling.
     // The gender is in place before the class, whose handling enables and
@@ -474,16 +481,16 @@ void KVT_data::LoadCharacterFields()
     // position then replaces what the refill left and fills the same-class
     // list; the team fills the member list.
     const QString name = CharacterSection();
-    xingbie->setText(ReadIni(name, GenderKey));
-    zhiye->setText(ReadIni(name, ClassKey));
-    tuijianzhiye->setText(ReadIni(name, RecommendedPositionKey));
-    shengao->setText(ReadIni(name, HeightKey));
-    qiudui->setText(ReadIni(name, TeamKey));
+    xingbie->setText(ReadIni(reads, name, GenderKey));
+    zhiye->setText(ReadIni(reads, name, ClassKey));
+    tuijianzhiye->setText(ReadIni(reads, name, RecommendedPositionKey));
+    shengao->setText(ReadIni(reads, name, HeightKey));
+    qiudui->setText(ReadIni(reads, name, TeamKey));
     const QList<TextBox*> boxes = abilityBoxes();
     for (int i = 0; i < boxes.size(); ++i)
-        setBoxText(boxes.at(i), ReadIni(name, AbilityKeys.at(i)));
-    setBoxText(lianjie, ReadIni(name, LinkKey));
-    Teshu->setValue(ReadIni(name, SpecialKey) == SpecialValue);
+        setBoxText(boxes.at(i), ReadIni(reads, name, AbilityKeys.at(i)));
+    setBoxText(lianjie, ReadIni(reads, name, LinkKey));
+    Teshu->setValue(ReadIni(reads, name, SpecialKey) == SpecialValue);
     Label21->setCaption(ShownText(name) + QStringLiteral("专属讨论链接："));
 }
 
@@ -511,8 +518,8 @@ void KVT_data::xingming_Click()
 void KVT_data::zhiye_Change()
 {
     // The same-class list may be filled twice: once from the file.
-    const IniPathScope database(databasePath());
-    const IniReadBatch reads;
+    const IniReadBatch reads(Database());
+    DatabaseReads = reads;
     const QString characterClass = zhiye->text();
     if (characterClass == CenterClass)
         FillSameClassList();
@@ -549,9 +556,8 @@ void KVT_data::qiudui_Change()
     // An empty team leaves the member list as it was.
     if (team.isEmpty())
         return;
-    const IniPathScope database(databasePath());
     ListQiudui->clear();
-    for (const QString& member : NumberedList::teamMembers(databasePath(), team).scan())
+    for (const QString& member : NumberedList::teamMembers(Database(), team).scan())
         ListQiudui->addItem(member);
 }
 
@@ -565,9 +571,8 @@ void KVT_data::FillSameClassList()
     ListJuese->clear();
     if (zhiye->text().isEmpty() || xingbie->text() == Selectable)
         return;
-    const IniPathScope database(databasePath());
     const QString positionClass = PositionClass::of(zhiye->text(), tuijianzhiye->text());
-    for (const QString& member : NumberedList::classMembers(databasePath(), positionClass).scan())
+    for (const QString& member : NumberedList::classMembers(Database(), positionClass).scan())
         ListJuese->addItem(member);
 }
 
@@ -614,11 +619,11 @@ void KVT_data::qiehuan2_Click()
 
 void KVT_data::LoadPosition(const QString& position)
 {
-    const IniPathScope database(databasePath());
-    const IniReadBatch reads;
+    const IniReadBatch reads(Database());
+    DatabaseReads = reads;
     jinengmingcheng->clear();
-    const QStringList names = NumberedList::positionSkills(databasePath(), position).scan() +
-                              NumberedList::positionMoves(databasePath(), position).scan();
+    const QStringList names = NumberedList::positionSkills(reads, position).scan() +
+                              NumberedList::positionMoves(reads, position).scan();
     jinengmingcheng->addItems(names);
     JNshuju->setCaption(QStringLiteral("技能数据") + QStringLiteral("（ ") + position +
                         QStringLiteral(" 总计 ") + QString::number(names.size()) +
@@ -626,7 +631,7 @@ void KVT_data::LoadPosition(const QString& position)
     for (const PositionCaption& captions : kPositionCaptions)
         if (position == QLatin1String(captions.position))
             Label30->setCaption(QString::fromUtf8(captions.linkCaption));
-    setBoxText(lianjie2, ReadIni(position, PositionLinkKey));
+    setBoxText(lianjie2, ReadIni(reads, position, PositionLinkKey));
 }
 
 void KVT_data::C_Click()
@@ -664,18 +669,18 @@ void KVT_data::LoadSkillFields()
     const QString name = jinengmingcheng->text();
     if (name.isEmpty())
         return;
-    const IniPathScope database(databasePath());
-    const IniReadBatch reads;
-    bibeizhishu->setText(ReadIni(name, MustHaveKey));
+    const IniReadBatch reads(Database());
+    DatabaseReads = reads;
+    bibeizhishu->setText(ReadIni(reads, name, MustHaveKey));
     // Any other kind leaves the type options as they were.
-    const QString kind = ReadIni(name, KindKey);
+    const QString kind = ReadIni(reads, name, KindKey);
     if (kind == SkillKind)
         jineng->setValue(true);
     else if (kind == MoveKind)
         huashidongzuo->setValue(true);
-    setBoxText(zhiyexianzhi, ReadIni(name, SkillPositionKey));
-    setBoxText(dengji, ReadIni(name, SkillLevelKey));
-    setBoxText(jiage, ReadIni(name, SkillPriceKey));
-    setBoxText(chufatiaojian, ReadIni(name, SkillTriggerKey));
-    setBoxText(qitashuoming, ReadIni(name, SkillNotesKey));
+    setBoxText(zhiyexianzhi, ReadIni(reads, name, SkillPositionKey));
+    setBoxText(dengji, ReadIni(reads, name, SkillLevelKey));
+    setBoxText(jiage, ReadIni(reads, name, SkillPriceKey));
+    setBoxText(chufatiaojian, ReadIni(reads, name, SkillTriggerKey));
+    setBoxText(qitashuoming, ReadIni(reads, name, SkillNotesKey));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/IniFile.h"
 #include "forms/Form.h"
 
 #include <optional>
@@ -139,6 +140,12 @@ public:
     // carries the exact name (ReadIniExact), so its record loads and can be
     // deleted, and no other record of the name the box shows is touched.
     QString CharacterSection() const;
+
+    // The database as the running handler reads it: the read session a
+    // handler has opened for everything it sets off (DatabaseReads, while
+    // that lives), or else the file itself.
+    IniFile Database() const;
+    IniFile DatabaseReads;
 
     // Procedures of the window.
     void OpenDatabase();

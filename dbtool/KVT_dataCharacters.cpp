@@ -52,7 +52,7 @@ void KVT_data::baocun_Click()
 {
     // First the focus: an ability box being left pads its value before the checks.
     xingming->setFocus();
-    const CharacterEdits edits(databasePath());
+    const CharacterEdits edits(Database());
 
     const QString name = trimmedName(xingming);
     if (name.isEmpty() || !edits.acceptableName(name))
@@ -114,7 +114,7 @@ void KVT_data::shanchu_Click()
                                 QStringLiteral("”的数据，是否继续？")))
         return;
 
-    const CharacterEdits edits(databasePath());
+    const CharacterEdits edits(Database());
     const CharacterEdits::Removal removal = edits.remove(name, EditedPositionClass());
     if (!removal.change.stored())
         return EditorDialogs::writeFailed(QStringLiteral("删除"), removal.change.failure(), edits.file());
@@ -150,7 +150,7 @@ void KVT_data::ListQiudui_DblClick()
                                 QStringLiteral("”移除吗？")))
         return;
 
-    const CharacterEdits edits(databasePath());
+    const CharacterEdits edits(Database());
     const DatabaseChange change = edits.removeFromTeam(team, member);
     if (!change.stored())
         return EditorDialogs::writeFailed(QStringLiteral("移除"), change.failure(), edits.file());
@@ -171,7 +171,7 @@ void KVT_data::ListJuese_DblClick()
                                 name + QStringLiteral("”移除吗？")))
         return;
 
-    const CharacterEdits edits(databasePath());
+    const CharacterEdits edits(Database());
     const DatabaseChange change = edits.removeFromClass(positionClass, name);
     if (!change.stored())
         return EditorDialogs::writeFailed(QStringLiteral("移除"), change.failure(), edits.file());

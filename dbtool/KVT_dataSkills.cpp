@@ -50,7 +50,7 @@ QString KVT_data::CurrentKind() const
 void KVT_data::baocun2_Click()
 {
     jinengmingcheng->setFocus();
-    const SkillEdits edits(databasePath());
+    const SkillEdits edits(Database());
 
     const QString name = trimmedName(jinengmingcheng);
     if (name.isEmpty() || !edits.acceptableName(name))
@@ -102,7 +102,7 @@ void KVT_data::baocun2_Click()
 
 void KVT_data::OfferOtherPositions(const QString& name, const QString& kind)
 {
-    const SkillEdits edits(databasePath());
+    const SkillEdits edits(Database());
     const QString title = QStringLiteral("把“") + name + QStringLiteral("”添加到其他职业下");
     const QString prompt = QStringLiteral("不需要添加则留空点确定或者点取消。\r\n\r\n\r\n"
                                           "请输入一个职业，如“PF”（大写，不含引号）。");
@@ -153,7 +153,7 @@ void KVT_data::shanchu2_Click()
                                 QStringLiteral("”，是否继续？")))
         return;
 
-    const SkillEdits edits(databasePath());
+    const SkillEdits edits(Database());
     const SkillEdits::Removal removal = edits.remove(name, position, kind);
     if (!removal.change.stored())
         return EditorDialogs::writeFailed(QStringLiteral("删除"), removal.change.failure(), edits.file());
@@ -174,7 +174,8 @@ void KVT_data::shuaxin2_Click()
         return;
     // Selecting an option that is already selected loads nothing; going
     // through all five ends on C with C's list, whichever was selected.
-    const IniReadBatch reads;
+    const IniReadBatch reads(Database());
+    DatabaseReads = reads;
     for (OptionButton* option : {PG, SG, SF, PF, C})
         option->setValue(true);
 }

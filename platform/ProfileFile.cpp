@@ -62,16 +62,12 @@ void reached(ProfileFile::ReplaceStep step)
         seen(step);
 }
 
-thread_local ProfileFile::Failure lastFailureOfThread = ProfileFile::Failure::None;
-
-// Records the outcome of a change for lastFailure.
-bool finish(ProfileFile::Failure failure)
+ProfileFile::Result finish(ProfileFile::Failure failure)
 {
-    lastFailureOfThread = failure;
-    return failure == ProfileFile::Failure::None;
+    return ProfileFile::Result(failure);
 }
 
-bool finish(Profile::Edit edit)
+ProfileFile::Result finish(Profile::Edit edit)
 {
     return finish(edit == Profile::Edit::Refused ? ProfileFile::Failure::Refused
                                                  : ProfileFile::Failure::None);
@@ -174,11 +170,6 @@ unsigned long ProfileFile::replaceCount()
     return replacements;
 }
 
-ProfileFile::Failure ProfileFile::lastFailure()
-{
-    return lastFailureOfThread;
-}
-
 ProfileFile::ReadStatus ProfileFile::readAll(const std::string& path, std::string& bytes)
 {
     ++reads;
@@ -229,8 +220,8 @@ Profile::Value ProfileFile::getString(const std::string& path, std::string_view 
     return Profile::getString(bytes, section, key, bufferSize);
 }
 
-bool ProfileFile::writeString(const std::string& path, std::string_view section, std::string_view key,
-                              std::optional<std::string_view> value)
+ProfileFile::Result ProfileFile::writeString(const std::string& path, std::string_view section,
+                                             std::string_view key, std::optional<std::string_view> value)
 {
     // A missing file reads as empty, where a delete finds nothing to change
     // and so creates no file.
@@ -239,14 +230,14 @@ bool ProfileFile::writeString(const std::string& path, std::string_view section,
     });
 }
 
-bool ProfileFile::deleteSection(const std::string& path, std::string_view section)
+ProfileFile::Result ProfileFile::deleteSection(const std::string& path, std::string_view section)
 {
     return update(path, [&](std::string_view current, bool, std::string& result) {
         return Profile::deleteSection(current, section, result);
     });
 }
 
-bool ProfileFile::update(const std::string& path, const Change& change, FileLock::Wait wait)
+ProfileFile::Result ProfileFile::update(const std::string& path, const Change& change, FileLock::Wait wait)
 {
     if (path.empty())
         return finish(Failure::Refused);
@@ -278,7 +269,7 @@ bool ProfileFile::update(const std::string& path, const Change& change, FileLock
     return finish(replaceFile(target, result));
 }
 
-bool ProfileFile::updateOnce(const std::string& path, const Change& change)
+ProfileFile::Result ProfileFile::updateOnce(const std::string& path, const Change& change)
 {
     if (path.empty())
         return finish(Failure::Refused);

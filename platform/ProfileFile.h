@@ -37,8 +37,8 @@ public:
         Failed,  // there is one, but it could not be read (or is no regular file)
     };
 
-    // Why the last change of this thread failed (writeString, deleteSection,
-    // update, updateOnce), or None when it worked or had nothing to do.
+    // Why a change failed (writeString, deleteSection, update, updateOnce),
+    // or None when it worked or had nothing to do.
     enum class Failure {
         None,
         Refused,           // the change itself was refused: its arguments, or text the file cannot hold
@@ -47,7 +47,20 @@ public:
         FolderNotWritable, // the folder takes no new file (the lock file, the temporary file)
         NotWritable,       // the file is read-only, the disk is full, or another failure of the write
     };
-    static Failure lastFailure();
+
+    // How a change ended: true when the file now says so, else false with
+    // the cause. The cause goes to whoever made the change and nowhere else,
+    // so a message built from it names that change's failure and no other.
+    class [[nodiscard]] Result {
+    public:
+        Result() = default;
+        explicit Result(Failure failure) : m_failure(failure) {}
+        explicit operator bool() const { return m_failure == Failure::None; }
+        Failure failure() const { return m_failure; }
+
+    private:
+        Failure m_failure = Failure::None;
+    };
 
     // Reads the whole file.
     static ReadStatus readAll(const std::string& path, std::string& bytes);
@@ -62,12 +75,12 @@ public:
     // std::nullopt as value deletes the key. True when the file now says so
     // (also when nothing had to change); false when the arguments are refused
     // or the file could not be read or replaced.
-    [[nodiscard]] static bool writeString(const std::string& path, std::string_view section,
-                                          std::string_view key, std::optional<std::string_view> value);
+    static Result writeString(const std::string& path, std::string_view section, std::string_view key,
+                              std::optional<std::string_view> value);
 
     // WritePrivateProfileString without a key: deletes the section. Results
     // as writeString.
-    [[nodiscard]] static bool deleteSection(const std::string& path, std::string_view section);
+    static Result deleteSection(const std::string& path, std::string_view section);
 
     // A change worked out from the current file: exists says whether there is
     // one (current is then its bytes, else empty). Returns Changed with the
@@ -82,14 +95,14 @@ public:
     // file could not be read, locked or replaced (the old file is then whole).
     // Wait::TryOnce gives up at once when another program holds the lock: for
     // a tidying change that the next call may as well make.
-    static bool update(const std::string& path, const Change& change,
-                       FileLock::Wait wait = FileLock::Wait::Bounded);
+    static Result update(const std::string& path, const Change& change,
+                         FileLock::Wait wait = FileLock::Wait::Bounded);
 
     // As update, but change is called once, with the lock taken first: for a
     // change that is costly to work out twice (many edits of one file made
     // as one). Where the lock cannot be made (a read-only folder) change
     // still runs on the file as it is; only a change it makes is then refused.
-    static bool updateOnce(const std::string& path, const Change& change);
+    static Result updateOnce(const std::string& path, const Change& change);
 
     // Replaces the file by bytes through a temporary file and a rename (see
     // above). The caller holds the lock. False on any failure, with the old

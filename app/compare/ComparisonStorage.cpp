@@ -13,14 +13,13 @@ static_assert(SettingsFormat::ComparisonRowStems.size() == Rows, "a key for ever
 
 QStringList ComparisonStorage::read(const QString& file)
 {
-    const IniPathScope settings(file);
     QStringList texts;
     // The removal of every empty key found is stored as one change at the
     // end; whether it could be made changes nothing of what was read.
-    [[maybe_unused]] const bool cleanedUp = IniBatch::run([&texts] {
+    [[maybe_unused]] const IniResult cleanedUp = IniFile(file).batch([&texts](const IniFile& settings) {
         for (int i = 0; i < CellCount; ++i) {
             const CellPlace place = PlaceInKeyOrder(i);
-            texts.append(ReadIni(ComparisonSection, comparisonKey(place.row, place.column)));
+            texts.append(ReadIni(settings, ComparisonSection, comparisonKey(place.row, place.column)));
         }
     });
     return texts;
@@ -28,16 +27,16 @@ QStringList ComparisonStorage::read(const QString& file)
 
 bool ComparisonStorage::write(const QString& file, const QStringList& texts)
 {
-    const IniPathScope settings(file);
     // Each cell the file refuses is dropped inside the one change, not
     // retried on its own afterwards: written one by one, the 95 keys take
     // 95 replacements of the file, and a program ended among them leaves a
     // grid half old, half new.
-    return IniBatch::run([&texts] {
+    const IniResult stored = IniFile(file).batch([&texts](const IniFile& settings) {
         for (int i = 0; i < CellCount; ++i) {
             const CellPlace place = PlaceInKeyOrder(i);
             [[maybe_unused]] const bool taken = Batched::WriteIniUnlessRefused(
-                ComparisonSection, comparisonKey(place.row, place.column), texts.value(i));
+                settings, ComparisonSection, comparisonKey(place.row, place.column), texts.value(i));
         }
     });
+    return static_cast<bool>(stored);
 }

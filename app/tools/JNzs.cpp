@@ -255,8 +255,7 @@ void JNzs::Form_Unload(bool& cancel)
 void JNzs::Position_Click(int position)
 {
     const SkillsPosition& chosen = SkillsPositions().at(static_cast<std::size_t>(position));
-    const IniPathScope database(DatabaseFormat::databasePath());
-    const PositionSkills lists = ReadPositionSkills(chosen.name);
+    const PositionSkills lists = ReadPositionSkills(IniFile(DatabaseFormat::databasePath()), chosen.name);
 
     Skill->clear();
     Jiqiao->clear();
@@ -310,10 +309,9 @@ void JNzs::Jiqiao_Click()
 
 void JNzs::ShowSkillDetails(const ListBox* list)
 {
-    const IniPathScope database(DatabaseFormat::databasePath());
     const QString name = list->text();
     Mingcheng->setCaption(name);
-    const std::array<QString, 7> details = ReadSkillDetails(name);
+    const std::array<QString, 7> details = ReadSkillDetails(IniFile(DatabaseFormat::databasePath()), name);
     for (std::size_t i = 0; i < DetailLabels.size(); ++i)
         DetailLabels[i]->setCaption(details[i]);
 }

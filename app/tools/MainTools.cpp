@@ -22,8 +22,8 @@ void Main::L_IE_Click()
 {
     QString address;
     {
-        const IniPathScope settings(SettingsFormat::settingsPath());
-        address = ReadIni(SettingsFormat::BrowserSection, SettingsFormat::LastAddressKey);
+        const IniFile settings(SettingsFormat::settingsPath());
+        address = ReadIni(settings, SettingsFormat::BrowserSection, SettingsFormat::LastAddressKey);
     }
     if (address.isEmpty())
         address = Addresses::ForumPage("");

@@ -245,21 +245,21 @@ void SJzs::Form_Load()
     // The line from the design texts: an empty experience box, the rate 2000.
     Combo_LV->setText(manualEntry());
 
-    const IniPathScope settings(SettingsFormat::settingsPath());
+    const IniFile settings(SettingsFormat::settingsPath());
     // Each runs its box's step.
-    Text_Srjy->setText(ReadIni(Section, ExperienceKey));
-    Text_Sjsd->setText(ReadIni(Section, RateKey));
+    Text_Srjy->setText(ReadIni(settings, Section, ExperienceKey));
+    Text_Sjsd->setText(ReadIni(settings, Section, RateKey));
 }
 
 void SJzs::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel); // the close is never refused
     {
-        const IniPathScope settings(SettingsFormat::settingsPath());
+        const IniFile settings(SettingsFormat::settingsPath());
         // As they stand, also when empty. A file that cannot be written
         // keeps the old values; the window closes all the same.
-        (void)WriteIni(Section, ExperienceKey, Text_Srjy->text());
-        (void)WriteIni(Section, RateKey, Text_Sjsd->text());
+        (void)WriteIni(settings, Section, ExperienceKey, Text_Srjy->text());
+        (void)WriteIni(settings, Section, RateKey, Text_Sjsd->text());
     }
     if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() & ~Qt::WindowMinimized);

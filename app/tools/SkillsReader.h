@@ -1,11 +1,12 @@
 #pragma once
 
+#include "common/IniFile.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
 
-// What the skills reference (JNzs) reads of the database, from the file
-// IniPath names (the caller points it at the database first). Every read
+// What the skills reference (JNzs) reads of the database. Every read
 // passes no default, so an empty key line it meets goes from the file, as
 // with every such read; nothing else of the file changes.
 
@@ -17,7 +18,7 @@ struct PositionSkills {
     QStringList moves;
     QString link;
 };
-PositionSkills ReadPositionSkills(const QString& position);
+PositionSkills ReadPositionSkills(const IniFile& database, const QString& position);
 
 // The detail keys of a skill's section, in the order the window shows them:
 // 必备指数, 类型, 职业, 等级, 价格, 触发条件, 其他说明.
@@ -25,4 +26,4 @@ const std::array<QString, 7>& SkillDetailKeys();
 
 // The details of the skill or fancy move of that name, one section per name
 // shared by every position that lists it, in SkillDetailKeys() order.
-std::array<QString, 7> ReadSkillDetails(const QString& name);
+std::array<QString, 7> ReadSkillDetails(const IniFile& database, const QString& name);

@@ -277,12 +277,12 @@ void ZDzs::Form_Load()
     if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() | Qt::WindowMinimized);
 
-    const IniPathScope settings(SettingsFormat::settingsPath());
+    const IniFile settings(SettingsFormat::settingsPath());
     for (int place = 1; place <= TeamDeal::PlaceCount; ++place)
-        NameBoxes[static_cast<size_t>(place - 1)]->setText(ReadIni(Section, teamNameKey(place)));
+        NameBoxes[static_cast<size_t>(place - 1)]->setText(ReadIni(settings, Section, teamNameKey(place)));
     // The reads trim the blanks that the lines were written with.
-    setResultLine(duiwu1, TeamDeal::StoredLine(ReadIni(Section, teamLineKey(1))));
-    setResultLine(duiwu2, TeamDeal::StoredLine(ReadIni(Section, teamLineKey(2))));
+    setResultLine(duiwu1, TeamDeal::StoredLine(ReadIni(settings, Section, teamLineKey(1))));
+    setResultLine(duiwu2, TeamDeal::StoredLine(ReadIni(settings, Section, teamLineKey(2))));
     // Each line right after its team label, whose width is that of its caption.
     Twips::setLeft(duiwu1, Twips::left(Label7) + Twips::width(Label7));
     Twips::setLeft(duiwu2, Twips::left(Label8) + Twips::width(Label8));
@@ -296,11 +296,12 @@ void ZDzs::Form_Unload(bool& cancel)
         // without the blanks at its ends; the next load puts one back on each
         // side of a line. A file that cannot be written keeps the old
         // values; the window closes all the same.
-        const IniPathScope settings(SettingsFormat::settingsPath());
+        const IniFile settings(SettingsFormat::settingsPath());
         for (int place = 1; place <= TeamDeal::PlaceCount; ++place)
-            (void)WriteIni(Section, teamNameKey(place), NameBoxes[static_cast<size_t>(place - 1)]->text());
-        (void)WriteIni(Section, teamLineKey(1), duiwu1->caption());
-        (void)WriteIni(Section, teamLineKey(2), duiwu2->caption());
+            (void)WriteIni(settings, Section, teamNameKey(place),
+                           NameBoxes[static_cast<size_t>(place - 1)]->text());
+        (void)WriteIni(settings, Section, teamLineKey(1), duiwu1->caption());
+        (void)WriteIni(settings, Section, teamLineKey(2), duiwu2->caption());
     }
     if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() & ~Qt::WindowMinimized);

@@ -16,9 +16,9 @@ using namespace DatabaseFormat;
 namespace {
 
 // A benchmark on a database it could not write would measure nothing.
-void put(const QString& section, const QString& key, const QString& value)
+void put(const IniFile& database, const QString& section, const QString& key, const QString& value)
 {
-    if (!WriteIni(section, key, value))
+    if (!WriteIni(database, section, key, value))
         qFatal("the benchmark's database cannot be written");
 }
 
@@ -30,30 +30,36 @@ class FullDatabase {
 public:
     FullDatabase()
     {
-        IniPath = m_dir.filePath(FileName);
+        m_file = IniFile(m_dir.filePath(FileName));
         for (int t = 0; t <= 20; ++t)
-            put(TeamListSection, TeamListPrefix + QString::number(t), QStringLiteral("球队名%1").arg(t));
+            put(m_file, TeamListSection, TeamListPrefix + QString::number(t),
+                QStringLiteral("球队名%1").arg(t));
         for (int c = 0; c <= 60; ++c) {
             const QString name = QStringLiteral("角色名%1").arg(c);
-            put(CharacterListSection, CharacterKeyPrefix + QString::number(c), name);
-            put(name, GenderKey, Male);
-            put(name, ClassKey, ForwardClass);
-            put(name, RecommendedPositionKey, QStringLiteral("SF"));
-            put(name, HeightKey, QStringLiteral("198 cm"));
-            put(name, TeamKey, QStringLiteral("球队名%1").arg(c % 21));
+            put(m_file, CharacterListSection, CharacterKeyPrefix + QString::number(c), name);
+            put(m_file, name, GenderKey, Male);
+            put(m_file, name, ClassKey, ForwardClass);
+            put(m_file, name, RecommendedPositionKey, QStringLiteral("SF"));
+            put(m_file, name, HeightKey, QStringLiteral("198 cm"));
+            put(m_file, name, TeamKey, QStringLiteral("球队名%1").arg(c % 21));
             for (const QString& key : AbilityKeys)
-                put(name, key, QStringLiteral("%1").arg(10 + c % 80));
-            put(name, LinkKey, QStringLiteral("http://bbs.kvt2012.net/thread-%1-1-1.html").arg(300 + c));
+                put(m_file, name, key, QStringLiteral("%1").arg(10 + c % 80));
+            put(m_file, name, LinkKey,
+                QStringLiteral("http://bbs.kvt2012.net/thread-%1-1-1.html").arg(300 + c));
         }
         for (const QString& position : Positions)
             for (int i = 1; i <= 35; ++i) {
-                put(position, SkillListPrefix + QString::number(i), QStringLiteral("技能名%1").arg(i));
-                put(position, MoveListPrefix + QString::number(i), QStringLiteral("动作名%1").arg(i));
+                put(m_file, position, SkillListPrefix + QString::number(i),
+                    QStringLiteral("技能名%1").arg(i));
+                put(m_file, position, MoveListPrefix + QString::number(i), QStringLiteral("动作名%1").arg(i));
             }
     }
 
+    const IniFile& file() const { return m_file; }
+
 private:
     QTemporaryDir m_dir;
+    IniFile m_file;
 };
 
 FullDatabase& database()
@@ -64,40 +70,40 @@ FullDatabase& database()
 
 void BM_ScanAllCharacters(benchmark::State& state)
 {
-    database();
+    const IniFile& file = database().file();
     qsizetype names = 0;
     for (auto _ : state)
-        names = NumberedList::allCharacters(IniPath).scan().size();
+        names = NumberedList::allCharacters(file).scan().size();
     state.counters["names"] = static_cast<double>(names);
-    state.counters["file_bytes"] = static_cast<double>(QFileInfo(IniPath).size());
+    state.counters["file_bytes"] = static_cast<double>(QFileInfo(file.path()).size());
 }
 BENCHMARK(BM_ScanAllCharacters)->Unit(benchmark::kMillisecond);
 
 void BM_ScanTeams(benchmark::State& state)
 {
-    database();
+    const IniFile& file = database().file();
     for (auto _ : state)
-        benchmark::DoNotOptimize(NumberedList::teams(IniPath).scan());
+        benchmark::DoNotOptimize(NumberedList::teams(file).scan());
 }
 BENCHMARK(BM_ScanTeams)->Unit(benchmark::kMillisecond);
 
 // The editor's check before a registration: the name is not there, so the whole range is read.
 void BM_RegisterIntoFullCharacterList(benchmark::State& state)
 {
-    database();
+    const IniFile& file = database().file();
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            NumberedList::allCharactersForEditing(IniPath).registerName(QStringLiteral("新角色")));
+            NumberedList::allCharactersForEditing(file).registerName(QStringLiteral("新角色")));
 }
 BENCHMARK(BM_RegisterIntoFullCharacterList)->Unit(benchmark::kMillisecond);
 
 // A position load of the skill editor: skills, then moves.
 void BM_ScanPositionLists(benchmark::State& state)
 {
-    database();
+    const IniFile& file = database().file();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(NumberedList::positionSkills(IniPath, QStringLiteral("PG")).scan());
-        benchmark::DoNotOptimize(NumberedList::positionMoves(IniPath, QStringLiteral("PG")).scan());
+        benchmark::DoNotOptimize(NumberedList::positionSkills(file, QStringLiteral("PG")).scan());
+        benchmark::DoNotOptimize(NumberedList::positionMoves(file, QStringLiteral("PG")).scan());
     }
 }
 BENCHMARK(BM_ScanPositionLists)->Unit(benchmark::kMillisecond);

@@ -32,13 +32,16 @@ public:
         QFile portrait(QStringLiteral(KVT_EXAMPLES_DIR "/KVTimages/普通角色.jpg"));
         if (portrait.open(QIODevice::ReadOnly))
             m_env.folder().writeBytes(QStringLiteral("KVTimages/普通角色.jpg"), portrait.readAll());
-        IniPath = m_env.folder().filePath(FileName);
+        const IniFile database(m_env.folder().filePath(FileName));
         for (int t = 0; t <= 20; ++t)
-            put(TeamListSection, TeamListPrefix + QString::number(t), QStringLiteral("球队名%1").arg(t));
+            put(database, TeamListSection, TeamListPrefix + QString::number(t),
+                QStringLiteral("球队名%1").arg(t));
         for (const QString& position : Positions)
             for (int i = 1; i <= 35; ++i) {
-                put(position, SkillListPrefix + QString::number(i), QStringLiteral("技能名%1").arg(i));
-                put(position, MoveListPrefix + QString::number(i), QStringLiteral("动作名%1").arg(i));
+                put(database, position, SkillListPrefix + QString::number(i),
+                    QStringLiteral("技能名%1").arg(i));
+                put(database, position, MoveListPrefix + QString::number(i),
+                    QStringLiteral("动作名%1").arg(i));
             }
         for (int c = 0; c <= 60; ++c) {
             QString name = QStringLiteral("角色名%1").arg(c);
@@ -54,17 +57,18 @@ public:
             } else if (c == 60) {
                 name = QStringLiteral("固定角色");
             }
-            put(CharacterListSection, CharacterKeyPrefix + QString::number(c), name);
-            put(name, GenderKey, Male);
-            put(name, ClassKey, Selectable);
-            put(name, RecommendedPositionKey, QStringLiteral("SF"));
-            put(name, HeightKey, height);
-            put(name, TeamKey, QStringLiteral("球队名%1").arg(c % 21));
+            put(database, CharacterListSection, CharacterKeyPrefix + QString::number(c), name);
+            put(database, name, GenderKey, Male);
+            put(database, name, ClassKey, Selectable);
+            put(database, name, RecommendedPositionKey, QStringLiteral("SF"));
+            put(database, name, HeightKey, height);
+            put(database, name, TeamKey, QStringLiteral("球队名%1").arg(c % 21));
             for (const QString& key : AbilityKeys)
-                put(name, key, QStringLiteral("%1").arg(10 + c % 80));
-            put(name, LinkKey, QStringLiteral("http://bbs.kvt2012.net/thread-%1-1-1.html").arg(300 + c));
+                put(database, name, key, QStringLiteral("%1").arg(10 + c % 80));
+            put(database, name, LinkKey,
+                QStringLiteral("http://bbs.kvt2012.net/thread-%1-1-1.html").arg(300 + c));
             if (!special.isEmpty())
-                put(name, SpecialKey, special);
+                put(database, name, SpecialKey, special);
         }
     }
 

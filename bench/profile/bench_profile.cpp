@@ -163,7 +163,7 @@ int main(int argc, char** argv)
         }
         f.write(gbk.data(), static_cast<qint64>(gbk.size()));
     }
-    IniPath = path;
+    const IniFile ini(path);
 
     // Keys spread evenly through the whole file, first to last.
     std::vector<std::pair<QString, QString>> probes;
@@ -173,7 +173,7 @@ int main(int argc, char** argv)
         probes.emplace_back(QString::fromStdString(k.first), QString::fromStdString(k.second));
     }
     for (const auto& [s, k] : probes) {
-        if (ReadIni(s, k).isEmpty() && k != "推荐职业") {
+        if (ReadIni(ini, s, k).isEmpty() && k != "推荐职业") {
             std::fprintf(stderr, "probe %s/%s read empty\n", qPrintable(s), qPrintable(k));
             return 1;
         }
@@ -195,18 +195,20 @@ int main(int argc, char** argv)
     });
     const double read = timePerCall(calls, [&](int i) {
         const auto& [s, k] = probes[static_cast<std::size_t>(i) % probes.size()];
-        sink += static_cast<std::size_t>(ReadIni(s, k).size());
+        sink += static_cast<std::size_t>(ReadIni(ini, s, k).size());
     });
     const double readMissing = timePerCall(
-        calls, [&](int) { sink += static_cast<std::size_t>(ReadIni("不存在的角色", "性别").size()); });
+        calls, [&](int) { sink += static_cast<std::size_t>(ReadIni(ini, "不存在的角色", "性别").size()); });
     const double readFirst = timePerCall(calls, [&](int i) {
-        sink += static_cast<std::size_t>(ReadIni("所有角色", "角色" + QString::number(i % 61)).size());
+        sink += static_cast<std::size_t>(ReadIni(ini, "所有角色", "角色" + QString::number(i % 61)).size());
     });
 
     const QString mid = probes[probes.size() / 2].first;
-    const double writeChange =
-        timePerCall(50, [&](int i) { sink += WriteIni(mid, "备注", i % 2 ? "甲" : "乙") ? 1 : 0; });
-    const double writeSame = timePerCall(500, [&](int) { sink += WriteIni(mid, "备注", "乙") ? 1 : 0; });
+    const double writeChange = timePerCall(50, [&](int i) {
+        sink += static_cast<bool>(WriteIni(ini, mid, "备注", i % 2 ? "甲" : "乙")) ? 1 : 0;
+    });
+    const double writeSame =
+        timePerCall(500, [&](int) { sink += static_cast<bool>(WriteIni(ini, mid, "备注", "乙")) ? 1 : 0; });
 
     std::printf("database: %zu bytes, %zu keys, %zu sections\n", gbk.size(), db.keys.size(),
                 static_cast<std::size_t>(std::count(db.utf8.begin(), db.utf8.end(), '[')));

@@ -39,27 +39,28 @@ FakeEnvironment& environment()
 {
     static FakeEnvironment* env = [] {
         auto* e = new FakeEnvironment;
-        IniPath = e->folder().filePath(FileName);
+        const IniFile database(e->folder().filePath(FileName));
         for (int t = 0; t <= 20; ++t) {
             const QString team = QStringLiteral("球队名%1").arg(t);
-            put(TeamListSection, TeamListPrefix + QString::number(t), team);
+            put(database, TeamListSection, TeamListPrefix + QString::number(t), team);
             for (int m = 1; m <= 5; ++m)
-                put(team, CharacterKeyPrefix + QString::number(m), characterName((t * 5 + m) % 61));
+                put(database, team, CharacterKeyPrefix + QString::number(m), characterName((t * 5 + m) % 61));
         }
         QDir().mkpath(e->folder().filePath(QStringLiteral("KVTimages")));
         QImage portrait(110, 140, QImage::Format_RGB32);
         for (int c = 0; c <= 60; ++c) {
             const QString name = characterName(c);
-            put(CharacterListSection, CharacterKeyPrefix + QString::number(c), name);
-            put(name, GenderKey, Male);
-            put(name, ClassKey, c % 3 == 0 ? CenterClass : c % 3 == 1 ? ForwardClass : GuardClass);
-            put(name, RecommendedPositionKey, QStringLiteral("SF"));
-            put(name, HeightKey, QStringLiteral("198 cm"));
-            put(name, TeamKey, QStringLiteral("球队名%1").arg(c % 21));
+            put(database, CharacterListSection, CharacterKeyPrefix + QString::number(c), name);
+            put(database, name, GenderKey, Male);
+            put(database, name, ClassKey, c % 3 == 0 ? CenterClass : c % 3 == 1 ? ForwardClass : GuardClass);
+            put(database, name, RecommendedPositionKey, QStringLiteral("SF"));
+            put(database, name, HeightKey, QStringLiteral("198 cm"));
+            put(database, name, TeamKey, QStringLiteral("球队名%1").arg(c % 21));
             for (const QString& key : AbilityKeys)
-                put(name, key, QStringLiteral("%1").arg(10 + c % 80));
-            put(name, LinkKey, QStringLiteral("http://bbs.kvt2012.net/thread-%1-1-1.html").arg(300 + c));
-            put(name, SpecialKey, SpecialValue);
+                put(database, name, key, QStringLiteral("%1").arg(10 + c % 80));
+            put(database, name, LinkKey,
+                QStringLiteral("http://bbs.kvt2012.net/thread-%1-1-1.html").arg(300 + c));
+            put(database, name, SpecialKey, SpecialValue);
             portrait.fill(QColor(c * 4, 120, 200));
             QPainter(&portrait).drawEllipse(20, 20, 70, 70);
             portrait.save(e->folder().filePath(QStringLiteral("KVTimages/") + name + QStringLiteral(".jpg")),
@@ -71,17 +72,17 @@ FakeEnvironment& environment()
             for (int i = 1; i <= 35; ++i) {
                 const QString skill = QStringLiteral("技能名%1%2").arg(position).arg(i);
                 const QString move = QStringLiteral("动作名%1%2").arg(position).arg(i);
-                put(position, SkillListPrefix + QString::number(i), skill);
-                put(position, MoveListPrefix + QString::number(i), move);
+                put(database, position, SkillListPrefix + QString::number(i), skill);
+                put(database, position, MoveListPrefix + QString::number(i), move);
                 for (const auto& [name, kind] : {std::pair{skill, SkillKind}, std::pair{move, MoveKind}}) {
-                    put(name, MustHaveKey, MustHaveIndexes.at(i % 6));
-                    put(name, KindKey, kind);
-                    put(name, SkillPositionKey, position);
-                    put(name, SkillLevelKey, QStringLiteral("%1级").arg(i));
-                    put(name, SkillPriceKey, QStringLiteral("%1000 G币").arg(i));
-                    put(name, SkillTriggerKey,
+                    put(database, name, MustHaveKey, MustHaveIndexes.at(i % 6));
+                    put(database, name, KindKey, kind);
+                    put(database, name, SkillPositionKey, position);
+                    put(database, name, SkillLevelKey, QStringLiteral("%1级").arg(i));
+                    put(database, name, SkillPriceKey, QStringLiteral("%1000 G币").arg(i));
+                    put(database, name, SkillTriggerKey,
                         QStringLiteral("持球时按下技能键，在三分线外无人防守的情况下出手"));
-                    put(name, SkillNotesKey,
+                    put(database, name, SkillNotesKey,
                         QStringLiteral("命中率随等级提高，与中投、三分能力值相关，冷却时间八秒"));
                 }
             }

@@ -2,8 +2,8 @@
 
 #include "common/Ini.h"
 
-void put(const QString& section, const QString& key, const QString& value)
+void put(const IniFile& database, const QString& section, const QString& key, const QString& value)
 {
-    if (!WriteIni(section, key, value))
+    if (!WriteIni(database, section, key, value))
         qFatal("the benchmark's database cannot be written");
 }

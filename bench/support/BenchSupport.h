@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/IniFile.h"
 #include "forms/Dialogs.h"
 
 #include <QString>
@@ -17,6 +18,6 @@ public:
     int beeps = 0;
 };
 
-// One value into the database at IniPath. A benchmark on a database it could
-// not write would measure nothing, so a failed write ends the program.
-void put(const QString& section, const QString& key, const QString& value);
+// One value into the database. A benchmark on a database it could not write
+// would measure nothing, so a failed write ends the program.
+void put(const IniFile& database, const QString& section, const QString& key, const QString& value);

@@ -23,9 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes = in.ConsumeRemainingBytesAsString();
     const QString path = fuzz::scratchFile(QStringLiteral("KVTdata.dat"));
     fuzz::putFile(path, bytes);
-    const IniPathScope scope(path);
 
-    const std::vector<ClassListEntry> entries = ReadClassList(position);
+    const std::vector<ClassListEntry> entries = ReadClassList(IniFile(path), position);
     std::vector<ClassListEntry> expected;
     const NumberedList members = NumberedList::classMembers(path, position);
     for (int i = members.first(); i <= members.last(); ++i) {

@@ -42,14 +42,14 @@ void checkRead(const QString& path, const std::string& section, const std::strin
     const std::string bytes = before.value_or(std::string());
     const Profile::Value stored = Profile::getString(bytes, section, key, ReadBuffer);
 
-    const QString value = ReadIni(fuzz::text(section), fuzz::text(key), defaultValue);
+    const QString value = ReadIni(IniFile(path), fuzz::text(section), fuzz::text(key), defaultValue);
 
     check(!value.startsWith(u' ') && !value.endsWith(u' '), "a read has no spaces at its ends");
     if (stored.length > 0) {
         check(value == fuzz::readAs(stored), "a read gives the value the file holds");
         check(Codepage::gbkLength(fuzz::utf8(value)) <= 143, "a read gives at most 143 GBK bytes");
         check(now(path) == before, "a read of a value changes nothing");
-        check(ShownText(ReadIniExact(fuzz::text(section), fuzz::text(key))) == value,
+        check(ShownText(ReadIniExact(IniFile(path), fuzz::text(section), fuzz::text(key))) == value,
               "the exact reading shows as the reading");
         check(now(path) == before, "the exact reading writes nothing");
         return;
@@ -80,17 +80,19 @@ void checkWrite(const QString& path, const std::string& section, const std::stri
     const Profile::Edit edit = value ? Profile::writeString(bytes, section, key, fuzz::utf8(*value), result)
                                      : Profile::writeString(bytes, section, key, std::nullopt, result);
 
-    const bool done = value ? WriteIni(fuzz::text(section), fuzz::text(key), *value)
-                            : DeleteIniKey(fuzz::text(section), fuzz::text(key));
+    const IniResult outcome = value ? WriteIni(IniFile(path), fuzz::text(section), fuzz::text(key), *value)
+                                    : DeleteIniKey(IniFile(path), fuzz::text(section), fuzz::text(key));
+    const bool done = static_cast<bool>(outcome);
 
     check(done == (edit != Profile::Edit::Refused), "a change reports what the byte layer makes of it");
-    check(done || LastIniFailure() == IniFailure::Refused, "a refused change says so");
+    check(done || outcome.failure() == IniFailure::Refused, "a refused change says so");
     if (edit == Profile::Edit::Changed)
         check(now(path) == result, "a change makes the byte layer's change");
     else
         check(now(path) == before, "a change that is refused or not needed leaves the file alone");
     if (done && value && fuzz::readsBackAsWritten(*value))
-        check(ReadIni(fuzz::text(section), fuzz::text(key)) == *value, "a value written reads back");
+        check(ReadIni(IniFile(path), fuzz::text(section), fuzz::text(key)) == *value,
+              "a value written reads back");
 }
 
 void checkSectionDelete(const QString& path, const std::string& section)
@@ -98,7 +100,7 @@ void checkSectionDelete(const QString& path, const std::string& section)
     const std::optional<std::string> before = now(path);
     std::string result;
     const Profile::Edit edit = Profile::deleteSection(before.value_or(std::string()), section, result);
-    const bool done = DeleteIniSection(fuzz::text(section));
+    const bool done = static_cast<bool>(DeleteIniSection(IniFile(path), fuzz::text(section)));
     check(done == (edit != Profile::Edit::Refused),
           "a section delete reports what the byte layer makes of it");
     check(now(path) == expected(before, edit, result), "a section delete makes the byte layer's change");
@@ -113,7 +115,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool missing = in.ConsumeIntegralInRange(0, 15) == 0;
     const std::string file = in.ConsumeRandomLengthString(2048);
     fuzz::putFile(path, missing ? std::nullopt : std::optional<std::string>(file));
-    const IniPathScope scope(path);
 
     const int calls = in.ConsumeIntegralInRange(1, 8);
     for (int i = 0; i < calls && in.remaining_bytes() > 0; ++i) {

@@ -36,29 +36,29 @@ struct Outcome {
     bool refused = false; // a write or delete returned false
 };
 
-Outcome run(const std::vector<Call>& calls)
+Outcome run(const IniFile& file, const std::vector<Call>& calls)
 {
     Outcome out;
     for (const Call& c : calls) {
         bool done = true;
         switch (c.kind) {
         case Kind::Read:
-            out.results << ReadIni(c.section, c.key);
+            out.results << ReadIni(file, c.section, c.key);
             break;
         case Kind::ReadWithDefault:
-            out.results << ReadIni(c.section, c.key, c.value);
+            out.results << ReadIni(file, c.section, c.key, c.value);
             break;
         case Kind::Exact:
-            out.results << ReadIniExact(c.section, c.key);
+            out.results << ReadIniExact(file, c.section, c.key);
             break;
         case Kind::Write:
-            done = WriteIni(c.section, c.key, c.value);
+            done = static_cast<bool>(WriteIni(file, c.section, c.key, c.value));
             break;
         case Kind::DeleteKey:
-            done = DeleteIniKey(c.section, c.key);
+            done = static_cast<bool>(DeleteIniKey(file, c.section, c.key));
             break;
         case Kind::DeleteSection:
-            done = DeleteIniSection(c.section);
+            done = static_cast<bool>(DeleteIniSection(file, c.section));
             break;
         }
         if (c.kind == Kind::Write || c.kind == Kind::DeleteKey || c.kind == Kind::DeleteSection) {
@@ -97,27 +97,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Outcome plain;
     const unsigned long plainReadsBefore = ProfileFile::readCount();
-    {
-        const IniPathScope scope(single);
-        plain = run(calls);
-    }
+    plain = run(IniFile(single), calls);
     const unsigned long plainReads = ProfileFile::readCount() - plainReadsBefore;
 
     Outcome inBatch;
     const unsigned long replacedBefore = ProfileFile::replaceCount();
     bool stored = false;
-    {
-        const IniPathScope scope(batched);
-        stored = IniBatch::run([&] { inBatch = run(calls); });
-    }
+    stored =
+        static_cast<bool>(IniFile(batched).batch([&](const IniFile& file) { inBatch = run(file, calls); }));
     const unsigned long replaced = ProfileFile::replaceCount() - replacedBefore;
 
     Outcome inReadBatch;
     const unsigned long readsBefore = ProfileFile::readCount();
     {
-        const IniPathScope scope(readBatched);
-        const IniReadBatch reads;
-        inReadBatch = run(calls);
+        const IniReadBatch reads{IniFile(readBatched)};
+        inReadBatch = run(reads, calls);
     }
     const unsigned long reads = ProfileFile::readCount() - readsBefore;
 

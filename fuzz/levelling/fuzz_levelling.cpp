@@ -20,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Probes probes(in, 3);
     const QString path = fuzz::scratchFile(SettingsFormat::FileName);
     fuzz::putFile(path, in.ConsumeRemainingBytesAsString());
-    const IniPathScope scope(path);
 
     const QString& section = SettingsFormat::LevellingSection;
     const QStringList keys{SettingsFormat::ExperienceKey, SettingsFormat::RateKey};

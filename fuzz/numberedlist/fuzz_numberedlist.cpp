@@ -25,7 +25,7 @@ using fuzz::check;
 
 namespace {
 
-NumberedList listOf(FuzzedDataProvider& in, const QString& file)
+NumberedList listOf(FuzzedDataProvider& in, const IniFile& file)
 {
     static const char* const Positions[] = {"C", "PF", "SF", "SG", "PG", "c", "X"};
     const QString position =
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int calls = in.ConsumeIntegralInRange(1, 6);
     for (int c = 0; c < calls && in.remaining_bytes() > 0; ++c) {
-        const NumberedList list = listOf(in, path);
+        const NumberedList list = listOf(in, IniFile(path));
         const std::string before = fuzz::fileBytes(path).value_or(std::string());
         const QStringList values = valuesOf(list, before);
         QStringList listed;

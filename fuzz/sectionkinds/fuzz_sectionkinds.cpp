@@ -74,10 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Each call on the file as it was: the reads of one remove empty keys.
     fuzz::putFile(path, before);
-    check(SectionKinds::holdsSkillDetails(path, section) == anyValue(details),
+    check(SectionKinds::holdsSkillDetails(IniFile(path), section) == anyValue(details),
           "skill details are there when a detail key has a value");
     fuzz::putFile(path, before);
-    const SectionKinds::Content content = SectionKinds::of(path, section);
+    const SectionKinds::Content content = SectionKinds::of(IniFile(path), section);
     check(content.skillDetails == anyValue(details), "skill details are there when a detail key has a value");
     check(content.teamMembers == anyValue(members), "team members are there when a member key has a value");
     check(content.characterRecord == (anyValue(record) || (!anyValue(details) && !characterClass.isEmpty())),
@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::putFile(path, before);
     const bool character = operation == 1;
-    const bool done = character ? SectionKinds::removeCharacterRecord(path, section)
-                                : SectionKinds::removeSkillDetails(path, section);
+    const bool done = character ? SectionKinds::removeCharacterRecord(IniFile(path), section)
+                                : SectionKinds::removeSkillDetails(IniFile(path), section);
     const std::string after = fuzz::fileBytes(path).value_or(std::string());
     const bool present = character ? content.characterRecord : content.skillDetails;
     if (!present) {

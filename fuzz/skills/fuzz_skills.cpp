@@ -42,9 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes = in.ConsumeRemainingBytesAsString();
     const QString path = fuzz::scratchFile(QStringLiteral("KVTdata.dat"));
     fuzz::putFile(path, bytes);
-    const IniPathScope scope(path);
 
-    const PositionSkills lists = ReadPositionSkills(position);
+    const PositionSkills lists = ReadPositionSkills(IniFile(path), position);
     check(lists.skills == listed(bytes, position, DatabaseFormat::SkillListPrefix),
           "the skills as the file lists them");
     check(lists.moves == listed(bytes, position, DatabaseFormat::MoveListPrefix),
@@ -61,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const QString name = names.at(in.ConsumeIntegralInRange<qsizetype>(0, names.size() - 1));
     const std::string now = fuzz::fileBytes(path).value_or(std::string());
-    const std::array<QString, 7> details = ReadSkillDetails(name);
+    const std::array<QString, 7> details = ReadSkillDetails(IniFile(path), name);
     for (std::size_t i = 0; i < details.size(); ++i)
         check(details[i] == read(now, name, SkillDetailKeys()[i]), "a detail as the file holds it");
     return 0;

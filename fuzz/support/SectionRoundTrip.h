@@ -3,6 +3,7 @@
 // The load and the unload of a tool window over its section of a settings
 // file made of arbitrary bytes, for the fuzz targets of those sections.
 
+#include "common/Ini.h"
 #include "fuzz/support/FuzzFiles.h"
 #include "platform/ProfileFile.h"
 
@@ -54,7 +55,7 @@ inline bool quoted(const QString& text)
     return text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') && text.back() == text.front();
 }
 
-// Reads the keys of section from the file IniPath names as a window's load
+// Reads the keys of section from the file at path as a window's load
 // does (ReadIni without a default, once each), and checks each against the
 // byte layer: the value without spaces at its ends, at most 143 GBK bytes.
 inline QStringList checkedLoad(const QString& path, const QString& section, const QStringList& keys)
@@ -62,7 +63,7 @@ inline QStringList checkedLoad(const QString& path, const QString& section, cons
     const std::string before = fileBytes(path).value_or(std::string());
     QStringList texts;
     for (const QString& key : keys) {
-        const QString text = ReadIni(section, key);
+        const QString text = ReadIni(IniFile(path), section, key);
         check(text == readAs(Profile::getString(before, utf8(section), utf8(key), 144)),
               "a load reads what the file holds");
         check(Codepage::gbkLength(utf8(text)) <= 143, "a load reads at most 143 GBK bytes");
@@ -83,7 +84,8 @@ inline void checkUnloadAndLoad(const QString& path, const QString& section, cons
     probes.take(fileBytes(path).value_or(std::string()));
     const auto unload = [&] {
         for (int i = 0; i < keys.size(); ++i)
-            [[maybe_unused]] const bool kept = WriteIni(section, keys.at(i), written(i, loaded.at(i)));
+            [[maybe_unused]] const IniResult kept =
+                WriteIni(IniFile(path), section, keys.at(i), written(i, loaded.at(i)));
     };
     unload();
     probes.checkUnchanged(fileBytes(path).value_or(std::string()), section);

@@ -47,6 +47,7 @@ class tst_Ini : public QObject {
 private:
     QTemporaryDir dir_;
     QString path_;
+    IniFile ini_;
 
 private slots:
     void init()
@@ -54,28 +55,28 @@ private slots:
         QVERIFY(dir_.isValid());
         QVERIFY(Files::emptyFolder(dir_.path()));
         path_ = dir_.filePath("KVTdata.dat");
-        IniPath = path_;
+        ini_ = IniFile(path_);
     }
 
-    // A handler's scope points the calls at its file and, when it ends, puts
-    // back what it found, also across scopes opened inside it.
-    void pathScopePutsBackThePreviousPath()
+    // Each value works on the file it names, whatever other files are
+    // worked on between its calls.
+    void eachFileTakesItsOwnCalls()
     {
         const QString settings = dir_.filePath("KVTconfig.ini");
         {
-            const IniPathScope outer(settings);
-            QCOMPARE(IniPath, settings);
-            QVERIFY(WriteIni("kvt", "fver", "2.5"));
+            const IniFile outer(settings);
+            QCOMPARE(outer.path(), settings);
+            QVERIFY(WriteIni(outer, "kvt", "fver", "2.5"));
             {
-                const IniPathScope inner(path_);
-                QVERIFY(WriteIni("wza", "k", "v"));
+                const IniFile inner(path_);
+                QVERIFY(WriteIni(inner, "wza", "k", "v"));
             }
-            QCOMPARE(IniPath, settings);
-            QCOMPARE(ReadIni("kvt", "fver"), QString("2.5"));
+            QCOMPARE(outer.path(), settings);
+            QCOMPARE(ReadIni(outer, "kvt", "fver"), QString("2.5"));
         }
-        QCOMPARE(IniPath, path_);
+        QCOMPARE(ini_.path(), path_);
         QCOMPARE(contents(settings), QByteArray("[kvt]\r\nfver=2.5\r\n"));
-        QCOMPARE(ReadIni("wza", "k"), QString("v"));
+        QCOMPARE(ReadIni(ini_, "wza", "k"), QString("v"));
     }
 
     void readsValues_data()
@@ -108,17 +109,17 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, value);
         put(path_, Database);
-        QCOMPARE(ReadIni(section, key), value);
-        QCOMPARE(ReadIni(section, key), value);
+        QCOMPARE(ReadIni(ini_, section, key), value);
+        QCOMPARE(ReadIni(ini_, section, key), value);
         QCOMPARE(contents(path_), Database);
         QCOMPARE(entries(dir_.path()), QStringList({"KVTdata.dat"}));
     }
 
     void readOfMissingFileCreatesNothing()
     {
-        QCOMPARE(ReadIni("所有球队", "球队0"), QString());
-        QVERIFY(DeleteIniKey("所有球队", "球队0"));
-        QVERIFY(DeleteIniSection("所有球队"));
+        QCOMPARE(ReadIni(ini_, "所有球队", "球队0"), QString());
+        QVERIFY(DeleteIniKey(ini_, "所有球队", "球队0"));
+        QVERIFY(DeleteIniSection(ini_, "所有球队"));
         QCOMPARE(entries(dir_.path()), QStringList());
     }
 
@@ -147,9 +148,9 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QByteArray, after);
         put(path_, before);
-        QCOMPARE(ReadIni("小岳", key), QString());
+        QCOMPARE(ReadIni(ini_, "小岳", key), QString());
         QCOMPARE(contents(path_), after);
-        QCOMPARE(ReadIni("小岳", key), QString());
+        QCOMPARE(ReadIni(ini_, "小岳", key), QString());
         QCOMPARE(contents(path_), after);
     }
 
@@ -171,7 +172,7 @@ private slots:
         QFETCH(QString, value);
         const QByteArray file = G("[wzi]\r\nlurl=") + stored + "\r\n";
         put(path_, file);
-        QCOMPARE(ReadIni("wzi", "lurl"), value);
+        QCOMPARE(ReadIni(ini_, "wzi", "lurl"), value);
         QCOMPARE(contents(path_), file);
     }
 
@@ -193,35 +194,35 @@ private slots:
         QFETCH(QString, value);
         const QByteArray file = G("[wzt]\r\ndy1=") + stored + "\r\n";
         put(path_, file);
-        QCOMPARE(ReadIni("wzt", "dy1"), value);
+        QCOMPARE(ReadIni(ini_, "wzt", "dy1"), value);
         // Quoted blanks are a value: the reader counts them, so nothing is removed.
         QCOMPARE(contents(path_), file);
     }
 
     void readWithDefaultWritesItBack()
     {
-        IniPath = dir_.filePath("KVTconfig.ini");
-        QCOMPARE(ReadIni("kvt", "fver", QString("1.0")), QString("1.0"));
-        QCOMPARE(contents(IniPath), G("[kvt]\r\nfver=1.0\r\n"));
-        QCOMPARE(ReadIni("kvt", "fver", QString("9.9")), QString("1.0"));
-        QCOMPARE(ReadIni("kvt", "note", QString("  两端  ")), QString("两端"));
-        QCOMPARE(contents(IniPath), G("[kvt]\r\nfver=1.0\r\nnote=两端\r\n"));
-        put(IniPath, G("[kvt]\r\nfver=\r\n[wza]\r\n"));
-        QCOMPARE(ReadIni("kvt", "fver", QString("1.0")), QString("1.0"));
-        QCOMPARE(contents(IniPath), G("[kvt]\r\nfver=1.0\r\n[wza]\r\n"));
+        ini_ = IniFile(dir_.filePath("KVTconfig.ini"));
+        QCOMPARE(ReadIni(ini_, "kvt", "fver", QString("1.0")), QString("1.0"));
+        QCOMPARE(contents(ini_.path()), G("[kvt]\r\nfver=1.0\r\n"));
+        QCOMPARE(ReadIni(ini_, "kvt", "fver", QString("9.9")), QString("1.0"));
+        QCOMPARE(ReadIni(ini_, "kvt", "note", QString("  两端  ")), QString("两端"));
+        QCOMPARE(contents(ini_.path()), G("[kvt]\r\nfver=1.0\r\nnote=两端\r\n"));
+        put(ini_.path(), G("[kvt]\r\nfver=\r\n[wza]\r\n"));
+        QCOMPARE(ReadIni(ini_, "kvt", "fver", QString("1.0")), QString("1.0"));
+        QCOMPARE(contents(ini_.path()), G("[kvt]\r\nfver=1.0\r\n[wza]\r\n"));
     }
 
     void writeCreatesFileSectionAndKey()
     {
-        QVERIFY(WriteIni("数据信息", "升级日期", "2012/05/01"));
+        QVERIFY(WriteIni(ini_, "数据信息", "升级日期", "2012/05/01"));
         QCOMPARE(contents(path_), G("[数据信息]\r\n升级日期=2012/05/01\r\n"));
-        QVERIFY(WriteIni("所有球队", "球队0", "【无所属球队】"));
+        QVERIFY(WriteIni(ini_, "所有球队", "球队0", "【无所属球队】"));
         QCOMPARE(contents(path_),
                  G("[数据信息]\r\n升级日期=2012/05/01\r\n[所有球队]\r\n球队0=【无所属球队】\r\n"));
-        QVERIFY(WriteIni("数据信息", "修改者", "墨石匠"));
+        QVERIFY(WriteIni(ini_, "数据信息", "修改者", "墨石匠"));
         QCOMPARE(contents(path_), G("[数据信息]\r\n升级日期=2012/05/01\r\n修改者=墨石匠\r\n"
                                     "[所有球队]\r\n球队0=【无所属球队】\r\n"));
-        QVERIFY(WriteIni("数据信息", "变更内容", "……"));
+        QVERIFY(WriteIni(ini_, "数据信息", "变更内容", "……"));
         QCOMPARE(contents(path_), G("[数据信息]\r\n升级日期=2012/05/01\r\n修改者=墨石匠\r\n变更内容=……\r\n"
                                     "[所有球队]\r\n球队0=【无所属球队】\r\n"));
     }
@@ -229,26 +230,26 @@ private slots:
     void writeAddsKeysAtTheEndOfTheirSection()
     {
         put(path_, Database);
-        QVERIFY(WriteIni("所有角色", "角色2", "安珀"));
+        QVERIFY(WriteIni(ini_, "所有角色", "角色2", "安珀"));
         QCOMPARE(contents(path_), QByteArray(Database).replace(G("角色1=小岳\r\n\r\n"),
                                                                G("角色1=小岳\r\n角色2=安珀\r\n\r\n")));
-        QVERIFY(WriteIni("小岳", "特殊", "1"));
-        QVERIFY(WriteIni("乚", "乚", "乚]"));
+        QVERIFY(WriteIni(ini_, "小岳", "特殊", "1"));
+        QVERIFY(WriteIni(ini_, "乚", "乚", "乚]"));
         QCOMPARE(contents(path_), G(";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n\r\n"
                                     "[所有角色]\r\n角色0=普通角色\r\n角色1=小岳\r\n角色2=安珀\r\n\r\n"
                                     "[小岳]\r\n性别=男\r\n职业=C\r\n推荐职业=\r\n身高=可设置\r\n"
                                     "  链接 = http://example.invalid/t  \r\n跑动=07\r\n特殊=1\r\n"
                                     "[乚]\r\n丄=1\r\n乤=2\r\n乚=乚]\r\n"));
-        QCOMPARE(ReadIni("乚", "乚"), QString("乚]"));
+        QCOMPARE(ReadIni(ini_, "乚", "乚"), QString("乚]"));
     }
 
     void writeReplacesInPlace()
     {
         put(path_, Database);
-        QVERIFY(WriteIni("小岳", "链接", "http://example.invalid/new"));
+        QVERIFY(WriteIni(ini_, "小岳", "链接", "http://example.invalid/new"));
         QCOMPARE(contents(path_), QByteArray(Database).replace(G("  链接 = http://example.invalid/t  "),
                                                                G("链接=http://example.invalid/new")));
-        QVERIFY(WriteIni("乚", "乤", "20"));
+        QVERIFY(WriteIni(ini_, "乚", "乤", "20"));
         QCOMPARE(contents(path_), G(";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n\r\n"
                                     "[所有角色]\r\n角色0=普通角色\r\n角色1=小岳\r\n\r\n"
                                     "[小岳]\r\n性别=男\r\n职业=C\r\n推荐职业=\r\n身高=可设置\r\n"
@@ -262,10 +263,10 @@ private slots:
         const struct timespec old = {1000000000, 0};
         const struct timespec times[2] = {old, old};
         QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path_).constData(), times, 0), 0);
-        QVERIFY(WriteIni("小岳", "链接", "http://example.invalid/t"));
-        QVERIFY(WriteIni("小岳", "推荐职业", ""));
-        QVERIFY(DeleteIniKey("小岳", "特殊"));
-        QVERIFY(DeleteIniSection("安珀"));
+        QVERIFY(WriteIni(ini_, "小岳", "链接", "http://example.invalid/t"));
+        QVERIFY(WriteIni(ini_, "小岳", "推荐职业", ""));
+        QVERIFY(DeleteIniKey(ini_, "小岳", "特殊"));
+        QVERIFY(DeleteIniSection(ini_, "安珀"));
         QCOMPARE(contents(path_), Database);
         QCOMPARE(modified(path_).tv_sec, old.tv_sec);
         QCOMPARE(modified(path_).tv_nsec, old.tv_nsec);
@@ -274,9 +275,9 @@ private slots:
     void deletes()
     {
         put(path_, Database);
-        QVERIFY(DeleteIniKey("所有角色", "角色1"));
-        QVERIFY(DeleteIniSection("小岳"));
-        QVERIFY(DeleteIniKey("乚", "丄"));
+        QVERIFY(DeleteIniKey(ini_, "所有角色", "角色1"));
+        QVERIFY(DeleteIniSection(ini_, "小岳"));
+        QVERIFY(DeleteIniKey(ini_, "乚", "丄"));
         QCOMPARE(contents(path_), G(";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n\r\n"
                                     "[所有角色]\r\n角色0=普通角色\r\n\r\n"
                                     "[乚]\r\n乤=2\r\n"));
@@ -339,30 +340,30 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, stays);
         put(path_, Database);
-        QVERIFY(!WriteIni(section, key, value));
+        QVERIFY(!WriteIni(ini_, section, key, value));
         QCOMPARE(contents(path_), Database);
-        QCOMPARE(ReadIni(section, key), stays);
+        QCOMPARE(ReadIni(ini_, section, key), stays);
         QCOMPARE(contents(path_), Database);
     }
 
     void refusedDeletes()
     {
         put(path_, Database);
-        QVERIFY(!DeleteIniSection(""));
-        QVERIFY(!DeleteIniSection("小岳\r\n"));
-        QVERIFY(!DeleteIniKey("小岳", "性别\n"));
-        QVERIFY(!DeleteIniKey("", "性别"));
+        QVERIFY(!DeleteIniSection(ini_, ""));
+        QVERIFY(!DeleteIniSection(ini_, "小岳\r\n"));
+        QVERIFY(!DeleteIniKey(ini_, "小岳", "性别\n"));
+        QVERIFY(!DeleteIniKey(ini_, "", "性别"));
         QCOMPARE(contents(path_), Database);
     }
 
     void emptyPathTouchesNothing()
     {
-        IniPath.clear();
-        QCOMPARE(ReadIni("kvt", "fver"), QString());
-        QCOMPARE(ReadIni("kvt", "fver", QString(" 1.0 ")), QString("1.0"));
-        QVERIFY(!WriteIni("kvt", "fver", "1.0"));
-        QVERIFY(!DeleteIniKey("kvt", "fver"));
-        QVERIFY(!DeleteIniSection("kvt"));
+        ini_ = IniFile();
+        QCOMPARE(ReadIni(ini_, "kvt", "fver"), QString());
+        QCOMPARE(ReadIni(ini_, "kvt", "fver", QString(" 1.0 ")), QString("1.0"));
+        QVERIFY(!WriteIni(ini_, "kvt", "fver", "1.0"));
+        QVERIFY(!DeleteIniKey(ini_, "kvt", "fver"));
+        QVERIFY(!DeleteIniSection(ini_, "kvt"));
         QCOMPARE(entries(dir_.path()), QStringList());
         // An empty path plus the lock or temporary suffix would name a file in the working folder.
         QVERIFY(!QFile::exists(".lock"));
@@ -375,9 +376,9 @@ private slots:
     {
         put(path_, Database);
         QVERIFY(QDir(dir_.path()).mkdir("KVTdata.dat.tmp"));
-        QCOMPARE(ReadIni("小岳", "性别"), QString("男"));
-        QCOMPARE(ReadIni("小岳", "推荐职业"), QString());
-        QVERIFY(!WriteIni("小岳", "性别", "女"));
+        QCOMPARE(ReadIni(ini_, "小岳", "性别"), QString("男"));
+        QCOMPARE(ReadIni(ini_, "小岳", "推荐职业"), QString());
+        QVERIFY(!WriteIni(ini_, "小岳", "性别", "女"));
         QCOMPARE(contents(path_), Database);
     }
 
@@ -388,26 +389,28 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
         const QString folder = dir_.filePath("program");
         QVERIFY(QDir(dir_.path()).mkdir("program"));
-        IniPath = folder + "/KVTdata.dat";
-        put(IniPath, Database);
-        QVERIFY(QFile::setPermissions(IniPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                   QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                                   QFileDevice::ReadOther | QFileDevice::WriteOther));
+        ini_ = IniFile(folder + "/KVTdata.dat");
+        put(ini_.path(), Database);
+        QVERIFY(QFile::setPermissions(ini_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                       QFileDevice::ReadOther | QFileDevice::WriteOther));
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
         auto restore = qScopeGuard([&] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
-        QCOMPARE(ReadIni("所有角色", "角色1"), QString("小岳"));
-        QCOMPARE(ReadIni("所有角色", "角色9"), QString());
+        QCOMPARE(ReadIni(ini_, "所有角色", "角色1"), QString("小岳"));
+        QCOMPARE(ReadIni(ini_, "所有角色", "角色9"), QString());
         QCOMPARE(entries(folder), QStringList({"KVTdata.dat"}));
 
         const OrdinaryUser user;
         if (!user.active())
             QSKIP("Running as root without leave to act as an ordinary user: permission bits stop nothing");
-        QCOMPARE(ReadIni("小岳", "推荐职业"), QString());
-        QVERIFY(!WriteIni("小岳", "性别", "女"));
-        QCOMPARE(LastIniFailure(), IniFailure::FolderNotWritable);
-        QVERIFY(!DeleteIniSection("小岳"));
-        QCOMPARE(LastIniFailure(), IniFailure::FolderNotWritable);
-        QCOMPARE(contents(IniPath), Database);
+        QCOMPARE(ReadIni(ini_, "小岳", "推荐职业"), QString());
+        const IniResult written = WriteIni(ini_, "小岳", "性别", "女");
+        QVERIFY(!written);
+        QCOMPARE(written.failure(), IniFailure::FolderNotWritable);
+        const IniResult deleted = DeleteIniSection(ini_, "小岳");
+        QVERIFY(!deleted);
+        QCOMPARE(deleted.failure(), IniFailure::FolderNotWritable);
+        QCOMPARE(contents(ini_.path()), Database);
         QCOMPARE(entries(folder), QStringList({"KVTdata.dat"}));
     }
 
@@ -420,42 +423,46 @@ private slots:
         QVERIFY(holder.holding());
         LockWaitClock clock;
 
-        QCOMPARE(ReadIni("小岳", "推荐职业"), QString());
-        QCOMPARE(ReadIni("小岳", "职业"), QString("C"));
+        QCOMPARE(ReadIni(ini_, "小岳", "推荐职业"), QString());
+        QCOMPARE(ReadIni(ini_, "小岳", "职业"), QString("C"));
         QCOMPARE(clock.pauses(), 0);
         QCOMPARE(contents(path_), Database);
 
-        QVERIFY(!WriteIni("小岳", "性别", "女"));
-        QCOMPARE(LastIniFailure(), IniFailure::InUse);
+        const IniResult written = WriteIni(ini_, "小岳", "性别", "女");
+        QVERIFY(!written);
+        QCOMPARE(written.failure(), IniFailure::InUse);
         QVERIFY(clock.pauses() > 0);
-        QVERIFY(!DeleteIniKey("小岳", "性别"));
-        QCOMPARE(LastIniFailure(), IniFailure::InUse);
-        QVERIFY(!DeleteIniSection("小岳"));
-        QCOMPARE(LastIniFailure(), IniFailure::InUse);
+        const IniResult keyDeleted = DeleteIniKey(ini_, "小岳", "性别");
+        QVERIFY(!keyDeleted);
+        QCOMPARE(keyDeleted.failure(), IniFailure::InUse);
+        const IniResult sectionDeleted = DeleteIniSection(ini_, "小岳");
+        QVERIFY(!sectionDeleted);
+        QCOMPARE(sectionDeleted.failure(), IniFailure::InUse);
         QCOMPARE(contents(path_), Database);
 
         holder.release();
-        QCOMPARE(ReadIni("小岳", "推荐职业"), QString());
+        QCOMPARE(ReadIni(ini_, "小岳", "推荐职业"), QString());
         QVERIFY(!contents(path_).contains(G("推荐职业")));
-        QVERIFY(WriteIni("小岳", "性别", "女"));
-        QCOMPARE(LastIniFailure(), IniFailure::None);
+        const IniResult writtenNow = WriteIni(ini_, "小岳", "性别", "女");
+        QVERIFY(writtenNow);
+        QCOMPARE(writtenNow.failure(), IniFailure::None);
     }
 
     void pathInChinese()
     {
         QVERIFY(QDir(dir_.path()).mkdir("砚澄 KVT2012"));
-        IniPath = dir_.filePath("砚澄 KVT2012") + "/KVTconfig.ini";
-        QVERIFY(WriteIni("wzu", "exp", "12"));
-        QCOMPARE(contents(IniPath), G("[wzu]\r\nexp=12\r\n"));
-        QCOMPARE(ReadIni("wzu", "exp"), QString("12"));
+        ini_ = IniFile(dir_.filePath("砚澄 KVT2012") + "/KVTconfig.ini");
+        QVERIFY(WriteIni(ini_, "wzu", "exp", "12"));
+        QCOMPARE(contents(ini_.path()), G("[wzu]\r\nexp=12\r\n"));
+        QCOMPARE(ReadIni(ini_, "wzu", "exp"), QString("12"));
     }
 
     void utf8FileWithBomStaysUtf8()
     {
         const QByteArray bom = "\xEF\xBB\xBF";
         put(path_, bom + "[小岳]\r\n性别=男\r\n");
-        QCOMPARE(ReadIni("小岳", "性别"), QString("男"));
-        QVERIFY(WriteIni("小岳", "职业", "C"));
+        QCOMPARE(ReadIni(ini_, "小岳", "性别"), QString("男"));
+        QVERIFY(WriteIni(ini_, "小岳", "职业", "C"));
         QCOMPARE(contents(path_), bom + "[小岳]\r\n性别=男\r\n职业=C\r\n");
     }
 

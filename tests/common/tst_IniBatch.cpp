@@ -31,18 +31,18 @@ const QByteArray Database = G(";数据库\r\n[所有角色]\r\n角色0=普通角
 
 // A save's worth of calls: reads (one removes an empty key), writes of new
 // and changed keys, a new section, deletes of a key and a section.
-void someAction()
+void someAction(const IniFile& ini)
 {
-    QCOMPARE(ReadIni("所有角色", "角色1"), QString());
-    QVERIFY(WriteIni("所有角色", "角色1", "安珀"));
-    QCOMPARE(ReadIni("小岳", "推荐职业"), QString());
-    QVERIFY(WriteIni("小岳", "性别", "女"));
-    QVERIFY(WriteIni("小岳", "球队", "风暴队"));
-    QVERIFY(WriteIni("风暴队", "角色1", "小岳"));
-    QCOMPARE(ReadIni("风暴队", "角色1"), QString("小岳"));
-    QVERIFY(DeleteIniKey("所有角色", "角色0"));
-    QVERIFY(DeleteIniSection("安珀"));
-    QVERIFY(DeleteIniSection("不存在"));
+    QCOMPARE(ReadIni(ini, "所有角色", "角色1"), QString());
+    QVERIFY(WriteIni(ini, "所有角色", "角色1", "安珀"));
+    QCOMPARE(ReadIni(ini, "小岳", "推荐职业"), QString());
+    QVERIFY(WriteIni(ini, "小岳", "性别", "女"));
+    QVERIFY(WriteIni(ini, "小岳", "球队", "风暴队"));
+    QVERIFY(WriteIni(ini, "风暴队", "角色1", "小岳"));
+    QCOMPARE(ReadIni(ini, "风暴队", "角色1"), QString("小岳"));
+    QVERIFY(DeleteIniKey(ini, "所有角色", "角色0"));
+    QVERIFY(DeleteIniSection(ini, "安珀"));
+    QVERIFY(DeleteIniSection(ini, "不存在"));
 }
 
 } // namespace
@@ -53,6 +53,7 @@ class tst_IniBatch : public QObject {
 private:
     QTemporaryDir dir_;
     QString path_;
+    IniFile ini_;
 
 private slots:
     void init()
@@ -60,7 +61,7 @@ private slots:
         QVERIFY(dir_.isValid());
         QVERIFY(Files::emptyFolder(dir_.path()));
         path_ = dir_.filePath("KVTdata.dat");
-        IniPath = path_;
+        ini_ = IniFile(path_);
     }
 
     // The calls give the results and the file they give one by one; the
@@ -69,13 +70,11 @@ private slots:
     {
         const QString single = dir_.filePath("single.dat");
         put(single, Database);
-        IniPath = single;
-        someAction();
+        someAction(IniFile(single));
 
         put(path_, Database);
-        IniPath = path_;
-        const bool stored = IniBatch::run([&] {
-            someAction();
+        const IniResult stored = ini_.batch([&](const IniFile& ini) {
+            someAction(ini);
             QCOMPARE(contents(path_), Database);
         });
         QVERIFY(stored);
@@ -89,13 +88,14 @@ private slots:
     {
         put(path_, Database);
         bool refusedInside = true;
-        const bool stored = IniBatch::run([&] {
-            QVERIFY(WriteIni("小岳", "性别", "女"));
-            refusedInside = !WriteIni("小岳", "链接", "第一行\r\n[数据信息]");
-            QVERIFY(WriteIni("小岳", "职业", "C"));
+        const IniResult stored = ini_.batch([&](const IniFile& ini) {
+            QVERIFY(WriteIni(ini, "小岳", "性别", "女"));
+            refusedInside = !WriteIni(ini, "小岳", "链接", "第一行\r\n[数据信息]");
+            QVERIFY(WriteIni(ini, "小岳", "职业", "C"));
         });
         QVERIFY(refusedInside);
         QVERIFY(!stored);
+        QCOMPARE(stored.failure(), IniFailure::Refused);
         QCOMPARE(contents(path_), Database);
     }
 
@@ -115,11 +115,11 @@ private slots:
         put(path_, Database);
         const unsigned long before = ProfileFile::replaceCount();
         QList<bool> taken;
-        const bool stored = IniBatch::run([&] {
-            taken << Batched::WriteIniUnlessRefused("小岳", "性别", "女");
-            taken << Batched::WriteIniUnlessRefused("小岳", "身高", value);
-            taken << Batched::WriteIniUnlessRefused("小岳", "链接", value);
-            taken << Batched::WriteIniUnlessRefused("安珀", "职业", "C");
+        const IniResult stored = ini_.batch([&](const IniFile& ini) {
+            taken << Batched::WriteIniUnlessRefused(ini, "小岳", "性别", "女");
+            taken << Batched::WriteIniUnlessRefused(ini, "小岳", "身高", value);
+            taken << Batched::WriteIniUnlessRefused(ini, "小岳", "链接", value);
+            taken << Batched::WriteIniUnlessRefused(ini, "安珀", "职业", "C");
         });
         QVERIFY(stored);
         QCOMPARE(taken, (QList<bool>{true, false, false, true}));
@@ -137,10 +137,10 @@ private slots:
         const struct timespec times[2] = {old, old};
         QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path_).constData(), times, 0), 0);
         const struct timespec before = modified(path_);
-        QVERIFY(IniBatch::run([] {
-            QCOMPARE(ReadIni("小岳", "性别"), QString("男"));
-            QVERIFY(WriteIni("小岳", "性别", "男"));
-            QVERIFY(DeleteIniKey("小岳", "特殊"));
+        QVERIFY(ini_.batch([](const IniFile& ini) {
+            QCOMPARE(ReadIni(ini, "小岳", "性别"), QString("男"));
+            QVERIFY(WriteIni(ini, "小岳", "性别", "男"));
+            QVERIFY(DeleteIniKey(ini, "小岳", "特殊"));
         }));
         const struct timespec after = modified(path_);
         QCOMPARE(after.tv_sec, before.tv_sec);
@@ -149,9 +149,9 @@ private slots:
 
     void missingFileIsCreated()
     {
-        QVERIFY(IniBatch::run([] {
-            QVERIFY(WriteIni("所有球队", "球队0", "【无所属球队】"));
-            QVERIFY(WriteIni("所有角色", "角色0", "普通角色"));
+        QVERIFY(ini_.batch([](const IniFile& ini) {
+            QVERIFY(WriteIni(ini, "所有球队", "球队0", "【无所属球队】"));
+            QVERIFY(WriteIni(ini, "所有角色", "角色0", "普通角色"));
         }));
         QCOMPARE(contents(path_),
                  G("[所有球队]\r\n球队0=【无所属球队】\r\n[所有角色]\r\n角色0=普通角色\r\n"));
@@ -163,21 +163,25 @@ private slots:
         put(path_, Database);
         QVERIFY(QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         bool wroteInside = false;
-        QVERIFY(!IniBatch::run([&] { wroteInside = WriteIni("小岳", "性别", "女"); }));
+        QVERIFY(!ini_.batch([&](const IniFile& ini) {
+            wroteInside = static_cast<bool>(WriteIni(ini, "小岳", "性别", "女"));
+        }));
         // Inside, the write succeeds on the copy; the store at the end fails.
         QVERIFY(wroteInside);
         QCOMPARE(contents(path_), Database);
         // Reads that change nothing still work.
-        QVERIFY(IniBatch::run([] { QCOMPARE(ReadIni("小岳", "身高"), QString("可设置")); }));
+        QVERIFY(ini_.batch(
+            [](const IniFile& ini) { QCOMPARE(ReadIni(ini, "小岳", "身高"), QString("可设置")); }));
     }
 
     void runInsideARunJoinsIt()
     {
         put(path_, Database);
         bool inner = false;
-        QVERIFY(IniBatch::run([&] {
-            QVERIFY(WriteIni("小岳", "性别", "女"));
-            inner = IniBatch::run([] { QVERIFY(WriteIni("小岳", "职业", "C")); });
+        QVERIFY(ini_.batch([&](const IniFile& ini) {
+            QVERIFY(WriteIni(ini, "小岳", "性别", "女"));
+            inner = static_cast<bool>(
+                ini.batch([](const IniFile& joined) { QVERIFY(WriteIni(joined, "小岳", "职业", "C")); }));
             QCOMPARE(contents(path_), Database);
         }));
         QVERIFY(inner);
@@ -186,12 +190,69 @@ private slots:
                                     "[安珀]\r\n性别=女\r\n"));
 
         bool innerRefused = false;
-        QVERIFY(!IniBatch::run([&] {
-            QVERIFY(WriteIni("小岳", "性别", "男"));
-            innerRefused = !IniBatch::run([] { Batched::WriteIni("", "职业", "C"); });
+        QVERIFY(!ini_.batch([&](const IniFile& ini) {
+            QVERIFY(WriteIni(ini, "小岳", "性别", "男"));
+            innerRefused =
+                !ini.batch([](const IniFile& joined) { Batched::WriteIni(joined, "", "职业", "C"); });
         }));
         QVERIFY(innerRefused);
-        QCOMPARE(ReadIni("小岳", "性别"), QString("女"));
+        QCOMPARE(ReadIni(ini_, "小岳", "性别"), QString("女"));
+    }
+
+    // The batch's result names why nothing was stored.
+    void resultSaysWhyNothingWasStored_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<IniFailure>("failure");
+        QTest::newRow("a call refused")
+            << true << false << QStringLiteral("第一行\r\n[数据信息]") << IniFailure::Refused;
+        QTest::newRow("a file marked read-only")
+            << true << true << QStringLiteral("女") << IniFailure::NotWritable;
+        QTest::newRow("no file named") << false << false << QStringLiteral("女") << IniFailure::Refused;
+    }
+
+    void resultSaysWhyNothingWasStored()
+    {
+        QFETCH(bool, named);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, value);
+        QFETCH(IniFailure, failure);
+        put(path_, Database);
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const IniFile file = named ? ini_ : IniFile();
+        // Without a file there is no batch, and the write fails on its own.
+        const IniResult stored = file.batch([&](const IniFile& ini) {
+            [[maybe_unused]] const IniResult written = WriteIni(ini, "小岳", "性别", value);
+        });
+        QVERIFY(!stored);
+        QCOMPARE(stored.failure(), failure);
+        QCOMPARE(contents(path_), Database);
+    }
+
+    // The file a batch's operation gets is bound to that batch and to its
+    // file alone: the same file named afresh inside the run is the file on
+    // disk, and the value kept beyond the run works on the file itself.
+    void batchValueStaysWithItsBatch()
+    {
+        put(path_, Database);
+        IniFile kept;
+        QVERIFY(ini_.batch([&](const IniFile& ini) {
+            QVERIFY(ini.inBatch());
+            QVERIFY(WriteIni(ini, "小岳", "性别", "女"));
+            QCOMPARE(ReadIni(ini, "小岳", "性别"), QString("女"));
+            const IniFile afresh(path_);
+            QVERIFY(!afresh.inBatch());
+            QCOMPARE(ReadIni(afresh, "小岳", "性别"), QString("男"));
+            kept = ini;
+        }));
+        QCOMPARE(contents(path_), QByteArray(Database).replace(G("性别=男"), G("性别=女")));
+        QVERIFY(!kept.inBatch());
+        QVERIFY(WriteIni(kept, "小岳", "职业", "C"));
+        QVERIFY(contents(path_).contains(G("职业=C")));
+        QCOMPARE(ReadIni(kept, "小岳", "职业"), QString("C"));
     }
 
     // Another file named inside the run is written at once, as usual.
@@ -199,14 +260,12 @@ private slots:
     {
         put(path_, Database);
         const QString settings = dir_.filePath("KVTconfig.ini");
-        QVERIFY(IniBatch::run([&] {
-            QVERIFY(WriteIni("小岳", "性别", "女"));
-            IniPath = settings;
-            QVERIFY(WriteIni("kvt", "fver", "2.5"));
+        QVERIFY(ini_.batch([&](const IniFile& ini) {
+            QVERIFY(WriteIni(ini, "小岳", "性别", "女"));
+            QVERIFY(WriteIni(IniFile(settings), "kvt", "fver", "2.5"));
             QCOMPARE(contents(settings), QByteArray("[kvt]\r\nfver=2.5\r\n"));
-            IniPath = path_;
         }));
-        QCOMPARE(ReadIni("小岳", "性别"), QString("女"));
+        QCOMPARE(ReadIni(ini_, "小岳", "性别"), QString("女"));
     }
 
     void readOnlyFolder()
@@ -214,19 +273,22 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
         const QString folder = dir_.filePath("program");
         QVERIFY(QDir(dir_.path()).mkdir("program"));
-        IniPath = folder + "/KVTdata.dat";
-        put(IniPath, Database);
-        QCOMPARE(::chmod(QFile::encodeName(IniPath).constData(), 0666), 0);
+        ini_ = IniFile(folder + "/KVTdata.dat");
+        put(ini_.path(), Database);
+        QCOMPARE(::chmod(QFile::encodeName(ini_.path()).constData(), 0666), 0);
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
         auto restore = qScopeGuard([&] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
         const OrdinaryUser user;
         if (!user.active())
             QSKIP("Running as root without leave to act as an ordinary user: permission bits stop nothing");
         // Where no lock file can be made, reading still works.
-        QVERIFY(IniBatch::run([] { QCOMPARE(ReadIni("小岳", "性别"), QString("男")); }));
-        QVERIFY(!IniBatch::run([] { Batched::WriteIni("小岳", "性别", "女"); }));
-        QCOMPARE(LastIniFailure(), IniFailure::FolderNotWritable);
-        QCOMPARE(contents(IniPath), Database);
+        QVERIFY(
+            ini_.batch([](const IniFile& ini) { QCOMPARE(ReadIni(ini, "小岳", "性别"), QString("男")); }));
+        const IniResult stored =
+            ini_.batch([](const IniFile& ini) { Batched::WriteIni(ini, "小岳", "性别", "女"); });
+        QVERIFY(!stored);
+        QCOMPARE(stored.failure(), IniFailure::FolderNotWritable);
+        QCOMPARE(contents(ini_.path()), Database);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"KVTdata.dat"});
     }
 
@@ -239,20 +301,23 @@ private slots:
         QVERIFY(holder.holding());
         LockWaitClock clock;
         int runs = 0;
-        QVERIFY(!IniBatch::run([&] {
+        const IniResult refused = ini_.batch([&](const IniFile& ini) {
             ++runs;
-            someAction();
-        }));
+            someAction(ini);
+        });
+        QVERIFY(!refused);
         QCOMPARE(runs, 1);
-        QCOMPARE(LastIniFailure(), IniFailure::InUse);
+        QCOMPARE(refused.failure(), IniFailure::InUse);
         QVERIFY(clock.pauses() > 0);
         QCOMPARE(contents(path_), Database);
         // An action that changes nothing is no failure.
-        QVERIFY(IniBatch::run([] { QCOMPARE(ReadIni("小岳", "性别"), QString("男")); }));
+        QVERIFY(
+            ini_.batch([](const IniFile& ini) { QCOMPARE(ReadIni(ini, "小岳", "性别"), QString("男")); }));
 
         holder.release();
-        QVERIFY(IniBatch::run(someAction));
-        QCOMPARE(LastIniFailure(), IniFailure::None);
+        const IniResult stored = ini_.batch(someAction);
+        QVERIFY(stored);
+        QCOMPARE(stored.failure(), IniFailure::None);
     }
 };
 

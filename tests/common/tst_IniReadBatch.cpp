@@ -25,52 +25,54 @@ constexpr auto G = &GbkFile::fixture;
 const QByteArray Database = G(";数据库\r\n[所有角色]\r\n角色0=普通角色\r\n角色1=\r\n角色2=小岳\r\n"
                               "[小岳]\r\n性别=男\r\n推荐职业=\r\n身高=可设置\r\n球队=\r\n");
 
-using Steps = std::function<QStringList()>;
+using Steps = std::function<QStringList(const IniFile& ini)>;
 
 // Reads only, some of which write back: an empty key read without a default
 // goes, one read with a default gets it, a missing key with a default gets
 // it, and every read after a write-back sees the file as changed.
-QStringList readsWithWriteBacks()
+QStringList readsWithWriteBacks(const IniFile& ini)
 {
     QStringList got;
     for (int i = 0; i <= 3; ++i)
-        got << ReadIni("所有角色", "角色" + QString::number(i));
-    got << ReadIni("小岳", "性别") << ReadIni("小岳", "推荐职业")
-        << ReadIni("小岳", "球队", QString("【无所属球队】")) << ReadIni("小岳", "球队")
-        << ReadIni("小岳", "特殊", QString("0")) << ReadIni("小岳", "特殊")
-        << ReadIni("不存在", "键", QString(" 默认 ")) << ReadIni("不存在", "键") << ReadIni("不存在", "无")
-        << ReadIni("所有角色", "角色1");
+        got << ReadIni(ini, "所有角色", "角色" + QString::number(i));
+    got << ReadIni(ini, "小岳", "性别") << ReadIni(ini, "小岳", "推荐职业")
+        << ReadIni(ini, "小岳", "球队", QString("【无所属球队】")) << ReadIni(ini, "小岳", "球队")
+        << ReadIni(ini, "小岳", "特殊", QString("0")) << ReadIni(ini, "小岳", "特殊")
+        << ReadIni(ini, "不存在", "键", QString(" 默认 ")) << ReadIni(ini, "不存在", "键")
+        << ReadIni(ini, "不存在", "无") << ReadIni(ini, "所有角色", "角色1");
     return got;
 }
 
 // Reads between writes and deletes of both kinds, each read after a change
 // seeing it.
-QStringList readsBetweenWrites()
+QStringList readsBetweenWrites(const IniFile& ini)
 {
     QStringList got;
-    got << ReadIni("小岳", "身高");
-    got << QString::number(WriteIni("小岳", "身高", "201 cm"));
-    got << ReadIni("小岳", "身高");
-    got << QString::number(DeleteIniKey("所有角色", "角色0"));
-    got << ReadIni("所有角色", "角色0") << ReadIni("所有角色", "角色2");
-    got << QString::number(DeleteIniSection("小岳"));
-    got << ReadIni("小岳", "性别") << ReadIni("小岳", "身高", QString("可设置")) << ReadIni("小岳", "身高");
-    got << QString::number(WriteIni("风暴队", "角色1", "小岳"));
-    got << ReadIni("风暴队", "角色1");
+    got << ReadIni(ini, "小岳", "身高");
+    got << QString::number(static_cast<bool>(WriteIni(ini, "小岳", "身高", "201 cm")));
+    got << ReadIni(ini, "小岳", "身高");
+    got << QString::number(static_cast<bool>(DeleteIniKey(ini, "所有角色", "角色0")));
+    got << ReadIni(ini, "所有角色", "角色0") << ReadIni(ini, "所有角色", "角色2");
+    got << QString::number(static_cast<bool>(DeleteIniSection(ini, "小岳")));
+    got << ReadIni(ini, "小岳", "性别") << ReadIni(ini, "小岳", "身高", QString("可设置"))
+        << ReadIni(ini, "小岳", "身高");
+    got << QString::number(static_cast<bool>(WriteIni(ini, "风暴队", "角色1", "小岳")));
+    got << ReadIni(ini, "风暴队", "角色1");
     return got;
 }
 
 // A store of its own in the middle: reads after it see what it stored.
-QStringList readsAroundAStore()
+QStringList readsAroundAStore(const IniFile& ini)
 {
     QStringList got;
-    got << ReadIni("所有角色", "角色2");
-    got << QString::number(IniBatch::run([&] {
-        got << QString::number(WriteIni("所有角色", "角色3", "安珀"));
-        got << ReadIni("所有角色", "角色3");
-        got << QString::number(DeleteIniKey("所有角色", "角色2"));
-    }));
-    got << ReadIni("所有角色", "角色2") << ReadIni("所有角色", "角色3") << ReadIni("所有角色", "角色1");
+    got << ReadIni(ini, "所有角色", "角色2");
+    got << QString::number(static_cast<bool>(ini.batch([&](const IniFile& stored) {
+        got << QString::number(static_cast<bool>(WriteIni(stored, "所有角色", "角色3", "安珀")));
+        got << ReadIni(stored, "所有角色", "角色3");
+        got << QString::number(static_cast<bool>(DeleteIniKey(stored, "所有角色", "角色2")));
+    })));
+    got << ReadIni(ini, "所有角色", "角色2") << ReadIni(ini, "所有角色", "角色3")
+        << ReadIni(ini, "所有角色", "角色1");
     return got;
 }
 
@@ -82,6 +84,7 @@ class tst_IniReadBatch : public QObject {
 private:
     QTemporaryDir dir_;
     QString path_;
+    IniFile ini_;
 
 private slots:
     void init()
@@ -89,7 +92,7 @@ private slots:
         QVERIFY(dir_.isValid());
         QVERIFY(Files::emptyFolder(dir_.path()));
         path_ = dir_.filePath("KVTdata.dat");
-        IniPath = path_;
+        ini_ = IniFile(path_);
     }
 
     // The same calls give the same results and leave the same file inside a
@@ -107,15 +110,13 @@ private slots:
         QFETCH(Steps, steps);
         const QString single = dir_.filePath("single.dat");
         put(single, Database);
-        IniPath = single;
-        const QStringList plain = steps();
+        const QStringList plain = steps(IniFile(single));
 
         put(path_, Database);
-        IniPath = path_;
         QStringList batched;
         {
-            const IniReadBatch batch;
-            batched = steps();
+            const IniReadBatch batch(ini_);
+            batched = steps(batch);
         }
         QCOMPARE(batched, plain);
         QCOMPARE(contents(path_), contents(single));
@@ -125,9 +126,9 @@ private slots:
     void writeBackGoesToTheFileAtOnce()
     {
         put(path_, Database);
-        const IniReadBatch batch;
-        QCOMPARE(ReadIni("所有角色", "角色1"), QString());
-        QCOMPARE(ReadIni("小岳", "特殊", QString("0")), QString("0"));
+        const IniReadBatch batch(ini_);
+        QCOMPARE(ReadIni(batch, "所有角色", "角色1"), QString());
+        QCOMPARE(ReadIni(batch, "小岳", "特殊", QString("0")), QString("0"));
         QCOMPARE(contents(path_), G(";数据库\r\n[所有角色]\r\n角色0=普通角色\r\n角色2=小岳\r\n"
                                     "[小岳]\r\n性别=男\r\n推荐职业=\r\n身高=可设置\r\n球队=\r\n特殊=0\r\n"));
     }
@@ -137,12 +138,12 @@ private slots:
     void writeBackReturnsWhatTheOtherProgramStored()
     {
         put(path_, Database);
-        const IniReadBatch batch;
-        QCOMPARE(ReadIni("小岳", "性别"), QString("男"));
+        const IniReadBatch batch(ini_);
+        QCOMPARE(ReadIni(batch, "小岳", "性别"), QString("男"));
         QByteArray changed = Database;
         changed.replace(G("球队=\r\n"), G("球队=风暴队\r\n"));
         put(path_, changed);
-        QCOMPARE(ReadIni("小岳", "球队", QString("【无所属球队】")), QString("风暴队"));
+        QCOMPARE(ReadIni(batch, "小岳", "球队", QString("【无所属球队】")), QString("风暴队"));
         QCOMPARE(contents(path_), changed);
     }
 
@@ -151,16 +152,16 @@ private slots:
         put(path_, Database);
         const unsigned long before = ProfileFile::readCount();
         {
-            const IniReadBatch batch;
+            const IniReadBatch batch(ini_);
             for (int i = 0; i <= 60; ++i)
-                ReadIni("所有角色", "角色" + QString::number(i + 2));
-            QCOMPARE(ReadIni("小岳", "身高"), QString("可设置"));
-            const IniReadBatch inner;
-            QCOMPARE(ReadIni("小岳", "性别"), QString("男"));
+                ReadIni(batch, "所有角色", "角色" + QString::number(i + 2));
+            QCOMPARE(ReadIni(batch, "小岳", "身高"), QString("可设置"));
+            const IniReadBatch inner(batch);
+            QCOMPARE(ReadIni(inner, "小岳", "性别"), QString("男"));
         }
         QCOMPARE(ProfileFile::readCount() - before, 1ul);
-        ReadIni("小岳", "性别");
-        ReadIni("小岳", "性别");
+        ReadIni(ini_, "小岳", "性别");
+        ReadIni(ini_, "小岳", "性别");
         QCOMPARE(ProfileFile::readCount() - before, 3ul);
     }
 
@@ -172,13 +173,13 @@ private slots:
         QByteArray changed = Database;
         changed.replace(G("性别=男"), G("性别=女"));
         {
-            const IniReadBatch batch;
-            QCOMPARE(ReadIni("小岳", "性别"), QString("男"));
+            const IniReadBatch batch(ini_);
+            QCOMPARE(ReadIni(batch, "小岳", "性别"), QString("男"));
             put(path_, changed);
-            QCOMPARE(ReadIni("小岳", "性别"), QString("男"));
+            QCOMPARE(ReadIni(batch, "小岳", "性别"), QString("男"));
         }
-        const IniReadBatch next;
-        QCOMPARE(ReadIni("小岳", "性别"), QString("女"));
+        const IniReadBatch next(ini_);
+        QCOMPARE(ReadIni(next, "小岳", "性别"), QString("女"));
     }
 
     // While the program waits for events (a message box is open) the user may
@@ -190,11 +191,11 @@ private slots:
         QVERIFY(dispatcher);
         QByteArray changed = Database;
         changed.replace(G("性别=男"), G("性别=女"));
-        const IniReadBatch batch;
-        QCOMPARE(ReadIni("小岳", "性别"), QString("男"));
+        const IniReadBatch batch(ini_);
+        QCOMPARE(ReadIni(batch, "小岳", "性别"), QString("男"));
         put(path_, changed);
         emit dispatcher->aboutToBlock();
-        QCOMPARE(ReadIni("小岳", "性别"), QString("女"));
+        QCOMPARE(ReadIni(batch, "小岳", "性别"), QString("女"));
     }
 
     // Inside a store, reads go to the store's copy with its changes, and a
@@ -203,10 +204,10 @@ private slots:
     {
         put(path_, Database);
         const unsigned long before = ProfileFile::readCount();
-        QVERIFY(IniBatch::run([] {
-            QVERIFY(WriteIni("小岳", "性别", "女"));
-            const IniReadBatch batch;
-            QCOMPARE(ReadIni("小岳", "性别"), QString("女"));
+        QVERIFY(ini_.batch([](const IniFile& ini) {
+            QVERIFY(WriteIni(ini, "小岳", "性别", "女"));
+            const IniReadBatch batch(ini);
+            QCOMPARE(ReadIni(batch, "小岳", "性别"), QString("女"));
         }));
         QCOMPARE(ProfileFile::readCount() - before, 1ul);
     }
@@ -217,26 +218,47 @@ private slots:
         put(path_, Database);
         const QString settings = dir_.filePath("KVTconfig.ini");
         put(settings, "[kvt]\r\nfver=2.4\r\n");
-        const IniReadBatch batch;
-        QCOMPARE(ReadIni("小岳", "性别"), QString("男"));
-        IniPath = settings;
-        QCOMPARE(ReadIni("kvt", "fver"), QString("2.4"));
-        QVERIFY(WriteIni("kvt", "fver", "2.5"));
-        QCOMPARE(ReadIni("kvt", "fver"), QString("2.5"));
-        IniPath = path_;
-        QCOMPARE(ReadIni("小岳", "性别"), QString("男"));
-        QCOMPARE(ReadIni("kvt", "fver"), QString());
+        const IniReadBatch batch(ini_);
+        QCOMPARE(ReadIni(batch, "小岳", "性别"), QString("男"));
+        const IniReadBatch settingsBatch{IniFile(settings)};
+        QCOMPARE(ReadIni(settingsBatch, "kvt", "fver"), QString("2.4"));
+        QVERIFY(WriteIni(settingsBatch, "kvt", "fver", "2.5"));
+        QCOMPARE(ReadIni(settingsBatch, "kvt", "fver"), QString("2.5"));
+        QCOMPARE(ReadIni(batch, "小岳", "性别"), QString("男"));
+        QCOMPARE(ReadIni(batch, "kvt", "fver"), QString());
+    }
+
+    // A value copied from a session shares its copy while the session
+    // lives, and reads the file afresh once it has ended.
+    void sessionValueKeptBeyondTheSessionReadsTheFile()
+    {
+        put(path_, Database);
+        QByteArray changed = Database;
+        changed.replace(G("性别=男"), G("性别=女"));
+        IniFile kept;
+        {
+            const IniReadBatch batch(ini_);
+            kept = batch;
+            QVERIFY(kept.inReadSession());
+            QCOMPARE(ReadIni(kept, "小岳", "性别"), QString("男"));
+            put(path_, changed);
+            QCOMPARE(ReadIni(kept, "小岳", "性别"), QString("男"));
+        }
+        QVERIFY(!kept.inReadSession());
+        QCOMPARE(ReadIni(kept, "小岳", "性别"), QString("女"));
+        put(path_, Database);
+        QCOMPARE(ReadIni(kept, "小岳", "性别"), QString("男"));
     }
 
     // A missing file reads as empty and is not made by reading; a write makes
     // it, and the reads after it see it.
     void missingFile()
     {
-        const IniReadBatch batch;
-        QCOMPARE(ReadIni("所有角色", "角色0"), QString());
+        const IniReadBatch batch(ini_);
+        QCOMPARE(ReadIni(batch, "所有角色", "角色0"), QString());
         QVERIFY(!QFile::exists(path_));
-        QVERIFY(WriteIni("所有角色", "角色0", "普通角色"));
-        QCOMPARE(ReadIni("所有角色", "角色0"), QString("普通角色"));
+        QVERIFY(WriteIni(batch, "所有角色", "角色0", "普通角色"));
+        QCOMPARE(ReadIni(batch, "所有角色", "角色0"), QString("普通角色"));
     }
 };
 

@@ -12,12 +12,12 @@ inline bool sectionKindsResults()
 {
     [[maybe_unused]] bool kept = true;
 #if KVT_DROP == 1
-    SectionKinds::removeCharacterRecord(QStringLiteral("f"), QStringLiteral("s"));
+    SectionKinds::removeCharacterRecord(IniFile(QStringLiteral("f")), QStringLiteral("s"));
 #elif KVT_DROP == 2
-    SectionKinds::removeSkillDetails(QStringLiteral("f"), QStringLiteral("s"));
+    SectionKinds::removeSkillDetails(IniFile(QStringLiteral("f")), QStringLiteral("s"));
 #else
-    kept = SectionKinds::removeCharacterRecord(QStringLiteral("f"), QStringLiteral("s")) &&
-           SectionKinds::removeSkillDetails(QStringLiteral("f"), QStringLiteral("s"));
+    kept = SectionKinds::removeCharacterRecord(IniFile(QStringLiteral("f")), QStringLiteral("s")) &&
+           SectionKinds::removeSkillDetails(IniFile(QStringLiteral("f")), QStringLiteral("s"));
 #endif
     return kept;
 }

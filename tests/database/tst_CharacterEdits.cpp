@@ -100,7 +100,7 @@ class TestCharacterEdits : public QObject {
     QTemporaryDir m_dir;
 
     QString path() const { return m_dir.filePath(QStringLiteral("KVTdata.dat")); }
-    CharacterEdits edits() const { return CharacterEdits(path()); }
+    CharacterEdits edits() const { return CharacterEdits(IniFile(path())); }
     void givenFile(const QStringList& content) { writeFile(path(), gbkLines(content)); }
 
 private slots:

@@ -20,6 +20,8 @@ class TestDatabaseTemplate : public QObject {
     QTemporaryDir m_dir;
     FakeEnvironment m_env;
     int m_created = 0;
+    // Another file the caller holds, which the template must leave alone.
+    IniFile m_elsewhere;
     // What the file held when the template said it was made.
     QByteArray m_fileWhenCreated;
 
@@ -72,13 +74,13 @@ private slots:
         m_fileWhenCreated.clear();
         m_env.folder = m_dir.path();
         Environment::install(&m_env);
-        IniPath = QStringLiteral("/elsewhere/KVTconfig.ini");
+        m_elsewhere = IniFile(QStringLiteral("/elsewhere/KVTconfig.ini"));
     }
 
     void cleanup()
     {
         Environment::install(nullptr);
-        IniPath.clear();
+        m_elsewhere = IniFile();
     }
 
     void writesTheWholeFile_data()
@@ -92,19 +94,20 @@ private slots:
     {
         QFETCH(bool, told);
 
-        QCOMPARE(DatabaseTemplate(DatabaseFormat::databasePath(), told ? created() : nullptr),
+        QCOMPARE(DatabaseTemplate(IniFile(DatabaseFormat::databasePath()), told ? created() : nullptr),
                  TemplateResult::Created);
 
         QCOMPARE(readFile(path()), expectedFile());
-        // The file is given, not taken from IniPath, and IniPath stays as it was.
-        QCOMPARE(IniPath, QStringLiteral("/elsewhere/KVTconfig.ini"));
+        // The file is the one given; another file the caller holds is left alone.
+        QCOMPARE(m_elsewhere.path(), QStringLiteral("/elsewhere/KVTconfig.ini"));
+        QVERIFY(!QFileInfo::exists(m_elsewhere.path()));
     }
 
     // The editor's notice that a new file was made comes once the header is
     // on disk and before the first entry.
     void tellsOnceBetweenHeaderAndEntries()
     {
-        QCOMPARE(DatabaseTemplate(path(), created()), TemplateResult::Created);
+        QCOMPARE(DatabaseTemplate(IniFile(path()), created()), TemplateResult::Created);
 
         QCOMPARE(m_created, 1);
         QCOMPARE(m_fileWhenCreated, expectedFile().left(m_fileWhenCreated.size()));
@@ -116,10 +119,10 @@ private slots:
     {
         m_env.date = QDate(2013, 12, 31);
 
-        QCOMPARE(DatabaseTemplate(path(), created()), TemplateResult::Created);
+        QCOMPARE(DatabaseTemplate(IniFile(path()), created()), TemplateResult::Created);
 
-        IniPath = path();
-        QCOMPARE(ReadIni(QStringLiteral("数据信息"), QStringLiteral("升级日期")),
+        const IniFile database(path());
+        QCOMPARE(ReadIni(database, QStringLiteral("数据信息"), QStringLiteral("升级日期")),
                  QLocale::system().toString(QDate(2013, 12, 31), QLocale::ShortFormat));
     }
 
@@ -128,25 +131,27 @@ private slots:
         writeFile(path(), gbkLines({QStringLiteral("[所有角色]"), QStringLiteral("角色5=旧角色"),
                                     QStringLiteral("[旧角色]"), QStringLiteral("性别=男")}));
 
-        QCOMPARE(DatabaseTemplate(path(), created()), TemplateResult::Created);
+        QCOMPARE(DatabaseTemplate(IniFile(path()), created()), TemplateResult::Created);
 
         QCOMPARE(readFile(path()), expectedFile());
     }
 
     void newFileListsOnlyTheOrdinaryCharacterAndNoTeam()
     {
-        QCOMPARE(DatabaseTemplate(path(), created()), TemplateResult::Created);
+        QCOMPARE(DatabaseTemplate(IniFile(path()), created()), TemplateResult::Created);
 
-        QCOMPARE(NumberedList::allCharacters(path()).scan(), QStringList{QStringLiteral("普通角色")});
-        QCOMPARE(NumberedList::teams(path()).scan(), QStringList{QStringLiteral("【无所属球队】")});
+        QCOMPARE(NumberedList::allCharacters(IniFile(path())).scan(),
+                 QStringList{QStringLiteral("普通角色")});
+        QCOMPARE(NumberedList::teams(IniFile(path())).scan(), QStringList{QStringLiteral("【无所属球队】")});
         // Index 0 of a team is never listed: the team shows no members.
-        QCOMPARE(NumberedList::teamMembers(path(), QStringLiteral("【无所属球队】")).scan(), QStringList{});
-        QCOMPARE(NumberedList::classMembers(path(), QStringLiteral("SF")).scan(),
+        QCOMPARE(NumberedList::teamMembers(IniFile(path()), QStringLiteral("【无所属球队】")).scan(),
+                 QStringList{});
+        QCOMPARE(NumberedList::classMembers(IniFile(path()), QStringLiteral("SF")).scan(),
                  QStringList{QStringLiteral("罗德维克")});
         // No record: the sample characters load as empty fields.
-        IniPath = path();
-        QCOMPARE(ReadIni(QStringLiteral("普通角色"), QStringLiteral("性别")), QString());
-        QCOMPARE(ReadIni(QStringLiteral("小岳"), QStringLiteral("跑动")), QString());
+        const IniFile database(path());
+        QCOMPARE(ReadIni(database, QStringLiteral("普通角色"), QStringLiteral("性别")), QString());
+        QCOMPARE(ReadIni(database, QStringLiteral("小岳"), QStringLiteral("跑动")), QString());
     }
 
     void cannotCreate_data()
@@ -172,7 +177,7 @@ private slots:
         const QString targetPath = dir.filePath(target);
 
         // The caller is not told that a file was made.
-        QCOMPARE(DatabaseTemplate(targetPath, created()), TemplateResult::NotCreated);
+        QCOMPARE(DatabaseTemplate(IniFile(targetPath), created()), TemplateResult::NotCreated);
 
         QCOMPARE(m_created, 0);
         QVERIFY(!QFileInfo(targetPath).isFile());

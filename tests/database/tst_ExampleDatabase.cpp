@@ -31,14 +31,10 @@ private slots:
     }
 
     // Reads may remove empty keys, so every test works on a fresh copy.
-    QString file() const { return m_dir.filePath(QStringLiteral("KVTdata.dat")); }
+    IniFile file() const { return IniFile(m_dir.filePath(QStringLiteral("KVTdata.dat"))); }
 
     // The test's own reads go to the copy; the lists are given it.
-    void init()
-    {
-        IniPath = file();
-        writeFile(file(), m_original);
-    }
+    void init() { writeFile(file().path(), m_original); }
 
     void isGbkWithCrLf()
     {
@@ -62,22 +58,23 @@ private slots:
             for (const QString& key : QStringList{GenderKey, ClassKey, RecommendedPositionKey, HeightKey,
                                                   TeamKey, LinkKey, SpecialKey} +
                                           AbilityKeys)
-                ReadIni(name, key);
-        QCOMPARE(readFile(IniPath), m_original);
+                ReadIni(file(), name, key);
+        QCOMPARE(readFile(file().path()), m_original);
     }
 
     void templateEntriesAreKept()
     {
-        QCOMPARE(ReadIni(TeamListSection, QStringLiteral("球队0")), NoTeam);
-        QCOMPARE(ReadIni(CharacterListSection, QStringLiteral("角色0")), OrdinaryCharacter);
-        QCOMPARE(ReadIni(NoTeam, QStringLiteral("角色0")), OrdinaryCharacter);
+        QCOMPARE(ReadIni(file(), TeamListSection, QStringLiteral("球队0")), NoTeam);
+        QCOMPARE(ReadIni(file(), CharacterListSection, QStringLiteral("角色0")), OrdinaryCharacter);
+        QCOMPARE(ReadIni(file(), NoTeam, QStringLiteral("角色0")), OrdinaryCharacter);
         const QStringList samples{QStringLiteral("小岳"), QStringLiteral("安珀"), QStringLiteral("罗德维克"),
                                   QStringLiteral("维拉"), QStringLiteral("琳妮")};
         for (int i = 0; i < Positions.size(); ++i)
-            QCOMPARE(ReadIni(PositionClass::sectionOf(Positions[i]), QStringLiteral("角色1")), samples[i]);
-        QVERIFY(!ReadIni(InfoSection, InfoDateKey).isEmpty());
-        QVERIFY(!ReadIni(InfoSection, InfoEditorKey).isEmpty());
-        QVERIFY(!ReadIni(InfoSection, InfoChangeKey).isEmpty());
+            QCOMPARE(ReadIni(file(), PositionClass::sectionOf(Positions[i]), QStringLiteral("角色1")),
+                     samples[i]);
+        QVERIFY(!ReadIni(file(), InfoSection, InfoDateKey).isEmpty());
+        QVERIFY(!ReadIni(file(), InfoSection, InfoEditorKey).isEmpty());
+        QVERIFY(!ReadIni(file(), InfoSection, InfoChangeKey).isEmpty());
     }
 
     void everyListedCharacterHasAWholeRecord()
@@ -88,13 +85,13 @@ private slots:
         const QRegularExpression twoDigits(QStringLiteral("^[0-9]{2}$"));
         for (const QString& name : characters) {
             for (const QString& key : AbilityKeys) {
-                const QString value = ReadIni(name, key);
+                const QString value = ReadIni(file(), name, key);
                 QVERIFY2(twoDigits.match(value).hasMatch(),
                          qPrintable(name + QLatin1Char(' ') + key + '=' + value));
             }
-            const QString gender = ReadIni(name, GenderKey);
-            const QString characterClass = ReadIni(name, ClassKey);
-            const QString recommended = ReadIni(name, RecommendedPositionKey);
+            const QString gender = ReadIni(file(), name, GenderKey);
+            const QString characterClass = ReadIni(file(), name, ClassKey);
+            const QString recommended = ReadIni(file(), name, RecommendedPositionKey);
             QVERIFY2((QStringList{Male, Female, Selectable}.contains(gender)), qPrintable(name));
             QVERIFY2(
                 (QStringList{CenterClass, ForwardClass, GuardClass, Selectable}.contains(characterClass)),
@@ -109,8 +106,8 @@ private slots:
             else
                 allowed = Positions;
             QVERIFY2(allowed.contains(recommended), qPrintable(name + QLatin1Char(' ') + recommended));
-            QVERIFY2(!ReadIni(name, HeightKey).isEmpty(), qPrintable(name));
-            const QString special = ReadIni(name, SpecialKey);
+            QVERIFY2(!ReadIni(file(), name, HeightKey).isEmpty(), qPrintable(name));
+            const QString special = ReadIni(file(), name, SpecialKey);
             QVERIFY2(special.isEmpty() || special == SpecialValue, qPrintable(name));
         }
     }
@@ -118,9 +115,9 @@ private slots:
     void ordinaryCharacterIsOfAnyKind()
     {
         QVERIFY(NumberedList::allCharacters(file()).contains(OrdinaryCharacter));
-        QCOMPARE(ReadIni(OrdinaryCharacter, GenderKey), Selectable);
-        QCOMPARE(ReadIni(OrdinaryCharacter, ClassKey), Selectable);
-        QCOMPARE(ReadIni(OrdinaryCharacter, TeamKey), NoTeam);
+        QCOMPARE(ReadIni(file(), OrdinaryCharacter, GenderKey), Selectable);
+        QCOMPARE(ReadIni(file(), OrdinaryCharacter, ClassKey), Selectable);
+        QCOMPARE(ReadIni(file(), OrdinaryCharacter, TeamKey), NoTeam);
     }
 
     void showsTheSpecialCases()
@@ -128,8 +125,8 @@ private slots:
         int settable = 0;
         int special = 0;
         for (const QString& name : NumberedList::allCharacters(file()).scan()) {
-            settable += ReadIni(name, HeightKey) == SettableHeight;
-            special += ReadIni(name, SpecialKey) == SpecialValue;
+            settable += ReadIni(file(), name, HeightKey) == SettableHeight;
+            special += ReadIni(file(), name, SpecialKey) == SpecialValue;
         }
         QVERIFY(settable >= 2);
         QCOMPARE(special, 1);
@@ -145,11 +142,11 @@ private slots:
             QVERIFY2(!members.isEmpty(), qPrintable(team));
             for (const QString& member : members) {
                 QVERIFY2(characters.contains(member), qPrintable(member));
-                QCOMPARE(ReadIni(member, TeamKey), team);
+                QCOMPARE(ReadIni(file(), member, TeamKey), team);
             }
         }
         for (const QString& name : characters) {
-            const QString team = ReadIni(name, TeamKey);
+            const QString team = ReadIni(file(), name, TeamKey);
             QVERIFY2(teams.contains(team), qPrintable(name));
             QVERIFY2(NumberedList::teamMembers(file(), team).contains(name), qPrintable(name));
         }
@@ -160,9 +157,10 @@ private slots:
         const QStringList characters = NumberedList::allCharacters(file()).scan();
         QMap<QString, QStringList> expected;
         for (const QString& name : characters) {
-            if (!PositionClass::isRegistered(ReadIni(name, GenderKey)))
+            if (!PositionClass::isRegistered(ReadIni(file(), name, GenderKey)))
                 continue;
-            expected[PositionClass::of(ReadIni(name, ClassKey), ReadIni(name, RecommendedPositionKey))]
+            expected[PositionClass::of(ReadIni(file(), name, ClassKey),
+                                       ReadIni(file(), name, RecommendedPositionKey))]
                 << name;
         }
         for (const QString& position : Positions) {
@@ -178,17 +176,17 @@ private slots:
     {
         const QRegularExpression stars(QStringLiteral("^[★☆]{5}$"));
         for (const QString& position : Positions) {
-            QVERIFY2(ReadIni(position, PositionLinkKey).startsWith(QStringLiteral("http://")),
+            QVERIFY2(ReadIni(file(), position, PositionLinkKey).startsWith(QStringLiteral("http://")),
                      qPrintable(position));
             for (const QString& kind : {SkillKind, MoveKind}) {
                 const QStringList names = NumberedList::positionList(file(), position, kind).scan();
                 QVERIFY2(!names.isEmpty(), qPrintable(position + QLatin1Char(' ') + kind));
                 for (const QString& name : names) {
-                    QVERIFY2(MustHaveIndexes.contains(ReadIni(name, MustHaveKey)), qPrintable(name));
-                    QCOMPARE(ReadIni(name, KindKey), kind);
+                    QVERIFY2(MustHaveIndexes.contains(ReadIni(file(), name, MustHaveKey)), qPrintable(name));
+                    QCOMPARE(ReadIni(file(), name, KindKey), kind);
                     for (const QString& key :
                          {SkillPositionKey, SkillLevelKey, SkillPriceKey, SkillTriggerKey, SkillNotesKey}) {
-                        const QString value = ReadIni(name, key);
+                        const QString value = ReadIni(file(), name, key);
                         QVERIFY2(!value.isEmpty() && value.size() <= 20,
                                  qPrintable(name + QLatin1Char(' ') + key));
                     }

@@ -28,12 +28,9 @@ class TestListRules : public QObject {
     QTemporaryDir m_dir;
 
     QString path() const { return m_dir.filePath(QStringLiteral("KVTdata.dat")); }
+    IniFile file() const { return IniFile(path()); }
 
-    void givenFile(const QStringList& lines)
-    {
-        writeFile(path(), gbkLines(lines));
-        IniPath = path();
-    }
+    void givenFile(const QStringList& lines) { writeFile(path(), gbkLines(lines)); }
 
 private slots:
     void init() { QVERIFY(m_dir.isValid()); }
@@ -44,9 +41,9 @@ private slots:
                    QStringLiteral("角色61=越界"), QStringLiteral("角色=无号"),
                    QStringLiteral("角色03=前导零"), QStringLiteral("角色7=乙")});
 
-        QCOMPARE(NumberedList::allCharacters(path()).scan(),
+        QCOMPARE(NumberedList::allCharacters(file()).scan(),
                  (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("末")}));
-        QCOMPARE(NumberedList::allCharactersForEditing(path()).scan(),
+        QCOMPARE(NumberedList::allCharactersForEditing(file()).scan(),
                  (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
     }
 
@@ -58,7 +55,7 @@ private slots:
                    QStringLiteral("角色21=超额")});
 
         const std::vector<NumberedList::Entry> entries =
-            NumberedList::classMembers(path(), QStringLiteral("SG")).entries();
+            NumberedList::classMembers(file(), QStringLiteral("SG")).entries();
         QStringList shown;
         for (const NumberedList::Entry& entry : entries)
             shown << QStringLiteral("%1:%2").arg(entry.index).arg(entry.name);
@@ -71,7 +68,7 @@ private slots:
         givenFile({QStringLiteral("[角色PF]"), QStringLiteral("角色1="), QStringLiteral("角色2=安珀"),
                    QStringLiteral("角色3=   ")});
 
-        QCOMPARE(NumberedList::classMembers(path(), QStringLiteral("PF")).scan(),
+        QCOMPARE(NumberedList::classMembers(file(), QStringLiteral("PF")).scan(),
                  QStringList{QStringLiteral("安珀")});
 
         QCOMPARE(readFile(path()), gbkLines({QStringLiteral("[角色PF]"), QStringLiteral("角色2=安珀")}));
@@ -83,8 +80,8 @@ private slots:
                    QStringLiteral("角色6=第六"), QStringLiteral("[角色C]"), QStringLiteral("角色0=零号"),
                    QStringLiteral("角色21=超额")});
 
-        QCOMPARE(NumberedList::teamMembers(path(), QStringLiteral("【无所属球队】")).scan(), QStringList{});
-        QCOMPARE(NumberedList::classMembers(path(), QStringLiteral("C")).scan(), QStringList{});
+        QCOMPARE(NumberedList::teamMembers(file(), QStringLiteral("【无所属球队】")).scan(), QStringList{});
+        QCOMPARE(NumberedList::classMembers(file(), QStringLiteral("C")).scan(), QStringList{});
     }
 
     void twentySecondTeamIsWrittenNowhere()
@@ -92,11 +89,11 @@ private slots:
         givenFile(fullTeamList());
         const QByteArray before = readFile(path());
 
-        QCOMPARE(NumberedList::teams(path()).registerName(QStringLiteral("新队")),
+        QCOMPARE(NumberedList::teams(file()).registerName(QStringLiteral("新队")),
                  NumberedList::Registration::Full);
 
         QCOMPARE(readFile(path()), before);
-        QCOMPARE(NumberedList::teams(path()).scan().size(), 21);
+        QCOMPARE(NumberedList::teams(file()).scan().size(), 21);
     }
 
     void registeringAListedNameChangesNothing()
@@ -106,7 +103,7 @@ private slots:
         const QByteArray before = readFile(path());
 
         QCOMPARE(
-            NumberedList::teamMembers(path(), QStringLiteral("风暴队")).registerName(QStringLiteral("安珀")),
+            NumberedList::teamMembers(file(), QStringLiteral("风暴队")).registerName(QStringLiteral("安珀")),
             NumberedList::Registration::AlreadyListed);
 
         QCOMPARE(readFile(path()), before);
@@ -118,7 +115,7 @@ private slots:
         givenFile({QStringLiteral("[C]"), QStringLiteral("技能1=Dunk")});
 
         QCOMPARE(
-            NumberedList::positionSkills(path(), QStringLiteral("C")).registerName(QStringLiteral("dunk")),
+            NumberedList::positionSkills(file(), QStringLiteral("C")).registerName(QStringLiteral("dunk")),
             NumberedList::Registration::Added);
 
         QCOMPARE(readFile(path()), gbkLines({QStringLiteral("[C]"), QStringLiteral("技能1=Dunk"),
@@ -131,7 +128,7 @@ private slots:
                    QStringLiteral("角色1=小岳"), QStringLiteral("角色2=安珀"),
                    QStringLiteral("角色3=罗德维克"), QStringLiteral("角色4=维拉"), QStringLiteral("[角色SF]"),
                    QStringLiteral("角色1=罗德维克")});
-        const NumberedList all = NumberedList::allCharactersForEditing(path());
+        const NumberedList all = NumberedList::allCharactersForEditing(file());
 
         QCOMPARE(all.removeName(QStringLiteral("罗德维克")), 1);
         QCOMPARE(all.scan(), (QStringList{QStringLiteral("普通角色"), QStringLiteral("小岳"),
@@ -152,7 +149,7 @@ private slots:
                    QStringLiteral("球队2=风暴队"), QStringLiteral("球队5=风暴队"),
                    QStringLiteral("球队6=风暴队 ")});
 
-        QCOMPARE(NumberedList::teams(path()).removeName(QStringLiteral("风暴队")), 3);
+        QCOMPARE(NumberedList::teams(file()).removeName(QStringLiteral("风暴队")), 3);
 
         QCOMPARE(readFile(path()),
                  gbkLines({QStringLiteral("[所有球队]"), QStringLiteral("球队0=【无所属球队】")}));
@@ -162,13 +159,13 @@ private slots:
     {
         givenFile(
             {QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色"), QStringLiteral("角色55=小岳")});
-        const NumberedList editing = NumberedList::allCharactersForEditing(path());
+        const NumberedList editing = NumberedList::allCharactersForEditing(file());
 
-        QCOMPARE(NumberedList::allCharacters(path()).scan(),
+        QCOMPARE(NumberedList::allCharacters(file()).scan(),
                  (QStringList{QStringLiteral("普通角色"), QStringLiteral("小岳")}));
         QCOMPARE(editing.indexOf(QStringLiteral("小岳")), -1);
         QCOMPARE(editing.registerName(QStringLiteral("小岳")), NumberedList::Registration::Added);
-        QCOMPARE(NumberedList::allCharacters(path()).scan(),
+        QCOMPARE(NumberedList::allCharacters(file()).scan(),
                  (QStringList{QStringLiteral("普通角色"), QStringLiteral("小岳"), QStringLiteral("小岳")}));
 
         QCOMPARE(editing.removeName(QStringLiteral("小岳")), 1);
@@ -187,32 +184,33 @@ private slots:
         const QByteArray before = readFile(path());
 
         const NumberedList skills =
-            NumberedList::positionList(path(), QStringLiteral("SG"), QStringLiteral("技能"));
+            NumberedList::positionList(file(), QStringLiteral("SG"), QStringLiteral("技能"));
         QCOMPARE(skills.scan().size(), 35);
         QCOMPARE(skills.scan().constLast(), QStringLiteral("技35"));
         QCOMPARE(skills.registerName(QStringLiteral("新技能")), NumberedList::Registration::Full);
         QCOMPARE(readFile(path()), before);
 
-        const NumberedList moves = NumberedList::positionMoves(path(), QStringLiteral("SG"));
+        const NumberedList moves = NumberedList::positionMoves(file(), QStringLiteral("SG"));
         QCOMPARE(moves.scan(), QStringList{QStringLiteral("后撤步")});
         QCOMPARE(moves.registerName(QStringLiteral("背后运球")), NumberedList::Registration::Added);
         QCOMPARE(moves.indexOf(QStringLiteral("背后运球")), 1);
     }
 
-    // A list works on its own file, whatever IniPath names, and leaves IniPath as it was.
+    // A list works on its own file, whatever other file its caller holds,
+    // and leaves that one as it was.
     void listUsesItsOwnFile()
     {
         givenFile({QStringLiteral("[所有球队]"), QStringLiteral("球队0=【无所属球队】")});
         const QString other = m_dir.filePath(QStringLiteral("KVTconfig.ini"));
         QFile::remove(other);
-        IniPath = other;
+        const IniFile held(other);
 
-        QCOMPARE(NumberedList::teams(path()).registerName(QStringLiteral("风暴队")),
+        QCOMPARE(NumberedList::teams(file()).registerName(QStringLiteral("风暴队")),
                  NumberedList::Registration::Added);
-        QCOMPARE(NumberedList::teams(path()).removeName(QStringLiteral("【无所属球队】")), 1);
+        QCOMPARE(NumberedList::teams(file()).removeName(QStringLiteral("【无所属球队】")), 1);
 
         QCOMPARE(readFile(path()), gbkLines({QStringLiteral("[所有球队]"), QStringLiteral("球队1=风暴队")}));
-        QCOMPARE(IniPath, other);
+        QCOMPARE(held.path(), other);
         QVERIFY(!QFile::exists(other));
     }
 
@@ -221,9 +219,9 @@ private slots:
         const QString newFile = m_dir.filePath(QStringLiteral("new.dat"));
         QFile::remove(newFile);
 
-        QCOMPARE(
-            NumberedList::classMembers(newFile, QStringLiteral("PG")).registerName(QStringLiteral("琳妮")),
-            NumberedList::Registration::Added);
+        QCOMPARE(NumberedList::classMembers(IniFile(newFile), QStringLiteral("PG"))
+                     .registerName(QStringLiteral("琳妮")),
+                 NumberedList::Registration::Added);
 
         QCOMPARE(readFile(newFile), gbkLines({QStringLiteral("[角色PG]"), QStringLiteral("角色1=琳妮")}));
     }
@@ -237,18 +235,18 @@ private slots:
         const QStringList values{QStringLiteral("男"),     QStringLiteral("C"),      QString(),
                                  QStringLiteral("218 cm"), QStringLiteral("风暴队"), QString()};
         for (int i = 0; i < keys.size(); ++i)
-            QVERIFY(WriteIni(QStringLiteral("小岳"), keys[i], values[i]));
+            QVERIFY(WriteIni(file(), QStringLiteral("小岳"), keys[i], values[i]));
         QVERIFY(readFile(path()).contains(gbk(QStringLiteral("推荐职业=\r\n"))));
 
-        QCOMPARE(ReadIni(QStringLiteral("小岳"), QStringLiteral("推荐职业")), QString());
+        QCOMPARE(ReadIni(file(), QStringLiteral("小岳"), QStringLiteral("推荐职业")), QString());
 
         QCOMPARE(readFile(path()), gbkLines({QStringLiteral("[所有角色]"), QStringLiteral("角色0=普通角色"),
                                              QStringLiteral("[小岳]"), QStringLiteral("性别=男"),
                                              QStringLiteral("职业=C"), QStringLiteral("身高=218 cm"),
                                              QStringLiteral("球队=风暴队"), QStringLiteral("链接=")}));
-        QCOMPARE(ReadIni(QStringLiteral("小岳"), QStringLiteral("推荐职业")), QString());
-        QCOMPARE(PositionClass::of(ReadIni(QStringLiteral("小岳"), QStringLiteral("职业")),
-                                   ReadIni(QStringLiteral("小岳"), QStringLiteral("推荐职业"))),
+        QCOMPARE(ReadIni(file(), QStringLiteral("小岳"), QStringLiteral("推荐职业")), QString());
+        QCOMPARE(PositionClass::of(ReadIni(file(), QStringLiteral("小岳"), QStringLiteral("职业")),
+                                   ReadIni(file(), QStringLiteral("小岳"), QStringLiteral("推荐职业"))),
                  QStringLiteral("C"));
     }
 
@@ -266,7 +264,7 @@ private slots:
                                  QStringLiteral("10级"),  QStringLiteral("5000 SP"), QStringLiteral("持球时"),
                                  QStringLiteral("无")};
         for (int i = 0; i < keys.size(); ++i)
-            QVERIFY(WriteIni(QStringLiteral("双子"), keys[i], values[i]));
+            QVERIFY(WriteIni(file(), QStringLiteral("双子"), keys[i], values[i]));
 
         QCOMPARE(readFile(path()),
                  gbkLines({QStringLiteral("[双子]"), QStringLiteral("性别=女"), QStringLiteral("职业=PG/SG"),
@@ -274,7 +272,7 @@ private slots:
                            QStringLiteral("必备指数=★★★☆☆"), QStringLiteral("类型=技能"),
                            QStringLiteral("等级=10级"), QStringLiteral("价格=5000 SP"),
                            QStringLiteral("触发条件=持球时"), QStringLiteral("其他说明=无")}));
-        QCOMPARE(ReadIni(QStringLiteral("双子"), QStringLiteral("性别")), QStringLiteral("女"));
+        QCOMPARE(ReadIni(file(), QStringLiteral("双子"), QStringLiteral("性别")), QStringLiteral("女"));
     }
 
     void positionClassOfARecord_data()

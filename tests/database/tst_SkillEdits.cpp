@@ -75,7 +75,7 @@ class TestSkillEdits : public QObject {
     QTemporaryDir m_dir;
 
     QString path() const { return m_dir.filePath(QStringLiteral("KVTdata.dat")); }
-    SkillEdits edits() const { return SkillEdits(path()); }
+    SkillEdits edits() const { return SkillEdits(IniFile(path())); }
     void givenFile(const QStringList& content) { writeFile(path(), gbkLines(content)); }
 
 private slots:

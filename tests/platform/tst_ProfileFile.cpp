@@ -144,11 +144,14 @@ private slots:
         const QByteArray old = G("[a]\r\nx=1\r\n");
         put(path, old);
         QVERIFY(QDir(dir.path()).mkdir("KVTdata.dat.tmp"));
-        QVERIFY(!ProfileFile::writeString(native(path), "a", "x", std::string_view("2")));
-        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::NotWritable);
+        const ProfileFile::Result written =
+            ProfileFile::writeString(native(path), "a", "x", std::string_view("2"));
+        QVERIFY(!written);
+        QCOMPARE(written.failure(), ProfileFile::Failure::NotWritable);
         QVERIFY(!ProfileFile::writeString(native(path), "b", "y", std::string_view("2")));
-        QVERIFY(!ProfileFile::deleteSection(native(path), "a"));
-        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::NotWritable);
+        const ProfileFile::Result deleted = ProfileFile::deleteSection(native(path), "a");
+        QVERIFY(!deleted);
+        QCOMPARE(deleted.failure(), ProfileFile::Failure::NotWritable);
         QCOMPARE(contents(path), old);
         QVERIFY(ProfileFile::writeString(native(path), "a", "x", std::string_view("1")));
         QCOMPARE(ProfileFile::getString(native(path), "a", "x", 144).text, std::string("1"));
@@ -161,11 +164,15 @@ private slots:
         const QByteArray old = G("[a]\r\nx=1\r\n");
         put(path, old);
         QVERIFY(QDir(dir.path()).mkdir("KVTdata.dat.lock"));
-        QVERIFY(!ProfileFile::writeString(native(path), "a", "x", std::string_view("2")));
-        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::NotWritable);
+        const ProfileFile::Result refused =
+            ProfileFile::writeString(native(path), "a", "x", std::string_view("2"));
+        QVERIFY(!refused);
+        QCOMPARE(refused.failure(), ProfileFile::Failure::NotWritable);
         QCOMPARE(contents(path), old);
-        QVERIFY(ProfileFile::writeString(native(path), "a", "x", std::string_view("1")));
-        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::None);
+        const ProfileFile::Result unchanged =
+            ProfileFile::writeString(native(path), "a", "x", std::string_view("1"));
+        QVERIFY(unchanged);
+        QCOMPARE(unchanged.failure(), ProfileFile::Failure::None);
     }
 
     void fileMarkedReadOnlyIsNotReplaced()
@@ -175,8 +182,10 @@ private slots:
         const QByteArray old = G("[a]\r\nx=1\r\n");
         put(path, old);
         QCOMPARE(::chmod(native(path).c_str(), 0444), 0);
-        QVERIFY(!ProfileFile::writeString(native(path), "a", "x", std::string_view("2")));
-        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::NotWritable);
+        const ProfileFile::Result written =
+            ProfileFile::writeString(native(path), "a", "x", std::string_view("2"));
+        QVERIFY(!written);
+        QCOMPARE(written.failure(), ProfileFile::Failure::NotWritable);
         QCOMPARE(contents(path), old);
         QCOMPARE(modeOf(path), mode_t(0444));
         QCOMPARE(ProfileFile::getString(native(path), "a", "x", 144).text, std::string("1"));
@@ -221,15 +230,19 @@ private slots:
         const OrdinaryUser user;
         if (!user.active())
             QSKIP("Running as root without leave to act as an ordinary user: permission bits stop nothing");
-        QVERIFY(!ProfileFile::writeString(native(path), "a", "x", std::string_view("2")));
-        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::FolderNotWritable);
-        QVERIFY(!ProfileFile::writeString(native(path), "a", "y", std::nullopt));
-        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::FolderNotWritable);
+        const ProfileFile::Result written =
+            ProfileFile::writeString(native(path), "a", "x", std::string_view("2"));
+        QVERIFY(!written);
+        QCOMPARE(written.failure(), ProfileFile::Failure::FolderNotWritable);
+        const ProfileFile::Result deleted = ProfileFile::writeString(native(path), "a", "y", std::nullopt);
+        QVERIFY(!deleted);
+        QCOMPARE(deleted.failure(), ProfileFile::Failure::FolderNotWritable);
         const auto change = [](std::string_view current, bool, std::string& result) {
             return Profile::writeString(current, "a", "x", std::string_view("2"), result);
         };
-        QVERIFY(!ProfileFile::updateOnce(native(path), change));
-        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::FolderNotWritable);
+        const ProfileFile::Result changed = ProfileFile::updateOnce(native(path), change);
+        QVERIFY(!changed);
+        QCOMPARE(changed.failure(), ProfileFile::Failure::FolderNotWritable);
         QCOMPARE(contents(path), old);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
     }
@@ -292,7 +305,7 @@ private slots:
         const QString path = dir.filePath("KVTdata.dat");
         put(path, G("[a]\r\nx=1\r\n"));
         int calls = 0;
-        const bool ok =
+        const ProfileFile::Result ok =
             ProfileFile::update(native(path), [&](std::string_view current, bool, std::string& result) {
                 if (++calls == 1)
                     put(path, G("[a]\r\nx=1\r\ny=2\r\n"));
@@ -312,7 +325,7 @@ private slots:
         put(path, G("[a]\r\nx=1\r\n"));
         int calls = 0;
         bool lockedMeanwhile = true;
-        const bool ok =
+        const ProfileFile::Result ok =
             ProfileFile::updateOnce(native(path), [&](std::string_view current, bool, std::string& result) {
                 ++calls;
                 const int fd = ::open(native(path + ".lock").c_str(), O_RDWR);
@@ -533,7 +546,7 @@ private slots:
         LockWaitClock clock;
         int tries = 0;
         FileLock::waiting().betweenTries = [&] { ++tries; };
-        bool ok = true;
+        ProfileFile::Result ok;
         if (call == "write") {
             ok = ProfileFile::writeString(native(path), "a", "x", std::string_view("2"));
         } else if (call == "delete key") {
@@ -551,7 +564,7 @@ private slots:
             QCOMPARE(runs, 1);
         }
         QVERIFY(!ok);
-        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::InUse);
+        QCOMPARE(ok.failure(), ProfileFile::Failure::InUse);
         QCOMPARE(contents(path), old);
         QCOMPARE(entries(file.dir), QStringList({"KVTdata.dat", "KVTdata.dat.lock"}));
 
@@ -577,8 +590,10 @@ private slots:
                 file.holder->release();
             }
         };
-        QVERIFY(ProfileFile::writeString(native(path), "a", "x", std::string_view("3")));
-        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::None);
+        const ProfileFile::Result written =
+            ProfileFile::writeString(native(path), "a", "x", std::string_view("3"));
+        QVERIFY(written);
+        QCOMPARE(written.failure(), ProfileFile::Failure::None);
         QCOMPARE(clock.pauses(), 3);
         QCOMPARE(contents(path), G("[a]\r\nx=3\r\n[b]\r\ny=2\r\n"));
     }
@@ -596,8 +611,10 @@ private slots:
         const auto removeEmptyKey = [](std::string_view current, bool, std::string& result) {
             return Profile::writeString(current, "a", "x", std::nullopt, result);
         };
-        QVERIFY(!ProfileFile::update(native(path), removeEmptyKey, FileLock::Wait::TryOnce));
-        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::InUse);
+        const ProfileFile::Result tidied =
+            ProfileFile::update(native(path), removeEmptyKey, FileLock::Wait::TryOnce);
+        QVERIFY(!tidied);
+        QCOMPARE(tidied.failure(), ProfileFile::Failure::InUse);
         QCOMPARE(tries, 0);
         QCOMPARE(clock.pauses(), 0);
         QCOMPARE(contents(path), old);
@@ -626,9 +643,10 @@ private slots:
             deepest = std::max(deepest, ++depth);
             if (nestedPauses < 0) {
                 const int before = clock.pauses();
-                nestedOnBusy = ProfileFile::writeString(native(path), "a", "x", std::string_view("2"));
-                nestedOnFree =
-                    ProfileFile::writeString(native(other), "kvt", "fver", std::string_view("2.5"));
+                nestedOnBusy = static_cast<bool>(
+                    ProfileFile::writeString(native(path), "a", "x", std::string_view("2")));
+                nestedOnFree = static_cast<bool>(
+                    ProfileFile::writeString(native(other), "kvt", "fver", std::string_view("2.5")));
                 nestedPauses = clock.pauses() - before;
             }
             --depth;
@@ -655,9 +673,11 @@ private slots:
         FileLock::waiting().limit = std::chrono::milliseconds(30);
         FileLock::waiting().step = std::chrono::milliseconds(5);
         const auto start = std::chrono::steady_clock::now();
-        QVERIFY(!ProfileFile::writeString(native(path), "a", "x", std::string_view("2")));
+        const ProfileFile::Result written =
+            ProfileFile::writeString(native(path), "a", "x", std::string_view("2"));
         const auto waited = std::chrono::steady_clock::now() - start;
-        QCOMPARE(ProfileFile::lastFailure(), ProfileFile::Failure::InUse);
+        QVERIFY(!written);
+        QCOMPARE(written.failure(), ProfileFile::Failure::InUse);
         QVERIFY(waited >= FileLock::waiting().limit);
     }
 };

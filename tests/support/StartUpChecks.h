@@ -57,8 +57,8 @@ inline void checkInputBoxButtons()
 inline void checkLockWaitHandlesEvents()
 {
     QTemporaryDir dir;
-    IniPath = dir.filePath(QStringLiteral("KVTconfig.ini"));
-    LockHolder holder(IniPath);
+    const IniFile settings(dir.filePath(QStringLiteral("KVTconfig.ini")));
+    LockHolder holder(settings.path());
     QVERIFY(holder.holding());
     LockWaitClock clock;
     int handled = 0;
@@ -66,8 +66,10 @@ inline void checkLockWaitHandlesEvents()
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [&handled] { ++handled; }, Qt::QueuedConnection);
     };
-    QVERIFY(!WriteIni(QStringLiteral("kvt"), QStringLiteral("fver"), QStringLiteral("2.5")));
-    QCOMPARE(LastIniFailure(), IniFailure::InUse);
+    const IniResult written =
+        WriteIni(settings, QStringLiteral("kvt"), QStringLiteral("fver"), QStringLiteral("2.5"));
+    QVERIFY(!written);
+    QCOMPARE(written.failure(), IniFailure::InUse);
     QVERIFY(clock.pauses() > 1);
     QVERIFY(handled >= clock.pauses() - 1);
     // What the last pause queued runs once the program is back in its loop.

@@ -188,28 +188,31 @@ Edit::Edit()
 
 void Edit::Form_Load()
 {
-    const IniPathScope settings(SettingsFormat::settingsPath());
+    const IniFile settings(SettingsFormat::settingsPath());
     for (size_t r = 0; r < 10; ++r) {
-        NameBoxes[r]->setText(ReadIni(SettingsFormat::BrowserSection, nameKey(static_cast<int>(r))));
-        UrlBoxes[r]->setText(ReadIni(SettingsFormat::BrowserSection, urlKey(static_cast<int>(r))));
+        NameBoxes[r]->setText(
+            ReadIni(settings, SettingsFormat::BrowserSection, nameKey(static_cast<int>(r))));
+        UrlBoxes[r]->setText(ReadIni(settings, SettingsFormat::BrowserSection, urlKey(static_cast<int>(r))));
     }
 }
 
 void Edit::Apply()
 {
-    const IniPathScope settings(SettingsFormat::settingsPath());
+    const IniFile settings(SettingsFormat::settingsPath());
     // A key the file refuses keeps its old value: the entries below are
     // filled from what reads back, so the menu shows what was kept.
     for (size_t r = 0; r < 10; ++r) {
-        (void)WriteIni(SettingsFormat::BrowserSection, nameKey(static_cast<int>(r)), NameBoxes[r]->text());
-        (void)WriteIni(SettingsFormat::BrowserSection, urlKey(static_cast<int>(r)), UrlBoxes[r]->text());
+        (void)WriteIni(settings, SettingsFormat::BrowserSection, nameKey(static_cast<int>(r)),
+                       NameBoxes[r]->text());
+        (void)WriteIni(settings, SettingsFormat::BrowserSection, urlKey(static_cast<int>(r)),
+                       UrlBoxes[r]->text());
     }
     IE* shared = Browser::sharedWindow();
     for (size_t r = 0; r < 10; ++r) {
         const QString key = nameKey(static_cast<int>(r));
         QAction* entry = shared->ieURL[r];
-        if (!ReadIni(SettingsFormat::BrowserSection, key).isEmpty()) {
-            entry->setText(ReadIni(SettingsFormat::BrowserSection, key));
+        if (!ReadIni(settings, SettingsFormat::BrowserSection, key).isEmpty()) {
+            entry->setText(ReadIni(settings, SettingsFormat::BrowserSection, key));
             entry->setVisible(true);
         } else {
             entry->setVisible(false);

@@ -164,12 +164,12 @@ QString IE::LocationURL() const
 
 void IE::LoadBookmarkMenu()
 {
-    const IniPathScope settings(SettingsFormat::settingsPath());
+    const IniFile settings(SettingsFormat::settingsPath());
     for (int n = 1; n <= 10; ++n) {
         const QString key = SettingsFormat::bookmarkNameKey(n);
         QAction* entry = ieURL[static_cast<size_t>(n - 1)];
-        if (!ReadIni(SettingsFormat::BrowserSection, key).isEmpty())
-            entry->setText(ReadIni(SettingsFormat::BrowserSection, key));
+        if (!ReadIni(settings, SettingsFormat::BrowserSection, key).isEmpty())
+            entry->setText(ReadIni(settings, SettingsFormat::BrowserSection, key));
         else
             entry->setVisible(false);
     }
@@ -186,10 +186,11 @@ void IE::Form_Load()
 void IE::Form_Unload(bool&)
 {
     {
-        const IniPathScope settings(SettingsFormat::settingsPath());
+        const IniFile settings(SettingsFormat::settingsPath());
         // The close is never refused: a file that cannot be written keeps
         // the address of an earlier close, which the next opening shows.
-        (void)WriteIni(SettingsFormat::BrowserSection, SettingsFormat::LastAddressKey, LocationURL());
+        (void)WriteIni(settings, SettingsFormat::BrowserSection, SettingsFormat::LastAddressKey,
+                       LocationURL());
     }
     Timer1->setEnabled(false);
     Browser::forgetSharedWindow(this);
@@ -298,13 +299,14 @@ void IE::ieWLSQ_Click()
 {
     QString address;
     {
-        const IniPathScope settings(SettingsFormat::settingsPath());
-        address = ReadIni(SettingsFormat::BrowserSection, SettingsFormat::NetworkBookmarksKey);
+        const IniFile settings(SettingsFormat::settingsPath());
+        address = ReadIni(settings, SettingsFormat::BrowserSection, SettingsFormat::NetworkBookmarksKey);
         if (address.isEmpty()) {
             address = Addresses::ForumPage(Addresses::NetworkBookmarksPath);
             // The page opens whether or not the file keeps it; a file that
             // refused it gets the same default on the next click.
-            (void)WriteIni(SettingsFormat::BrowserSection, SettingsFormat::NetworkBookmarksKey, address);
+            (void)WriteIni(settings, SettingsFormat::BrowserSection, SettingsFormat::NetworkBookmarksKey,
+                           address);
         }
     }
     Navigate(address);
@@ -314,8 +316,8 @@ void IE::ieURLn_Click(int n)
 {
     QString address;
     {
-        const IniPathScope settings(SettingsFormat::settingsPath());
-        address = ReadIni(SettingsFormat::BrowserSection, SettingsFormat::bookmarkAddressKey(n));
+        const IniFile settings(SettingsFormat::settingsPath());
+        address = ReadIni(settings, SettingsFormat::BrowserSection, SettingsFormat::bookmarkAddressKey(n));
     }
     Navigate(address);
 }

@@ -131,13 +131,14 @@ private slots:
         QFETCH(QString, zhiye);
         QFETCH(QString, recommended);
         QFETCH(QString, section);
-        QCOMPARE(NumberedList::classMembers(QString(), ClassListPosition(zhiye, recommended)).section(),
-                 section);
+        QCOMPARE(
+            NumberedList::classMembers(IniFile(QString()), ClassListPosition(zhiye, recommended)).section(),
+            section);
     }
 
     void classListKeys()
     {
-        const NumberedList members = NumberedList::classMembers(QString(), QStringLiteral("C"));
+        const NumberedList members = NumberedList::classMembers(IniFile(QString()), QStringLiteral("C"));
         QCOMPARE(members.keyAt(members.first()), QStringLiteral("角色1"));
         QCOMPARE(members.keyAt(members.last()), QStringLiteral("角色20"));
     }
