@@ -8,7 +8,11 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <utility>
+
 LayoutTable::LayoutTable(std::initializer_list<LayoutPlace> places) : m_places(places) {}
+
+LayoutTable::LayoutTable(std::vector<LayoutPlace> places) : m_places(std::move(places)) {}
 
 const LayoutPlace* LayoutTable::find(const QString& name) const
 {

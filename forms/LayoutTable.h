@@ -38,6 +38,8 @@ struct LayoutPlace {
 class LayoutTable {
 public:
     LayoutTable(std::initializer_list<LayoutPlace> places);
+    // A window composed of parts joins the parts' rows into its one table.
+    explicit LayoutTable(std::vector<LayoutPlace> places);
 
     const std::vector<LayoutPlace>& places() const { return m_places; }
     // The row of a control; nullptr when the table has none of that name.

@@ -1,7 +1,7 @@
 #include "app/About.h"
-#include "app/Main.h"
 #include "app/Start.h"
 #include "app/XsTx.h"
+#include "app/main/Main.h"
 #include "forms/LayoutTable.h"
 
 #include <QTest>

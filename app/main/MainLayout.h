@@ -5,28 +5,17 @@
 #include <QList>
 #include <QString>
 
-// The layout of the main window as data: every control's rectangle, every
-// line and every timer, in twips (15 to a pixel; relative to the containing
-// frame, or to the client area for the frames). Main's constructor builds
-// each control in the container its row names and places them all with this
-// table (Form::applyLayout), so all the numbers stand in one table that can be
-// checked line by line.
+#include <vector>
+
+// The layout of the main window as data, in twips (15 to a pixel): where
+// each part lies in the client area, joined with the rows of every part's
+// own table (relative to its frame), and the window's timers. Main's
+// constructor builds the parts and places them all with this table
+// (Form::applyLayout), so the numbers can be checked line by line.
 
 // Left, Top, Width, Height of one control inside its container: a frame's
 // name, or "" for the window's client area.
 using MainPlace = LayoutPlace;
-
-// A line from X1, Y1 to X2, Y2 inside a frame, in a colour.
-struct MainLinePlace {
-    const char* container;
-    int x1;
-    int y1;
-    int x2;
-    int y2;
-    int red;
-    int green;
-    int blue;
-};
 
 // A timer's interval and whether it runs from the start.
 struct MainTimerDesign {
@@ -46,10 +35,10 @@ inline constexpr int SettingPanelTop = 2680;
 inline constexpr int SettingPanelWidth = 2055;
 inline constexpr int SettingPanelHeight = 2220;
 
-// Every control, frames first in the window's stacking order, each frame
-// followed by its controls.
+// Every control, the parts first in the window's stacking order, then each
+// part's own rows.
 const LayoutTable& MainLayout();
 const std::vector<MainPlace>& MainPlaces();
 
-const QList<MainLinePlace>& MainLines();
+// The timers of the window itself; the ticker's is the message line's.
 const QList<MainTimerDesign>& MainTimers();
