@@ -38,6 +38,25 @@ bool CharacterEdits::acceptableAbility(const QString& text)
     return true;
 }
 
+QString CharacterEdits::paddedAbility(const QString& typed)
+{
+    if (typed == QLatin1String("0"))
+        return QString();
+    if (typed.size() == 1 && typed.at(0) >= u'1' && typed.at(0) <= u'9')
+        return QLatin1Char('0') + typed;
+    return typed;
+}
+
+QString CharacterEdits::settledHeight(const QString& typed)
+{
+    return typed.isEmpty() || typed == QLatin1String("0") ? SettableHeight : typed;
+}
+
+bool CharacterEdits::takesRecommendedPosition(const QString& gender, const QString& characterClass)
+{
+    return PositionClass::isRegistered(gender) && characterClass != CenterClass;
+}
+
 QString CharacterEdits::positionClass(const QString& characterClass, const QString& recommendedPosition)
 {
     const QString positionClass = PositionClass::of(characterClass, recommendedPosition);

@@ -33,6 +33,20 @@ public:
     // stop it.
     static bool acceptableAbility(const QString& text);
 
+    // An ability as the editor keeps it once its box is left: "0" is no
+    // value (empty), a single digit 1 to 9 takes a leading zero ("7" →
+    // "07"); anything else stays as typed, for the save to judge.
+    static QString paddedAbility(const QString& typed);
+
+    // The height box never stays at "0" or empty: either becomes "可设置", the
+    // height a player chooses. Any other text stays.
+    static QString settledHeight(const QString& typed);
+
+    // Whether the record takes a recommended position: a character of a
+    // fixed gender (not "可选择") that is no centre. A centre is listed as
+    // "C" whatever it recommends, and a character of any gender in no class.
+    static bool takesRecommendedPosition(const QString& gender, const QString& characterClass);
+
     // The class list ("C" ... "PG") that a character of this class and
     // recommended position belongs in: "C" for a centre, otherwise the
     // recommended position; empty when that is none of the five positions.

@@ -201,12 +201,9 @@ void KVT_data::tuijianzhiye_KeyUp(int, Qt::KeyboardModifiers)
 
 void KVT_data::shengao_KeyUp(int, Qt::KeyboardModifiers)
 {
-    if (shengao->text() == QLatin1String("0")) {
-        shengao->setText(SettableHeight);
-        Dialogs::current().beep();
-    }
-    if (shengao->text().isEmpty()) {
-        shengao->setText(SettableHeight);
+    const QString settled = CharacterEdits::settledHeight(shengao->text());
+    if (settled != shengao->text()) {
+        shengao->setText(settled);
         Dialogs::current().beep();
     }
 }
@@ -222,9 +219,7 @@ void KVT_data::Ability_KeyPress(TextBox*, int& keyAscii)
 
 void KVT_data::Ability_LostFocus(TextBox* box)
 {
-    const QString text = box->text();
-    if (text == QLatin1String("0"))
-        box->setText(QString());
-    else if (text.size() == 1 && text.at(0) >= u'1' && text.at(0) <= u'9')
-        box->setText(QLatin1Char('0') + text);
+    const QString padded = CharacterEdits::paddedAbility(box->text());
+    if (padded != box->text())
+        box->setText(padded);
 }

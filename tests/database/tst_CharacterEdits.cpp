@@ -172,6 +172,69 @@ private slots:
         QCOMPARE(CharacterEdits::acceptableAbility(value), acceptable);
     }
 
+    void paddedAbility_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("zero is no value") << text("0") << QString();
+        QTest::newRow("one digit") << text("7") << text("07");
+        QTest::newRow("the lowest digit") << text("1") << text("01");
+        QTest::newRow("the highest digit") << text("9") << text("09");
+        QTest::newRow("padded already") << text("07") << text("07");
+        QTest::newRow("double zero") << text("00") << text("00");
+        QTest::newRow("two digits") << text("42") << text("42");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("a letter") << text("a") << text("a");
+        QTest::newRow("a full-width digit") << text("７") << text("７");
+    }
+    void paddedAbility()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QCOMPARE(CharacterEdits::paddedAbility(typed), kept);
+        // What the save accepts it accepts padded too.
+        if (CharacterEdits::acceptableAbility(typed) && typed != text("0"))
+            QVERIFY(CharacterEdits::acceptableAbility(kept));
+    }
+
+    void settledHeight_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("zero") << text("0") << text("可设置");
+        QTest::newRow("empty") << QString() << text("可设置");
+        QTest::newRow("a height") << text("185") << text("185");
+        QTest::newRow("a range") << text("170-173") << text("170-173");
+        QTest::newRow("double zero") << text("00") << text("00");
+        QTest::newRow("settable") << text("可设置") << text("可设置");
+    }
+    void settledHeight()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QCOMPARE(CharacterEdits::settledHeight(typed), kept);
+    }
+
+    void takesRecommendedPosition_data()
+    {
+        QTest::addColumn<QString>("gender");
+        QTest::addColumn<QString>("characterClass");
+        QTest::addColumn<bool>("takes");
+        QTest::newRow("a forward") << text("男") << text("PF") << true;
+        QTest::newRow("a guard") << text("女") << text("PG") << true;
+        QTest::newRow("no class yet") << text("男") << QString() << true;
+        QTest::newRow("a centre") << text("男") << text("C") << false;
+        QTest::newRow("any gender") << text("可选择") << text("PF") << false;
+        QTest::newRow("a centre of any gender") << text("可选择") << text("C") << false;
+    }
+    void takesRecommendedPosition()
+    {
+        QFETCH(QString, gender);
+        QFETCH(QString, characterClass);
+        QFETCH(bool, takes);
+        QCOMPARE(CharacterEdits::takesRecommendedPosition(gender, characterClass), takes);
+    }
+
     void positionClass_data()
     {
         QTest::addColumn<QString>("characterClass");
