@@ -73,6 +73,31 @@ bool CharacterEdits::removableFromTeam(const QString& team)
     return !ReservedNames::contains(team) || SectionName::same(team, NoTeam);
 }
 
+CharacterEdits::SaveCheck CharacterEdits::checkSave(const QString& trimmedName, const CharacterRecord& record,
+                                                    bool recommendedPositionAsked) const
+{
+    if (trimmedName.isEmpty() || !acceptableName(trimmedName))
+        return {SaveField::Name};
+    if (record.gender.isEmpty())
+        return {SaveField::Gender};
+    if (record.characterClass.isEmpty())
+        return {SaveField::Class};
+    if (recommendedPositionAsked && record.recommendedPosition.isEmpty())
+        return {SaveField::RecommendedPosition};
+    if (record.height.isEmpty())
+        return {SaveField::Height};
+    if (record.team.isEmpty() || !acceptableTeam(record.team))
+        return {SaveField::Team};
+    for (int i = 0; i < record.abilities.size(); ++i) {
+        if (!acceptableAbility(record.abilities.at(i)))
+            return {SaveField::Ability, i};
+    }
+    if (PositionClass::isRegistered(record.gender) &&
+        positionClass(record.characterClass, record.recommendedPosition).isEmpty())
+        return {SaveField::PositionClass};
+    return {};
+}
+
 DatabaseChange CharacterEdits::save(const QString& name, const DataInformation& information,
                                     const CharacterRecord& record) const
 {

@@ -61,6 +61,34 @@ public:
     // own, or the team of characters without a team; no other fixed section.
     static bool removableFromTeam(const QString& team);
 
+    // The fields of a save, in the order the editor checks them; Passed when
+    // every check holds.
+    enum class SaveField {
+        Name,
+        Gender,
+        Class,
+        RecommendedPosition,
+        Height,
+        Team,
+        Ability,
+        PositionClass,
+        Passed
+    };
+    struct SaveCheck {
+        SaveField field = SaveField::Passed;
+        int ability = -1; // the refused ability's index, for SaveField::Ability
+    };
+
+    // The first field that stops a save of the record under the trimmed name
+    // (its team trimmed too): an unacceptable name, an empty gender, class,
+    // recommended position (only while the editor asks for one:
+    // recommendedPositionAsked) or height, an unacceptable team, the first
+    // unacceptable ability, and last a record of a registered gender whose
+    // class and recommended position name no class list. Reads the file for
+    // the name.
+    SaveCheck checkSave(const QString& trimmedName, const CharacterRecord& record,
+                        bool recommendedPositionAsked) const;
+
     // Saves the record under the name and registers the name, with the data
     // information, as one change: the team in "所有球队", the name in "所有角色"
     // (indexes 0 to 50), in its class list unless its gender is "可选择", and

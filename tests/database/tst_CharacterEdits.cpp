@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -233,6 +234,96 @@ private slots:
         QFETCH(QString, characterClass);
         QFETCH(bool, takes);
         QCOMPARE(CharacterEdits::takesRecommendedPosition(gender, characterClass), takes);
+    }
+
+    void checkSave_data()
+    {
+        using Field = CharacterEdits::SaveField;
+        using Change = std::function<void(QString&, CharacterRecord&, bool&)>;
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<int>("ability");
+        QTest::newRow("every field filled")
+            << Change([](QString&, CharacterRecord&, bool&) {}) << Field::Passed << -1;
+        QTest::newRow("a listed character saved again")
+            << Change([](QString& name, CharacterRecord&, bool&) { name = text("阿强"); }) << Field::Passed
+            << -1;
+        QTest::newRow("no name") << Change([](QString& name, CharacterRecord&, bool&) { name.clear(); })
+                                 << Field::Name << -1;
+        QTest::newRow("a skill's name")
+            << Change([](QString& name, CharacterRecord&, bool&) { name = text("背身单打"); }) << Field::Name
+            << -1;
+        QTest::newRow("no gender") << Change([](QString&, CharacterRecord& r, bool&) { r.gender.clear(); })
+                                   << Field::Gender << -1;
+        QTest::newRow("no class") << Change([](QString&, CharacterRecord& r, bool&) {
+            r.characterClass.clear();
+        }) << Field::Class << -1;
+        QTest::newRow("no recommended position, asked")
+            << Change([](QString&, CharacterRecord& r, bool&) { r.recommendedPosition.clear(); })
+            << Field::RecommendedPosition << -1;
+        QTest::newRow("no height") << Change([](QString&, CharacterRecord& r, bool&) { r.height.clear(); })
+                                   << Field::Height << -1;
+        QTest::newRow("no team") << Change([](QString&, CharacterRecord& r, bool&) { r.team.clear(); })
+                                 << Field::Team << -1;
+        QTest::newRow("the removed marker as team")
+            << Change([](QString&, CharacterRecord& r, bool&) { r.team = text("？请重选球队！"); })
+            << Field::Team << -1;
+        QTest::newRow("the eighth ability empty")
+            << Change([](QString&, CharacterRecord& r, bool&) { r.abilities[7].clear(); }) << Field::Ability
+            << 7;
+        QTest::newRow("the first of two bad abilities") << Change([](QString&, CharacterRecord& r, bool&) {
+            r.abilities[3] = text("100");
+            r.abilities[9] = text("x");
+        }) << Field::Ability << 3;
+        // A forward whose recommended position the editor no longer asks for
+        // (its gender was any): it would be listed in no class.
+        QTest::newRow("a forward without a position, not asked")
+            << Change([](QString&, CharacterRecord& r, bool& asked) {
+                   r.recommendedPosition.clear();
+                   asked = false;
+               })
+            << Field::PositionClass << -1;
+        QTest::newRow("any gender without a position")
+            << Change([](QString&, CharacterRecord& r, bool& asked) {
+                   r.gender = text("可选择");
+                   r.recommendedPosition.clear();
+                   asked = false;
+               })
+            << Field::Passed << -1;
+        QTest::newRow("a centre without a position") << Change([](QString&, CharacterRecord& r, bool& asked) {
+            r.characterClass = text("C");
+            r.recommendedPosition.clear();
+            asked = false;
+        }) << Field::Passed << -1;
+        // The first failing field is the one named, in the editor's order.
+        QTest::newRow("no gender and no team") << Change([](QString&, CharacterRecord& r, bool&) {
+            r.gender.clear();
+            r.team.clear();
+        }) << Field::Gender << -1;
+        QTest::newRow("no height and a bad ability") << Change([](QString&, CharacterRecord& r, bool&) {
+            r.height.clear();
+            r.abilities[0] = text("7a");
+        }) << Field::Height << -1;
+        QTest::newRow("a bad name and nothing else") << Change([](QString& name, CharacterRecord& r, bool&) {
+            name = text("所有角色");
+            r = CharacterRecord();
+        }) << Field::Name << -1;
+    }
+    void checkSave()
+    {
+        QFETCH(std::function<void(QString&, CharacterRecord&, bool&)>, change);
+        QFETCH(CharacterEdits::SaveField, field);
+        QFETCH(int, ability);
+        QString name = text("新星");
+        CharacterRecord record = newForward();
+        bool asked = true;
+        change(name, record, asked);
+        const QByteArray before = readFile(path());
+        const CharacterEdits::SaveCheck check = edits().checkSave(name, record, asked);
+        QCOMPARE(check.field, field);
+        QCOMPARE(check.ability, ability);
+        // A check writes nothing.
+        QCOMPARE(readFile(path()), before);
     }
 
     void positionClass_data()
