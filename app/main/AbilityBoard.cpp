@@ -12,6 +12,7 @@ namespace {
 // Name, container, Left, Top, Width, Height (twips). The marks have no
 // designed width (auto size fits their caption); 600 keeps them inside the
 // frame.
+// clang-format off
 const LayoutTable kPlaces = {
     {"Label_PD", "Frame4", 180, 360, 450, 180},
     {"Paodong", "Frame4", 720, 380, 495, 255},
@@ -55,6 +56,7 @@ const LayoutTable kPlaces = {
     {"Label_NLDB", "Frame4", 180, 5110, 735, 180},
     {"Label_FZNL", "Frame4", 1170, 5110, 735, 180},
 };
+// clang-format on
 
 const QString kAbilityTip = QStringLiteral("点击查看说明");
 
@@ -69,6 +71,7 @@ AbilityBoard::AbilityBoard(QWidget* window) : MainPart(window, "Frame4", QString
 {
     // A rule under each of the thirteen rows, running through the lower part
     // of the value labels, and a separator between the two links.
+    // clang-format off
     addLines({
         {720, 540, 1800, 540, 128, 128, 128},
         {720, 907, 1800, 907, 128, 128, 128},
@@ -85,6 +88,7 @@ AbilityBoard::AbilityBoard(QWidget* window) : MainPart(window, "Frame4", QString
         {720, 4900, 1800, 4900, 128, 128, 128},
         {1020, 5100, 1020, 5310, 192, 192, 192},
     });
+    // clang-format on
 
     struct Row {
         Label** name;

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const LayoutTable kPlaces = {
     {"Label18", "Frame2", 180, 360, 450, 180},
     {"ZYe", "Frame2", 750, 300, 1110, 300},
@@ -18,6 +19,7 @@ const LayoutTable kPlaces = {
     {"Label26", "Frame2", 180, 1845, 450, 180},
     {"Vip", "Frame2", 750, 1800, 1110, 300},
 };
+// clang-format on
 
 const QString kHeightTip = QStringLiteral("比如170-173表示偏矮，174-176表示中等，177-180表示偏高。");
 

@@ -13,6 +13,7 @@ namespace {
 // Name, container, Left, Top, Width, Height (twips). The team line is taller
 // than designed (210), downwards, for a line of the window font (16 pixels
 // at 9 pt).
+// clang-format off
 const LayoutTable kPlaces = {
     {"Qiudui", "Frame1", 150, 280, 1780, 300},
     {"Qiudui2", "Frame1", 0, 345, 2030, 240},
@@ -27,6 +28,7 @@ const LayoutTable kPlaces = {
     {"Label_XXZL", "Frame1", 180, 2040, 735, 180},
     {"Label_SBKK", "Frame1", 1180, 2040, 735, 180},
 };
+// clang-format on
 
 LinkLook randomPickLook()
 {
@@ -64,12 +66,14 @@ const LayoutTable& CharacterBox::layout()
 CharacterBox::CharacterBox(QWidget* window) : MainPart(window, "Frame1", QStringLiteral("角色基本信息"))
 {
     // Rules under 性别, 职业 and 身高, and a separator between the two links.
+    // clang-format off
     addLines({
         {720, 1230, 1800, 1230, 128, 128, 128},
         {720, 1560, 1800, 1560, 128, 128, 128},
         {720, 1890, 1800, 1890, 128, 128, 128},
         {1035, 2040, 1035, 2240, 192, 192, 192},
     });
+    // clang-format on
 
     Qiudui = dropDown("Qiudui");
     Qiudui2 = label("Qiudui2");

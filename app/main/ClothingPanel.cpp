@@ -8,6 +8,7 @@ namespace {
 
 // The outfit result labels are taller than designed (240), downwards, inside
 // their 2-pixel borders, for a line of the window font.
+// clang-format off
 const LayoutTable kPlaces = {
     {"Label7", "Frame2_2", 50, 360, 540, 180},
     {"Youxie", "Frame2_2", 650, 340, 1350, 300},
@@ -28,6 +29,7 @@ const LayoutTable kPlaces = {
     {"Xiezi2", "Frame2_2", 650, 1800, 1350, 300},
     {"Xiezi1", "Frame2_2", 650, 1800, 1350, 300},
 };
+// clang-format on
 
 } // namespace
 

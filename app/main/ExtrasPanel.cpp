@@ -7,6 +7,7 @@
 namespace {
 
 // The row labels line up at Left 100.
+// clang-format off
 const LayoutTable kPlaces = {
     {"Label6", "Frame2_3", 100, 360, 540, 180},
     {"Jiaqiangbao", "Frame2_3", 705, 340, 1230, 300},
@@ -21,6 +22,7 @@ const LayoutTable kPlaces = {
     {"Label1", "Frame2_3", 100, 1845, 540, 180},
     {"Shoujianbu", "Frame2_3", 700, 1800, 1230, 300},
 };
+// clang-format on
 
 } // namespace
 

@@ -11,9 +11,11 @@
 
 namespace {
 
+// clang-format off
 const LayoutTable kPlaces = {
     {"Tip", "Frame6", 0, 30, 720, 180},
 };
+// clang-format on
 
 } // namespace
 

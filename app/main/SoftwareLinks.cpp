@@ -11,10 +11,12 @@
 
 namespace {
 
+// clang-format off
 const LayoutTable kPlaces = {
     {"L_About", "Frame5", 180, 320, 735, 180},
     {"L_SET", "Frame5", 1170, 315, 735, 180},
 };
+// clang-format on
 
 } // namespace
 

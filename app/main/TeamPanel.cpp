@@ -7,6 +7,7 @@
 namespace {
 
 // On the grid of panel ㈢ (row labels at 105 here).
+// clang-format off
 const LayoutTable kPlaces = {
     {"Label13", "Frame2_4", 105, 360, 540, 180},
     {"Tuijiaobu", "Frame2_4", 700, 300, 1230, 300},
@@ -19,6 +20,7 @@ const LayoutTable kPlaces = {
     {"Label24", "Frame2_4", 105, 1845, 540, 180},
     {"DuiyouB2", "Frame2_4", 700, 1800, 1230, 300},
 };
+// clang-format on
 
 } // namespace
 

@@ -11,11 +11,13 @@
 
 namespace {
 
+// clang-format off
 const LayoutTable kPlaces = {
     {"L_SJzs", "Frame3", 180, 350, 735, 180},  {"L_XQzs", "Frame3", 1180, 350, 735, 180},
     {"L_JNzs", "Frame3", 180, 690, 735, 180},  {"L_IE", "Frame3", 1180, 690, 735, 180},
     {"L_ZDzs", "Frame3", 180, 1030, 735, 180}, {"L_GG", "Frame3", 1180, 1030, 735, 180},
 };
+// clang-format on
 
 } // namespace
 
