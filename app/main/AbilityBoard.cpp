@@ -175,10 +175,10 @@ void AbilityBoard::AbilityRow_MouseMove(int row)
     RowValueLabels.at(static_cast<size_t>(row))->setFontBold(true);
 }
 
-// The comparison window only reads what Main shows (Program::ShownBuild).
+// The comparison window only reads what Main shows (ProgramLinks::ShownBuild).
 void AbilityBoard::Label_NLDB_Click()
 {
-    Program::ShowComparison();
+    ProgramLinks::current().ShowComparison();
 }
 
 void AbilityBoard::PadAbilityCaptions()

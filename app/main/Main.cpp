@@ -90,25 +90,25 @@ QPointer<Main>& programMain()
 }
 } // namespace
 
-void Main::installProgramHooks()
+void Main::installProgramHooks(ProgramLinks& links)
 {
-    Program::MainWindow = []() -> Form* {
+    links.MainWindow = []() -> Form* {
         Main* main = programMain().data();
         return main && main->isLoaded() ? main : nullptr;
     };
-    Program::MainBuildPosition = [] {
+    links.MainBuildPosition = [] {
         const Main* main = programMain().data();
         if (!main || !main->isLoaded())
-            return Program::BuildPosition{};
-        return Program::BuildPosition{main->Frame1->Zhiye->caption(), main->Frame2->ZYe->text()};
+            return ProgramLinks::BuildPosition{};
+        return ProgramLinks::BuildPosition{main->Frame1->Zhiye->caption(), main->Frame2->ZYe->text()};
     };
-    Program::ShownBuild = []() -> std::optional<QStringList> {
+    links.ShownBuild = []() -> std::optional<QStringList> {
         Main* main = programMain().data();
         if (!main || !main->isLoaded())
             return std::nullopt;
         return main->ShownBuild();
     };
-    Program::ShowMain = [] {
+    links.ShowMain = [] {
         QPointer<Main>& main = programMain();
         // An unloaded window waits for its deletion; the next showing loads a new one.
         if (!main || !main->isLoaded()) {

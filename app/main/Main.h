@@ -21,6 +21,7 @@
 #include <array>
 #include <optional>
 
+class ProgramLinks;
 class XsTx;
 
 // The main window of KVT2012, with one program-wide instance
@@ -51,11 +52,11 @@ class Main : public Form {
 public:
     Main();
 
-    // Points Program::ShowMain, Program::MainWindow and
-    // Program::MainBuildPosition at the program-wide instance: ShowMain
+    // Points ProgramLinks::ShowMain, ProgramLinks::MainWindow and
+    // ProgramLinks::MainBuildPosition at the program-wide instance: ShowMain
     // creates and loads it when there is none loaded and shows it;
     // MainWindow returns it while it is loaded.
-    static void installProgramHooks();
+    static void installProgramHooks(ProgramLinks& links);
 
     // ---- The parts, one per frame -----------------------------------------
     CharacterBox* Frame1;    // 角色基本信息: team and character
@@ -99,7 +100,7 @@ public:
 
     // ---- Cross-part handlers and procedures ---------------------------------
     // The comparison window's import (MainComparison.cpp): what
-    // Program::ShownBuild gives while this window is the program's Main.
+    // ProgramLinks::ShownBuild gives while this window is the program's Main.
     std::optional<QStringList> ShownBuild() const;
 
     // Blink (MainBlink.cpp). Whoever marks a label of the window sets its Tag

@@ -191,7 +191,7 @@ void Main::Label_XXZL_Click()
     // made later carries it too.
     if (RecordLink.isEmpty())
         RecordLink = Addresses::ForumPage(Addresses::BoardPath);
-    Program::OpenInBrowser(RecordLink);
+    ProgramLinks::current().OpenInBrowser(RecordLink);
 }
 
 void Main::LoadPortrait()

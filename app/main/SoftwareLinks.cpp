@@ -52,7 +52,7 @@ void SoftwareLinks::Frame5_MouseMove()
 
 void SoftwareLinks::L_About_Click()
 {
-    Program::ShowAbout();
+    ProgramLinks::current().ShowAbout();
 }
 
 void SoftwareLinks::L_SET_Click()

@@ -60,7 +60,7 @@ void ToolLinks::Frame3_MouseMove()
 
 void ToolLinks::L_SJzs_Click()
 {
-    Program::ShowSJzs();
+    ProgramLinks::current().ShowSJzs();
 }
 
 void ToolLinks::L_XQzs_Click()
@@ -73,7 +73,7 @@ void ToolLinks::L_XQzs_Click()
 
 void ToolLinks::L_JNzs_Click()
 {
-    Program::ShowSkills();
+    ProgramLinks::current().ShowSkills();
 }
 
 void ToolLinks::L_IE_Click()
@@ -86,15 +86,15 @@ void ToolLinks::L_IE_Click()
     }
     if (address.isEmpty())
         address = Addresses::ForumPage("");
-    Program::OpenInBrowser(address);
+    ProgramLinks::current().OpenInBrowser(address);
 }
 
 void ToolLinks::L_ZDzs_Click()
 {
-    Program::ShowZDzs();
+    ProgramLinks::current().ShowZDzs();
 }
 
 void ToolLinks::L_GG_Click()
 {
-    Program::ShowNotices();
+    ProgramLinks::current().ShowNotices();
 }
