@@ -5,6 +5,7 @@
 #include "platform/Profile.h"
 #include "platform/ProfileDocument.h"
 #include "platform/ProfileFile.h"
+#include "platform/TextRules.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -43,13 +44,7 @@ std::string filePath()
 // end is part of the value.
 QString trimSpaces(const QString& text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
+    return TextRules::trimBlanks(text);
 }
 
 } // namespace

@@ -2,9 +2,10 @@
 
 #include "app/Program.h"
 #include "app/main/LinkLooks.h"
-#include "app/tools/LatencyWindow.h"
+#include "app/tools/XQzs.h"
 #include "common/Addresses.h"
 #include "common/Ini.h"
+#include "common/SettingsFormat.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
 #include "platform/Environment.h"
@@ -80,9 +81,8 @@ void ToolLinks::L_IE_Click()
 {
     QString address;
     {
-        const IniPathScope settings(Environment::current().programFolder() +
-                                    QStringLiteral("/KVTconfig.ini"));
-        address = ReadIni(QStringLiteral("wzi"), QStringLiteral("lurl"));
+        const IniPathScope settings(SettingsFormat::settingsPath());
+        address = ReadIni(SettingsFormat::BrowserSection, SettingsFormat::LastAddressKey);
     }
     if (address.isEmpty())
         address = Addresses::ForumPage("");
