@@ -1,10 +1,10 @@
 #include "app/ProgramStart.h"
 
 #include "app/About.h"
-#include "app/Main.h"
 #include "app/ProgramResources.h"
 #include "app/Start.h"
 #include "app/compare/Nldb.h"
+#include "app/main/Main.h"
 #include "app/tools/JNzs.h"
 #include "app/tools/SJzs.h"
 #include "app/tools/WebProgram.h"

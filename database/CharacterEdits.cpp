@@ -38,6 +38,25 @@ bool CharacterEdits::acceptableAbility(const QString& text)
     return true;
 }
 
+QString CharacterEdits::paddedAbility(const QString& typed)
+{
+    if (typed == QLatin1String("0"))
+        return QString();
+    if (typed.size() == 1 && typed.at(0) >= u'1' && typed.at(0) <= u'9')
+        return QLatin1Char('0') + typed;
+    return typed;
+}
+
+QString CharacterEdits::settledHeight(const QString& typed)
+{
+    return typed.isEmpty() || typed == QLatin1String("0") ? SettableHeight : typed;
+}
+
+bool CharacterEdits::takesRecommendedPosition(const QString& gender, const QString& characterClass)
+{
+    return PositionClass::isRegistered(gender) && characterClass != CenterClass;
+}
+
 QString CharacterEdits::positionClass(const QString& characterClass, const QString& recommendedPosition)
 {
     const QString positionClass = PositionClass::of(characterClass, recommendedPosition);
@@ -52,6 +71,31 @@ bool CharacterEdits::deletable(const QString& name, bool asListed)
 bool CharacterEdits::removableFromTeam(const QString& team)
 {
     return !ReservedNames::contains(team) || SectionName::same(team, NoTeam);
+}
+
+CharacterEdits::SaveCheck CharacterEdits::checkSave(const QString& trimmedName, const CharacterRecord& record,
+                                                    bool recommendedPositionAsked) const
+{
+    if (trimmedName.isEmpty() || !acceptableName(trimmedName))
+        return {SaveField::Name};
+    if (record.gender.isEmpty())
+        return {SaveField::Gender};
+    if (record.characterClass.isEmpty())
+        return {SaveField::Class};
+    if (recommendedPositionAsked && record.recommendedPosition.isEmpty())
+        return {SaveField::RecommendedPosition};
+    if (record.height.isEmpty())
+        return {SaveField::Height};
+    if (record.team.isEmpty() || !acceptableTeam(record.team))
+        return {SaveField::Team};
+    for (int i = 0; i < record.abilities.size(); ++i) {
+        if (!acceptableAbility(record.abilities.at(i)))
+            return {SaveField::Ability, i};
+    }
+    if (PositionClass::isRegistered(record.gender) &&
+        positionClass(record.characterClass, record.recommendedPosition).isEmpty())
+        return {SaveField::PositionClass};
+    return {};
 }
 
 DatabaseChange CharacterEdits::save(const QString& name, const DataInformation& information,

@@ -33,6 +33,20 @@ public:
     // stop it.
     static bool acceptableAbility(const QString& text);
 
+    // An ability as the editor keeps it once its box is left: "0" is no
+    // value (empty), a single digit 1 to 9 takes a leading zero ("7" →
+    // "07"); anything else stays as typed, for the save to judge.
+    static QString paddedAbility(const QString& typed);
+
+    // The height box never stays at "0" or empty: either becomes "可设置", the
+    // height a player chooses. Any other text stays.
+    static QString settledHeight(const QString& typed);
+
+    // Whether the record takes a recommended position: a character of a
+    // fixed gender (not "可选择") that is no centre. A centre is listed as
+    // "C" whatever it recommends, and a character of any gender in no class.
+    static bool takesRecommendedPosition(const QString& gender, const QString& characterClass);
+
     // The class list ("C" ... "PG") that a character of this class and
     // recommended position belongs in: "C" for a centre, otherwise the
     // recommended position; empty when that is none of the five positions.
@@ -46,6 +60,34 @@ public:
     // Whether a removal from a team may touch the team's section: a team's
     // own, or the team of characters without a team; no other fixed section.
     static bool removableFromTeam(const QString& team);
+
+    // The fields of a save, in the order the editor checks them; Passed when
+    // every check holds.
+    enum class SaveField {
+        Name,
+        Gender,
+        Class,
+        RecommendedPosition,
+        Height,
+        Team,
+        Ability,
+        PositionClass,
+        Passed
+    };
+    struct SaveCheck {
+        SaveField field = SaveField::Passed;
+        int ability = -1; // the refused ability's index, for SaveField::Ability
+    };
+
+    // The first field that stops a save of the record under the trimmed name
+    // (its team trimmed too): an unacceptable name, an empty gender, class,
+    // recommended position (only while the editor asks for one:
+    // recommendedPositionAsked) or height, an unacceptable team, the first
+    // unacceptable ability, and last a record of a registered gender whose
+    // class and recommended position name no class list. Reads the file for
+    // the name.
+    SaveCheck checkSave(const QString& trimmedName, const CharacterRecord& record,
+                        bool recommendedPositionAsked) const;
 
     // Saves the record under the name and registers the name, with the data
     // information, as one change: the team in "所有球队", the name in "所有角色"

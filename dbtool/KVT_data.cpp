@@ -4,6 +4,7 @@
 #include "common/Gbk.h"
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
+#include "database/CharacterEdits.h"
 #include "database/DatabaseFormat.h"
 #include "database/DatabaseTemplate.h"
 #include "database/NumberedList.h"
@@ -523,7 +524,7 @@ void KVT_data::zhiye_Change()
     const QString characterClass = zhiye->text();
     if (characterClass == CenterClass)
         FillSameClassList();
-    if (xingbie->text() != Selectable && characterClass != CenterClass) {
+    if (CharacterEdits::takesRecommendedPosition(xingbie->text(), characterClass)) {
         tuijianzhiye->setEnabled(true);
     } else {
         tuijianzhiye->setText(QString());

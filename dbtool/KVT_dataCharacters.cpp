@@ -4,7 +4,6 @@
 #include "common/Gbk.h"
 #include "database/CharacterEdits.h"
 #include "database/DatabaseFormat.h"
-#include "database/PositionClass.h"
 #include "database/SectionName.h"
 #include "dbtool/EditorDialogs.h"
 #include "dbtool/KVT_data.h"
@@ -55,45 +54,53 @@ void KVT_data::baocun_Click()
     const CharacterEdits edits(Database());
 
     const QString name = trimmedName(xingming);
-    if (name.isEmpty() || !edits.acceptableName(name))
-        return refuse(xingming);
-    for (EditableCombo* box : {xingbie, zhiye}) {
-        if (box->text().isEmpty())
-            return refuse(box);
-    }
-    if (tuijianzhiye->isEnabled() && tuijianzhiye->text().isEmpty())
-        return refuse(tuijianzhiye);
-    if (shengao->text().isEmpty())
-        return refuse(shengao);
-    const QString team = trimmedName(qiudui);
-    if (team.isEmpty() || !CharacterEdits::acceptableTeam(team))
-        return refuse(qiudui);
-    for (TextBox* box : abilityBoxes()) {
-        if (!CharacterEdits::acceptableAbility(box->text()))
-            return refuse(box);
-    }
-
-    // 性别 changed away from "可选择" leaves 推荐职业 disabled until the class
-    // rule runs again; the class would then be empty and the name registered
-    // into a section "角色". The rule runs now and the user picks a position.
-    if (PositionClass::isRegistered(xingbie->text()) && EditedPositionClass().isEmpty()) {
-        zhiye_Change();
-        return refuse(tuijianzhiye);
-    }
-
-    if (!EditorDialogs::confirm(QStringLiteral("将要保存“") + name + QStringLiteral("”的数据，是否继续？")))
-        return;
-
     CharacterRecord record;
     record.gender = xingbie->text();
     record.characterClass = zhiye->text();
     record.recommendedPosition = tuijianzhiye->text();
     record.height = shengao->text();
-    record.team = team;
-    for (TextBox* box : abilityBoxes())
+    record.team = SectionName::trimmed(qiudui->text());
+    const QList<TextBox*> abilities = abilityBoxes();
+    for (TextBox* box : abilities)
         record.abilities << box->text();
     record.link = lianjie->text();
     record.special = Teshu->value();
+
+    using Field = CharacterEdits::SaveField;
+    const CharacterEdits::SaveCheck check = edits.checkSave(name, record, tuijianzhiye->isEnabled());
+    // The team box shows the team trimmed once the checks have come to it.
+    if (check.field == Field::Team || check.field == Field::Ability || check.field == Field::PositionClass ||
+        check.field == Field::Passed)
+        trimmedName(qiudui);
+    switch (check.field) {
+    case Field::Name:
+        return refuse(xingming);
+    case Field::Gender:
+        return refuse(xingbie);
+    case Field::Class:
+        return refuse(zhiye);
+    case Field::RecommendedPosition:
+        return refuse(tuijianzhiye);
+    case Field::Height:
+        return refuse(shengao);
+    case Field::Team:
+        return refuse(qiudui);
+    case Field::Ability:
+        return refuse(abilities.at(check.ability));
+    case Field::PositionClass:
+        // 性别 changed away from "可选择" leaves 推荐职业 disabled until the
+        // class rule runs again; the class would then be empty and the name
+        // registered into a section "角色". The rule runs now and the user
+        // picks a position.
+        zhiye_Change();
+        return refuse(tuijianzhiye);
+    case Field::Passed:
+        break;
+    }
+
+    if (!EditorDialogs::confirm(QStringLiteral("将要保存“") + name + QStringLiteral("”的数据，是否继续？")))
+        return;
+
     const DatabaseChange change = edits.save(name, EditedInformation(), record);
     if (!change.stored())
         return EditorDialogs::writeFailed(QStringLiteral("保存"), change.failure(), edits.file());
@@ -201,12 +208,9 @@ void KVT_data::tuijianzhiye_KeyUp(int, Qt::KeyboardModifiers)
 
 void KVT_data::shengao_KeyUp(int, Qt::KeyboardModifiers)
 {
-    if (shengao->text() == QLatin1String("0")) {
-        shengao->setText(SettableHeight);
-        Dialogs::current().beep();
-    }
-    if (shengao->text().isEmpty()) {
-        shengao->setText(SettableHeight);
+    const QString settled = CharacterEdits::settledHeight(shengao->text());
+    if (settled != shengao->text()) {
+        shengao->setText(settled);
         Dialogs::current().beep();
     }
 }
@@ -222,9 +226,7 @@ void KVT_data::Ability_KeyPress(TextBox*, int& keyAscii)
 
 void KVT_data::Ability_LostFocus(TextBox* box)
 {
-    const QString text = box->text();
-    if (text == QLatin1String("0"))
-        box->setText(QString());
-    else if (text.size() == 1 && text.at(0) >= u'1' && text.at(0) <= u'9')
-        box->setText(QLatin1Char('0') + text);
+    const QString padded = CharacterEdits::paddedAbility(box->text());
+    if (padded != box->text())
+        box->setText(padded);
 }

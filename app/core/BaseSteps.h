@@ -14,7 +14,7 @@
 // writes; the handlers of Main show, hide, enable and focus.
 //
 // The steps return values instead of writing controls so that the rules can
-// be tested without a window and the handlers (app/panels/MainBaseSettings.cpp)
+// be tested without a window and the handlers (app/main/MainBaseSteps.cpp)
 // stay a thin sequence of reads, one call and writes. What the handlers must
 // keep to, because the steps cannot see it:
 // - A step reads the twelve captions as they are when it runs: Dji_Click

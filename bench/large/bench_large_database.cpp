@@ -9,7 +9,7 @@
 // Run on the offscreen platform, in a Release build:
 //   build/rel/bin/bench_large_database [benchmark options]
 
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "bench/support/BenchApplication.h"
 #include "bench/support/BenchDatabase.h"
 #include "bench/support/BenchSupport.h"
@@ -228,7 +228,7 @@ void BM_MainLoad(benchmark::State& state)
         auto* m = new Main;
         m->load();
         state.PauseTiming();
-        if (m->Xingming->listCount() != 61)
+        if (m->Frame1->Xingming->listCount() != 61)
             state.SkipWithError("characters not listed");
         delete m;
         state.ResumeTiming();
@@ -247,7 +247,7 @@ void BM_MainCharacterPick(benchmark::State& state)
     int c = 0;
     for (auto _ : state) {
         c = c % 60 + 1;
-        if (!m->Xingming->setText(listed(c))) {
+        if (!m->Frame1->Xingming->setText(listed(c))) {
             state.SkipWithError("character not listed");
             break;
         }
@@ -266,7 +266,7 @@ void BM_MainTeamPick(benchmark::State& state)
     int t = 0;
     for (auto _ : state) {
         t = (t + 1) % 21;
-        if (!m->Qiudui->setText(team(t))) {
+        if (!m->Frame1->Qiudui->setText(team(t))) {
             state.SkipWithError("team not listed");
             break;
         }

@@ -10,8 +10,8 @@
 // "pick" is the handler alone; "pick+paint" adds the event processing and
 // repaint that follow it before the user sees the result.
 
-#include "app/Main.h"
 #include "app/core/OutfitControls.h"
+#include "app/main/Main.h"
 #include "forms/Dialogs.h"
 #include "forms/FormStyle.h"
 
@@ -75,13 +75,13 @@ void startWizard()
     window->ResetSettingPanels();
     {
         // Selected with its Click held back: the level step is not part of the walk.
-        DropDownList* level = window->Dji;
+        DropDownList* level = window->Frame2->Dji;
         const QSignalBlocker quiet(level);
         level->addItem(QStringLiteral("45级"));
         level->setText(QStringLiteral("45级"));
     }
     int i = 0;
-    for (Label* value : window->AbilityValueLabels) {
+    for (Label* value : window->Frame4->AbilityValueLabels) {
         value->setCaption(QString::number(40 + i++));
         value->setTag(QString());
         value->setForeColor(Qt::black);

@@ -4,7 +4,7 @@
 // option lists, 333 texts at 31级. Each benchmark prepares the window with
 // the earlier steps outside the timing and times one pick of its own list.
 
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "bench/support/BenchApplication.h"
 #include "bench/support/BenchSupport.h"
 #include "common/Ini.h"
@@ -93,9 +93,9 @@ bool pick(DropDownList* list, const QString& text)
 
 bool pickCharacter(Main& m, const QString& name)
 {
-    if (m.Xingming->findText(name) < 0)
-        m.Xingming->addItem(name);
-    return pick(m.Xingming, name);
+    if (m.Frame1->Xingming->findText(name) < 0)
+        m.Frame1->Xingming->addItem(name);
+    return pick(m.Frame1->Xingming, name);
 }
 
 const QString kSettable = QStringLiteral("可设置角色");
@@ -125,7 +125,7 @@ void BM_ZYe_Click(benchmark::State& state)
 {
     Main& m = window();
     timeStep(
-        state, [&m] { return pickCharacter(m, kFixed); }, m.ZYe, QStringLiteral("SG"));
+        state, [&m] { return pickCharacter(m, kFixed); }, m.Frame2->ZYe, QStringLiteral("SG"));
 }
 BENCHMARK(BM_ZYe_Click)->Unit(benchmark::kMillisecond);
 
@@ -137,8 +137,8 @@ void BM_Dji_Click(benchmark::State& state)
     const QString names[] = {kSettable, kSpecial, kFixed};
     const QString name = names[state.range(0)];
     timeStep(
-        state, [&m, &name] { return pickCharacter(m, name) && pick(m.ZYe, QStringLiteral("SG")); }, m.Dji,
-        QStringLiteral("45级"));
+        state, [&m, &name] { return pickCharacter(m, name) && pick(m.Frame2->ZYe, QStringLiteral("SG")); },
+        m.Frame2->Dji, QStringLiteral("45级"));
 }
 BENCHMARK(BM_Dji_Click)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -148,10 +148,10 @@ void BM_Sgao_Click(benchmark::State& state)
     timeStep(
         state,
         [&m] {
-            return pickCharacter(m, kSettable) && pick(m.ZYe, QStringLiteral("PG")) &&
-                   pick(m.Dji, QStringLiteral("45级"));
+            return pickCharacter(m, kSettable) && pick(m.Frame2->ZYe, QStringLiteral("PG")) &&
+                   pick(m.Frame2->Dji, QStringLiteral("45级"));
         },
-        m.Sgao, QStringLiteral("偏矮"));
+        m.Frame2->Sgao, QStringLiteral("偏矮"));
 }
 BENCHMARK(BM_Sgao_Click)->Unit(benchmark::kMillisecond);
 
@@ -161,10 +161,10 @@ void BM_Xlian_Click(benchmark::State& state)
     timeStep(
         state,
         [&m] {
-            return pickCharacter(m, kFixed) && pick(m.ZYe, QStringLiteral("C")) &&
-                   pick(m.Dji, QStringLiteral("45级"));
+            return pickCharacter(m, kFixed) && pick(m.Frame2->ZYe, QStringLiteral("C")) &&
+                   pick(m.Frame2->Dji, QStringLiteral("45级"));
         },
-        m.Xlian, QStringLiteral("训练Ⅳ"));
+        m.Frame2->Xlian, QStringLiteral("训练Ⅳ"));
 }
 BENCHMARK(BM_Xlian_Click)->Unit(benchmark::kMillisecond);
 
@@ -175,10 +175,11 @@ void BM_Vip_Click(benchmark::State& state)
     timeStep(
         state,
         [&m] {
-            return pickCharacter(m, kFixed) && pick(m.ZYe, QStringLiteral("SF")) &&
-                   pick(m.Dji, QStringLiteral("31级")) && pick(m.Xlian, QStringLiteral("训练Ⅲ"));
+            return pickCharacter(m, kFixed) && pick(m.Frame2->ZYe, QStringLiteral("SF")) &&
+                   pick(m.Frame2->Dji, QStringLiteral("31级")) &&
+                   pick(m.Frame2->Xlian, QStringLiteral("训练Ⅲ"));
         },
-        m.Vip, QStringLiteral("VIP"));
+        m.Frame2->Vip, QStringLiteral("VIP"));
 }
 BENCHMARK(BM_Vip_Click)->Unit(benchmark::kMillisecond);
 

@@ -8,8 +8,8 @@
 // Run on the offscreen platform, in a Release build:
 //   build/bench/bin/bench_selection
 
-#include "app/Main.h"
 #include "app/XsTx.h"
+#include "app/main/Main.h"
 #include "bench/support/BenchApplication.h"
 #include "bench/support/BenchSupport.h"
 #include "common/Ini.h"
@@ -109,7 +109,7 @@ void BM_CharacterPick(benchmark::State& state)
     int i = 1;
     for (auto _ : state) {
         // A different character each time, so every pick loads another portrait.
-        if (!main.Xingming->setText(characterName(i))) {
+        if (!main.Frame1->Xingming->setText(characterName(i))) {
             state.SkipWithError("character not listed");
             break;
         }
@@ -124,7 +124,7 @@ BENCHMARK(BM_CharacterPick)->Unit(benchmark::kMillisecond);
 void BM_RecordOnly(benchmark::State& state)
 {
     Main& main = mainWindow();
-    main.Xingming->setText(characterName(5));
+    main.Frame1->Xingming->setText(characterName(5));
     for (auto _ : state)
         main.LoadCharacterRecord();
 }

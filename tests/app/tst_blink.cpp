@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "forms/FormRegistry.h"
 
 #include <QPointer>
@@ -42,7 +42,7 @@ void TestBlink::cleanup()
 
 void TestBlink::showValues()
 {
-    for (Label* value : main->RowValueLabels) {
+    for (Label* value : main->Frame4->RowValueLabels) {
         value->setCaption(QStringLiteral("40"));
         value->setVisible(true);
     }
@@ -59,12 +59,13 @@ void TestBlink::mark(std::initializer_list<Label*> labels)
 void TestBlink::markedLabelsBlinkInStep()
 {
     showValues();
-    main->Label_FZNL->setEnabled(true);
-    mark({main->Paodong, main->Sanfen, main->Label_NLDB, main->Label_FZNL});
+    main->Frame4->Label_FZNL->setEnabled(true);
+    mark({main->Frame4->Paodong, main->Frame4->Sanfen, main->Frame4->Label_NLDB, main->Frame4->Label_FZNL});
     QCOMPARE(main->Timer4->interval(), 200);
     QCOMPARE(main->Timer5->interval(), 1300);
 
-    const QList<Label*> marked{main->Paodong, main->Sanfen, main->Label_NLDB, main->Label_FZNL};
+    const QList<Label*> marked{main->Frame4->Paodong, main->Frame4->Sanfen, main->Frame4->Label_NLDB,
+                               main->Frame4->Label_FZNL};
     // 1300 ms hold six blink steps before the end.
     for (int step = 1; step <= 6; ++step) {
         QVERIFY(main->Timer4->tick());
@@ -72,9 +73,9 @@ void TestBlink::markedLabelsBlinkInStep()
         for (Label* label : marked)
             QCOMPARE(label->isVisibleTo(main), shown);
         // Unmarked labels are left alone.
-        QVERIFY(main->Tantiao->isVisibleTo(main));
-        QVERIFY(main->Zonghe->isVisibleTo(main));
-        QVERIFY(main->Label_PD->isVisibleTo(main));
+        QVERIFY(main->Frame4->Tantiao->isVisibleTo(main));
+        QVERIFY(main->Frame4->Zonghe->isVisibleTo(main));
+        QVERIFY(main->Frame4->Label_PD->isVisibleTo(main));
     }
 }
 
@@ -92,66 +93,66 @@ void TestBlink::endShowsTheFourteenAndClearsTheirMarks()
 {
     QFETCH(int, blinkSteps);
     showValues();
-    mark({main->Paodong, main->Jintou, main->Label_NLDB, main->Label_FZNL});
+    mark({main->Frame4->Paodong, main->Frame4->Jintou, main->Frame4->Label_NLDB, main->Frame4->Label_FZNL});
     for (int i = 0; i < blinkSteps; ++i)
         QVERIFY(main->Timer4->tick());
     // A character pick hides the abilities while the blink runs.
-    for (Label* value : main->RowValueLabels)
+    for (Label* value : main->Frame4->RowValueLabels)
         value->setVisible(false);
-    for (Label* mark : main->AbilityMarkLabels)
+    for (Label* mark : main->Frame4->AbilityMarkLabels)
         mark->setVisible(false);
 
     QVERIFY(main->Timer5->tick());
 
     QVERIFY(!main->Timer4->isRunning());
     QVERIFY(!main->Timer5->isRunning());
-    for (Label* value : main->AbilityValueLabels) {
+    for (Label* value : main->Frame4->AbilityValueLabels) {
         QVERIFY2(value->isVisibleTo(main), qPrintable(value->objectName()));
         QCOMPARE(value->tag(), QString());
     }
-    QVERIFY(main->Label_NLDB->isVisibleTo(main));
-    QVERIFY(main->Label_FZNL->isVisibleTo(main));
-    QCOMPARE(main->Label_NLDB->tag(), QString());
-    QCOMPARE(main->Label_FZNL->tag(), QString());
+    QVERIFY(main->Frame4->Label_NLDB->isVisibleTo(main));
+    QVERIFY(main->Frame4->Label_FZNL->isVisibleTo(main));
+    QCOMPARE(main->Frame4->Label_NLDB->tag(), QString());
+    QCOMPARE(main->Frame4->Label_FZNL->tag(), QString());
     // The sum and the marks are not among the fourteen.
-    QVERIFY(!main->Zonghe->isVisibleTo(main));
-    QVERIFY(!main->PD->isVisibleTo(main));
+    QVERIFY(!main->Frame4->Zonghe->isVisibleTo(main));
+    QVERIFY(!main->Frame4->PD->isVisibleTo(main));
     // After the end no step changes anything.
     QVERIFY(!main->Timer4->tick());
 }
 
 void TestBlink::endIsOneShot()
 {
-    mark({main->Label_NLDB});
+    mark({main->Frame4->Label_NLDB});
     QVERIFY(main->Timer5->tick());
     QVERIFY(!main->Timer5->tick());
     // A new mark starts a new blink.
-    mark({main->Label_NLDB});
+    mark({main->Frame4->Label_NLDB});
     QVERIFY(main->Timer4->tick());
-    QVERIFY(!main->Label_NLDB->isVisibleTo(main));
+    QVERIFY(!main->Frame4->Label_NLDB->isVisibleTo(main));
     QVERIFY(main->Timer5->tick());
-    QVERIFY(main->Label_NLDB->isVisibleTo(main));
+    QVERIFY(main->Frame4->Label_NLDB->isVisibleTo(main));
 }
 
 void TestBlink::onlyLabelsTaggedOneBlink()
 {
     showValues();
-    main->Tantiao->setTag(QStringLiteral("0"));
+    main->Frame4->Tantiao->setTag(QStringLiteral("0"));
     main->Frame3->setTag(QStringLiteral("1")); // a frame, not a label
-    mark({main->Guanlan});
+    mark({main->Frame4->Guanlan});
     QVERIFY(main->Timer4->tick());
-    QVERIFY(!main->Guanlan->isVisibleTo(main));
-    QVERIFY(main->Tantiao->isVisibleTo(main));
+    QVERIFY(!main->Frame4->Guanlan->isVisibleTo(main));
+    QVERIFY(main->Frame4->Tantiao->isVisibleTo(main));
     QVERIFY(main->Frame3->isVisibleTo(main));
 
     // A marked label in a panel that is not on show blinks too.
-    main->Label7->setTag(QStringLiteral("1"));
+    main->Frame2_2->Label7->setTag(QStringLiteral("1"));
     QVERIFY(main->Timer4->tick());
-    QVERIFY(main->Guanlan->isVisibleTo(main));
-    QVERIFY(main->Label7->isHidden());
+    QVERIFY(main->Frame4->Guanlan->isVisibleTo(main));
+    QVERIFY(main->Frame2_2->Label7->isHidden());
     QVERIFY(main->Timer4->tick());
-    QVERIFY(!main->Guanlan->isVisibleTo(main));
-    QVERIFY(!main->Label7->isHidden());
+    QVERIFY(!main->Frame4->Guanlan->isVisibleTo(main));
+    QVERIFY(!main->Frame2_2->Label7->isHidden());
 }
 
 QTEST_MAIN(TestBlink)

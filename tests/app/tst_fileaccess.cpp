@@ -1,5 +1,5 @@
-#include "app/Main.h"
 #include "app/Program.h"
+#include "app/main/Main.h"
 #include "forms/FormRegistry.h"
 #include "platform/ProfileFile.h"
 #include "tests/app/SelectionFixture.h"
@@ -49,7 +49,7 @@ void nothing(Main*) {}
 
 void pickXiaoyue(Main* m)
 {
-    QVERIFY(m->Xingming->setText("小岳"));
+    QVERIFY(m->Frame1->Xingming->setText("小岳"));
 }
 
 } // namespace
@@ -76,7 +76,7 @@ void TestFileAccess::loadReadsOnce()
     const unsigned long before = ProfileFile::readCount();
     main->load();
     QCOMPARE(ProfileFile::readCount() - before, 1ul);
-    QCOMPARE(main->Xingming->listCount(), 4);
+    QCOMPARE(main->Frame1->Xingming->listCount(), 4);
 }
 
 void TestFileAccess::handlerReadsOnce_data()
@@ -86,10 +86,10 @@ void TestFileAccess::handlerReadsOnce_data()
     QTest::addColumn<int>("answers");  // message boxes answered OK
 
     QTest::newRow("team pick") << Step(nothing)
-                               << Step([](Main* m) { QVERIFY(m->Qiudui->setText("风暴队")); }) << 0;
+                               << Step([](Main* m) { QVERIFY(m->Frame1->Qiudui->setText("风暴队")); }) << 0;
     QTest::newRow("character pick") << Step(nothing) << Step(pickXiaoyue) << 0;
     QTest::newRow("position pick") << Step(pickXiaoyue)
-                                   << Step([](Main* m) { QVERIFY(m->ZYe->setText("C")); }) << 0;
+                                   << Step([](Main* m) { QVERIFY(m->Frame2->ZYe->setText("C")); }) << 0;
     // Every character's record in turn, two lists, and the drawn one.
     QTest::newRow("random pick") << Step(nothing) << Step([](Main* m) { m->Label_SBKK_Click(); }) << 1;
     QTest::newRow("class list") << Step(pickXiaoyue)

@@ -1,5 +1,5 @@
-#include "app/Main.h"
-#include "app/MainLayout.h"
+#include "app/main/Main.h"
+#include "app/main/MainLayout.h"
 #include "forms/Colors.h"
 #include "forms/DropDownList.h"
 #include "forms/FormRegistry.h"
@@ -223,8 +223,8 @@ void TestLayout::everyControlLiesInsideItsContainer()
         QVERIFY2(client.contains(Twips::geometry(frame)), qPrintable(frame->objectName()));
     }
     // The two columns do not overlap, and the strip runs below both.
-    for (Frame* left : {main->Frame1, main->Frame2, main->Frame3})
-        for (Frame* right : {main->Frame4, main->Frame5}) {
+    for (Frame* left : std::initializer_list<Frame*>{main->Frame1, main->Frame2, main->Frame3})
+        for (Frame* right : std::initializer_list<Frame*>{main->Frame4, main->Frame5}) {
             QVERIFY(!Twips::geometry(left).intersects(Twips::geometry(right)));
             QVERIFY(Twips::geometry(right).bottom() < Twips::top(main->Frame6));
             QVERIFY(Twips::geometry(left).bottom() < Twips::top(main->Frame6));
@@ -261,7 +261,7 @@ void TestLayout::tickerStripOverhangsTheClientArea()
     QCOMPARE(Twips::width(main->Frame6), 4740);
     QCOMPARE(main->width() * Twips::perPixel, 4710);
     QVERIFY(!main->Frame6->border());
-    QCOMPARE(main->Tip->parentWidget(), main->Frame6);
+    QCOMPARE(main->Frame6->Tip->parentWidget(), main->Frame6);
 }
 
 void TestLayout::settingPanelsShareOnePlace()
@@ -427,28 +427,28 @@ void TestLayout::designState()
 {
     // No value, mark, sum or sum mark is on show before a character is chosen.
     for (size_t i = 0; i < 13; ++i) {
-        QVERIFY(!main->RowValueLabels[i]->isVisibleTo(main));
-        QVERIFY(main->RowNameLabels[i]->isVisibleTo(main));
+        QVERIFY(!main->Frame4->RowValueLabels[i]->isVisibleTo(main));
+        QVERIFY(main->Frame4->RowNameLabels[i]->isVisibleTo(main));
     }
-    for (Label* mark : main->AbilityMarkLabels)
+    for (Label* mark : main->Frame4->AbilityMarkLabels)
         QVERIFY(!mark->isVisibleTo(main));
-    QVERIFY(!main->ZH->isVisibleTo(main));
-    QVERIFY(main->Label_NLDB->isEnabled());
-    QVERIFY(!main->Label_FZNL->isEnabled());
-    QVERIFY(main->Label_FZNL->isVisibleTo(main));
+    QVERIFY(!main->Frame4->ZH->isVisibleTo(main));
+    QVERIFY(main->Frame4->Label_NLDB->isEnabled());
+    QVERIFY(!main->Frame4->Label_FZNL->isEnabled());
+    QVERIFY(main->Frame4->Label_FZNL->isVisibleTo(main));
 
     // Frame1 chooses a team: its lists are empty with nothing selected.
-    QVERIFY(main->Qiudui->isVisibleTo(main));
-    QVERIFY(main->Qiudui->isEnabled());
-    QVERIFY(!main->Qiudui2->isVisibleTo(main));
-    QVERIFY(main->Xingming->isEnabled());
+    QVERIFY(main->Frame1->Qiudui->isVisibleTo(main));
+    QVERIFY(main->Frame1->Qiudui->isEnabled());
+    QVERIFY(!main->Frame1->Qiudui2->isVisibleTo(main));
+    QVERIFY(main->Frame1->Xingming->isEnabled());
     for (DropDownList* list : main->findChildren<DropDownList*>()) {
         QCOMPARE(list->listCount(), 0);
         QCOMPARE(list->listIndex(), -1);
         QCOMPARE(list->text(), QString());
     }
-    QVERIFY(!main->Label_XXZL->isEnabled());
-    QVERIFY(main->Label_SBKK->isEnabled());
+    QVERIFY(!main->Frame1->Label_XXZL->isEnabled());
+    QVERIFY(main->Frame1->Label_SBKK->isEnabled());
 
     // Every label starts unmarked.
     for (Label* label : main->findChildren<Label*>())
@@ -456,17 +456,19 @@ void TestLayout::designState()
     QCOMPARE(main->FadeOutDone, false);
 
     // Panel ㈢ shows its first pack list; the second waits hidden in its place.
-    QVERIFY(main->Jiaqiangbao1->isVisibleTo(main->Frame2_3));
-    QVERIFY(!main->Jiaqiangbao2->isVisibleTo(main->Frame2_3));
+    QVERIFY(main->Frame2_3->Jiaqiangbao1->isVisibleTo(main->Frame2_3));
+    QVERIFY(!main->Frame2_3->Jiaqiangbao2->isVisibleTo(main->Frame2_3));
     // Result labels: bordered, greyed, empty, in place under their row's lists.
-    for (Label* result : {main->Youxie, main->Shangyi, main->Xiayi, main->Xiezi, main->Jiaqiangbao}) {
+    for (Label* result : {main->Frame2_2->Youxie, main->Frame2_2->Shangyi, main->Frame2_2->Xiayi,
+                          main->Frame2_2->Xiezi, main->Frame2_3->Jiaqiangbao}) {
         QVERIFY(result->isVisibleTo(result->parentWidget()));
         QVERIFY(!result->isEnabled());
         QVERIFY(result->border());
     }
     // Panel ㈡ at design: each clothing row shows its first list on top of its
     // second list and result label.
-    for (DropDownList* first : {main->Youxie1, main->Shangyi1, main->Xiayi1, main->Xiezi1}) {
+    for (DropDownList* first : {main->Frame2_2->Youxie1, main->Frame2_2->Shangyi1, main->Frame2_2->Xiayi1,
+                                main->Frame2_2->Xiezi1}) {
         const QPoint middle = first->geometry().center();
         // The list's own box is what lies under the point.
         const QWidget* under = main->Frame2_2->childAt(middle);
@@ -478,8 +480,8 @@ void TestLayout::panelListsStartDisabledButXiezi2()
 {
     for (Frame* panel : main->SettingPanels)
         for (DropDownList* list : panel->findChildren<DropDownList*>()) {
-            QCOMPARE(list->isEnabled(), list == main->Xiezi2);
-            QCOMPARE(list->isVisibleTo(panel), list != main->Jiaqiangbao2);
+            QCOMPARE(list->isEnabled(), list == main->Frame2_2->Xiezi2);
+            QCOMPARE(list->isVisibleTo(panel), list != main->Frame2_3->Jiaqiangbao2);
         }
 }
 

@@ -1,5 +1,5 @@
-#include "app/Main.h"
 #include "app/Program.h"
+#include "app/main/Main.h"
 #include "common/Addresses.h"
 #include "forms/Colors.h"
 #include "forms/FormRegistry.h"
@@ -109,7 +109,7 @@ void TestLinkLook::standardLinks()
 
 void TestLinkLook::rightButtonDoesNotEnlarge()
 {
-    Label* link = main->L_IE;
+    Label* link = main->Frame3->L_IE;
     Pointer::move(link);
     Pointer::press(link, Qt::RightButton);
     QVERIFY(link->fontBold());
@@ -128,36 +128,36 @@ void TestLinkLook::rightButtonDoesNotEnlarge()
 
 void TestLinkLook::leavingOntoTheWindowKeepsTheLook()
 {
-    Pointer::move(main->L_GG);
-    QVERIFY(main->L_GG->fontBold());
+    Pointer::move(main->Frame3->L_GG);
+    QVERIFY(main->Frame3->L_GG->fontBold());
     // Straight out of Frame3 onto the window's background: still bold.
     Pointer::move(main, QPoint(2, main->height() / 2));
-    QVERIFY(main->L_GG->fontBold());
+    QVERIFY(main->Frame3->L_GG->fontBold());
     // Only the interior of Frame3 turns it back.
     Pointer::move(main->Frame3, freeArea(main->Frame3));
-    QVERIFY(!main->L_GG->fontBold());
+    QVERIFY(!main->Frame3->L_GG->fontBold());
 }
 
 void TestLinkLook::onlyTheOwnFrameResets()
 {
-    Pointer::move(main->L_SET);
-    Pointer::move(main->L_SJzs);
-    Pointer::move(main->Label_NLDB);
-    QVERIFY(main->L_SET->fontBold());
-    QVERIFY(main->L_SJzs->fontBold());
-    QVERIFY(main->Label_NLDB->fontBold());
+    Pointer::move(main->Frame5->L_SET);
+    Pointer::move(main->Frame3->L_SJzs);
+    Pointer::move(main->Frame4->Label_NLDB);
+    QVERIFY(main->Frame5->L_SET->fontBold());
+    QVERIFY(main->Frame3->L_SJzs->fontBold());
+    QVERIFY(main->Frame4->Label_NLDB->fontBold());
 
     Pointer::move(main->Frame4, freeArea(main->Frame4));
-    QVERIFY(!main->Label_NLDB->fontBold());
-    QVERIFY(main->L_SET->fontBold());
-    QVERIFY(main->L_SJzs->fontBold());
+    QVERIFY(!main->Frame4->Label_NLDB->fontBold());
+    QVERIFY(main->Frame5->L_SET->fontBold());
+    QVERIFY(main->Frame3->L_SJzs->fontBold());
 
     Pointer::move(main->Frame3, freeArea(main->Frame3));
-    QVERIFY(!main->L_SJzs->fontBold());
-    QVERIFY(main->L_SET->fontBold());
+    QVERIFY(!main->Frame3->L_SJzs->fontBold());
+    QVERIFY(main->Frame5->L_SET->fontBold());
 
     Pointer::move(main->Frame5, freeArea(main->Frame5));
-    QVERIFY(!main->L_SET->fontBold());
+    QVERIFY(!main->Frame5->L_SET->fontBold());
 }
 
 // The links of Frame1 have colours of their own; Frame1 gives back the design colours.
@@ -189,10 +189,10 @@ void TestLinkLook::frame1Links()
     QFETCH(QColor, releasedColour);
     QFETCH(QColor, designColour);
     // The state of a loaded character: the team label in place, the details link on.
-    main->Qiudui->setVisible(false);
-    main->Qiudui2->setCaption(QStringLiteral("霄溟队"));
-    main->Qiudui2->setVisible(true);
-    main->Label_XXZL->setEnabled(true);
+    main->Frame1->Qiudui->setVisible(false);
+    main->Frame1->Qiudui2->setCaption(QStringLiteral("霄溟队"));
+    main->Frame1->Qiudui2->setVisible(true);
+    main->Frame1->Label_XXZL->setEnabled(true);
     auto* label = main->findChild<Label*>(link);
     QVERIFY(label);
 
@@ -212,8 +212,8 @@ void TestLinkLook::frame1Links()
     QVERIFY(!label->fontUnderline());
     // The click on Qiudui2 went back to the team list; the next character
     // shows the label again.
-    main->Qiudui->setVisible(false);
-    main->Qiudui2->setVisible(true);
+    main->Frame1->Qiudui->setVisible(false);
+    main->Frame1->Qiudui2->setVisible(true);
 
     Pointer::move(label, QPoint(1, 1));
     QVERIFY(label->fontBold());
@@ -227,47 +227,47 @@ void TestLinkLook::frame1Links()
 
 void TestLinkLook::disabledDetailsLinkShowsNoLook()
 {
-    QVERIFY(!main->Label_XXZL->isEnabled());
-    Pointer::move(main->Label_XXZL);
-    Pointer::press(main->Label_XXZL);
-    Pointer::release(main->Label_XXZL);
-    QVERIFY(isRegular9(main->Label_XXZL));
-    QCOMPARE(main->Label_XXZL->foreColor(), Colors::rgb(0, 0, 255));
+    QVERIFY(!main->Frame1->Label_XXZL->isEnabled());
+    Pointer::move(main->Frame1->Label_XXZL);
+    Pointer::press(main->Frame1->Label_XXZL);
+    Pointer::release(main->Frame1->Label_XXZL);
+    QVERIFY(isRegular9(main->Frame1->Label_XXZL));
+    QCOMPARE(main->Frame1->Label_XXZL->foreColor(), Colors::rgb(0, 0, 255));
 
     // Nor does the disabled share link of Frame4.
-    Pointer::move(main->Label_FZNL);
-    QVERIFY(isRegular9(main->Label_FZNL));
+    Pointer::move(main->Frame4->Label_FZNL);
+    QVERIFY(isRegular9(main->Frame4->Label_FZNL));
 }
 
 void TestLinkLook::abilityRowsTurnBoldInPairs()
 {
-    for (Label* value : main->RowValueLabels) {
+    for (Label* value : main->Frame4->RowValueLabels) {
         value->setCaption(QStringLiteral("40"));
         value->setVisible(true);
     }
-    Pointer::move(main->Label_PD);
-    QVERIFY(main->Label_PD->fontBold());
-    QVERIFY(main->Paodong->fontBold());
-    QVERIFY(!main->Tantiao->fontBold());
+    Pointer::move(main->Frame4->Label_PD);
+    QVERIFY(main->Frame4->Label_PD->fontBold());
+    QVERIFY(main->Frame4->Paodong->fontBold());
+    QVERIFY(!main->Frame4->Tantiao->fontBold());
 
     // From the name to its value: both stay bold; another row joins them.
-    Pointer::move(main->Paodong);
-    Pointer::move(main->Zonghe);
-    QVERIFY(main->Label_PD->fontBold());
-    QVERIFY(main->Paodong->fontBold());
-    QVERIFY(main->label_ZH->fontBold());
-    QVERIFY(main->Zonghe->fontBold());
+    Pointer::move(main->Frame4->Paodong);
+    Pointer::move(main->Frame4->Zonghe);
+    QVERIFY(main->Frame4->Label_PD->fontBold());
+    QVERIFY(main->Frame4->Paodong->fontBold());
+    QVERIFY(main->Frame4->label_ZH->fontBold());
+    QVERIFY(main->Frame4->Zonghe->fontBold());
 
     // The marks have no look of their own.
-    main->PD->setCaption(QStringLiteral("↑5"));
-    main->PD->setVisible(true);
-    Pointer::move(main->PD);
-    QVERIFY(!main->PD->fontBold());
+    main->Frame4->PD->setCaption(QStringLiteral("↑5"));
+    main->Frame4->PD->setVisible(true);
+    Pointer::move(main->Frame4->PD);
+    QVERIFY(!main->Frame4->PD->fontBold());
 
     Pointer::move(main->Frame4, freeArea(main->Frame4));
     for (size_t row = 0; row < 13; ++row) {
-        QVERIFY(!main->RowNameLabels[row]->fontBold());
-        QVERIFY(!main->RowValueLabels[row]->fontBold());
+        QVERIFY(!main->Frame4->RowNameLabels[row]->fontBold());
+        QVERIFY(!main->Frame4->RowValueLabels[row]->fontBold());
     }
 }
 
@@ -276,10 +276,10 @@ void TestLinkLook::aboutLinkShowsAbout()
     int shown = 0;
     ProgramLinks links;
     links.ShowAbout = [&] { ++shown; };
-    Pointer::click(main->L_About);
+    Pointer::click(main->Frame5->L_About);
     QCOMPARE(shown, 1);
     // The press and release looks come before the click.
-    QVERIFY(isRegular9(main->L_About));
+    QVERIFY(isRegular9(main->Frame5->L_About));
 }
 
 void TestLinkLook::linksOpenTheirWindows_data()

@@ -1,6 +1,6 @@
-#include "app/Main.h"
 #include "app/Program.h"
 #include "app/core/MessageTexts.h"
+#include "app/main/Main.h"
 #include "forms/Colors.h"
 #include "forms/FormRegistry.h"
 #include "forms/Frame.h"
@@ -93,7 +93,7 @@ private:
     std::unique_ptr<FakeEnvironment> env;
 
     // A point inside Tip's first characters, in the window while the strip has not gone far left.
-    QPoint onTip() const { return {5, main->Tip->height() / 2}; }
+    QPoint onTip() const { return {5, main->Frame6->Tip->height() / 2}; }
     // A point of the strip not covered by Tip: its top row, above Tip.
     static QPoint onStripAboveTip() { return {5, 0}; }
     void say(const QString& message);
@@ -112,7 +112,7 @@ void TestMessageLine::init()
     // window's loading wrote. The strip moves only when a test ticks Timer1.
     say(QStringLiteral("欢迎使用。"));
     pauseOverStrip();
-    QVERIFY(!main->Timer1->isEnabled());
+    QVERIFY(!main->Frame6->Timer1->isEnabled());
 }
 
 // The pointer comes from a panel's interior, as the pointer may already rest
@@ -133,14 +133,14 @@ void TestMessageLine::cleanup()
 
 void TestMessageLine::say(const QString& message)
 {
-    main->Tip->setCaption(message);
-    main->RestartTicker();
+    main->Frame6->Tip->setCaption(message);
+    main->Frame6->RestartTicker();
 }
 
 void TestMessageLine::loadRecord(const QString& zhiye, const QString& xingbie, const QString& recommended)
 {
-    main->Zhiye->setCaption(zhiye);
-    main->Xingbie->setCaption(xingbie);
+    main->Frame1->Zhiye->setCaption(zhiye);
+    main->Frame1->Xingbie->setCaption(xingbie);
     main->RecordRecommendedPosition = recommended;
 }
 
@@ -169,21 +169,21 @@ void TestMessageLine::restartPutsTheStripAtHalfTheOuterWidth_data()
 void TestMessageLine::restartPutsTheStripAtHalfTheOuterWidth()
 {
     QFETCH(QString, message);
-    QCOMPARE(main->Timer1->interval(), 20);
+    QCOMPARE(main->Frame6->Timer1->interval(), 20);
     // Away from the start and paused.
-    main->Timer1->setEnabled(true);
+    main->Frame6->Timer1->setEnabled(true);
     for (int i = 0; i < 7; ++i)
-        main->Timer1->tick();
-    main->Timer1->setEnabled(false);
+        main->Frame6->Timer1->tick();
+    main->Frame6->Timer1->setEnabled(false);
 
     say(message);
 
-    QVERIFY(main->Timer1->isRunning());
+    QVERIFY(main->Frame6->Timer1->isRunning());
     QCOMPARE(Twips::left(main->Frame6), main->outerWidthTwips() / 2);
-    QCOMPARE(Twips::width(main->Frame6), Twips::width(main->Tip));
-    QCOMPARE(main->Frame6->width(), main->Tip->width());
+    QCOMPARE(Twips::width(main->Frame6), Twips::width(main->Frame6->Tip));
+    QCOMPARE(main->Frame6->width(), main->Frame6->Tip->width());
     // Tip itself stays at the strip's left edge.
-    QCOMPARE(main->Tip->x(), 0);
+    QCOMPARE(main->Frame6->Tip->x(), 0);
     if (message == kLong)
         QVERIFY(Twips::width(main->Frame6) > main->outerWidthTwips());
 }
@@ -208,76 +208,76 @@ void TestMessageLine::stepsAndWrap()
         ++wrapTick;
 
     for (int tick = 1; tick < wrapTick; ++tick) {
-        QVERIFY(main->Timer1->tick());
+        QVERIFY(main->Frame6->Timer1->tick());
         QCOMPARE(Twips::left(main->Frame6), start - 15 * tick);
     }
     QVERIFY(Twips::left(main->Frame6) + width > 240);
-    QVERIFY(main->Timer1->tick());
+    QVERIFY(main->Frame6->Timer1->tick());
     QCOMPARE(Twips::left(main->Frame6), outer);
     // Then on again from just beyond the right edge, the width unchanged.
-    QVERIFY(main->Timer1->tick());
+    QVERIFY(main->Frame6->Timer1->tick());
     QCOMPARE(Twips::left(main->Frame6), outer - 15);
     QCOMPARE(Twips::width(main->Frame6), width);
-    QVERIFY(main->Timer1->isRunning());
+    QVERIFY(main->Frame6->Timer1->isRunning());
 }
 
 void TestMessageLine::stripPauseAndBackgroundResume()
 {
     say(QStringLiteral("请选择角色。"));
     pauseOverStrip();
-    QVERIFY(!main->Timer1->isEnabled());
+    QVERIFY(!main->Frame6->Timer1->isEnabled());
     const int left = Twips::left(main->Frame6);
-    QVERIFY(!main->Timer1->tick());
+    QVERIFY(!main->Frame6->Timer1->tick());
     QCOMPARE(Twips::left(main->Frame6), left);
 
     Pointer::move(main, QPoint(2, 2));
-    QVERIFY(main->Timer1->isRunning());
-    QVERIFY(main->Timer1->tick());
+    QVERIFY(main->Frame6->Timer1->isRunning());
+    QVERIFY(main->Frame6->Timer1->tick());
     QCOMPARE(Twips::left(main->Frame6), left - 15);
 }
 
 void TestMessageLine::movesOverTipOrOtherControlsChangeNothing()
 {
     // Paused: Tip does not start it.
-    Pointer::move(main->Tip, onTip());
-    QVERIFY(!main->Timer1->isEnabled());
+    Pointer::move(main->Frame6->Tip, onTip());
+    QVERIFY(!main->Frame6->Timer1->isEnabled());
 
     // Running: neither Tip nor a panel nor another control pauses it.
     say(QStringLiteral("请选择角色。"));
     Pointer::move(main, QPoint(2, 2));
-    QVERIFY(main->Timer1->isEnabled());
-    Pointer::move(main->Tip, onTip());
-    QVERIFY(main->Timer1->isEnabled());
+    QVERIFY(main->Frame6->Timer1->isEnabled());
+    Pointer::move(main->Frame6->Tip, onTip());
+    QVERIFY(main->Frame6->Timer1->isEnabled());
     Pointer::move(main->Frame2, QPoint(main->Frame2->width() - 5, main->Frame2->height() - 5));
-    QVERIFY(main->Timer1->isEnabled());
-    Pointer::move(main->Label_PD);
-    QVERIFY(main->Timer1->isEnabled());
+    QVERIFY(main->Frame6->Timer1->isEnabled());
+    Pointer::move(main->Frame4->Label_PD);
+    QVERIFY(main->Frame6->Timer1->isEnabled());
 
     // Paused: none of them resumes it either.
     pauseOverStrip();
-    QVERIFY(!main->Timer1->isEnabled());
-    Pointer::move(main->Tip, onTip());
-    QVERIFY(!main->Timer1->isEnabled());
+    QVERIFY(!main->Frame6->Timer1->isEnabled());
+    Pointer::move(main->Frame6->Tip, onTip());
+    QVERIFY(!main->Frame6->Timer1->isEnabled());
     Pointer::move(main->Frame2, QPoint(main->Frame2->width() - 5, main->Frame2->height() - 5));
-    QVERIFY(!main->Timer1->isEnabled());
+    QVERIFY(!main->Frame6->Timer1->isEnabled());
     Pointer::move(main->Frame4, QPoint(main->Frame4->width() - 5, main->Frame4->height() - 5));
-    QVERIFY(!main->Timer1->isEnabled());
-    Pointer::move(main->L_SET);
-    QVERIFY(!main->Timer1->isEnabled());
+    QVERIFY(!main->Frame6->Timer1->isEnabled());
+    Pointer::move(main->Frame5->L_SET);
+    QVERIFY(!main->Frame6->Timer1->isEnabled());
 }
 
 void TestMessageLine::newMessageRestartsAPausedTicker()
 {
     say(QStringLiteral("请选择角色。"));
     for (int i = 0; i < 5; ++i)
-        main->Timer1->tick();
+        main->Frame6->Timer1->tick();
     pauseOverStrip();
-    QVERIFY(!main->Timer1->isEnabled());
+    QVERIFY(!main->Frame6->Timer1->isEnabled());
 
     say(kLong);
-    QVERIFY(main->Timer1->isRunning());
+    QVERIFY(main->Frame6->Timer1->isRunning());
     QCOMPARE(Twips::left(main->Frame6), main->outerWidthTwips() / 2);
-    QCOMPARE(Twips::width(main->Frame6), Twips::width(main->Tip));
+    QCOMPARE(Twips::width(main->Frame6), Twips::width(main->Frame6->Tip));
 }
 
 void TestMessageLine::explanationClicks_data()
@@ -297,16 +297,16 @@ void TestMessageLine::explanationClicks()
     auto* label = main->findChild<Label*>(name);
     QVERIFY(label);
     say(QStringLiteral("请选择角色。"));
-    main->Timer1->tick();
+    main->Frame6->Timer1->tick();
     pauseOverStrip();
-    QVERIFY(!main->Timer1->isEnabled());
+    QVERIFY(!main->Frame6->Timer1->isEnabled());
 
     Pointer::click(label);
 
-    QCOMPARE(main->Tip->caption(), text);
-    QVERIFY(main->Timer1->isRunning());
+    QCOMPARE(main->Frame6->Tip->caption(), text);
+    QVERIFY(main->Frame6->Timer1->isRunning());
     QCOMPARE(Twips::left(main->Frame6), main->outerWidthTwips() / 2);
-    QCOMPARE(Twips::width(main->Frame6), Twips::width(main->Tip));
+    QCOMPARE(Twips::width(main->Frame6), Twips::width(main->Frame6->Tip));
 }
 
 // ---- Presses on Tip ----------------------------------------------------------
@@ -334,15 +334,15 @@ void TestMessageLine::classListRefusals()
     DialogRecorder dialogs;
     dialogs.answerMessage(MsgResult::Ok);
 
-    Pointer::press(main->Tip, Qt::LeftButton, onTip());
-    Pointer::release(main->Tip, Qt::LeftButton, onTip());
+    Pointer::press(main->Frame6->Tip, Qt::LeftButton, onTip());
+    Pointer::release(main->Frame6->Tip, Qt::LeftButton, onTip());
 
     QCOMPARE(dialogs.boxes().size(), 1);
     QCOMPARE(dialogs.boxes()[0].text, box);
     QCOMPARE(dialogs.boxes()[0].title, QStringLiteral("砚澄提示："));
     QCOMPARE(dialogs.boxes()[0].style.icon, MsgIcon::Information);
     QCOMPARE(dialogs.boxes()[0].style.buttons, MsgButtons::Ok);
-    QVERIFY(!main->Tip->fontBold());
+    QVERIFY(!main->Frame6->Tip->fontBold());
     QCOMPARE(env->folder().readBytes(QStringLiteral("KVTdata.dat")), before);
 }
 
@@ -377,15 +377,15 @@ void TestMessageLine::classList()
     DialogRecorder dialogs;
     dialogs.answerMessage(MsgResult::Ok);
 
-    Pointer::press(main->Tip, Qt::LeftButton, onTip());
-    Pointer::release(main->Tip, Qt::LeftButton, onTip());
+    Pointer::press(main->Frame6->Tip, Qt::LeftButton, onTip());
+    Pointer::release(main->Frame6->Tip, Qt::LeftButton, onTip());
 
     QCOMPARE(dialogs.boxes().size(), 1);
     QCOMPARE(dialogs.boxes()[0].text, box);
     QCOMPARE(dialogs.boxes()[0].title, QStringLiteral("砚澄提示："));
     QCOMPARE(dialogs.boxes()[0].style.icon, MsgIcon::Information);
     QCOMPARE(dialogs.boxes()[0].style.buttons, MsgButtons::Ok);
-    QVERIFY(!main->Tip->fontBold());
+    QVERIFY(!main->Frame6->Tip->fontBold());
     // Without empty keys the reads leave the file as it was.
     QCOMPARE(env->folder().readBytes(QStringLiteral("KVTdata.dat")), before);
 }
@@ -405,7 +405,7 @@ void TestMessageLine::classListRemovesEmptyKeys()
     DialogRecorder dialogs;
     dialogs.answerMessage(MsgResult::Ok);
 
-    Pointer::click(main->Tip, Qt::LeftButton, onTip());
+    Pointer::click(main->Frame6->Tip, Qt::LeftButton, onTip());
 
     QCOMPARE(dialogs.boxes().size(), 1);
     QCOMPARE(dialogs.boxes()[0].text, QStringLiteral("“C”角色列表：\r\n1、石岳\r\n3、秦野"));
@@ -425,17 +425,17 @@ void TestMessageLine::rightPressCopiesWithVersionTag()
     DialogRecorder dialogs;
     for (int copy = 1; copy <= 2; ++copy) {
         dialogs.answerMessage(MsgResult::Ok);
-        Pointer::press(main->Tip, Qt::RightButton, onTip());
-        Pointer::release(main->Tip, Qt::RightButton, onTip());
+        Pointer::press(main->Frame6->Tip, Qt::RightButton, onTip());
+        Pointer::release(main->Frame6->Tip, Qt::RightButton, onTip());
 
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("请选择角色。[KVT2012 - 2.5]"));
-        QCOMPARE(main->Tip->caption(), QStringLiteral("请选择角色。"));
+        QCOMPARE(main->Frame6->Tip->caption(), QStringLiteral("请选择角色。"));
         QCOMPARE(dialogs.boxes().size(), copy);
         QCOMPARE(dialogs.boxes().last().text,
                  QStringLiteral("复制成功！现在在文本框内按 Ctrl V 可粘贴内容。"));
         QCOMPARE(dialogs.boxes().last().title, QStringLiteral("砚澄提示："));
         QCOMPARE(dialogs.boxes().last().style.icon, MsgIcon::Information);
-        QVERIFY(!main->Tip->fontBold());
+        QVERIFY(!main->Frame6->Tip->fontBold());
     }
 }
 
@@ -447,55 +447,55 @@ void TestMessageLine::rightPressReportsAFailedCopy()
     dialogs.answerMessage(MsgResult::Ok);
     {
         const ClipboardThief thief;
-        Pointer::click(main->Tip, Qt::RightButton, onTip());
+        Pointer::click(main->Frame6->Tip, Qt::RightButton, onTip());
     }
 
     QCOMPARE(dialogs.boxes().size(), 1);
     QCOMPARE(dialogs.boxes()[0].text, QStringLiteral("复制失败！剪贴板正被其他程序占用，请稍后再试。"));
     QCOMPARE(dialogs.boxes()[0].title, QStringLiteral("砚澄提示："));
     QCOMPARE(dialogs.boxes()[0].style.icon, MsgIcon::Exclamation);
-    QVERIFY(!main->Tip->fontBold());
+    QVERIFY(!main->Frame6->Tip->fontBold());
 }
 
 void TestMessageLine::middlePressLeavesTipBold()
 {
     DialogRecorder dialogs; // no box may appear
-    Pointer::press(main->Tip, Qt::MiddleButton, onTip());
-    Pointer::release(main->Tip, Qt::MiddleButton, onTip());
-    QVERIFY(main->Tip->fontBold());
+    Pointer::press(main->Frame6->Tip, Qt::MiddleButton, onTip());
+    Pointer::release(main->Frame6->Tip, Qt::MiddleButton, onTip());
+    QVERIFY(main->Frame6->Tip->fontBold());
     QCOMPARE(dialogs.boxes().size(), 0);
 
     // The next left press that is handled makes it regular again.
     dialogs.answerMessage(MsgResult::Ok);
-    Pointer::click(main->Tip, Qt::LeftButton, onTip());
+    Pointer::click(main->Frame6->Tip, Qt::LeftButton, onTip());
     QCOMPARE(dialogs.boxes().size(), 1);
-    QVERIFY(!main->Tip->fontBold());
+    QVERIFY(!main->Frame6->Tip->fontBold());
 }
 
 void TestMessageLine::tipStaysBoldWhileTheBoxIsOpen()
 {
     writeDatabase();
-    BoldWitness witness(main->Tip);
-    Pointer::click(main->Tip, Qt::LeftButton, onTip()); // refused: no character
+    BoldWitness witness(main->Frame6->Tip);
+    Pointer::click(main->Frame6->Tip, Qt::LeftButton, onTip()); // refused: no character
     loadRecord(QStringLiteral("C"), QStringLiteral("男"), QString());
-    Pointer::click(main->Tip, Qt::LeftButton, onTip());  // the list
-    Pointer::click(main->Tip, Qt::RightButton, onTip()); // the copy
+    Pointer::click(main->Frame6->Tip, Qt::LeftButton, onTip());  // the list
+    Pointer::click(main->Frame6->Tip, Qt::RightButton, onTip()); // the copy
     QCOMPARE(witness.texts.size(), 3);
     QCOMPARE(witness.boldWhileOpen, QList<bool>({true, true, true}));
-    QVERIFY(!main->Tip->fontBold());
+    QVERIFY(!main->Frame6->Tip->fontBold());
 }
 
 void TestMessageLine::toolTipShowsTheWholeMessage()
 {
     say(kLong);
     for (int i = 0; i < 200; ++i)
-        main->Timer1->tick();
+        main->Frame6->Timer1->tick();
     QVERIFY(main->Frame6->x() < 0);
     // The first characters have gone out of view; the pointer rests on the rest.
-    const QPoint inView(-main->Frame6->x() + 20, main->Tip->height() / 2);
+    const QPoint inView(-main->Frame6->x() + 20, main->Frame6->Tip->height() / 2);
     Pointer::move(main->Frame6, QPoint(inView.x(), 0));
-    Pointer::move(main->Tip, inView);
-    QCOMPARE(main->Tip->toolTip(),
+    Pointer::move(main->Frame6->Tip, inView);
+    QCOMPARE(main->Frame6->Tip->toolTip(),
              QStringLiteral("左击可查看职业汇总；右击可复制滚动信息：『") + kLong + QStringLiteral("』"));
 }
 
@@ -505,10 +505,10 @@ void TestMessageLine::toolTipShowsTheWholeMessage()
 // edge on, nothing of it left of the strip.
 void TestMessageLine::tickerMidWay()
 {
-    Pointer::click(main->Label_ZT);
+    Pointer::click(main->Frame4->Label_ZT);
     const int start = Twips::left(main->Frame6);
     for (int i = 0; i < 40; ++i)
-        main->Timer1->tick();
+        main->Frame6->Timer1->tick();
     QCOMPARE(Twips::left(main->Frame6), start - 600);
 
     const QImage image = main->grab().toImage();

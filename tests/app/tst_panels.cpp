@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "forms/FormRegistry.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/Pointer.h"
@@ -56,10 +56,13 @@ QList<Frame*> TestPanels::panelsOnShow() const
 
 QList<DropDownList*> TestPanels::panelLists() const
 {
-    return {main->Youxie1,      main->Youxie2,       main->Wuxie,    main->Shangyi1, main->Shangyi2,
-            main->Xiayi1,       main->Xiayi2,        main->Xiezi1,   main->Xiezi2,   main->Jiaqiangbao1,
-            main->Jiaqiangbao2, main->Xinshouzhuang, main->Faxing,   main->Toubeibu, main->Shoujianbu,
-            main->Tuijiaobu,    main->DuiyouA1,      main->DuiyouA2, main->DuiyouB1, main->DuiyouB2};
+    return {main->Frame2_2->Youxie1,      main->Frame2_2->Youxie2,      main->Frame2_2->Wuxie,
+            main->Frame2_2->Shangyi1,     main->Frame2_2->Shangyi2,     main->Frame2_2->Xiayi1,
+            main->Frame2_2->Xiayi2,       main->Frame2_2->Xiezi1,       main->Frame2_2->Xiezi2,
+            main->Frame2_3->Jiaqiangbao1, main->Frame2_3->Jiaqiangbao2, main->Frame2_3->Xinshouzhuang,
+            main->Frame2_3->Faxing,       main->Frame2_3->Toubeibu,     main->Frame2_3->Shoujianbu,
+            main->Frame2_4->Tuijiaobu,    main->Frame2_4->DuiyouA1,     main->Frame2_4->DuiyouA2,
+            main->Frame2_4->DuiyouB1,     main->Frame2_4->DuiyouB2};
 }
 
 QStringList TestPanels::snapshot() const
@@ -91,23 +94,24 @@ void TestPanels::resetWhilePanelFourIsOnShow()
     // A new character picked in the middle of the teammate lists.
     main->Frame2->setVisible(false);
     main->Frame2_4->setVisible(true);
-    main->DuiyouA1->addItem(QStringLiteral("跑动角"));
-    main->DuiyouA1->setEnabled(true);
+    main->Frame2_4->DuiyouA1->addItem(QStringLiteral("跑动角"));
+    main->Frame2_4->DuiyouA1->setEnabled(true);
 
     main->ResetSettingPanels();
 
     QCOMPARE(panelsOnShow(), QList<Frame*>{main->Frame2});
-    QCOMPARE(main->DuiyouA1->listCount(), 0);
-    QVERIFY(!main->DuiyouA1->isEnabled());
+    QCOMPARE(main->Frame2_4->DuiyouA1->listCount(), 0);
+    QVERIFY(!main->Frame2_4->DuiyouA1->isEnabled());
 }
 
 void TestPanels::resetInTheMiddleOfABuild()
 {
     // Panel ㈡ with two rows finished and one second list open; panel ㈠ done.
-    main->ZYe->addItems({"G", "SG", "PG"});
-    QVERIFY(main->ZYe->setText(QStringLiteral("SG")));
-    main->ZYe->setEnabled(true);
-    for (DropDownList* list : {main->Dji, main->Sgao, main->Xlian, main->Vip}) {
+    main->Frame2->ZYe->addItems({"G", "SG", "PG"});
+    QVERIFY(main->Frame2->ZYe->setText(QStringLiteral("SG")));
+    main->Frame2->ZYe->setEnabled(true);
+    for (DropDownList* list :
+         {main->Frame2->Dji, main->Frame2->Sgao, main->Frame2->Xlian, main->Frame2->Vip}) {
         list->addItem(QStringLiteral("项"));
         list->setEnabled(true);
     }
@@ -115,26 +119,27 @@ void TestPanels::resetInTheMiddleOfABuild()
         list->addItems({"不选择", "传球+7"});
     main->Frame2->setVisible(false);
     main->Frame2_2->setVisible(true);
-    main->Youxie1->setVisible(false);
-    main->Youxie2->setVisible(false);
-    main->Youxie->setCaption(QStringLiteral("传球+7 运球+7"));
-    main->Youxie->setVisible(true);
-    main->Shangyi1->setVisible(false);
-    main->Shangyi2->setVisible(true);
-    main->Shangyi2->setEnabled(true);
-    main->Xiezi2->setEnabled(false);
-    main->Jiaqiangbao1->setVisible(false);
-    main->Jiaqiangbao2->setVisible(true);
-    main->Jiaqiangbao2->setEnabled(true);
-    main->Jiaqiangbao->setCaption(QStringLiteral("中投+2"));
+    main->Frame2_2->Youxie1->setVisible(false);
+    main->Frame2_2->Youxie2->setVisible(false);
+    main->Frame2_2->Youxie->setCaption(QStringLiteral("传球+7 运球+7"));
+    main->Frame2_2->Youxie->setVisible(true);
+    main->Frame2_2->Shangyi1->setVisible(false);
+    main->Frame2_2->Shangyi2->setVisible(true);
+    main->Frame2_2->Shangyi2->setEnabled(true);
+    main->Frame2_2->Xiezi2->setEnabled(false);
+    main->Frame2_3->Jiaqiangbao1->setVisible(false);
+    main->Frame2_3->Jiaqiangbao2->setVisible(true);
+    main->Frame2_3->Jiaqiangbao2->setEnabled(true);
+    main->Frame2_3->Jiaqiangbao->setCaption(QStringLiteral("中投+2"));
     main->HornMemos = {QStringLiteral("跑动角"), QStringLiteral("弹跳角"), QStringLiteral("对抗角")};
-    main->Paodong->setCaption(QStringLiteral("47"));
-    main->Tip->setCaption(QStringLiteral("设定角色的衣物能力。"));
+    main->Frame4->Paodong->setCaption(QStringLiteral("47"));
+    main->Frame6->Tip->setCaption(QStringLiteral("设定角色的衣物能力。"));
 
     main->ResetSettingPanels();
 
     QCOMPARE(panelsOnShow(), QList<Frame*>{main->Frame2});
-    for (DropDownList* list : {main->Dji, main->Sgao, main->Xlian, main->Vip}) {
+    for (DropDownList* list :
+         {main->Frame2->Dji, main->Frame2->Sgao, main->Frame2->Xlian, main->Frame2->Vip}) {
         QCOMPARE(list->listCount(), 0);
         QVERIFY(!list->isEnabled());
     }
@@ -143,43 +148,47 @@ void TestPanels::resetInTheMiddleOfABuild()
     }
     // Every first list back in place, disabled; the second lists hidden, with
     // their enabled state as it was, except the pack's.
-    for (DropDownList* list :
-         {main->Youxie1, main->Shangyi1, main->Xiayi1, main->Xiezi1, main->Jiaqiangbao1}) {
+    for (DropDownList* list : {main->Frame2_2->Youxie1, main->Frame2_2->Shangyi1, main->Frame2_2->Xiayi1,
+                               main->Frame2_2->Xiezi1, main->Frame2_3->Jiaqiangbao1}) {
         QVERIFY2(!list->isHidden(), qPrintable(list->objectName()));
         QVERIFY2(!list->isEnabled(), qPrintable(list->objectName()));
     }
-    for (DropDownList* list : {main->Youxie2, main->Shangyi2, main->Xiayi2, main->Xiezi2, main->Jiaqiangbao2})
+    for (DropDownList* list : {main->Frame2_2->Youxie2, main->Frame2_2->Shangyi2, main->Frame2_2->Xiayi2,
+                               main->Frame2_2->Xiezi2, main->Frame2_3->Jiaqiangbao2})
         QVERIFY2(list->isHidden(), qPrintable(list->objectName()));
-    QVERIFY(main->Shangyi2->isEnabled());
-    QVERIFY(!main->Xiezi2->isEnabled());
-    QVERIFY(!main->Jiaqiangbao2->isEnabled());
-    for (DropDownList* list :
-         {main->Wuxie, main->Xinshouzhuang, main->Faxing, main->Toubeibu, main->Shoujianbu, main->Tuijiaobu,
-          main->DuiyouA1, main->DuiyouA2, main->DuiyouB1, main->DuiyouB2}) {
+    QVERIFY(main->Frame2_2->Shangyi2->isEnabled());
+    QVERIFY(!main->Frame2_2->Xiezi2->isEnabled());
+    QVERIFY(!main->Frame2_3->Jiaqiangbao2->isEnabled());
+    for (DropDownList* list : {main->Frame2_2->Wuxie, main->Frame2_3->Xinshouzhuang, main->Frame2_3->Faxing,
+                               main->Frame2_3->Toubeibu, main->Frame2_3->Shoujianbu,
+                               main->Frame2_4->Tuijiaobu, main->Frame2_4->DuiyouA1, main->Frame2_4->DuiyouA2,
+                               main->Frame2_4->DuiyouB1, main->Frame2_4->DuiyouB2}) {
         QVERIFY2(!list->isHidden() && !list->isEnabled(), qPrintable(list->objectName()));
     }
     // Result labels hidden with their captions.
-    for (Label* result : {main->Youxie, main->Shangyi, main->Xiayi, main->Xiezi, main->Jiaqiangbao})
+    for (Label* result : {main->Frame2_2->Youxie, main->Frame2_2->Shangyi, main->Frame2_2->Xiayi,
+                          main->Frame2_2->Xiezi, main->Frame2_3->Jiaqiangbao})
         QVERIFY2(result->isHidden(), qPrintable(result->objectName()));
-    QCOMPARE(main->Youxie->caption(), QStringLiteral("传球+7 运球+7"));
-    QCOMPARE(main->Jiaqiangbao->caption(), QStringLiteral("中投+2"));
+    QCOMPARE(main->Frame2_2->Youxie->caption(), QStringLiteral("传球+7 运球+7"));
+    QCOMPARE(main->Frame2_3->Jiaqiangbao->caption(), QStringLiteral("中投+2"));
     // Memos back to values no option text equals.
     QCOMPARE(main->HornMemos.HairstyleHorn, QStringLiteral("1"));
     QCOMPARE(main->HornMemos.TeammateAHorn, QStringLiteral("2"));
     QCOMPARE(main->HornMemos.TeammateBHorn, QStringLiteral("3"));
     // The position list, the values and the message line are not the reset's.
-    QCOMPARE(main->ZYe->text(), QStringLiteral("SG"));
-    QCOMPARE(main->ZYe->listCount(), 3);
-    QVERIFY(main->ZYe->isEnabled());
-    QCOMPARE(main->Paodong->caption(), QStringLiteral("47"));
-    QCOMPARE(main->Tip->caption(), QStringLiteral("设定角色的衣物能力。"));
+    QCOMPARE(main->Frame2->ZYe->text(), QStringLiteral("SG"));
+    QCOMPARE(main->Frame2->ZYe->listCount(), 3);
+    QVERIFY(main->Frame2->ZYe->isEnabled());
+    QCOMPARE(main->Frame4->Paodong->caption(), QStringLiteral("47"));
+    QCOMPARE(main->Frame6->Tip->caption(), QStringLiteral("设定角色的衣物能力。"));
 }
 
 void TestPanels::resetRaisesNoClick()
 {
     int clicks = 0;
     QList<DropDownList*> lists = panelLists();
-    lists << main->ZYe << main->Dji << main->Sgao << main->Xlian << main->Vip;
+    lists << main->Frame2->ZYe << main->Frame2->Dji << main->Frame2->Sgao << main->Frame2->Xlian
+          << main->Frame2->Vip;
     for (DropDownList* list : lists) {
         list->addItem(QStringLiteral("不选择"));
         QVERIFY(list->setText(QStringLiteral("不选择")));
@@ -193,7 +202,7 @@ void TestPanels::doubleClickCycle()
 {
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    main->Xingming->setFocus();
+    main->Frame1->Xingming->setFocus();
     const QStringList before = snapshot();
 
     const QList<Frame*> order{main->Frame2_2, main->Frame2_3, main->Frame2_4, main->Frame2};
@@ -208,8 +217,8 @@ void TestPanels::doubleClickOnAControlIsNotThePanels()
 {
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    Pointer::doubleClick(main->Label22); // the row label 等 级 of panel ㈠
-    Pointer::doubleClick(main->Dji);     // a disabled list
+    Pointer::doubleClick(main->Frame2->Label22); // the row label 等 级 of panel ㈠
+    Pointer::doubleClick(main->Frame2->Dji);     // a disabled list
     QCOMPARE(panelsOnShow(), QList<Frame*>{main->Frame2});
 }
 

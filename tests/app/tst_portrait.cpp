@@ -1,5 +1,5 @@
-#include "app/Main.h"
 #include "app/XsTx.h"
+#include "app/main/Main.h"
 #include "forms/FormRegistry.h"
 #include "forms/Label.h"
 #include "forms/Timer.h"
@@ -249,13 +249,13 @@ void TestPortrait::placedBesideMain()
     QCOMPARE(portrait->topTwips(), main->topTwips());
 
     main->moveTwips(6000, 1500);
-    QVERIFY(main->Xingming->setText(QStringLiteral("小岳")));
+    QVERIFY(main->Frame1->Xingming->setText(QStringLiteral("小岳")));
     QCOMPARE(portrait->leftTwips(), onPixels(6000 - 3000 - 200));
     QCOMPARE(portrait->topTwips(), 1500);
 
     // Nothing keeps it on the screen.
     main->moveTwips(1200, 300);
-    QVERIFY(main->Xingming->setText(QStringLiteral("小岳")));
+    QVERIFY(main->Frame1->Xingming->setText(QStringLiteral("小岳")));
     QCOMPARE(portrait->leftTwips(), onPixels(1200 - 3200));
 }
 
@@ -264,13 +264,13 @@ void TestPortrait::minimisedWindowIsLeftAlone()
     writePicture(QStringLiteral("KVTimages/甲.jpg"), kOwn);
     writePicture(QStringLiteral("KVTimages/乙.jpg"), kFallback);
     showMain({QStringLiteral("甲"), QStringLiteral("乙")});
-    QVERIFY(main->Xingming->setText(QStringLiteral("甲")));
+    QVERIFY(main->Frame1->Xingming->setText(QStringLiteral("甲")));
     const int left = portrait->leftTwips();
     QCOMPARE(shownColour(), QStringLiteral("own"));
 
     portrait->setWindowState(Qt::WindowMinimized);
     main->moveTwips(main->leftTwips() + 1500, main->topTwips());
-    QVERIFY(main->Xingming->setText(QStringLiteral("乙")));
+    QVERIFY(main->Frame1->Xingming->setText(QStringLiteral("乙")));
     QCOMPARE(portrait->leftTwips(), left);
     portrait->setWindowState(Qt::WindowNoState);
     QCOMPARE(shownColour(), QStringLiteral("own"));
@@ -321,7 +321,7 @@ void TestPortrait::closedForTheRestOfTheRun()
 
     // Later picks load it again out of sight; none shows it.
     for (int i = 0; i < 2; ++i) {
-        QVERIFY(main->Xingming->setText(QStringLiteral("小岳")));
+        QVERIFY(main->Frame1->Xingming->setText(QStringLiteral("小岳")));
         QVERIFY(main->PortraitWindow);
         QVERIFY(main->PortraitWindow->isLoaded());
         QVERIFY(!main->PortraitWindow->isVisible());

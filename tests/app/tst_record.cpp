@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "forms/Colors.h"
 #include "forms/FormRegistry.h"
 #include "tests/support/FakeEnvironment.h"
@@ -63,10 +63,10 @@ void TestRecord::cleanup()
 void TestRecord::pick(const QString& name)
 {
     // Only the text matters to the load; the list's own handler is not wanted here.
-    QObject::disconnect(main->Xingming, &DropDownList::Click, nullptr, nullptr);
-    main->Xingming->clear();
-    main->Xingming->addItem(name);
-    QVERIFY(main->Xingming->setText(name));
+    QObject::disconnect(main->Frame1->Xingming, &DropDownList::Click, nullptr, nullptr);
+    main->Frame1->Xingming->clear();
+    main->Frame1->Xingming->addItem(name);
+    QVERIFY(main->Frame1->Xingming->setText(name));
 }
 
 void TestRecord::loadRecord(const QStringList& recordLines)
@@ -81,28 +81,28 @@ void TestRecord::loadsEveryTarget()
     loadRecord(QStringList{"性别=女", "职业=G", "推荐职业=SG", "身高=可设置", "球队=霄溟队"} +
                abilityLines({"45", "07", "10", "40", "35", "10", "10", "40", "20", "40", "10", "99"}) +
                QStringList{"链接=http://example.org/t/1", "特殊=1"});
-    QCOMPARE(main->Qiudui2->caption(), QStringLiteral("霄溟队"));
-    QCOMPARE(main->Xingbie->caption(), QStringLiteral("女"));
-    QCOMPARE(main->Zhiye->caption(), QStringLiteral("G"));
-    QCOMPARE(main->Shengao->caption(), QStringLiteral("可设置"));
+    QCOMPARE(main->Frame1->Qiudui2->caption(), QStringLiteral("霄溟队"));
+    QCOMPARE(main->Frame1->Xingbie->caption(), QStringLiteral("女"));
+    QCOMPARE(main->Frame1->Zhiye->caption(), QStringLiteral("G"));
+    QCOMPARE(main->Frame1->Shengao->caption(), QStringLiteral("可设置"));
     QCOMPARE(main->RecordRecommendedPosition, QStringLiteral("SG"));
     QCOMPARE(main->RecordLink, QStringLiteral("http://example.org/t/1"));
     QCOMPARE(main->RecordSpecial, QStringLiteral("1"));
     // Stored texts are shown as stored: 07 keeps its zero.
-    QCOMPARE(main->Tantiao->caption(), QStringLiteral("07"));
-    QCOMPARE(main->Jintou->caption(), QStringLiteral("99"));
+    QCOMPARE(main->Frame4->Tantiao->caption(), QStringLiteral("07"));
+    QCOMPARE(main->Frame4->Jintou->caption(), QStringLiteral("99"));
     QCOMPARE(main->RecordTotal, QStringLiteral("366"));
-    QCOMPARE(main->Zonghe->caption(), QStringLiteral("366"));
-    QCOMPARE(main->PD->caption(), QStringLiteral("↑5"));
-    QCOMPARE(main->PD->foreColor(), kRed);
-    QCOMPARE(main->TT->caption(), QStringLiteral("↓3"));
-    QCOMPARE(main->YQ->caption(), QStringLiteral("↓5"));
-    QCOMPARE(main->YQ->foreColor(), kTeal);
-    QCOMPARE(main->JT->caption(), QStringLiteral("↑89"));
-    QCOMPARE(main->ZH->caption(), QStringLiteral("↑86"));
+    QCOMPARE(main->Frame4->Zonghe->caption(), QStringLiteral("366"));
+    QCOMPARE(main->Frame4->PD->caption(), QStringLiteral("↑5"));
+    QCOMPARE(main->Frame4->PD->foreColor(), kRed);
+    QCOMPARE(main->Frame4->TT->caption(), QStringLiteral("↓3"));
+    QCOMPARE(main->Frame4->YQ->caption(), QStringLiteral("↓5"));
+    QCOMPARE(main->Frame4->YQ->foreColor(), kTeal);
+    QCOMPARE(main->Frame4->JT->caption(), QStringLiteral("↑89"));
+    QCOMPARE(main->Frame4->ZH->caption(), QStringLiteral("↑86"));
     // Nothing is shown by the load.
-    QVERIFY(!main->Paodong->isVisibleTo(main));
-    QVERIFY(!main->PD->isVisibleTo(main));
+    QVERIFY(!main->Frame4->Paodong->isVisibleTo(main));
+    QVERIFY(!main->Frame4->PD->isVisibleTo(main));
 }
 
 void TestRecord::marks_data()
@@ -168,7 +168,7 @@ void TestRecord::marks()
     if (!value.isEmpty())
         lines << key + QLatin1Char('=') + value;
     loadRecord(lines);
-    Label* label = main->AbilityMarkLabels[size_t(ability)];
+    Label* label = main->Frame4->AbilityMarkLabels[size_t(ability)];
     QCOMPARE(label->caption(), mark);
     QCOMPARE(label->foreColor(), colour);
 }
@@ -201,44 +201,44 @@ void TestRecord::padding()
 {
     QFETCH(QString, caption);
     QFETCH(QString, padded);
-    for (Label* value : main->AbilityValueLabels)
+    for (Label* value : main->Frame4->AbilityValueLabels)
         value->setCaption(caption);
-    main->Zonghe->setCaption(QStringLiteral("8"));
-    main->PadAbilityCaptions();
-    for (Label* value : main->AbilityValueLabels)
+    main->Frame4->Zonghe->setCaption(QStringLiteral("8"));
+    main->Frame4->PadAbilityCaptions();
+    for (Label* value : main->Frame4->AbilityValueLabels)
         QCOMPARE(value->caption(), padded);
-    QCOMPARE(main->Zonghe->caption(), QStringLiteral("8"));
+    QCOMPARE(main->Frame4->Zonghe->caption(), QStringLiteral("8"));
 }
 
 void TestRecord::showAndHide()
 {
-    main->Sanfen->setForeColor(kRed);
+    main->Frame4->Sanfen->setForeColor(kRed);
     main->ShowAbilities();
     for (size_t i = 0; i < 12; ++i) {
-        QVERIFY(main->AbilityValueLabels[i]->isVisibleTo(main));
-        QVERIFY(main->AbilityMarkLabels[i]->isVisibleTo(main));
-        QCOMPARE(main->AbilityValueLabels[i]->foreColor(), kBlack);
+        QVERIFY(main->Frame4->AbilityValueLabels[i]->isVisibleTo(main));
+        QVERIFY(main->Frame4->AbilityMarkLabels[i]->isVisibleTo(main));
+        QCOMPARE(main->Frame4->AbilityValueLabels[i]->foreColor(), kBlack);
     }
-    QVERIFY(main->Zonghe->isVisibleTo(main));
-    QVERIFY(main->ZH->isVisibleTo(main));
-    QVERIFY(main->Label_FZNL->isEnabled());
-    QCOMPARE(main->Label_FZNL->tag(), QStringLiteral("1"));
-    QCOMPARE(main->Label_NLDB->tag(), QStringLiteral("1"));
+    QVERIFY(main->Frame4->Zonghe->isVisibleTo(main));
+    QVERIFY(main->Frame4->ZH->isVisibleTo(main));
+    QVERIFY(main->Frame4->Label_FZNL->isEnabled());
+    QCOMPARE(main->Frame4->Label_FZNL->tag(), QStringLiteral("1"));
+    QCOMPARE(main->Frame4->Label_NLDB->tag(), QStringLiteral("1"));
     QVERIFY(main->Timer4->isEnabled());
     QVERIFY(main->Timer5->isEnabled());
     QVERIFY(main->AbilitiesShown);
 
     main->HideAbilities();
     for (size_t i = 0; i < 12; ++i) {
-        QVERIFY(!main->AbilityValueLabels[i]->isVisibleTo(main));
-        QVERIFY(!main->AbilityMarkLabels[i]->isVisibleTo(main));
+        QVERIFY(!main->Frame4->AbilityValueLabels[i]->isVisibleTo(main));
+        QVERIFY(!main->Frame4->AbilityMarkLabels[i]->isVisibleTo(main));
     }
-    QVERIFY(!main->Zonghe->isVisibleTo(main));
-    QVERIFY(!main->ZH->isVisibleTo(main));
-    QVERIFY(!main->Label_FZNL->isEnabled());
+    QVERIFY(!main->Frame4->Zonghe->isVisibleTo(main));
+    QVERIFY(!main->Frame4->ZH->isVisibleTo(main));
+    QVERIFY(!main->Frame4->Label_FZNL->isEnabled());
     QVERIFY(!main->AbilitiesShown);
     // Tags and timers are left to the blink.
-    QCOMPARE(main->Label_FZNL->tag(), QStringLiteral("1"));
+    QCOMPARE(main->Frame4->Label_FZNL->tag(), QStringLiteral("1"));
     QVERIFY(main->Timer4->isEnabled());
 }
 

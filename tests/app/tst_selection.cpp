@@ -1,6 +1,6 @@
-#include "app/Main.h"
 #include "app/Program.h"
 #include "app/XsTx.h"
+#include "app/main/Main.h"
 #include "forms/FormRegistry.h"
 #include "tests/app/SelectionFixture.h"
 #include "tests/support/DialogRecorder.h"
@@ -94,9 +94,9 @@ void TestSelection::init()
     picked.clear();
     tipShownAtPick.clear();
     main = new Main;
-    connect(main->Xingming, &DropDownList::Click, this, [this] {
-        picked << main->Xingming->text();
-        tipShownAtPick << main->Tip->isVisible();
+    connect(main->Frame1->Xingming, &DropDownList::Click, this, [this] {
+        picked << main->Frame1->Xingming->text();
+        tipShownAtPick << main->Frame6->Tip->isVisible();
     });
 }
 
@@ -122,7 +122,7 @@ void TestSelection::loadMain()
 
 void TestSelection::pick(const QString& name)
 {
-    QVERIFY2(main->Xingming->setText(name), qPrintable(name));
+    QVERIFY2(main->Frame1->Xingming->setText(name), qPrintable(name));
 }
 
 QStringList TestSelection::items(DropDownList* list) const
@@ -140,22 +140,22 @@ void TestSelection::loadListsTeamsAndAllCharacters()
     QCOMPARE(main->caption(), QStringLiteral("砚澄 - V2.5"));
     QCOMPARE(main->fadeAlpha(), 10);
     loadMain();
-    QCOMPARE(items(main->Qiudui), (QStringList{"风暴队", "烈焰队", "空队", "【查看所有角色】"}));
-    QCOMPARE(main->Qiudui->text(), QStringLiteral("【查看所有角色】"));
-    QCOMPARE(items(main->Xingming),
+    QCOMPARE(items(main->Frame1->Qiudui), (QStringList{"风暴队", "烈焰队", "空队", "【查看所有角色】"}));
+    QCOMPARE(main->Frame1->Qiudui->text(), QStringLiteral("【查看所有角色】"));
+    QCOMPARE(items(main->Frame1->Xingming),
              (QStringList{"普通角色", "小岳", "安珀", "维拉", "铁牛", "苏菲", "雷恩"}));
     // The choice of a character is the user's.
-    QCOMPARE(main->Xingming->listIndex(), -1);
+    QCOMPARE(main->Frame1->Xingming->listIndex(), -1);
     QVERIFY(picked.isEmpty());
-    QCOMPARE(main->Tip->caption(),
+    QCOMPARE(main->Frame6->Tip->caption(),
              QStringLiteral("欢迎使用KVT2012！共有特殊角色6个。请选择一个角色，或者先选择一个球队。"));
-    QVERIFY(main->Timer1->isEnabled());
-    QCOMPARE(main->focusWidget(), main->Xingming);
+    QVERIFY(main->Frame6->Timer1->isEnabled());
+    QCOMPARE(main->focusWidget(), main->Frame1->Xingming);
     // Frame1 waits for a team or a character; the panels keep their design state.
-    QVERIFY(main->Qiudui->isVisibleTo(main));
-    QVERIFY(!main->Qiudui2->isVisibleTo(main));
-    QVERIFY(!main->Label_XXZL->isEnabled());
-    QVERIFY(!main->ZYe->isEnabled());
+    QVERIFY(main->Frame1->Qiudui->isVisibleTo(main));
+    QVERIFY(!main->Frame1->Qiudui2->isVisibleTo(main));
+    QVERIFY(!main->Frame1->Label_XXZL->isEnabled());
+    QVERIFY(!main->Frame2->ZYe->isEnabled());
     // The portrait window came up first, beside Main.
     QVERIFY(main->PortraitWindow);
     QVERIFY(main->PortraitWindow->isVisible());
@@ -188,10 +188,10 @@ void TestSelection::welcomeCount()
     if (written)
         writeDatabase(database);
     main->load();
-    QCOMPARE(main->Tip->caption(), tip);
+    QCOMPARE(main->Frame6->Tip->caption(), tip);
     if (database.isEmpty()) {
-        QCOMPARE(items(main->Qiudui), QStringList{"【查看所有角色】"});
-        QCOMPARE(main->Xingming->listCount(), 0);
+        QCOMPARE(items(main->Frame1->Qiudui), QStringList{"【查看所有角色】"});
+        QCOMPARE(main->Frame1->Xingming->listCount(), 0);
     }
     // Reading creates no database.
     QCOMPARE(env->folder().exists(QStringLiteral("KVTdata.dat")), written);
@@ -205,11 +205,11 @@ void TestSelection::listsWalkTheWholeRanges()
                   numbered("所有角色", "角色", {{61, "界外"}, {60, "末位"}, {0, "普通角色"}, {30, "中位"}}) +
                   numbered("中队", "角色", {{0, "零号"}, {6, "六号"}, {5, "五号"}, {1, "一号"}}));
     main->load();
-    QCOMPARE(items(main->Qiudui), (QStringList{"首队", "中队", "末队", "【查看所有角色】"}));
-    QCOMPARE(items(main->Xingming), (QStringList{"普通角色", "中位", "末位"}));
-    QVERIFY(main->Qiudui->setText(QStringLiteral("中队")));
-    QCOMPARE(items(main->Xingming), (QStringList{"一号", "五号"}));
-    QCOMPARE(main->Tip->caption(), QStringLiteral("你选择了“中队”，共有2名成员。请选择一个角色。"));
+    QCOMPARE(items(main->Frame1->Qiudui), (QStringList{"首队", "中队", "末队", "【查看所有角色】"}));
+    QCOMPARE(items(main->Frame1->Xingming), (QStringList{"普通角色", "中位", "末位"}));
+    QVERIFY(main->Frame1->Qiudui->setText(QStringLiteral("中队")));
+    QCOMPARE(items(main->Frame1->Xingming), (QStringList{"一号", "五号"}));
+    QCOMPARE(main->Frame6->Tip->caption(), QStringLiteral("你选择了“中队”，共有2名成员。请选择一个角色。"));
 }
 
 void TestSelection::teamMembers_data()
@@ -232,12 +232,12 @@ void TestSelection::teamMembers()
     QFETCH(QString, tip);
     writeDatabase(smallDatabase());
     loadMain();
-    QVERIFY(main->Qiudui->setText(QStringLiteral("烈焰队")));
-    QVERIFY(main->Qiudui->setText(team));
-    QCOMPARE(items(main->Xingming), members);
-    QCOMPARE(main->Xingming->listIndex(), -1);
-    QCOMPARE(main->Tip->caption(), tip);
-    QCOMPARE(main->focusWidget(), main->Xingming);
+    QVERIFY(main->Frame1->Qiudui->setText(QStringLiteral("烈焰队")));
+    QVERIFY(main->Frame1->Qiudui->setText(team));
+    QCOMPARE(items(main->Frame1->Xingming), members);
+    QCOMPARE(main->Frame1->Xingming->listIndex(), -1);
+    QCOMPARE(main->Frame6->Tip->caption(), tip);
+    QCOMPARE(main->focusWidget(), main->Frame1->Xingming);
 }
 
 void TestSelection::readsRemoveEmptyKeys()
@@ -246,7 +246,7 @@ void TestSelection::readsRemoveEmptyKeys()
                               "角色0=普通角色", "角色1=", "角色2=小岳", "[风暴队]", "角色1=", "角色2=小岳",
                               "[小岳]", "职业=C", "推荐职业=", "球队=风暴队", "特殊=", "跑动=40", "备注="});
     main->load();
-    QVERIFY(main->Qiudui->setText(QStringLiteral("风暴队")));
+    QVERIFY(main->Frame1->Qiudui->setText(QStringLiteral("风暴队")));
     pick(QStringLiteral("小岳"));
     QCOMPARE(main->RecordRecommendedPosition, QString());
     QCOMPARE(main->RecordSpecial, QString());
@@ -263,14 +263,14 @@ void TestSelection::teamChoiceEmptiesTheRecordLabels()
     writeDatabase(smallDatabase());
     loadMain();
     pick(QStringLiteral("安珀"));
-    QCOMPARE(main->Zhiye->caption(), QStringLiteral("F"));
-    QVERIFY(main->Qiudui->setText(QStringLiteral("风暴队")));
-    QCOMPARE(main->Xingbie->caption(), QString());
-    QCOMPARE(main->Zhiye->caption(), QString());
-    QCOMPARE(main->Shengao->caption(), QString());
+    QCOMPARE(main->Frame1->Zhiye->caption(), QStringLiteral("F"));
+    QVERIFY(main->Frame1->Qiudui->setText(QStringLiteral("风暴队")));
+    QCOMPARE(main->Frame1->Xingbie->caption(), QString());
+    QCOMPARE(main->Frame1->Zhiye->caption(), QString());
+    QCOMPARE(main->Frame1->Shengao->caption(), QString());
     // The team choice changes neither state of Frame1 nor the loaded record's team label.
-    QVERIFY(main->Qiudui2->isVisibleTo(main));
-    QCOMPARE(main->Qiudui2->caption(), QStringLiteral("风暴队"));
+    QVERIFY(main->Frame1->Qiudui2->isVisibleTo(main));
+    QCOMPARE(main->Frame1->Qiudui2->caption(), QStringLiteral("风暴队"));
 }
 
 void TestSelection::characterChoice()
@@ -281,29 +281,29 @@ void TestSelection::characterChoice()
     main->ShowAbilities();
     main->Frame2->setVisible(false);
     main->Frame2_3->setVisible(true);
-    main->Faxing->addItem(QStringLiteral("不选择"));
-    main->Faxing->setEnabled(true);
+    main->Frame2_3->Faxing->addItem(QStringLiteral("不选择"));
+    main->Frame2_3->Faxing->setEnabled(true);
 
     pick(QStringLiteral("维拉"));
-    QVERIFY(!main->Qiudui->isVisibleTo(main));
-    QVERIFY(main->Qiudui2->isVisibleTo(main));
-    QCOMPARE(main->Qiudui2->caption(), QStringLiteral("风暴队"));
-    QVERIFY(main->Label_XXZL->isEnabled());
-    QCOMPARE(main->Xingbie->caption(), QStringLiteral("男"));
-    QCOMPARE(main->Zhiye->caption(), QStringLiteral("G"));
-    QCOMPARE(main->Shengao->caption(), QStringLiteral("可设置"));
-    QCOMPARE(main->Zonghe->caption(), QStringLiteral("240"));
-    QCOMPARE(main->ZH->caption(), QStringLiteral("↓40"));
+    QVERIFY(!main->Frame1->Qiudui->isVisibleTo(main));
+    QVERIFY(main->Frame1->Qiudui2->isVisibleTo(main));
+    QCOMPARE(main->Frame1->Qiudui2->caption(), QStringLiteral("风暴队"));
+    QVERIFY(main->Frame1->Label_XXZL->isEnabled());
+    QCOMPARE(main->Frame1->Xingbie->caption(), QStringLiteral("男"));
+    QCOMPARE(main->Frame1->Zhiye->caption(), QStringLiteral("G"));
+    QCOMPARE(main->Frame1->Shengao->caption(), QStringLiteral("可设置"));
+    QCOMPARE(main->Frame4->Zonghe->caption(), QStringLiteral("240"));
+    QCOMPARE(main->Frame4->ZH->caption(), QStringLiteral("↓40"));
     // Values written while hidden; the panels back at ㈠ with the lists emptied.
     QVERIFY(!main->AbilitiesShown);
-    QVERIFY(!main->Paodong->isVisibleTo(main));
+    QVERIFY(!main->Frame4->Paodong->isVisibleTo(main));
     QVERIFY(main->Frame2->isVisibleTo(main));
     QVERIFY(!main->Frame2_3->isVisibleTo(main));
-    QCOMPARE(main->Faxing->listCount(), 0);
-    QVERIFY(!main->Faxing->isEnabled());
-    QVERIFY(main->ZYe->isEnabled());
-    QCOMPARE(main->focusWidget(), main->ZYe);
-    QCOMPARE(main->ZYe->listIndex(), -1);
+    QCOMPARE(main->Frame2_3->Faxing->listCount(), 0);
+    QVERIFY(!main->Frame2_3->Faxing->isEnabled());
+    QVERIFY(main->Frame2->ZYe->isEnabled());
+    QCOMPARE(main->focusWidget(), main->Frame2->ZYe);
+    QCOMPARE(main->Frame2->ZYe->listIndex(), -1);
 }
 
 // Two records whose names hold bytes GBK cannot decode, both listed as
@@ -351,28 +351,28 @@ void TestSelection::nameGbkCannotDecode()
     const QByteArray file = lines.join("\r\n") + "\r\n";
     QVERIFY(env->folder().writeBytes(QStringLiteral("KVTdata.dat"), file));
     loadMain();
-    QVERIFY(main->Qiudui->setText(team));
+    QVERIFY(main->Frame1->Qiudui->setText(team));
     const QString shown = QStringLiteral("罗\uFFFD德");
-    QCOMPARE(items(main->Xingming), team == QStringLiteral("风暴队")
-                                        ? QStringList({shown, QStringLiteral("罗德"), shown})
-                                        : QStringList({QStringLiteral("罗德"), shown, shown}));
+    QCOMPARE(items(main->Frame1->Xingming), team == QStringLiteral("风暴队")
+                                                ? QStringList({shown, QStringLiteral("罗德"), shown})
+                                                : QStringList({QStringLiteral("罗德"), shown, shown}));
 
     // Picked from the open list as the user does.
-    main->Xingming->showPopup();
-    QAbstractItemView* view = main->Xingming->view();
+    main->Frame1->Xingming->showPopup();
+    QAbstractItemView* view = main->Frame1->Xingming->view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       view->visualRect(view->model()->index(index, 0)).center());
     QCOMPARE(picked.size(), 1);
-    QCOMPARE(main->Xingming->listIndex(), index);
-    QCOMPARE(main->Paodong->caption(), paodong);
-    QCOMPARE(main->Zhiye->caption(), zhiye);
-    QCOMPARE(main->Qiudui2->caption(), QStringLiteral("风暴队"));
+    QCOMPARE(main->Frame1->Xingming->listIndex(), index);
+    QCOMPARE(main->Frame4->Paodong->caption(), paodong);
+    QCOMPARE(main->Frame1->Zhiye->caption(), zhiye);
+    QCOMPARE(main->Frame1->Qiudui2->caption(), QStringLiteral("风暴队"));
 
     // A new position reloads the same record.
-    main->Qiudui2->setCaption(QString());
-    QVERIFY(main->ZYe->setText(main->ZYe->itemText(0)));
-    QCOMPARE(main->Qiudui2->caption(), QStringLiteral("风暴队"));
-    QCOMPARE(main->Zhiye->caption(), zhiye);
+    main->Frame1->Qiudui2->setCaption(QString());
+    QVERIFY(main->Frame2->ZYe->setText(main->Frame2->ZYe->itemText(0)));
+    QCOMPARE(main->Frame1->Qiudui2->caption(), QStringLiteral("风暴队"));
+    QCOMPARE(main->Frame1->Zhiye->caption(), zhiye);
     // Reading changed nothing: every key had a value.
     QCOMPARE(env->folder().readBytes(QStringLiteral("KVTdata.dat")), file);
 }
@@ -396,7 +396,7 @@ void TestSelection::positionListByClass()
     main->load();
     pick(QStringLiteral("甲"));
     pick(QStringLiteral("乙"));
-    QCOMPARE(items(main->ZYe), positions);
+    QCOMPARE(items(main->Frame2->ZYe), positions);
 }
 
 void TestSelection::unknownClassKeepsThePositions()
@@ -406,17 +406,17 @@ void TestSelection::unknownClassKeepsThePositions()
                   record("甲", "SG", "") + record("丙", "G", ""));
     main->load();
     pick(QStringLiteral("甲"));
-    QCOMPARE(main->ZYe->listCount(), 0);
-    QVERIFY(main->ZYe->isEnabled());
+    QCOMPARE(main->Frame2->ZYe->listCount(), 0);
+    QVERIFY(main->Frame2->ZYe->isEnabled());
     pick(QStringLiteral("丙"));
     pick(QStringLiteral("乙"));
-    QCOMPARE(items(main->ZYe), (QStringList{"G", "SG", "PG"}));
-    QVERIFY(main->ZYe->isEnabled());
-    QCOMPARE(main->Tip->caption(), QStringLiteral("你选择了“乙”，请选择职业。"));
+    QCOMPARE(items(main->Frame2->ZYe), (QStringList{"G", "SG", "PG"}));
+    QVERIFY(main->Frame2->ZYe->isEnabled());
+    QCOMPARE(main->Frame6->Tip->caption(), QStringLiteral("你选择了“乙”，请选择职业。"));
     // Nothing ends: empty captions, 0 in the sum, level marks.
-    QCOMPARE(main->Paodong->caption(), QString());
-    QCOMPARE(main->Zonghe->caption(), QStringLiteral("0"));
-    QCOMPARE(main->PD->caption(), QString());
+    QCOMPARE(main->Frame4->Paodong->caption(), QString());
+    QCOMPARE(main->Frame4->Zonghe->caption(), QStringLiteral("0"));
+    QCOMPARE(main->Frame4->PD->caption(), QString());
 }
 
 void TestSelection::prompt_data()
@@ -437,31 +437,31 @@ void TestSelection::prompt()
     writeDatabase(smallDatabase());
     main->load();
     pick(name);
-    QCOMPARE(main->Tip->caption(), tip);
-    QVERIFY(main->Timer1->isEnabled());
+    QCOMPARE(main->Frame6->Tip->caption(), tip);
+    QVERIFY(main->Frame6->Timer1->isEnabled());
 }
 
 void TestSelection::backToTheTeams()
 {
     writeDatabase(smallDatabase());
     loadMain();
-    QVERIFY(main->Qiudui->setText(QStringLiteral("风暴队")));
+    QVERIFY(main->Frame1->Qiudui->setText(QStringLiteral("风暴队")));
     pick(QStringLiteral("安珀"));
     main->ShowAbilities();
-    const QString tip = main->Tip->caption();
+    const QString tip = main->Frame6->Tip->caption();
 
     main->Qiudui2_Click();
-    QVERIFY(main->Qiudui->isVisibleTo(main));
-    QVERIFY(!main->Qiudui2->isVisibleTo(main));
-    QVERIFY(!main->Label_XXZL->isEnabled());
-    QCOMPARE(main->Qiudui->text(), QStringLiteral("风暴队"));
-    QCOMPARE(items(main->Xingming), (QStringList{"小岳", "安珀", "维拉"}));
-    QCOMPARE(main->Xingming->text(), QStringLiteral("安珀"));
-    QCOMPARE(main->ZYe->listCount(), 0);
-    QVERIFY(!main->ZYe->isEnabled());
+    QVERIFY(main->Frame1->Qiudui->isVisibleTo(main));
+    QVERIFY(!main->Frame1->Qiudui2->isVisibleTo(main));
+    QVERIFY(!main->Frame1->Label_XXZL->isEnabled());
+    QCOMPARE(main->Frame1->Qiudui->text(), QStringLiteral("风暴队"));
+    QCOMPARE(items(main->Frame1->Xingming), (QStringList{"小岳", "安珀", "维拉"}));
+    QCOMPARE(main->Frame1->Xingming->text(), QStringLiteral("安珀"));
+    QCOMPARE(main->Frame2->ZYe->listCount(), 0);
+    QVERIFY(!main->Frame2->ZYe->isEnabled());
     QVERIFY(!main->AbilitiesShown);
-    QVERIFY(!main->Paodong->isVisibleTo(main));
-    QCOMPARE(main->Tip->caption(), tip);
+    QVERIFY(!main->Frame4->Paodong->isVisibleTo(main));
+    QCOMPARE(main->Frame6->Tip->caption(), tip);
 }
 
 void TestSelection::belowAfterAbove()
@@ -473,18 +473,18 @@ void TestSelection::belowAfterAbove()
         record("铁牛", "C", "", {"10", "20", "40", "20", "10", "40", "40", "10", "10", "10", "40", "00"}));
     main->load();
     pick(QStringLiteral("小岳"));
-    QCOMPARE(main->Zonghe->caption(), QStringLiteral("300"));
-    QCOMPARE(main->ZH->caption(), QStringLiteral("↑10"));
-    QCOMPARE(main->ZH->foreColor(), QColor(255, 0, 0));
-    QCOMPARE(main->DK->caption(), QStringLiteral("↑10"));
+    QCOMPARE(main->Frame4->Zonghe->caption(), QStringLiteral("300"));
+    QCOMPARE(main->Frame4->ZH->caption(), QStringLiteral("↑10"));
+    QCOMPARE(main->Frame4->ZH->foreColor(), QColor(255, 0, 0));
+    QCOMPARE(main->Frame4->DK->caption(), QStringLiteral("↑10"));
     pick(QStringLiteral("铁牛"));
-    QCOMPARE(main->Zonghe->caption(), QStringLiteral("250"));
+    QCOMPARE(main->Frame4->Zonghe->caption(), QStringLiteral("250"));
     QCOMPARE(main->RecordTotal, QStringLiteral("250"));
-    QCOMPARE(main->ZH->caption(), QStringLiteral("↓40"));
-    QCOMPARE(main->ZH->foreColor(), QColor(0, 128, 128));
-    QCOMPARE(main->DK->caption(), QString());
-    QCOMPARE(main->DK->foreColor(), QColor(0, 0, 0));
-    QCOMPARE(main->JT->caption(), QStringLiteral("↓40"));
+    QCOMPARE(main->Frame4->ZH->caption(), QStringLiteral("↓40"));
+    QCOMPARE(main->Frame4->ZH->foreColor(), QColor(0, 128, 128));
+    QCOMPARE(main->Frame4->DK->caption(), QString());
+    QCOMPARE(main->Frame4->DK->foreColor(), QColor(0, 0, 0));
+    QCOMPARE(main->Frame4->JT->caption(), QStringLiteral("↓40"));
 }
 
 void TestSelection::randomPickCyclesThenDraws()
@@ -492,7 +492,7 @@ void TestSelection::randomPickCyclesThenDraws()
     writeDatabase(smallDatabase());
     loadMain();
     // Picked from a team: the pick starts from all characters again.
-    QVERIFY(main->Qiudui->setText(QStringLiteral("烈焰队")));
+    QVERIFY(main->Frame1->Qiudui->setText(QStringLiteral("烈焰队")));
     env->reseed(7);
     QRandomGenerator expected(7);
     const int team = int(expected.generateDouble() * 3); // of the three teams
@@ -508,8 +508,8 @@ void TestSelection::randomPickCyclesThenDraws()
     // Every character but the first in turn, then the drawn member.
     QCOMPARE(picked, (QStringList{"小岳", "安珀", "维拉", "铁牛", "苏菲", "雷恩", member}));
     QCOMPARE(tipShownAtPick, QList<bool>(7, false));
-    QCOMPARE(main->Qiudui->text(), main->Qiudui->itemText(team));
-    QCOMPARE(main->Xingming->text(), member);
+    QCOMPARE(main->Frame1->Qiudui->text(), main->Frame1->Qiudui->itemText(team));
+    QCOMPARE(main->Frame1->Xingming->text(), member);
     QCOMPARE(dialogs->boxes().size(), 1);
     QCOMPARE(dialogs->boxes()[0].text,
              QStringLiteral("畅游在WZ里的你无意中遇到了“") + member + QStringLiteral("”！"));
@@ -517,10 +517,10 @@ void TestSelection::randomPickCyclesThenDraws()
     QCOMPARE(dialogs->boxes()[0].style.icon, MsgIcon::Information);
     QCOMPARE(dialogs->boxes()[0].style.buttons, MsgButtons::Ok);
     // The message line is back, with the prompt of the member.
-    QVERIFY(main->Tip->isVisible());
-    QVERIFY(main->Tip->caption().contains(member));
-    QVERIFY(main->Timer1->isEnabled());
-    QVERIFY(main->Qiudui2->isVisibleTo(main));
+    QVERIFY(main->Frame6->Tip->isVisible());
+    QVERIFY(main->Frame6->Tip->caption().contains(member));
+    QVERIFY(main->Frame6->Timer1->isEnabled());
+    QVERIFY(main->Frame1->Qiudui2->isVisibleTo(main));
 }
 
 void TestSelection::randomPickNeverDrawsAllCharactersWhenTeamsExist()
@@ -536,7 +536,7 @@ void TestSelection::randomPickNeverDrawsAllCharactersWhenTeamsExist()
             dialogs->answerMessage(MsgResult::Ok);
         main->Label_SBKK_Click();
         QCOMPARE(dialogs->pendingAnswers(), 0);
-        teams << main->Qiudui->text();
+        teams << main->Frame1->Qiudui->text();
     }
     QCOMPARE(teams, (QSet<QString>{"风暴队", "烈焰队", "空队"}));
 }
@@ -552,10 +552,10 @@ void TestSelection::randomPickDrawsMemberApartFromTeam()
     for (int i = 0; i < 40; ++i) {
         dialogs->answerMessage(MsgResult::Ok);
         main->Label_SBKK_Click();
-        if (main->Xingming->text().isEmpty())
+        if (main->Frame1->Xingming->text().isEmpty())
             dialogs->reset(); // the empty team: no box
         else
-            met[main->Qiudui->text()] << main->Xingming->text();
+            met[main->Frame1->Qiudui->text()] << main->Frame1->Xingming->text();
     }
     QCOMPARE(met.value(QStringLiteral("风暴队")), (QSet<QString>{"小岳", "安珀", "维拉"}));
     QCOMPARE(met.value(QStringLiteral("烈焰队")), (QSet<QString>{"铁牛", "苏菲", "雷恩"}));
@@ -574,8 +574,8 @@ void TestSelection::randomPickOfTheOrdinaryCharacter()
     QCOMPARE(dialogs->boxes()[0].text, QStringLiteral("WZ里人海茫茫，这一带怎么全都是普通货色？"));
     QCOMPARE(dialogs->boxes()[0].title, QStringLiteral("砚澄提示："));
     QCOMPARE(dialogs->boxes()[0].style.icon, MsgIcon::Exclamation);
-    QVERIFY(main->Tip->isVisible());
-    QCOMPARE(main->Tip->caption(), QStringLiteral("你选择了“普通角色”，请选择职业。"));
+    QVERIFY(main->Frame6->Tip->isVisible());
+    QCOMPARE(main->Frame6->Tip->caption(), QStringLiteral("你选择了“普通角色”，请选择职业。"));
 }
 
 void TestSelection::randomPickFromAnEmptyTeam()
@@ -588,14 +588,14 @@ void TestSelection::randomPickFromAnEmptyTeam()
     // No one to meet: no box, back to choosing a team with the drawn team chosen.
     QCOMPARE(dialogs->boxes().size(), 0);
     QCOMPARE(picked, QStringList{"小岳"});
-    QCOMPARE(main->Qiudui->text(), QStringLiteral("空队"));
-    QVERIFY(main->Qiudui->isVisibleTo(main));
-    QVERIFY(!main->Qiudui2->isVisibleTo(main));
-    QVERIFY(!main->Label_XXZL->isEnabled());
-    QCOMPARE(main->ZYe->listCount(), 0);
-    QVERIFY(!main->ZYe->isEnabled());
-    QVERIFY(main->Tip->isVisible());
-    QCOMPARE(main->Tip->caption(), QStringLiteral("你选择了“空队”，共有0名成员。请选择一个角色。"));
+    QCOMPARE(main->Frame1->Qiudui->text(), QStringLiteral("空队"));
+    QVERIFY(main->Frame1->Qiudui->isVisibleTo(main));
+    QVERIFY(!main->Frame1->Qiudui2->isVisibleTo(main));
+    QVERIFY(!main->Frame1->Label_XXZL->isEnabled());
+    QCOMPARE(main->Frame2->ZYe->listCount(), 0);
+    QVERIFY(!main->Frame2->ZYe->isEnabled());
+    QVERIFY(main->Frame6->Tip->isVisible());
+    QCOMPARE(main->Frame6->Tip->caption(), QStringLiteral("你选择了“空队”，共有0名成员。请选择一个角色。"));
 }
 
 void TestSelection::heightRuleAboveTheScreen()

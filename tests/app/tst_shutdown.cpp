@@ -1,5 +1,5 @@
-#include "app/Main.h"
 #include "app/Program.h"
+#include "app/main/Main.h"
 #include "forms/FormRegistry.h"
 #include "tests/support/MainShutdown.h"
 

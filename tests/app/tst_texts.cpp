@@ -1,6 +1,6 @@
-#include "app/Main.h"
 #include "app/core/OutfitOptions.h"
 #include "app/core/OutfitSecondLists.h"
+#include "app/main/Main.h"
 #include "forms/FormRegistry.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
@@ -139,7 +139,7 @@ void TestTexts::panelNumbersReadAtTheSizeOfTheirText()
     QVERIFY(widget);
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    for (Frame* panel : {main->Frame2, main->Frame2_2, main->Frame2_3, main->Frame2_4})
+    for (Frame* panel : main->SettingPanels)
         panel->setVisible(panel == widget);
     // Where the text starts in the control.
     int start = 0;

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -170,6 +171,159 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, acceptable);
         QCOMPARE(CharacterEdits::acceptableAbility(value), acceptable);
+    }
+
+    void paddedAbility_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("zero is no value") << text("0") << QString();
+        QTest::newRow("one digit") << text("7") << text("07");
+        QTest::newRow("the lowest digit") << text("1") << text("01");
+        QTest::newRow("the highest digit") << text("9") << text("09");
+        QTest::newRow("padded already") << text("07") << text("07");
+        QTest::newRow("double zero") << text("00") << text("00");
+        QTest::newRow("two digits") << text("42") << text("42");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("a letter") << text("a") << text("a");
+        QTest::newRow("a full-width digit") << text("７") << text("７");
+    }
+    void paddedAbility()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QCOMPARE(CharacterEdits::paddedAbility(typed), kept);
+        // What the save accepts it accepts padded too.
+        if (CharacterEdits::acceptableAbility(typed) && typed != text("0"))
+            QVERIFY(CharacterEdits::acceptableAbility(kept));
+    }
+
+    void settledHeight_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("zero") << text("0") << text("可设置");
+        QTest::newRow("empty") << QString() << text("可设置");
+        QTest::newRow("a height") << text("185") << text("185");
+        QTest::newRow("a range") << text("170-173") << text("170-173");
+        QTest::newRow("double zero") << text("00") << text("00");
+        QTest::newRow("settable") << text("可设置") << text("可设置");
+    }
+    void settledHeight()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QCOMPARE(CharacterEdits::settledHeight(typed), kept);
+    }
+
+    void takesRecommendedPosition_data()
+    {
+        QTest::addColumn<QString>("gender");
+        QTest::addColumn<QString>("characterClass");
+        QTest::addColumn<bool>("takes");
+        QTest::newRow("a forward") << text("男") << text("PF") << true;
+        QTest::newRow("a guard") << text("女") << text("PG") << true;
+        QTest::newRow("no class yet") << text("男") << QString() << true;
+        QTest::newRow("a centre") << text("男") << text("C") << false;
+        QTest::newRow("any gender") << text("可选择") << text("PF") << false;
+        QTest::newRow("a centre of any gender") << text("可选择") << text("C") << false;
+    }
+    void takesRecommendedPosition()
+    {
+        QFETCH(QString, gender);
+        QFETCH(QString, characterClass);
+        QFETCH(bool, takes);
+        QCOMPARE(CharacterEdits::takesRecommendedPosition(gender, characterClass), takes);
+    }
+
+    void checkSave_data()
+    {
+        using Field = CharacterEdits::SaveField;
+        using Change = std::function<void(QString&, CharacterRecord&, bool&)>;
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<int>("ability");
+        QTest::newRow("every field filled")
+            << Change([](QString&, CharacterRecord&, bool&) {}) << Field::Passed << -1;
+        QTest::newRow("a listed character saved again")
+            << Change([](QString& name, CharacterRecord&, bool&) { name = text("阿强"); }) << Field::Passed
+            << -1;
+        QTest::newRow("no name") << Change([](QString& name, CharacterRecord&, bool&) { name.clear(); })
+                                 << Field::Name << -1;
+        QTest::newRow("a skill's name")
+            << Change([](QString& name, CharacterRecord&, bool&) { name = text("背身单打"); }) << Field::Name
+            << -1;
+        QTest::newRow("no gender") << Change([](QString&, CharacterRecord& r, bool&) { r.gender.clear(); })
+                                   << Field::Gender << -1;
+        QTest::newRow("no class") << Change([](QString&, CharacterRecord& r, bool&) {
+            r.characterClass.clear();
+        }) << Field::Class << -1;
+        QTest::newRow("no recommended position, asked")
+            << Change([](QString&, CharacterRecord& r, bool&) { r.recommendedPosition.clear(); })
+            << Field::RecommendedPosition << -1;
+        QTest::newRow("no height") << Change([](QString&, CharacterRecord& r, bool&) { r.height.clear(); })
+                                   << Field::Height << -1;
+        QTest::newRow("no team") << Change([](QString&, CharacterRecord& r, bool&) { r.team.clear(); })
+                                 << Field::Team << -1;
+        QTest::newRow("the removed marker as team")
+            << Change([](QString&, CharacterRecord& r, bool&) { r.team = text("？请重选球队！"); })
+            << Field::Team << -1;
+        QTest::newRow("the eighth ability empty")
+            << Change([](QString&, CharacterRecord& r, bool&) { r.abilities[7].clear(); }) << Field::Ability
+            << 7;
+        QTest::newRow("the first of two bad abilities") << Change([](QString&, CharacterRecord& r, bool&) {
+            r.abilities[3] = text("100");
+            r.abilities[9] = text("x");
+        }) << Field::Ability << 3;
+        // A forward whose recommended position the editor no longer asks for
+        // (its gender was any): it would be listed in no class.
+        QTest::newRow("a forward without a position, not asked")
+            << Change([](QString&, CharacterRecord& r, bool& asked) {
+                   r.recommendedPosition.clear();
+                   asked = false;
+               })
+            << Field::PositionClass << -1;
+        QTest::newRow("any gender without a position")
+            << Change([](QString&, CharacterRecord& r, bool& asked) {
+                   r.gender = text("可选择");
+                   r.recommendedPosition.clear();
+                   asked = false;
+               })
+            << Field::Passed << -1;
+        QTest::newRow("a centre without a position") << Change([](QString&, CharacterRecord& r, bool& asked) {
+            r.characterClass = text("C");
+            r.recommendedPosition.clear();
+            asked = false;
+        }) << Field::Passed << -1;
+        // The first failing field is the one named, in the editor's order.
+        QTest::newRow("no gender and no team") << Change([](QString&, CharacterRecord& r, bool&) {
+            r.gender.clear();
+            r.team.clear();
+        }) << Field::Gender << -1;
+        QTest::newRow("no height and a bad ability") << Change([](QString&, CharacterRecord& r, bool&) {
+            r.height.clear();
+            r.abilities[0] = text("7a");
+        }) << Field::Height << -1;
+        QTest::newRow("a bad name and nothing else") << Change([](QString& name, CharacterRecord& r, bool&) {
+            name = text("所有角色");
+            r = CharacterRecord();
+        }) << Field::Name << -1;
+    }
+    void checkSave()
+    {
+        QFETCH(std::function<void(QString&, CharacterRecord&, bool&)>, change);
+        QFETCH(CharacterEdits::SaveField, field);
+        QFETCH(int, ability);
+        QString name = text("新星");
+        CharacterRecord record = newForward();
+        bool asked = true;
+        change(name, record, asked);
+        const QByteArray before = readFile(path());
+        const CharacterEdits::SaveCheck check = edits().checkSave(name, record, asked);
+        QCOMPARE(check.field, field);
+        QCOMPARE(check.ability, ability);
+        // A check writes nothing.
+        QCOMPARE(readFile(path()), before);
     }
 
     void positionClass_data()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "forms/Timer.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "app/About.h"
-#include "app/Main.h"
 #include "app/Program.h"
 #include "app/Start.h"
 #include "app/XsTx.h"
 #include "app/compare/Nldb.h"
+#include "app/main/Main.h"
 #include "app/tools/JNzs.h"
 #include "app/tools/SJzs.h"
 #include "app/tools/WebProgram.h"
@@ -223,8 +223,8 @@ void mainWindow(const Pictures& pictures)
     QPointer<Main> main = new Main;
     show(main);
     runOut(main->Timer2);
-    pick(main, main->Qiudui, "风暴队");
-    pick(main, main->Xingming, "小岳");
+    pick(main, main->Frame1->Qiudui, "风暴队");
+    pick(main, main->Frame1->Xingming, "小岳");
     // What the level step does last: the values on show.
     main->ShowAbilities();
     runOut(main->Timer5);
@@ -250,10 +250,10 @@ void mainWindow(const Pictures& pictures)
     painter.end();
     pictures.save(desk, QStringLiteral("main_beside_portrait.png"));
 
-    pick(main, main->ZYe, "C");
-    pick(main, main->Dji, "45级");
-    pick(main, main->Xlian, "训练Ⅳ");
-    pick(main, main->Vip, "VIP");
+    pick(main, main->Frame2->ZYe, "C");
+    pick(main, main->Frame2->Dji, "45级");
+    pick(main, main->Frame2->Xlian, "训练Ⅳ");
+    pick(main, main->Frame2->Vip, "VIP");
     runOut(main->Timer5);
     const std::pair<const char*, const char*> clothing[] = {
         {"Youxie1", "不选择"}, {"Wuxie", "不选择"},  {"Shangyi1", "中投+7"}, {"Shangyi2", "近投+2"},
@@ -297,12 +297,12 @@ void comparison(const Pictures& pictures)
         fail(QStringLiteral("Main did not open"));
     show(main);
     runOut(main->Timer2);
-    pick(main, main->Qiudui, "风暴队");
-    pick(main, main->Xingming, "小岳");
-    pick(main, main->ZYe, "C");
-    pick(main, main->Dji, "45级");
-    pick(main, main->Xlian, "训练Ⅳ");
-    pick(main, main->Vip, "VIP");
+    pick(main, main->Frame1->Qiudui, "风暴队");
+    pick(main, main->Frame1->Xingming, "小岳");
+    pick(main, main->Frame2->ZYe, "C");
+    pick(main, main->Frame2->Dji, "45级");
+    pick(main, main->Frame2->Xlian, "训练Ⅳ");
+    pick(main, main->Frame2->Vip, "VIP");
     runOut(main->Timer5);
 
     links.ShowComparison();
@@ -311,9 +311,9 @@ void comparison(const Pictures& pictures)
         fail(QStringLiteral("the comparison window did not open"));
     show(window);
     window->ComDR[0]->click();
-    pick(main, main->Xingming, "维拉");
-    pick(main, main->ZYe, "SG");
-    pick(main, main->Dji, "31级");
+    pick(main, main->Frame1->Xingming, "维拉");
+    pick(main, main->Frame2->ZYe, "SG");
+    pick(main, main->Frame2->Dji, "31级");
     runOut(main->Timer5);
     window->ComDR[1]->click();
 
@@ -353,9 +353,9 @@ void skills(const Pictures& pictures)
     if (!main)
         fail(QStringLiteral("Main did not open"));
     show(main);
-    pick(main, main->Qiudui, "烈焰队");
-    pick(main, main->Xingming, "罗德维克");
-    pick(main, main->ZYe, "SF");
+    pick(main, main->Frame1->Qiudui, "烈焰队");
+    pick(main, main->Frame1->Xingming, "罗德维克");
+    pick(main, main->Frame2->ZYe, "SF");
     links.ShowSkills();
     JNzs* window = JNzs::loadedInstance();
     if (!window)

@@ -1,6 +1,6 @@
-#include "app/Main.h"
 #include "app/Program.h"
 #include "app/compare/Nldb.h"
+#include "app/main/Main.h"
 #include "forms/CommandButton.h"
 #include "forms/FormRegistry.h"
 #include "forms/Timer.h"
@@ -72,9 +72,9 @@ void TestComparisonFromMain::cleanup()
 
 void TestComparisonFromMain::showBuild()
 {
-    QVERIFY(main->Xingming->setText(QStringLiteral("阿固")));
-    QVERIFY(BuildWindow::pick(main->ZYe, QStringLiteral("C")));
-    QVERIFY(BuildWindow::pick(main->Dji, QStringLiteral("31级")));
+    QVERIFY(main->Frame1->Xingming->setText(QStringLiteral("阿固")));
+    QVERIFY(BuildWindow::pick(main->Frame2->ZYe, QStringLiteral("C")));
+    QVERIFY(BuildWindow::pick(main->Frame2->Dji, QStringLiteral("31级")));
     QVERIFY(main->AbilitiesShown);
 }
 
@@ -88,7 +88,7 @@ QStringList TestComparisonFromMain::column(const Nldb* window, int column)
 
 void TestComparisonFromMain::linkOpensOneWindowAndImportsTheShownBuild()
 {
-    Pointer::click(main->Label_NLDB);
+    Pointer::click(main->Frame4->Label_NLDB);
     Nldb* window = Nldb::firstWindow();
     QVERIFY(window);
     QVERIFY(window->isVisible());
@@ -99,7 +99,7 @@ void TestComparisonFromMain::linkOpensOneWindowAndImportsTheShownBuild()
             left + window->outerWidthTwips() <= main->leftTwips());
 
     // A character chosen, no level yet: nothing to import.
-    QVERIFY(main->Xingming->setText(QStringLiteral("阿固")));
+    QVERIFY(main->Frame1->Xingming->setText(QStringLiteral("阿固")));
     QVERIFY(!main->AbilitiesShown);
     dialogs->answerMessage(MsgResult::Ok);
     window->ComDR[0]->click();
@@ -107,10 +107,10 @@ void TestComparisonFromMain::linkOpensOneWindowAndImportsTheShownBuild()
     QCOMPARE(column(window, 0), QStringList(19, QString()));
 
     showBuild();
-    main->Paodong->setForeColor(Qt::red); // a value an outfit step changed
+    main->Frame4->Paodong->setForeColor(Qt::red); // a value an outfit step changed
     window->ComDR[0]->click();
-    QStringList expected{"阿固", "C", main->Sgao->text(), "31级", "无训练", "无VIP"};
-    for (const Label* value : main->RowValueLabels)
+    QStringList expected{"阿固", "C", main->Frame2->Sgao->text(), "31级", "无训练", "无VIP"};
+    for (const Label* value : main->Frame4->RowValueLabels)
         expected << value->caption();
     QCOMPARE(expected[2], QStringLiteral("175"));
     QVERIFY(!expected[6].isEmpty());
@@ -119,7 +119,7 @@ void TestComparisonFromMain::linkOpensOneWindowAndImportsTheShownBuild()
     QCOMPARE(dialogs->boxes().size(), 1);
 
     main->moveTwips(main->leftTwips() + 300, main->topTwips() + 300);
-    Pointer::click(main->Label_NLDB);
+    Pointer::click(main->Frame4->Label_NLDB);
     QCOMPARE(Nldb::firstWindow(), window);
     QCOMPARE(window->leftTwips(), left);
     QCOMPARE(column(window, 0), expected);

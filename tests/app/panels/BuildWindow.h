@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "forms/DropDownList.h"
 #include "forms/Label.h"
 #include "tests/support/FakeEnvironment.h"
@@ -68,9 +68,9 @@ public:
     // which loads the record and offers its positions in ZYe.
     bool loadCharacter(const QString& name)
     {
-        if (m_main->Xingming->findText(name) < 0)
-            m_main->Xingming->addItem(name);
-        return m_main->Xingming->setText(name);
+        if (m_main->Frame1->Xingming->findText(name) < 0)
+            m_main->Frame1->Xingming->addItem(name);
+        return m_main->Frame1->Xingming->setText(name);
     }
 
     // A user's pick: only an enabled list on the panel on show can be picked
@@ -91,7 +91,7 @@ public:
     QString values() const
     {
         QStringList captions;
-        for (Label* label : m_main->AbilityValueLabels)
+        for (Label* label : m_main->Frame4->AbilityValueLabels)
             captions << label->caption();
         return captions.join(u',');
     }

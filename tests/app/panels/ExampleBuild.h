@@ -33,11 +33,12 @@ inline QStringList database()
 inline bool basePanel(OutfitWindow& window)
 {
     Main* main = window.main;
-    if (OutfitWindow::items(main->Qiudui) != QStringList{"蓝鲸队", "【查看所有角色】"})
+    if (OutfitWindow::items(main->Frame1->Qiudui) != QStringList{"蓝鲸队", "【查看所有角色】"})
         return false;
     const std::pair<DropDownList*, const char*> picks[] = {
-        {main->Qiudui, "蓝鲸队"}, {main->Xingming, "阿可"}, {main->ZYe, "SF"},  {main->Dji, "45级"},
-        {main->Sgao, "偏高"},     {main->Xlian, "训练Ⅱ"},   {main->Vip, "VIP"},
+        {main->Frame1->Qiudui, "蓝鲸队"}, {main->Frame1->Xingming, "阿可"}, {main->Frame2->ZYe, "SF"},
+        {main->Frame2->Dji, "45级"},      {main->Frame2->Sgao, "偏高"},     {main->Frame2->Xlian, "训练Ⅱ"},
+        {main->Frame2->Vip, "VIP"},
     };
     for (const auto& [list, text] : picks)
         if (!window.pick(list, QString::fromUtf8(text)))

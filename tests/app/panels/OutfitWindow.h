@@ -6,9 +6,9 @@
 // the panel on show, the message line with its ticker restart, the horn
 // memos, the sum and the class marks.
 
-#include "app/Main.h"
 #include "app/core/BaseSteps.h"
 #include "app/core/OutfitControls.h"
+#include "app/main/Main.h"
 #include "forms/Colors.h"
 #include "forms/FormRegistry.h"
 #include "forms/Twips.h"
@@ -140,20 +140,20 @@ public:
         for (int i = 0; i < kOutfitResultLabelCount; ++i)
             result(static_cast<OutfitResultLabel>(i))->setVisible(false);
         for (std::size_t i = 0; i < captions.size(); ++i) {
-            Label* value = main->AbilityValueLabels.at(i);
+            Label* value = main->Frame4->AbilityValueLabels.at(i);
             value->setCaption(captions.at(i));
             value->setForeColor(Qt::black);
             value->setTag(QString());
             value->setVisible(true);
-            Label* mark = main->AbilityMarkLabels.at(i);
+            Label* mark = main->Frame4->AbilityMarkLabels.at(i);
             mark->setCaption(i % 2 ? QStringLiteral("+3") : QStringLiteral("-2"));
             mark->setVisible(true);
         }
-        main->Zonghe->setCaption(kStartSum);
-        main->Zonghe->setVisible(true);
-        main->ZH->setCaption(QStringLiteral("+7"));
-        main->ZH->setVisible(true);
-        main->Tip->setCaption(OutfitTexts::clothingPrompt());
+        main->Frame4->Zonghe->setCaption(kStartSum);
+        main->Frame4->Zonghe->setVisible(true);
+        main->Frame4->ZH->setCaption(QStringLiteral("+7"));
+        main->Frame4->ZH->setVisible(true);
+        main->Frame6->Tip->setCaption(OutfitTexts::clothingPrompt());
         list(OutfitList::Youxie1)->setEnabled(true);
         list(OutfitList::Youxie1)->setFocus();
         for (const auto& entry : BaseSettings::OutfitLists(level))
@@ -167,9 +167,9 @@ public:
     void adoptBuild()
     {
         for (std::size_t i = 0; i < expectedCaptions.size(); ++i)
-            expectedCaptions.at(i) = main->AbilityValueLabels.at(i)->caption();
+            expectedCaptions.at(i) = main->Frame4->AbilityValueLabels.at(i)->caption();
         expectedRed.clear();
-        expectedSum = main->Zonghe->caption();
+        expectedSum = main->Frame4->Zonghe->caption();
         expectedMarks = marks();
         expectedMemos = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     }
@@ -216,14 +216,14 @@ public:
     QString captions() const
     {
         QStringList all;
-        for (const Label* value : main->AbilityValueLabels)
+        for (const Label* value : main->Frame4->AbilityValueLabels)
             all << value->caption();
         return all.join(u' ');
     }
     QString tagged() const
     {
         QStringList names;
-        for (const Label* value : main->AbilityValueLabels)
+        for (const Label* value : main->Frame4->AbilityValueLabels)
             if (value->tag() == u"1")
                 names << value->objectName();
         return names.join(u',');
@@ -231,7 +231,7 @@ public:
     QString red() const
     {
         QStringList names;
-        for (const Label* value : main->AbilityValueLabels)
+        for (const Label* value : main->Frame4->AbilityValueLabels)
             if (value->foreColor() == Colors::fromBgr(255))
                 names << value->objectName();
         return names.join(u',');
@@ -276,9 +276,9 @@ public:
     QString marks() const
     {
         QStringList all;
-        for (const Label* mark : main->AbilityMarkLabels)
+        for (const Label* mark : main->Frame4->AbilityMarkLabels)
             all << mark->caption();
-        return all.join(u' ') + u' ' + main->ZH->caption();
+        return all.join(u' ') + u' ' + main->Frame4->ZH->caption();
     }
     QString memos() const
     {
@@ -293,10 +293,10 @@ public:
     // tick), so each pick's tags are its own.
     void check(const Pick& step, DialogRecorder& dialogs)
     {
-        const QString tipBefore = main->Tip->caption();
+        const QString tipBefore = main->Frame6->Tip->caption();
         const qsizetype boxesBefore = dialogs.boxes().size();
         // The strip stopped at the far left: a restart moves it and runs Timer1 again.
-        main->Timer1->setEnabled(false);
+        main->Frame6->Timer1->setEnabled(false);
         Twips::setLeft(main->Frame6, 0);
         if (step.refused)
             dialogs.answerMessage(MsgResult::Ok);
@@ -309,10 +309,11 @@ public:
             const bool relative = !change.contains(u'=');
             const QChar separator = relative ? u'+' : u'=';
             const QString name = change.section(separator, 0, 0);
-            const auto row = std::find_if(main->AbilityValueLabels.begin(), main->AbilityValueLabels.end(),
-                                          [&](const Label* l) { return l->objectName() == name; });
-            QVERIFY2(row != main->AbilityValueLabels.end(), qPrintable(name));
-            const auto index = static_cast<std::size_t>(row - main->AbilityValueLabels.begin());
+            const auto row =
+                std::find_if(main->Frame4->AbilityValueLabels.begin(), main->Frame4->AbilityValueLabels.end(),
+                             [&](const Label* l) { return l->objectName() == name; });
+            QVERIFY2(row != main->Frame4->AbilityValueLabels.end(), qPrintable(name));
+            const auto index = static_cast<std::size_t>(row - main->Frame4->AbilityValueLabels.begin());
             if (relative)
                 expectedCaptions.at(index) = QString::number(expectedCaptions.at(index).toInt() +
                                                              change.section(separator, 1).toInt());
@@ -330,7 +331,7 @@ public:
         for (std::size_t i = 0; i < expectedCaptions.size(); ++i) {
             allExpected << expectedCaptions.at(i);
             if (expectedRed.contains(i))
-                redExpected << main->AbilityValueLabels.at(i)->objectName();
+                redExpected << main->Frame4->AbilityValueLabels.at(i)->objectName();
         }
         QStringList taggedExpected;
         for (const QString& change : step.raised.split(u',', Qt::SkipEmptyParts))
@@ -353,20 +354,20 @@ public:
 
         switch (step.tip) {
         case TipAfter::Unchanged:
-            QCOMPARE(main->Tip->caption(), tipBefore);
+            QCOMPARE(main->Frame6->Tip->caption(), tipBefore);
             break;
         case TipAfter::Decoration:
-            QCOMPARE(main->Tip->caption(), OutfitTexts::decorationPrompt());
+            QCOMPARE(main->Frame6->Tip->caption(), OutfitTexts::decorationPrompt());
             break;
         case TipAfter::Final:
-            QCOMPARE(main->Tip->caption(), OutfitTexts::finalPrompt());
+            QCOMPARE(main->Frame6->Tip->caption(), OutfitTexts::finalPrompt());
             break;
         }
         const bool restarted = step.tip != TipAfter::Unchanged;
-        QCOMPARE(main->Timer1->isEnabled(), restarted);
+        QCOMPARE(main->Frame6->Timer1->isEnabled(), restarted);
         QCOMPARE(Twips::left(main->Frame6) != 0, restarted);
         if (restarted)
-            QCOMPARE(Twips::width(main->Frame6), Twips::width(main->Tip));
+            QCOMPARE(Twips::width(main->Frame6), Twips::width(main->Frame6->Tip));
 
         QCOMPARE(dialogs.boxes().size(), boxesBefore + (step.refused ? 1 : 0));
         if (step.refused) {
@@ -378,8 +379,8 @@ public:
         }
 
         // Never touched by the wizard.
-        QCOMPARE(main->Zonghe->caption(), expectedSum);
-        QCOMPARE(main->Zonghe->tag(), QString());
+        QCOMPARE(main->Frame4->Zonghe->caption(), expectedSum);
+        QCOMPARE(main->Frame4->Zonghe->tag(), QString());
         QCOMPARE(marks(), expectedMarks);
 
         main->Timer5->tick();
@@ -409,8 +410,8 @@ public:
 private:
     int rowOf(const QString& name) const
     {
-        for (std::size_t i = 0; i < main->AbilityValueLabels.size(); ++i)
-            if (main->AbilityValueLabels.at(i)->objectName() == name)
+        for (std::size_t i = 0; i < main->Frame4->AbilityValueLabels.size(); ++i)
+            if (main->Frame4->AbilityValueLabels.at(i)->objectName() == name)
                 return static_cast<int>(i);
         return -1;
     }

@@ -42,7 +42,7 @@ QString focusName()
 
 bool valuesShown(Main* m)
 {
-    for (Label* label : m->RowValueLabels) {
+    for (Label* label : m->Frame4->RowValueLabels) {
         if (!label->isVisible())
             return false;
     }
@@ -51,7 +51,7 @@ bool valuesShown(Main* m)
 
 bool valuesHidden(Main* m)
 {
-    for (Label* label : m->RowValueLabels) {
+    for (Label* label : m->Frame4->RowValueLabels) {
         if (label->isVisible())
             return false;
     }
@@ -61,9 +61,12 @@ bool valuesHidden(Main* m)
 // The sixteen lists FillOutfitLists fills, in filling order.
 QList<DropDownList*> outfitLists(Main* m)
 {
-    return {m->Youxie1,      m->Wuxie,         m->Shangyi1, m->Xiayi1,   m->Xiezi1,     m->Jiaqiangbao1,
-            m->Jiaqiangbao2, m->Xinshouzhuang, m->Faxing,   m->Toubeibu, m->Shoujianbu, m->Tuijiaobu,
-            m->DuiyouA1,     m->DuiyouA2,      m->DuiyouB1, m->DuiyouB2};
+    return {m->Frame2_2->Youxie1,      m->Frame2_2->Wuxie,         m->Frame2_2->Shangyi1,
+            m->Frame2_2->Xiayi1,       m->Frame2_2->Xiezi1,        m->Frame2_3->Jiaqiangbao1,
+            m->Frame2_3->Jiaqiangbao2, m->Frame2_3->Xinshouzhuang, m->Frame2_3->Faxing,
+            m->Frame2_3->Toubeibu,     m->Frame2_3->Shoujianbu,    m->Frame2_4->Tuijiaobu,
+            m->Frame2_4->DuiyouA1,     m->Frame2_4->DuiyouA2,      m->Frame2_4->DuiyouB1,
+            m->Frame2_4->DuiyouB2};
 }
 
 int outfitItemCount(Main* m)
@@ -137,22 +140,22 @@ void TestSteps::positionStep()
     BuildWindow w(kRecords);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter(name));
-    QVERIFY(w.pick(w->ZYe, position));
+    QVERIFY(w.pick(w->Frame2->ZYe, position));
 
     QCOMPARE(w.values(), values);
-    QCOMPARE(w->Zonghe->caption(), sum);
+    QCOMPARE(w->Frame4->Zonghe->caption(), sum);
     QVERIFY(valuesHidden(w.main()));
-    QCOMPARE(w->Tip->caption(), QStringLiteral("请选择等级。"));
-    QCOMPARE(BuildWindow::items(w->Dji), levels);
-    QCOMPARE(w->Dji->listIndex(), -1);
-    QVERIFY(w->Dji->isEnabled());
+    QCOMPARE(w->Frame6->Tip->caption(), QStringLiteral("请选择等级。"));
+    QCOMPARE(BuildWindow::items(w->Frame2->Dji), levels);
+    QCOMPARE(w->Frame2->Dji->listIndex(), -1);
+    QVERIFY(w->Frame2->Dji->isEnabled());
     QCOMPARE(focusName(), QStringLiteral("Dji"));
-    for (DropDownList* later : {w->Sgao, w->Xlian, w->Vip}) {
+    for (DropDownList* later : {w->Frame2->Sgao, w->Frame2->Xlian, w->Frame2->Vip}) {
         QVERIFY(!later->isEnabled());
         QCOMPARE(later->listCount(), 0);
     }
-    QCOMPARE(w->ZYe->text(), position);
-    QVERIFY(w->ZYe->isEnabled());
+    QCOMPARE(w->Frame2->ZYe->text(), position);
+    QVERIFY(w->Frame2->ZYe->isEnabled());
     QCOMPARE(w.panelOnShow(), 1);
 }
 
@@ -163,22 +166,22 @@ void TestSteps::positionAgainStartsOver()
     BuildWindow w(kRecords);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿固"));
-    QVERIFY(w.pick(w->ZYe, "C"));
-    QVERIFY(w.pick(w->Dji, "31级"));
+    QVERIFY(w.pick(w->Frame2->ZYe, "C"));
+    QVERIFY(w.pick(w->Frame2->Dji, "31级"));
     QVERIFY(valuesShown(w.main()));
 
     for (int pass = 0; pass < 2; ++pass) {
-        QVERIFY(w.pick(w->ZYe, "PF"));
+        QVERIFY(w.pick(w->Frame2->ZYe, "PF"));
         QCOMPARE(w.values(), QStringLiteral("02,55,41,12,20,41,27,20,41,20,41,28"));
-        QCOMPARE(w->Zonghe->caption(), QStringLiteral("348"));
+        QCOMPARE(w->Frame4->Zonghe->caption(), QStringLiteral("348"));
         QVERIFY(valuesHidden(w.main()));
-        QCOMPARE(BuildWindow::items(w->Dji), kUpperLevels);
-        QCOMPARE(w->Dji->listIndex(), -1);
-        QVERIFY(w->Dji->isEnabled());
-        QCOMPARE(w->Sgao->listCount(), 0);
-        QCOMPARE(w->Xlian->listCount(), 0);
-        QVERIFY(!w->Sgao->isEnabled());
-        QVERIFY(!w->Xlian->isEnabled());
+        QCOMPARE(BuildWindow::items(w->Frame2->Dji), kUpperLevels);
+        QCOMPARE(w->Frame2->Dji->listIndex(), -1);
+        QVERIFY(w->Frame2->Dji->isEnabled());
+        QCOMPARE(w->Frame2->Sgao->listCount(), 0);
+        QCOMPARE(w->Frame2->Xlian->listCount(), 0);
+        QVERIFY(!w->Frame2->Sgao->isEnabled());
+        QVERIFY(!w->Frame2->Xlian->isEnabled());
     }
 }
 
@@ -227,24 +230,24 @@ void TestSteps::levelStep()
     BuildWindow w(kRecords);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter(name));
-    QVERIFY(w.pick(w->ZYe, "F"));
-    QVERIFY(w.pick(w->Dji, "11级"));
+    QVERIFY(w.pick(w->Frame2->ZYe, "F"));
+    QVERIFY(w.pick(w->Frame2->Dji, "11级"));
 
     QCOMPARE(w.values(), values);
-    QCOMPARE(w->Zonghe->caption(), QStringLiteral("294"));
+    QCOMPARE(w->Frame4->Zonghe->caption(), QStringLiteral("294"));
     QCOMPARE(shown ? valuesShown(w.main()) : valuesHidden(w.main()), true);
-    QCOMPARE(BuildWindow::items(w->Sgao), heights);
-    QCOMPARE(w->Sgao->text(), height);
-    QCOMPARE(w->Sgao->isEnabled(), heightOpen);
-    QCOMPARE(w->Xlian->isEnabled(), !heightOpen);
-    QCOMPARE(BuildWindow::items(w->Xlian), (QStringList{"无训练", "训练Ⅰ"}));
-    QCOMPARE(w->Xlian->listIndex(), -1);
-    QCOMPARE(w->Tip->caption(), tip);
+    QCOMPARE(BuildWindow::items(w->Frame2->Sgao), heights);
+    QCOMPARE(w->Frame2->Sgao->text(), height);
+    QCOMPARE(w->Frame2->Sgao->isEnabled(), heightOpen);
+    QCOMPARE(w->Frame2->Xlian->isEnabled(), !heightOpen);
+    QCOMPARE(BuildWindow::items(w->Frame2->Xlian), (QStringList{"无训练", "训练Ⅰ"}));
+    QCOMPARE(w->Frame2->Xlian->listIndex(), -1);
+    QCOMPARE(w->Frame6->Tip->caption(), tip);
     QCOMPARE(focusName(), focus);
-    QVERIFY(!w->Dji->isEnabled());
-    QCOMPARE(w->Dji->text(), QStringLiteral("11级"));
-    QVERIFY(!w->Vip->isEnabled());
-    QCOMPARE(w->Vip->listCount(), 0);
+    QVERIFY(!w->Frame2->Dji->isEnabled());
+    QCOMPARE(w->Frame2->Dji->text(), QStringLiteral("11级"));
+    QVERIFY(!w->Frame2->Vip->isEnabled());
+    QCOMPARE(w->Frame2->Vip->listCount(), 0);
 }
 
 // 特殊 is special when it reads as the number 1, whatever the height.
@@ -270,11 +273,11 @@ void TestSteps::specialReading()
     BuildWindow w({{"阿特", "可选择", "可设置", special, kStored}});
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿特"));
-    QVERIFY(w.pick(w->ZYe, "C"));
-    QVERIFY(w.pick(w->Dji, "1级"));
+    QVERIFY(w.pick(w->Frame2->ZYe, "C"));
+    QVERIFY(w.pick(w->Frame2->Dji, "1级"));
     const QStringList heights = isSpecial ? QStringList{"中等"} : QStringList{"偏矮", "中等", "偏高"};
-    QCOMPARE(BuildWindow::items(w->Sgao), heights);
-    QCOMPARE(w->Tip->caption(), isSpecial ? kSpecialTip : kHeightTip);
+    QCOMPARE(BuildWindow::items(w->Frame2->Sgao), heights);
+    QCOMPARE(w->Frame6->Tip->caption(), isSpecial ? kSpecialTip : kHeightTip);
     QCOMPARE(w.main()->AbilitiesShown, isSpecial);
 }
 
@@ -300,19 +303,19 @@ void TestSteps::heightPick()
     BuildWindow w(kRecords);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿可"));
-    QVERIFY(w.pick(w->ZYe, "F"));
-    QVERIFY(w.pick(w->Dji, "11级"));
-    QVERIFY(w.pick(w->Sgao, height));
+    QVERIFY(w.pick(w->Frame2->ZYe, "F"));
+    QVERIFY(w.pick(w->Frame2->Dji, "11级"));
+    QVERIFY(w.pick(w->Frame2->Sgao, height));
 
     QCOMPARE(w.values(), values);
-    QCOMPARE(w->Zonghe->caption(), QStringLiteral("294"));
+    QCOMPARE(w->Frame4->Zonghe->caption(), QStringLiteral("294"));
     QVERIFY(valuesShown(w.main()));
-    QVERIFY(!w->Sgao->isEnabled());
-    QCOMPARE(w->Sgao->text(), height);
-    QVERIFY(w->Xlian->isEnabled());
-    QCOMPARE(BuildWindow::items(w->Xlian), (QStringList{"无训练", "训练Ⅰ"}));
+    QVERIFY(!w->Frame2->Sgao->isEnabled());
+    QCOMPARE(w->Frame2->Sgao->text(), height);
+    QVERIFY(w->Frame2->Xlian->isEnabled());
+    QCOMPARE(BuildWindow::items(w->Frame2->Xlian), (QStringList{"无训练", "训练Ⅰ"}));
     QCOMPARE(focusName(), QStringLiteral("Xlian"));
-    QCOMPARE(w->Tip->caption(), QStringLiteral("请选择训练。"));
+    QCOMPARE(w->Frame6->Tip->caption(), QStringLiteral("请选择训练。"));
 }
 
 // ---- Training ---------------------------------------------------------------
@@ -340,20 +343,21 @@ void TestSteps::trainingStep()
     BuildWindow w(kRecords);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿固"));
-    QVERIFY(w.pick(w->ZYe, "C"));
-    QVERIFY(w.pick(w->Dji, "45级"));
-    QCOMPARE(BuildWindow::items(w->Xlian), (QStringList{"无训练", "训练Ⅰ", "训练Ⅱ", "训练Ⅲ", "训练Ⅳ"}));
-    QVERIFY(w.pick(w->Xlian, training));
+    QVERIFY(w.pick(w->Frame2->ZYe, "C"));
+    QVERIFY(w.pick(w->Frame2->Dji, "45级"));
+    QCOMPARE(BuildWindow::items(w->Frame2->Xlian),
+             (QStringList{"无训练", "训练Ⅰ", "训练Ⅱ", "训练Ⅲ", "训练Ⅳ"}));
+    QVERIFY(w.pick(w->Frame2->Xlian, training));
 
     QCOMPARE(w.values(), values);
-    QCOMPARE(w->Zonghe->caption(), sum);
-    QVERIFY(!w->Xlian->isEnabled());
-    QCOMPARE(w->Xlian->text(), training);
-    QCOMPARE(BuildWindow::items(w->Vip), (QStringList{"无VIP", "VIP"}));
-    QCOMPARE(w->Vip->listIndex(), -1);
-    QVERIFY(w->Vip->isEnabled());
+    QCOMPARE(w->Frame4->Zonghe->caption(), sum);
+    QVERIFY(!w->Frame2->Xlian->isEnabled());
+    QCOMPARE(w->Frame2->Xlian->text(), training);
+    QCOMPARE(BuildWindow::items(w->Frame2->Vip), (QStringList{"无VIP", "VIP"}));
+    QCOMPARE(w->Frame2->Vip->listIndex(), -1);
+    QVERIFY(w->Frame2->Vip->isEnabled());
     QCOMPARE(focusName(), QStringLiteral("Vip"));
-    QCOMPARE(w->Tip->caption(), QStringLiteral("请选择VIP。"));
+    QCOMPARE(w->Frame6->Tip->caption(), QStringLiteral("请选择VIP。"));
     QCOMPARE(w.panelOnShow(), 1);
 }
 
@@ -379,33 +383,34 @@ void TestSteps::vipStep()
     BuildWindow w(kRecords);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿可"));
-    QVERIFY(w.pick(w->ZYe, "F"));
-    QVERIFY(w.pick(w->Dji, "11级"));
-    QVERIFY(w.pick(w->Sgao, "中等"));
-    QVERIFY(w.pick(w->Xlian, "无训练"));
-    QVERIFY(w.pick(w->Vip, vip));
+    QVERIFY(w.pick(w->Frame2->ZYe, "F"));
+    QVERIFY(w.pick(w->Frame2->Dji, "11级"));
+    QVERIFY(w.pick(w->Frame2->Sgao, "中等"));
+    QVERIFY(w.pick(w->Frame2->Xlian, "无训练"));
+    QVERIFY(w.pick(w->Frame2->Vip, vip));
 
     QCOMPARE(w.values(), values);
-    QCOMPARE(w->Zonghe->caption(), sum);
+    QCOMPARE(w->Frame4->Zonghe->caption(), sum);
     QVERIFY(valuesShown(w.main()));
-    for (Label* label : w->AbilityValueLabels)
+    for (Label* label : w->Frame4->AbilityValueLabels)
         QVERIFY2(label->tag() != QStringLiteral("1"), qPrintable(label->objectName()));
-    QVERIFY(!w->Vip->isEnabled());
-    QCOMPARE(w->Vip->text(), vip);
-    QCOMPARE(w->Tip->caption(), kVipTip);
+    QVERIFY(!w->Frame2->Vip->isEnabled());
+    QCOMPARE(w->Frame2->Vip->text(), vip);
+    QCOMPARE(w->Frame6->Tip->caption(), kVipTip);
     QCOMPARE(w.panelOnShow(), 2);
-    QVERIFY(w->Youxie1->isEnabled());
+    QVERIFY(w->Frame2_2->Youxie1->isEnabled());
     QCOMPARE(focusName(), QStringLiteral("Youxie1"));
-    QVERIFY(w->ZYe->isEnabled());
+    QVERIFY(w->Frame2->ZYe->isEnabled());
 
     QCOMPARE(outfitItemCount(w.main()), 273);
     for (DropDownList* list : outfitLists(w.main())) {
         QCOMPARE(list->listIndex(), -1);
-        if (list != w->Youxie1)
+        if (list != w->Frame2_2->Youxie1)
             QVERIFY2(!list->isEnabled(), qPrintable(list->objectName()));
     }
-    QVERIFY(!w->Jiaqiangbao2->isVisible());
-    for (DropDownList* second : {w->Youxie2, w->Shangyi2, w->Xiayi2, w->Xiezi2})
+    QVERIFY(!w->Frame2_3->Jiaqiangbao2->isVisible());
+    for (DropDownList* second :
+         {w->Frame2_2->Youxie2, w->Frame2_2->Shangyi2, w->Frame2_2->Xiayi2, w->Frame2_2->Xiezi2})
         QCOMPARE(second->listCount(), 0);
 }
 
@@ -444,21 +449,24 @@ void TestSteps::optionListsByLevel()
     BuildWindow w(kRecords);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿固"));
-    QVERIFY(w.pick(w->ZYe, "C"));
-    QVERIFY(w.pick(w->Dji, level));
-    QVERIFY(w.pick(w->Xlian, "无训练"));
-    QVERIFY(w.pick(w->Vip, "VIP"));
+    QVERIFY(w.pick(w->Frame2->ZYe, "C"));
+    QVERIFY(w.pick(w->Frame2->Dji, level));
+    QVERIFY(w.pick(w->Frame2->Xlian, "无训练"));
+    QVERIFY(w.pick(w->Frame2->Vip, "VIP"));
 
     QCOMPARE(outfitItemCount(w.main()), total);
-    const QList<DropDownList*> clothing{w->Youxie1, w->Wuxie, w->Shangyi1, w->Xiayi1, w->Xiezi1};
+    const QList<DropDownList*> clothing{w->Frame2_2->Youxie1, w->Frame2_2->Wuxie, w->Frame2_2->Shangyi1,
+                                        w->Frame2_2->Xiayi1, w->Frame2_2->Xiezi1};
     for (int i = 0; i < clothing.size(); ++i) {
         QCOMPARE(clothing[i]->listCount(), counts[i]);
         QCOMPARE(clothing[i]->itemText(0), QStringLiteral("不选择"));
         QCOMPARE(clothing[i]->itemText(clothing[i]->listCount() - 1), lastItems[i]);
     }
-    const QList<DropDownList*> others{w->Jiaqiangbao1, w->Jiaqiangbao2, w->Xinshouzhuang, w->Faxing,
-                                      w->Toubeibu,     w->Shoujianbu,   w->Tuijiaobu,     w->DuiyouA1,
-                                      w->DuiyouA2,     w->DuiyouB1,     w->DuiyouB2};
+    const QList<DropDownList*> others{
+        w->Frame2_3->Jiaqiangbao1, w->Frame2_3->Jiaqiangbao2, w->Frame2_3->Xinshouzhuang,
+        w->Frame2_3->Faxing,       w->Frame2_3->Toubeibu,     w->Frame2_3->Shoujianbu,
+        w->Frame2_4->Tuijiaobu,    w->Frame2_4->DuiyouA1,     w->Frame2_4->DuiyouA2,
+        w->Frame2_4->DuiyouB1,     w->Frame2_4->DuiyouB2};
     const QList<int> otherCounts{5, 5, 4, 49, 49, 37, 37, 13, 13, 13, 13};
     for (int i = 0; i < others.size(); ++i)
         QCOMPARE(others[i]->listCount(), otherCounts[i]);
@@ -470,25 +478,26 @@ void TestSteps::optionTextsAsWritten()
     BuildWindow w(kRecords);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿固"));
-    QVERIFY(w.pick(w->ZYe, "PG"));
-    QVERIFY(w.pick(w->Dji, "31级"));
-    QVERIFY(w.pick(w->Xlian, "训练Ⅲ"));
-    QVERIFY(w.pick(w->Vip, "无VIP"));
+    QVERIFY(w.pick(w->Frame2->ZYe, "PG"));
+    QVERIFY(w.pick(w->Frame2->Dji, "31级"));
+    QVERIFY(w.pick(w->Frame2->Xlian, "训练Ⅲ"));
+    QVERIFY(w.pick(w->Frame2->Vip, "无VIP"));
 
     const QStringList sets{"不选择",  "传球+7",  "运球+7",  "篮板+7",  "盖帽+7",  "抢断+7",  "中投+7",
                            "三分+7",  "灌篮+7",  "近投+7",  "传球+9",  "运球+9",  "篮板+9",  "盖帽+9",
                            "抢断+9",  "中投+9",  "三分+9",  "灌篮+9",  "近投+9",  "传球+11", "运球+11",
                            "篮板+11", "盖帽+11", "抢断+11", "中投+11", "三分+11", "灌篮+11", "近投+11"};
-    QCOMPARE(BuildWindow::items(w->Youxie1), sets);
-    QCOMPARE(BuildWindow::items(w->Wuxie), sets);
-    QCOMPARE(BuildWindow::items(w->Shangyi1),
+    QCOMPARE(BuildWindow::items(w->Frame2_2->Youxie1), sets);
+    QCOMPARE(BuildWindow::items(w->Frame2_2->Wuxie), sets);
+    QCOMPARE(BuildWindow::items(w->Frame2_2->Shangyi1),
              (QStringList{"不选择", "中投+5", "三分+5", "灌篮+5", "近投+5", "中投+7", "三分+7", "灌篮+7",
                           "近投+7", "中投+9", "三分+9", "灌篮+9", "近投+9"}));
-    QCOMPARE(BuildWindow::items(w->Jiaqiangbao1),
+    QCOMPARE(BuildWindow::items(w->Frame2_3->Jiaqiangbao1),
              (QStringList{"不选择", "中投+2", "三分+2", "灌篮+2", "近投+2"}));
-    QCOMPARE(BuildWindow::items(w->Jiaqiangbao2),
+    QCOMPARE(BuildWindow::items(w->Frame2_3->Jiaqiangbao2),
              (QStringList{"传球+2", "运球+2", "篮板+2", "盖帽+2", "抢断+2"}));
-    QCOMPARE(BuildWindow::items(w->Xinshouzhuang), (QStringList{"不选择", "跑动+3", "弹跳+3", "对抗+3"}));
+    QCOMPARE(BuildWindow::items(w->Frame2_3->Xinshouzhuang),
+             (QStringList{"不选择", "跑动+3", "弹跳+3", "对抗+3"}));
 
     const QStringList names{"跑动", "弹跳", "对抗", "传球", "运球", "篮板",
                             "盖帽", "抢断", "中投", "三分", "灌篮", "近投"};
@@ -502,14 +511,14 @@ void TestSteps::optionTextsAsWritten()
     for (const QString& plus : {QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3")})
         for (const QString& n : names)
             amounts << n + plus;
-    QCOMPARE(BuildWindow::items(w->Toubeibu), horns + amounts);
-    QCOMPARE(BuildWindow::items(w->Faxing), heads + amounts);
-    QCOMPARE(BuildWindow::items(w->Shoujianbu), QStringList{"不选择"} + amounts);
-    QCOMPARE(BuildWindow::items(w->Tuijiaobu), QStringList{"不选择"} + amounts);
-    QCOMPARE(BuildWindow::items(w->DuiyouA1), horns);
-    QCOMPARE(BuildWindow::items(w->DuiyouB1), horns);
-    QCOMPARE(BuildWindow::items(w->DuiyouA2), heads);
-    QCOMPARE(BuildWindow::items(w->DuiyouB2), heads);
+    QCOMPARE(BuildWindow::items(w->Frame2_3->Toubeibu), horns + amounts);
+    QCOMPARE(BuildWindow::items(w->Frame2_3->Faxing), heads + amounts);
+    QCOMPARE(BuildWindow::items(w->Frame2_3->Shoujianbu), QStringList{"不选择"} + amounts);
+    QCOMPARE(BuildWindow::items(w->Frame2_4->Tuijiaobu), QStringList{"不选择"} + amounts);
+    QCOMPARE(BuildWindow::items(w->Frame2_4->DuiyouA1), horns);
+    QCOMPARE(BuildWindow::items(w->Frame2_4->DuiyouB1), horns);
+    QCOMPARE(BuildWindow::items(w->Frame2_4->DuiyouA2), heads);
+    QCOMPARE(BuildWindow::items(w->Frame2_4->DuiyouB2), heads);
 }
 
 // A new pass (here after picking the character again) starts from emptied
@@ -520,22 +529,22 @@ void TestSteps::secondPassAtAnotherLevel()
     BuildWindow w(kRecords);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿固"));
-    QVERIFY(w.pick(w->ZYe, "C"));
-    QVERIFY(w.pick(w->Dji, "31级"));
-    QVERIFY(w.pick(w->Xlian, "无训练"));
-    QVERIFY(w.pick(w->Vip, "VIP"));
+    QVERIFY(w.pick(w->Frame2->ZYe, "C"));
+    QVERIFY(w.pick(w->Frame2->Dji, "31级"));
+    QVERIFY(w.pick(w->Frame2->Xlian, "无训练"));
+    QVERIFY(w.pick(w->Frame2->Vip, "VIP"));
     QCOMPARE(outfitItemCount(w.main()), 333);
 
     QVERIFY(w.loadCharacter("阿固"));
     QCOMPARE(w.panelOnShow(), 1);
     QCOMPARE(outfitItemCount(w.main()), 0);
-    QVERIFY(w.pick(w->ZYe, "C"));
-    QVERIFY(w.pick(w->Dji, "1级"));
-    QVERIFY(w.pick(w->Xlian, "训练Ⅰ"));
-    QVERIFY(w.pick(w->Vip, "VIP"));
+    QVERIFY(w.pick(w->Frame2->ZYe, "C"));
+    QVERIFY(w.pick(w->Frame2->Dji, "1级"));
+    QVERIFY(w.pick(w->Frame2->Xlian, "训练Ⅰ"));
+    QVERIFY(w.pick(w->Frame2->Vip, "VIP"));
     QCOMPARE(outfitItemCount(w.main()), 273);
-    QCOMPARE(w->Youxie1->listCount(), 10);
-    QCOMPARE(w->Youxie1->itemText(9), QStringLiteral("近投+7"));
+    QCOMPARE(w->Frame2_2->Youxie1->listCount(), 10);
+    QCOMPARE(w->Frame2_2->Youxie1->itemText(9), QStringLiteral("近投+7"));
     QCOMPARE(w.panelOnShow(), 2);
 }
 
@@ -548,15 +557,15 @@ void TestSteps::recordWithoutValues()
     BuildWindow w(kRecords);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿空"));
-    QVERIFY(w.pick(w->ZYe, "C"));
+    QVERIFY(w.pick(w->Frame2->ZYe, "C"));
     QCOMPARE(w.values(), QStringLiteral(",,,,,,,,,,,"));
-    QCOMPARE(w->Zonghe->caption(), QStringLiteral("0"));
-    QVERIFY(w.pick(w->Dji, "45级"));
-    QVERIFY(w.pick(w->Sgao, "偏矮"));
-    QVERIFY(w.pick(w->Xlian, "训练Ⅳ"));
-    QVERIFY(w.pick(w->Vip, "VIP"));
+    QCOMPARE(w->Frame4->Zonghe->caption(), QStringLiteral("0"));
+    QVERIFY(w.pick(w->Frame2->Dji, "45级"));
+    QVERIFY(w.pick(w->Frame2->Sgao, "偏矮"));
+    QVERIFY(w.pick(w->Frame2->Xlian, "训练Ⅳ"));
+    QVERIFY(w.pick(w->Frame2->Vip, "VIP"));
     QCOMPARE(w.values(), QStringLiteral(",,,,,,,,,,,"));
-    QCOMPARE(w->Zonghe->caption(), QStringLiteral("0"));
+    QCOMPARE(w->Frame4->Zonghe->caption(), QStringLiteral("0"));
     QCOMPARE(w.panelOnShow(), 2);
     QCOMPARE(outfitItemCount(w.main()), 333);
 }
@@ -568,13 +577,13 @@ void TestSteps::captionThatIsNoNumber()
     BuildWindow w(kRecords);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿字"));
-    QVERIFY(w.pick(w->ZYe, "F"));
-    QVERIFY(w.pick(w->Dji, "11级"));
+    QVERIFY(w.pick(w->Frame2->ZYe, "F"));
+    QVERIFY(w.pick(w->Frame2->Dji, "11级"));
     QCOMPARE(w.values(), QStringLiteral("abc,50,24,9,24,24,24,24,50,24,24,11"));
-    QVERIFY(w.pick(w->Xlian, "训练Ⅰ"));
-    QVERIFY(w.pick(w->Vip, "VIP"));
+    QVERIFY(w.pick(w->Frame2->Xlian, "训练Ⅰ"));
+    QVERIFY(w.pick(w->Frame2->Vip, "VIP"));
     QCOMPARE(w.values(), QStringLiteral("abc,53,27,12,27,27,27,27,53,27,27,14"));
-    QCOMPARE(w->Zonghe->caption(), QStringLiteral("321"));
+    QCOMPARE(w->Frame4->Zonghe->caption(), QStringLiteral("321"));
     QCOMPARE(w.panelOnShow(), 2);
 }
 

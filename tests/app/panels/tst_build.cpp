@@ -30,7 +30,7 @@ void TestBuild::fromTeamChoiceToShareText()
 
     // Panel ㈠.
     QVERIFY(ExampleBuild::basePanel(window));
-    QCOMPARE(OutfitWindow::items(main->ZYe), (QStringList{"F", "PF", "SF"}));
+    QCOMPARE(OutfitWindow::items(main->Frame2->ZYe), (QStringList{"F", "PF", "SF"}));
 
     // What the base settings leave, worked out by hand from the record
     // (40 35 30 45 50 28 22 47 55 60 38 44, class F, height 可设置) and the
@@ -42,11 +42,11 @@ void TestBuild::fromTeamChoiceToShareText()
     //   VIP          +2 on each
     // The sum: 494 + 107 + 187 + 0 + 19 + 24 = 831.
     QCOMPARE(window.captions(), QStringLiteral("84 60 54 69 73 53 37 69 98 104 62 68"));
-    QCOMPARE(main->Zonghe->caption(), QStringLiteral("831"));
+    QCOMPARE(main->Frame4->Zonghe->caption(), QStringLiteral("831"));
     QCOMPARE(window.panels(), QStringLiteral("Frame2_2"));
     QCOMPARE(window.open(), QStringLiteral("Youxie1"));
     QCOMPARE(window.focus(), QStringLiteral("Youxie1"));
-    QCOMPARE(main->Tip->caption(), OutfitTexts::clothingPrompt());
+    QCOMPARE(main->Frame6->Tip->caption(), OutfitTexts::clothingPrompt());
     QCOMPARE(window.list(L::Youxie1)->listCount(), 28);
 
     // Panels ㈡ to ㈣, every pick checked.
@@ -94,12 +94,12 @@ void TestBuild::fromTeamChoiceToShareText()
     // 弹跳 +9, 对抗 +3, 篮板 +9 +3, 盖帽 +3, 抢断 +3 +2, 中投 +9 +3,
     // 三分 +2 +3 +3, 灌篮 +3 +2, 近投 +3); the sum as the VIP step left it.
     QCOMPARE(window.captions(), QStringLiteral("90 69 57 69 73 65 40 74 110 112 67 71"));
-    QCOMPARE(main->Zonghe->caption(), QStringLiteral("831"));
+    QCOMPARE(main->Frame4->Zonghe->caption(), QStringLiteral("831"));
 
     // The share text.
     dialogs.answerMessage(MsgResult::Ok);
-    QVERIFY(window.reachable(main->Label_FZNL));
-    Pointer::click(main->Label_FZNL);
+    QVERIFY(window.reachable(main->Frame4->Label_FZNL));
+    Pointer::click(main->Frame4->Label_FZNL);
     QCOMPARE(dialogs.boxes().size(), 2);
     QCOMPARE(dialogs.boxes().last().text,
              QStringLiteral("复制成功！现在你可以在文本框内按 Ctrl V 粘贴内容。"));
@@ -191,10 +191,10 @@ void TestBuild::textsShowWhole()
         for (const auto& [list, text] : picks)
             QVERIFY2(window.pick(list, QString::fromUtf8(text)), text);
         main->Timer5->tick();
-        QCOMPARE(main->Tip->caption(), OutfitTexts::finalPrompt());
+        QCOMPARE(main->Frame6->Tip->caption(), OutfitTexts::finalPrompt());
     }
     // The message line runs sideways through its strip.
-    QVERIFY(TextFit::showsTextsWhole(main, {main->Tip}));
+    QVERIFY(TextFit::showsTextsWhole(main, {main->Frame6->Tip}));
 }
 
 QTEST_MAIN(TestBuild)

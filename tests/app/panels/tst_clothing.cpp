@@ -145,7 +145,7 @@ void TestClothing::fillingAndEmptyingRunNoStep()
     QCOMPARE(window->focus(), QStringLiteral("Youxie1"));
     QCOMPARE(window->results(), QString());
     QCOMPARE(window->panels(), QStringLiteral("Frame2_2"));
-    QCOMPARE(window->main->Tip->caption(), OutfitTexts::clothingPrompt());
+    QCOMPARE(window->main->Frame6->Tip->caption(), OutfitTexts::clothingPrompt());
     for (int i = 0; i < kOutfitListCount; ++i) {
         const DropDownList* l = window->list(static_cast<L>(i));
         QVERIFY2(l->text().isEmpty(), OutfitListName(static_cast<L>(i)));
@@ -336,7 +336,7 @@ void TestClothing::captionThatIsNoNumberStaysAsItIs()
     captions.at(0) = QString();            // Paodong: empty
     captions.at(3) = QStringLiteral("6a"); // Chuanqiu
     window->startWizard(u"11级", captions);
-    window->main->Paodong->setForeColor(Colors::fromBgr(255));
+    window->main->Frame4->Paodong->setForeColor(Colors::fromBgr(255));
 
     QVERIFY(window->pick(L::Youxie1, QStringLiteral("传球+7")));
     QVERIFY(window->pick(L::Youxie2, QStringLiteral("弹跳+6")));
@@ -347,7 +347,7 @@ void TestClothing::captionThatIsNoNumberStaysAsItIs()
     QCOMPARE(window->result(OutfitResultLabel::Youxie)->caption(), QStringLiteral("传球+7弹跳+6"));
     QCOMPARE(window->panels(), QStringLiteral("Frame2_3"));
     QCOMPARE(window->open(), QStringLiteral("Jiaqiangbao1"));
-    QCOMPARE(window->main->Tip->caption(), OutfitTexts::decorationPrompt());
+    QCOMPARE(window->main->Frame6->Tip->caption(), OutfitTexts::decorationPrompt());
     QVERIFY(window->main->Timer4->isEnabled());
 }
 
@@ -366,13 +366,15 @@ void TestClothing::panelCycleInTheMiddleOfTheWizard()
             const DropDownList* l = window->list(static_cast<L>(i));
             lists << QStringLiteral("%1 %2 %3").arg(l->objectName(), l->text()).arg(l->listCount());
         }
-        return QStringList{window->captions(), window->tagged(), window->red(),       window->results(),
-                           window->open(),     window->memos(),  main->Tip->caption()} +
+        return QStringList{window->captions(),          window->tagged(), window->red(),
+                           window->results(),           window->open(),   window->memos(),
+                           main->Frame6->Tip->caption()} +
                lists;
     };
     const QStringList before = state();
 
-    for (QWidget* control : std::initializer_list<QWidget*>{main->Label11, main->Shangyi, main->Wuxie}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{main->Frame2_2->Label11, main->Frame2_2->Shangyi,
+                                                            main->Frame2_2->Wuxie}) {
         Pointer::doubleClick(control);
         QCOMPARE(window->panels(), QStringLiteral("Frame2_2"));
     }

@@ -143,17 +143,17 @@ void TestDecorations::teammateStepWithoutTextDoesNothing()
     const QString name = QString::fromLatin1(OutfitListName(list));
     QCOMPARE(window->open(), name);
     QCOMPARE(window->list(list)->text(), QString());
-    const QString tip = window->main->Tip->caption();
+    const QString tip = window->main->Frame6->Tip->caption();
     const QString memos = window->memos();
-    window->main->Timer1->setEnabled(false);
+    window->main->Frame6->Timer1->setEnabled(false);
 
     emit window->list(list)->Click();
 
     QCOMPARE(window->open(), name);
     QCOMPARE(window->focus(), name);
     QCOMPARE(window->panels(), QStringLiteral("Frame2_4"));
-    QCOMPARE(window->main->Tip->caption(), tip);
-    QVERIFY(!window->main->Timer1->isEnabled());
+    QCOMPARE(window->main->Frame6->Tip->caption(), tip);
+    QVERIFY(!window->main->Frame6->Timer1->isEnabled());
     QVERIFY(!window->main->Timer4->isEnabled());
     QCOMPARE(window->memos(), memos);
     QCOMPARE(window->captions(), joined(kStartCaptions));

@@ -70,7 +70,8 @@ QStringList state(const OutfitWindow& window)
                      .arg(list->listCount())
                      .arg(list->isEnabled())
                      .arg(list->isHidden());
-    lines << window.captions() << window.main->Zonghe->caption() << window.main->Tip->caption();
+    lines << window.captions() << window.main->Frame4->Zonghe->caption()
+          << window.main->Frame6->Tip->caption();
     return lines;
 }
 
@@ -164,7 +165,7 @@ void TestFocus::endOfBuildLeavesNoListFocused()
     QVERIFY(ExampleBuild::basePanel(window));
     QVERIFY(walkTo(window, kWalk.size()));
     QCOMPARE(window.panels(), QStringLiteral("Frame2"));
-    QCOMPARE(main->Tip->caption(), OutfitTexts::finalPrompt());
+    QCOMPARE(main->Frame6->Tip->caption(), OutfitTexts::finalPrompt());
     const QStringList built = state(window);
 
     QVERIFY2(!aListHasTheFocus(main), qPrintable(focusName()));
@@ -187,7 +188,7 @@ void TestFocus::endOfBuildLeavesNoListFocused()
     QVERIFY2(!aListHasTheFocus(main), qPrintable(focusName()));
     arrowKeys(main);
     QCOMPARE(state(window), built);
-    QCOMPARE(main->Xingming->text(), QStringLiteral("阿可"));
+    QCOMPARE(main->Frame1->Xingming->text(), QStringLiteral("阿可"));
 }
 
 void TestFocus::wheelPicksNothing_data()

@@ -84,41 +84,41 @@ void TestZonghe::everyOfferedBuild()
     BuildWindow w({{"阿试", recordClass, height, special, values}});
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿试"));
-    const QStringList offeredPositions = BuildWindow::items(w->ZYe);
+    const QStringList offeredPositions = BuildWindow::items(w->Frame2->ZYe);
     QCOMPARE(offeredPositions.size(), positions);
 
     // Each build starts with the character pick, which also brings panel ㈠
     // back after the build before.
     const auto startOver = [&w](const QString& position) {
-        return w.loadCharacter("阿试") && w.pick(w->ZYe, position);
+        return w.loadCharacter("阿试") && w.pick(w->Frame2->ZYe, position);
     };
     const QStringList heights{"偏矮", "中等", "偏高"};
     int walked = 0;
     for (const QString& position : offeredPositions) {
         QVERIFY(startOver(position));
-        const QStringList levels = BuildWindow::items(w->Dji);
+        const QStringList levels = BuildWindow::items(w->Frame2->Dji);
         QVERIFY(!levels.isEmpty());
         for (const QString& level : levels) {
             QVERIFY(startOver(position));
-            QVERIFY(w.pick(w->Dji, level));
-            const QStringList trainings = BuildWindow::items(w->Xlian);
+            QVERIFY(w.pick(w->Frame2->Dji, level));
+            const QStringList trainings = BuildWindow::items(w->Frame2->Xlian);
             QVERIFY2(!trainings.isEmpty(), qPrintable(level));
             for (const QString& training : trainings) {
                 for (const QString& vip : {QStringLiteral("无VIP"), QStringLiteral("VIP")}) {
                     QVERIFY(startOver(position));
-                    QVERIFY(w.pick(w->Dji, level));
-                    if (w->Sgao->isEnabled())
-                        QVERIFY(w.pick(w->Sgao, heights[walked % heights.size()]));
-                    QVERIFY(w.pick(w->Xlian, training));
-                    QVERIFY(w.pick(w->Vip, vip));
+                    QVERIFY(w.pick(w->Frame2->Dji, level));
+                    if (w->Frame2->Sgao->isEnabled())
+                        QVERIFY(w.pick(w->Frame2->Sgao, heights[walked % heights.size()]));
+                    QVERIFY(w.pick(w->Frame2->Xlian, training));
+                    QVERIFY(w.pick(w->Frame2->Vip, vip));
                     const int expected =
-                        w->RecordTotal.toInt() + positionChange(position, w->Zhiye->caption()) +
+                        w->RecordTotal.toInt() + positionChange(position, w->Frame1->Zhiye->caption()) +
                         levelChange(level, position) + trainingChange(training) + (vip == "VIP" ? 24 : 0);
                     const QString build =
-                        QStringList{position, level, w->Sgao->text(), training, vip}.join(u' ');
-                    QVERIFY2(
-                        w->Zonghe->caption() == QString::number(expected),
-                        qPrintable(build + ": " + w->Zonghe->caption() + " != " + QString::number(expected)));
+                        QStringList{position, level, w->Frame2->Sgao->text(), training, vip}.join(u' ');
+                    QVERIFY2(w->Frame4->Zonghe->caption() == QString::number(expected),
+                             qPrintable(build + ": " + w->Frame4->Zonghe->caption() +
+                                        " != " + QString::number(expected)));
                     QVERIFY2(w.panelOnShow() == 2, qPrintable(build));
                     ++walked;
                 }

@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "app/tools/XQzs.h"
 #include "forms/FormRegistry.h"
 #include "forms/LayoutTable.h"
@@ -51,7 +51,7 @@ class TestLatency : public QObject {
     {
         Main main;
         main.show();
-        QTest::mouseClick(main.L_XQzs, Qt::LeftButton);
+        QTest::mouseClick(main.Frame3->L_XQzs, Qt::LeftButton);
     }
 
 private slots:

@@ -1,6 +1,6 @@
-#include "app/Main.h"
 #include "app/Program.h"
 #include "app/ProgramStart.h"
+#include "app/main/Main.h"
 #include "app/tools/SJzs.h"
 #include "app/tools/ZDzs.h"
 #include "forms/FormRegistry.h"
@@ -102,8 +102,8 @@ private slots:
     // write their values on the way.
     void shutdownUnloadsTheToolWindows()
     {
-        emit main->L_SJzs->Click();
-        emit main->L_ZDzs->Click();
+        emit main->Frame3->L_SJzs->Click();
+        emit main->Frame3->L_ZDzs->Click();
         SJzs* levelling = SJzs::loadedInstance();
         ZDzs* team = ZDzs::loadedInstance();
         QVERIFY(levelling && team);

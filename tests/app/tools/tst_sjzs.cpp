@@ -1,6 +1,6 @@
-#include "app/Main.h"
 #include "app/Program.h"
 #include "app/core/Levelling.h"
+#include "app/main/Main.h"
 #include "app/tools/SJzs.h"
 #include "common/Addresses.h"
 #include "forms/Colors.h"

@@ -1,5 +1,5 @@
-#include "app/Main.h"
 #include "app/Program.h"
+#include "app/main/Main.h"
 #include "app/tools/JNzs.h"
 #include "forms/Colors.h"
 #include "forms/FormRegistry.h"
@@ -220,7 +220,7 @@ void TestSkills::showMain()
 
 JNzs* TestSkills::openSkills()
 {
-    Pointer::click(main->L_JNzs);
+    Pointer::click(main->Frame3->L_JNzs);
     JNzs* window = JNzs::loadedInstance();
     if (window && !QTest::qWaitForWindowExposed(window))
         return nullptr;
@@ -230,9 +230,9 @@ JNzs* TestSkills::openSkills()
 void TestSkills::choose(const QString& character, const QString& position)
 {
     if (!character.isEmpty())
-        QVERIFY2(main->Xingming->setText(character), qPrintable(character));
+        QVERIFY2(main->Frame1->Xingming->setText(character), qPrintable(character));
     if (!position.isEmpty())
-        QVERIFY2(main->ZYe->setText(position), qPrintable(position));
+        QVERIFY2(main->Frame2->ZYe->setText(position), qPrintable(position));
 }
 
 void TestSkills::clickItem(ListBox* list, int row)

@@ -1,5 +1,5 @@
-#include "app/Main.h"
 #include "app/Start.h"
+#include "app/main/Main.h"
 #include "forms/LayoutTable.h"
 #include "forms/Timer.h"
 #include "tests/app/tools/browser/BrowserFixture.h"
@@ -137,8 +137,9 @@ private slots:
             label = start->Qiandao;
         } else {
             main = std::make_unique<Main>();
-            main->Label_XXZL->setEnabled(true); // a character is loaded
-            label = link == QLatin1String("L_IE") ? static_cast<Control*>(main->L_IE) : main->Label_XXZL;
+            main->Frame1->Label_XXZL->setEnabled(true); // a character is loaded
+            label = link == QLatin1String("L_IE") ? static_cast<Control*>(main->Frame3->L_IE)
+                                                  : main->Frame1->Label_XXZL;
         }
         label->window()->show();
         QTest::mouseClick(label, Qt::LeftButton);

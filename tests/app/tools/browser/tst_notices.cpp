@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "app/tools/Community.h"
 #include "forms/Colors.h"
 #include "forms/Label.h"
@@ -76,7 +76,7 @@ class TestNotices : public QObject {
     // Main's link 霁原公告, then both pages shown.
     Form* openNotices()
     {
-        Pointer::click(main->L_GG);
+        Pointer::click(main->Frame3->L_GG);
         Form* window = noticeWindow();
         if (!window)
             return nullptr;
@@ -178,7 +178,7 @@ private slots:
     {
         Form* window = openNotices();
         QVERIFY(window);
-        Pointer::click(main->L_GG);
+        Pointer::click(main->Frame3->L_GG);
         QCOMPARE(noticeWindows(), QList<Form*>{window});
         QCOMPARE(f.server->requests().count(QStringLiteral("/notice/list.html")), 1);
     }

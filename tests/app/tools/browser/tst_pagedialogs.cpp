@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "forms/FormRegistry.h"
 #include "forms/Timer.h"
 #include "tests/app/tools/browser/BrowserFixture.h"

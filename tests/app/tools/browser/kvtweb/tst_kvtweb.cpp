@@ -1,5 +1,5 @@
-#include "app/Main.h"
 #include "app/Program.h"
+#include "app/main/Main.h"
 #include "app/tools/WebProgram.h"
 #include "common/Addresses.h"
 #include "common/WebLines.h"
@@ -334,7 +334,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((window = X11Input::findWindow(QStringLiteral("砚澄 - V" KVT_VERSION))) != 0,
                                  Wait);
         Main layout;
-        X11Input::click(window, layout.L_IE->mapTo(&layout, layout.L_IE->rect().center()));
+        X11Input::click(window, layout.Frame3->L_IE->mapTo(&layout, layout.Frame3->L_IE->rect().center()));
         QVERIFY(pageShown(QStringLiteral("b")));
         X11Input::close(window);
         QVERIFY(kvt2012.waitForFinished(Wait));

@@ -1,6 +1,6 @@
-#include "app/panels/MainOutfitPanels.h"
+#include "app/main/MainOutfitPanels.h"
 
-#include "app/Main.h"
+#include "app/main/Main.h"
 #include "forms/Colors.h"
 #include "forms/Dialogs.h"
 
@@ -15,30 +15,30 @@ namespace {
 // the rows keep the order of the enum, which the lookup relies on.
 struct ListControl {
     OutfitList list;
-    DropDownList* Main::*control;
+    DropDownList* (*control)(const Main&);
 };
 
 constexpr std::array<ListControl, kOutfitListCount> kLists{{
-    {OutfitList::Youxie1, &Main::Youxie1},
-    {OutfitList::Youxie2, &Main::Youxie2},
-    {OutfitList::Wuxie, &Main::Wuxie},
-    {OutfitList::Shangyi1, &Main::Shangyi1},
-    {OutfitList::Shangyi2, &Main::Shangyi2},
-    {OutfitList::Xiayi1, &Main::Xiayi1},
-    {OutfitList::Xiayi2, &Main::Xiayi2},
-    {OutfitList::Xiezi1, &Main::Xiezi1},
-    {OutfitList::Xiezi2, &Main::Xiezi2},
-    {OutfitList::Jiaqiangbao1, &Main::Jiaqiangbao1},
-    {OutfitList::Jiaqiangbao2, &Main::Jiaqiangbao2},
-    {OutfitList::Xinshouzhuang, &Main::Xinshouzhuang},
-    {OutfitList::Faxing, &Main::Faxing},
-    {OutfitList::Toubeibu, &Main::Toubeibu},
-    {OutfitList::Shoujianbu, &Main::Shoujianbu},
-    {OutfitList::Tuijiaobu, &Main::Tuijiaobu},
-    {OutfitList::DuiyouA1, &Main::DuiyouA1},
-    {OutfitList::DuiyouA2, &Main::DuiyouA2},
-    {OutfitList::DuiyouB1, &Main::DuiyouB1},
-    {OutfitList::DuiyouB2, &Main::DuiyouB2},
+    {OutfitList::Youxie1, [](const Main& m) { return m.Frame2_2->Youxie1; }},
+    {OutfitList::Youxie2, [](const Main& m) { return m.Frame2_2->Youxie2; }},
+    {OutfitList::Wuxie, [](const Main& m) { return m.Frame2_2->Wuxie; }},
+    {OutfitList::Shangyi1, [](const Main& m) { return m.Frame2_2->Shangyi1; }},
+    {OutfitList::Shangyi2, [](const Main& m) { return m.Frame2_2->Shangyi2; }},
+    {OutfitList::Xiayi1, [](const Main& m) { return m.Frame2_2->Xiayi1; }},
+    {OutfitList::Xiayi2, [](const Main& m) { return m.Frame2_2->Xiayi2; }},
+    {OutfitList::Xiezi1, [](const Main& m) { return m.Frame2_2->Xiezi1; }},
+    {OutfitList::Xiezi2, [](const Main& m) { return m.Frame2_2->Xiezi2; }},
+    {OutfitList::Jiaqiangbao1, [](const Main& m) { return m.Frame2_3->Jiaqiangbao1; }},
+    {OutfitList::Jiaqiangbao2, [](const Main& m) { return m.Frame2_3->Jiaqiangbao2; }},
+    {OutfitList::Xinshouzhuang, [](const Main& m) { return m.Frame2_3->Xinshouzhuang; }},
+    {OutfitList::Faxing, [](const Main& m) { return m.Frame2_3->Faxing; }},
+    {OutfitList::Toubeibu, [](const Main& m) { return m.Frame2_3->Toubeibu; }},
+    {OutfitList::Shoujianbu, [](const Main& m) { return m.Frame2_3->Shoujianbu; }},
+    {OutfitList::Tuijiaobu, [](const Main& m) { return m.Frame2_4->Tuijiaobu; }},
+    {OutfitList::DuiyouA1, [](const Main& m) { return m.Frame2_4->DuiyouA1; }},
+    {OutfitList::DuiyouA2, [](const Main& m) { return m.Frame2_4->DuiyouA2; }},
+    {OutfitList::DuiyouB1, [](const Main& m) { return m.Frame2_4->DuiyouB1; }},
+    {OutfitList::DuiyouB2, [](const Main& m) { return m.Frame2_4->DuiyouB2; }},
 }};
 
 constexpr bool inEnumOrder()
@@ -51,8 +51,11 @@ constexpr bool inEnumOrder()
 }
 static_assert(inEnumOrder());
 
-constexpr std::array<Label * Main::*, kOutfitResultLabelCount> kResultLabels{
-    &Main::Youxie, &Main::Shangyi, &Main::Xiayi, &Main::Xiezi, &Main::Jiaqiangbao,
+using ResultOf = Label* (*)(const Main&);
+constexpr std::array<ResultOf, kOutfitResultLabelCount> kResultLabels{
+    [](const Main& m) { return m.Frame2_2->Youxie; },      [](const Main& m) { return m.Frame2_2->Shangyi; },
+    [](const Main& m) { return m.Frame2_2->Xiayi; },       [](const Main& m) { return m.Frame2_2->Xiezi; },
+    [](const Main& m) { return m.Frame2_3->Jiaqiangbao; },
 };
 
 template <typename Enum> std::size_t indexOf(Enum value)
@@ -62,14 +65,14 @@ template <typename Enum> std::size_t indexOf(Enum value)
 
 Label* resultOf(const Main& main, OutfitResultLabel label)
 {
-    return main.*kResultLabels.at(indexOf(label));
+    return kResultLabels.at(indexOf(label))(main);
 }
 
 } // namespace
 
 DropDownList* OutfitListControl(const Main& main, OutfitList list)
 {
-    return main.*kLists.at(indexOf(list)).control;
+    return kLists.at(indexOf(list)).control(main);
 }
 
 QString MainOutfitPanels::listText(OutfitList list) const
@@ -127,13 +130,13 @@ void MainOutfitPanels::setPanelVisible(OutfitPanel panel, bool visible)
 
 OutfitValueLabel MainOutfitPanels::valueLabel(OutfitAbility ability) const
 {
-    const Label* label = main_.AbilityValueLabels.at(indexOf(ability));
+    const Label* label = main_.Frame4->AbilityValueLabels.at(indexOf(ability));
     return {label->caption(), label->tag(), static_cast<int>(Colors::toBgr(label->foreColor()))};
 }
 
 void MainOutfitPanels::setValueLabel(OutfitAbility ability, const OutfitValueLabel& value)
 {
-    Label* label = main_.AbilityValueLabels.at(indexOf(ability));
+    Label* label = main_.Frame4->AbilityValueLabels.at(indexOf(ability));
     label->setCaption(value.caption);
     label->setTag(value.tag);
     label->setForeColor(Colors::fromBgr(static_cast<quint32>(value.foreColor)));
@@ -152,8 +155,8 @@ void MainOutfitPanels::showMessage(const QString& text, const MsgStyle& style, c
 
 void MainOutfitPanels::writeTip(const QString& text)
 {
-    main_.Tip->setCaption(text);
-    main_.RestartTicker();
+    main_.Frame6->Tip->setCaption(text);
+    main_.Frame6->RestartTicker();
 }
 
 OutfitHornMemos& MainOutfitPanels::hornMemos()

@@ -1,7 +1,9 @@
-#include "app/Main.h"
+#include "app/main/Main.h"
 
+#include "app/Program.h"
 #include "app/XsTx.h"
 #include "app/core/SelectionTexts.h"
+#include "common/Addresses.h"
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
 #include "database/DatabaseFormat.h"
@@ -15,7 +17,8 @@
 #include <optional>
 
 // Choosing a character: the team list, the character list, the label that
-// leads back to the team list, the random pick, and the portrait beside Main.
+// leads back to the team list, the random pick, the details link, and the
+// portrait beside Main.
 
 namespace {
 
@@ -49,10 +52,11 @@ int drawIndex(double r, int count)
 
 void Main::connectSelectionHandlers()
 {
-    connect(Qiudui, &DropDownList::Click, this, &Main::Qiudui_Click);
-    connect(Xingming, &DropDownList::Click, this, &Main::Xingming_Click);
-    connect(Qiudui2, &Control::Click, this, &Main::Qiudui2_Click);
-    connect(Label_SBKK, &Control::Click, this, &Main::Label_SBKK_Click);
+    connect(Frame1->Qiudui, &DropDownList::Click, this, &Main::Qiudui_Click);
+    connect(Frame1->Xingming, &DropDownList::Click, this, &Main::Xingming_Click);
+    connect(Frame1->Qiudui2, &Control::Click, this, &Main::Qiudui2_Click);
+    connect(Frame1->Label_SBKK, &Control::Click, this, &Main::Label_SBKK_Click);
+    connect(Frame1->Label_XXZL, &Control::Click, this, &Main::Label_XXZL_Click);
     installEventFilter(new ResizeWatch(this));
 
     connect(Frame2, &Control::DblClick, this, &Main::Frame2_DblClick);
@@ -72,18 +76,18 @@ void Main::Form_Resize()
 
 void Main::Qiudui_Click()
 {
-    Xingbie->setCaption(QString());
-    Zhiye->setCaption(QString());
-    Shengao->setCaption(QString());
-    Xingming->setFocus();
-    Xingming->clear();
+    Frame1->Xingbie->setCaption(QString());
+    Frame1->Zhiye->setCaption(QString());
+    Frame1->Shengao->setCaption(QString());
+    Frame1->Xingming->setFocus();
+    Frame1->Xingming->clear();
     // Reads pass no default: an empty numbered key disappears from the file.
-    const QString team = Qiudui->text();
+    const QString team = Frame1->Qiudui->text();
     const NumberedList characters = team == AllCharactersEntry()
                                         ? NumberedList::allCharacters(Database())
                                         : NumberedList::teamMembers(Database(), team);
     const QStringList names = characters.scan();
-    Xingming->addItems(names);
+    Frame1->Xingming->addItems(names);
     // Names with bytes GBK cannot decode read with U+FFFD, under which no
     // record is found; their items carry the names as the file holds them
     // (CharacterSection).
@@ -91,99 +95,110 @@ void Main::Qiudui_Click()
         const QStringList exact = characters.scanExact();
         for (int i = 0; i < names.size() && exact.size() == names.size(); ++i)
             if (exact.at(i) != names.at(i))
-                Xingming->setItemData(i, exact.at(i));
+                Frame1->Xingming->setItemData(i, exact.at(i));
     }
-    Tip->setCaption(team == AllCharactersEntry() ? WelcomeText(Xingming->listCount())
-                                                 : TeamCountText(team, Xingming->listCount()));
-    RestartTicker();
+    Frame6->Tip->setCaption(team == AllCharactersEntry()
+                                ? WelcomeText(Frame1->Xingming->listCount())
+                                : TeamCountText(team, Frame1->Xingming->listCount()));
+    Frame6->RestartTicker();
 }
 
 void Main::Xingming_Click()
 {
-    Qiudui->setVisible(false);
-    Qiudui2->setVisible(true);
-    Label_XXZL->setEnabled(true);
+    Frame1->Qiudui->setVisible(false);
+    Frame1->Qiudui2->setVisible(true);
+    Frame1->Label_XXZL->setEnabled(true);
 
     HideAbilities();
     ResetSettingPanels();
     LoadCharacterRecord();
 
     // Another class leaves the list as the previous character left it.
-    if (const std::optional<QStringList> positions = PositionsOfClass(Zhiye->caption())) {
-        ZYe->clear();
-        ZYe->addItems(*positions);
+    if (const std::optional<QStringList> positions = PositionsOfClass(Frame1->Zhiye->caption())) {
+        Frame2->ZYe->clear();
+        Frame2->ZYe->addItems(*positions);
     }
 
-    Tip->setCaption(CharacterPromptText(Xingming->text(), RecordRecommendedPosition));
-    RestartTicker();
+    Frame6->Tip->setCaption(CharacterPromptText(Frame1->Xingming->text(), RecordRecommendedPosition));
+    Frame6->RestartTicker();
 
-    ZYe->setEnabled(true);
-    ZYe->setFocus();
+    Frame2->ZYe->setEnabled(true);
+    Frame2->ZYe->setFocus();
 
     LoadPortrait();
 }
 
 void Main::Qiudui2_Click()
 {
-    Qiudui->setVisible(true);
-    Qiudui2->setVisible(false);
-    Label_XXZL->setEnabled(false);
+    Frame1->Qiudui->setVisible(true);
+    Frame1->Qiudui2->setVisible(false);
+    Frame1->Label_XXZL->setEnabled(false);
     HideAbilities();
     ResetSettingPanels();
-    ZYe->clear();
-    ZYe->setEnabled(false);
+    Frame2->ZYe->clear();
+    Frame2->ZYe->setEnabled(false);
 }
 
 void Main::Label_SBKK_Click()
 {
-    Tip->setVisible(false);
-    Timer1->setEnabled(false);
+    Frame6->Tip->setVisible(false);
+    Frame6->Timer1->setEnabled(false);
 
     // Every character's record and two lists from one read of the file, up
     // to the message box.
     std::optional<IniReadBatch> reads(std::in_place, Database());
     DatabaseReads = *reads;
-    Qiudui->setText(AllCharactersEntry());
+    Frame1->Qiudui->setText(AllCharactersEntry());
 
     // Every character in turn, the first (the ordinary character) left out.
-    for (int i = 1; i < Xingming->listCount(); ++i)
-        Xingming->setText(Xingming->itemText(i));
+    for (int i = 1; i < Frame1->Xingming->listCount(); ++i)
+        Frame1->Xingming->setText(Frame1->Xingming->itemText(i));
 
     // The draws take the program's one generator, seeded once: two generators
     // seeded from the clock a moment apart give both draws the same number,
     // and the team would decide the member.
     QRandomGenerator& random = Environment::current().random();
     // The last team entry (all characters) is drawn only when it is the only one.
-    const int teams = Qiudui->listCount();
+    const int teams = Frame1->Qiudui->listCount();
     if (teams > 0)
-        Qiudui->setText(Qiudui->itemText(teams == 1 ? 0 : drawIndex(random.generateDouble(), teams - 1)));
+        Frame1->Qiudui->setText(
+            Frame1->Qiudui->itemText(teams == 1 ? 0 : drawIndex(random.generateDouble(), teams - 1)));
 
-    const int members = Xingming->listCount();
+    const int members = Frame1->Xingming->listCount();
     if (members == 0) {
         // A team without members: no one to meet. Back to choosing a team,
         // with the drawn team chosen and its count in the message line.
         Qiudui2_Click();
-        Tip->setVisible(true);
+        Frame6->Tip->setVisible(true);
         return;
     }
-    Xingming->setText(Xingming->itemText(drawIndex(random.generateDouble(), members)));
+    Frame1->Xingming->setText(Frame1->Xingming->itemText(drawIndex(random.generateDouble(), members)));
     reads.reset();
 
-    const QString name = Xingming->text();
+    const QString name = Frame1->Xingming->text();
     if (name == DatabaseFormat::OrdinaryCharacter)
         Dialogs::current().message(OrdinaryPickText(), MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1},
                                    kBoxTitle);
     else
         Dialogs::current().message(PickGreetingText(name), MsgStyle{MsgButtons::Ok, MsgIcon::Information, 1},
                                    kBoxTitle);
-    Tip->setVisible(true);
+    Frame6->Tip->setVisible(true);
+}
+
+void Main::Label_XXZL_Click()
+{
+    // The default stays in RecordLink for the loaded record, so a share text
+    // made later carries it too.
+    if (RecordLink.isEmpty())
+        RecordLink = Addresses::ForumPage(Addresses::BoardPath);
+    ProgramLinks::current().OpenInBrowser(RecordLink);
 }
 
 void Main::LoadPortrait()
 {
     if (!PortraitWindow || !PortraitWindow->isLoaded())
         PortraitWindow = openPortraitWindow(false);
-    PortraitWindow->LoadPortrait(Xingming->text());
+    PortraitWindow->LoadPortrait(Frame1->Xingming->text());
 }
 
 XsTx* Main::openPortraitWindow(bool show)

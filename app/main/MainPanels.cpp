@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/main/Main.h"
 
 // The frame of the four setting panels: the reset before a build starts again
 // and the double-click cycle through the panels.
@@ -14,34 +14,10 @@ void Main::ResetSettingPanels()
 
     HornMemos = OutfitHornMemos{};
 
-    for (DropDownList* list : {Dji, Sgao, Xlian, Vip}) {
-        list->setEnabled(false);
-        list->clear();
-    }
-
-    for (DropDownList* list : {Youxie1, Wuxie, Shangyi1, Xiayi1, Xiezi1})
-        list->setEnabled(false);
-    // The second lists keep their enabled state; the result labels keep their captions.
-    for (DropDownList* list : {Youxie1, Shangyi1, Xiayi1, Xiezi1})
-        list->setVisible(true);
-    for (DropDownList* list : {Youxie2, Shangyi2, Xiayi2, Xiezi2})
-        list->setVisible(false);
-    for (Label* result : {Youxie, Shangyi, Xiayi, Xiezi})
-        result->setVisible(false);
-    for (DropDownList* list : {Youxie1, Youxie2, Wuxie, Shangyi1, Shangyi2, Xiayi1, Xiayi2, Xiezi1, Xiezi2})
-        list->clear();
-
-    Jiaqiangbao1->setVisible(true);
-    Jiaqiangbao2->setVisible(false);
-    Jiaqiangbao->setVisible(false);
-    for (DropDownList* list : {Jiaqiangbao1, Jiaqiangbao2, Xinshouzhuang, Faxing, Toubeibu, Shoujianbu}) {
-        list->setEnabled(false);
-        list->clear();
-    }
-    for (DropDownList* list : {Tuijiaobu, DuiyouA1, DuiyouA2, DuiyouB1, DuiyouB2}) {
-        list->setEnabled(false);
-        list->clear();
-    }
+    Frame2->Reset();
+    Frame2_2->Reset();
+    Frame2_3->Reset();
+    Frame2_4->Reset();
 }
 
 void Main::KeepFocusFrom(QWidget* control)

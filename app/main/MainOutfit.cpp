@@ -1,7 +1,7 @@
-#include "app/Main.h"
+#include "app/main/Main.h"
 
 #include "app/core/OutfitStep.h"
-#include "app/panels/MainOutfitPanels.h"
+#include "app/main/MainOutfitPanels.h"
 
 // The outfit wizard of panels ㈡ to ㈣: one handler for the twenty lists
 // carries out the picked list's row of the walk (OutfitWalk.h), the one-horn

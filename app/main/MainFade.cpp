@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/main/Main.h"
 
 #include "forms/FormRegistry.h"
 #include "forms/Timer.h"

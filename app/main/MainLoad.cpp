@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/main/Main.h"
 
 #include "app/Program.h"
 #include "app/XsTx.h"
@@ -39,12 +39,12 @@ void Main::Form_Load()
     // The team list and then all characters, from one read of the file.
     const IniReadBatch reads(Database());
     DatabaseReads = reads;
-    Qiudui->clear();
+    Frame1->Qiudui->clear();
     // No default: an empty numbered key disappears from the file.
-    Qiudui->addItems(NumberedList::teams(reads).scan());
-    Qiudui->addItem(AllCharactersEntry());
+    Frame1->Qiudui->addItems(NumberedList::teams(reads).scan());
+    Frame1->Qiudui->addItem(AllCharactersEntry());
     // Runs Qiudui_Click: all characters and the welcome text.
-    Qiudui->setText(AllCharactersEntry());
+    Frame1->Qiudui->setText(AllCharactersEntry());
 
-    Xingming->setFocus();
+    Frame1->Xingming->setFocus();
 }

@@ -1,11 +1,12 @@
-#include "app/Main.h"
+#include "app/main/Main.h"
 
 #include "forms/Label.h"
 #include "forms/Timer.h"
 
 // The blink of changed values. Whoever marks a label sets its Tag to "1" and
 // then enables Timer4 and Timer5; the labels blink until the first tick of
-// Timer5 shows them for good and clears the marks.
+// Timer5 shows them for good and clears the marks. The blink is the
+// window's: a marked label blinks in whichever part it lies.
 
 namespace {
 const QString kChanged = QStringLiteral("1");
@@ -25,11 +26,11 @@ void Main::Timer4_Timer()
 void Main::Timer5_Timer()
 {
     Timer4->setEnabled(false);
-    for (Label* label : AbilityValueLabels) {
+    for (Label* label : Frame4->AbilityValueLabels) {
         label->setVisible(true);
         label->setTag(QString());
     }
-    for (Label* link : {Label_NLDB, Label_FZNL}) {
+    for (Label* link : {Frame4->Label_NLDB, Frame4->Label_FZNL}) {
         link->setVisible(true);
         link->setTag(QString());
     }

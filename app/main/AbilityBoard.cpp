@@ -1,0 +1,194 @@
+#include "app/main/AbilityBoard.h"
+
+#include "app/Program.h"
+#include "app/core/CaptionArithmetic.h"
+#include "app/main/LinkLooks.h"
+#include "forms/Colors.h"
+#include "forms/Label.h"
+#include "forms/LayoutTable.h"
+
+namespace {
+
+// Name, container, Left, Top, Width, Height (twips). The marks have no
+// designed width (auto size fits their caption); 600 keeps them inside the
+// frame.
+// clang-format off
+const LayoutTable kPlaces = {
+    {"Label_PD", "Frame4", 180, 360, 450, 180},
+    {"Paodong", "Frame4", 720, 380, 495, 255},
+    {"PD", "Frame4", 1200, 375, 600, 180},
+    {"Label_TT", "Frame4", 180, 735, 450, 180},
+    {"Tantiao", "Frame4", 720, 740, 495, 255},
+    {"TT", "Frame4", 1200, 730, 600, 180},
+    {"Label_DK", "Frame4", 180, 1110, 450, 180},
+    {"Duikang", "Frame4", 720, 1106, 495, 255},
+    {"DK", "Frame4", 1200, 1096, 600, 180},
+    {"Label_CQ", "Frame4", 180, 1485, 450, 180},
+    {"Chuanqiu", "Frame4", 720, 1478, 495, 255},
+    {"CQ", "Frame4", 1200, 1470, 600, 180},
+    {"Label_YQ", "Frame4", 180, 1845, 450, 180},
+    {"Yunqiu", "Frame4", 720, 1838, 495, 255},
+    {"YQ", "Frame4", 1200, 1828, 600, 180},
+    {"Label_LB", "Frame4", 180, 2205, 450, 180},
+    {"Lanban", "Frame4", 720, 2199, 495, 255},
+    {"LB", "Frame4", 1200, 2189, 600, 180},
+    {"Label_GM", "Frame4", 180, 2565, 450, 180},
+    {"Gaimao", "Frame4", 720, 2558, 495, 255},
+    {"GM", "Frame4", 1200, 2548, 600, 180},
+    {"Label_QD", "Frame4", 180, 2925, 450, 180},
+    {"Qiangduan", "Frame4", 720, 2921, 495, 255},
+    {"QD", "Frame4", 1200, 2911, 600, 180},
+    {"Label_ZT", "Frame4", 180, 3285, 450, 180},
+    {"Zhongtou", "Frame4", 720, 3284, 495, 255},
+    {"ZT", "Frame4", 1200, 3274, 600, 180},
+    {"Label_SF", "Frame4", 180, 3645, 450, 180},
+    {"Sanfen", "Frame4", 720, 3647, 495, 255},
+    {"SF", "Frame4", 1200, 3637, 600, 180},
+    {"Label_GL", "Frame4", 180, 4005, 450, 180},
+    {"Guanlan", "Frame4", 720, 4010, 495, 255},
+    {"GL", "Frame4", 1200, 4000, 600, 180},
+    {"Label_JT", "Frame4", 180, 4365, 450, 180},
+    {"Jintou", "Frame4", 720, 4373, 495, 255},
+    {"JT", "Frame4", 1200, 4363, 600, 180},
+    {"label_ZH", "Frame4", 180, 4725, 450, 180},
+    {"Zonghe", "Frame4", 720, 4740, 495, 255},
+    {"ZH", "Frame4", 1200, 4735, 600, 180},
+    {"Label_NLDB", "Frame4", 180, 5110, 735, 180},
+    {"Label_FZNL", "Frame4", 1170, 5110, 735, 180},
+};
+// clang-format on
+
+const QString kAbilityTip = QStringLiteral("点击查看说明");
+
+} // namespace
+
+const LayoutTable& AbilityBoard::layout()
+{
+    return kPlaces;
+}
+
+AbilityBoard::AbilityBoard(QWidget* window) : MainPart(window, "Frame4", QStringLiteral("角色能力值信息"))
+{
+    // A rule under each of the thirteen rows, running through the lower part
+    // of the value labels, and a separator between the two links.
+    // clang-format off
+    addLines({
+        {720, 540, 1800, 540, 128, 128, 128},
+        {720, 907, 1800, 907, 128, 128, 128},
+        {720, 1273, 1800, 1273, 128, 128, 128},
+        {720, 1643, 1800, 1643, 128, 128, 128},
+        {720, 2003, 1800, 2003, 128, 128, 128},
+        {720, 2368, 1800, 2368, 128, 128, 128},
+        {720, 2732, 1800, 2732, 128, 128, 128},
+        {720, 3088, 1800, 3088, 128, 128, 128},
+        {720, 3452, 1800, 3452, 128, 128, 128},
+        {720, 3816, 1800, 3816, 128, 128, 128},
+        {720, 4165, 1800, 4165, 128, 128, 128},
+        {720, 4550, 1800, 4550, 128, 128, 128},
+        {720, 4900, 1800, 4900, 128, 128, 128},
+        {1020, 5100, 1020, 5310, 192, 192, 192},
+    });
+    // clang-format on
+
+    struct Row {
+        Label** name;
+        const char* nameControl;
+        const char* caption;
+        Label** value;
+        const char* valueControl;
+        Label** mark;
+        const char* markControl;
+    };
+    const Row rows[] = {
+        {&Label_PD, "Label_PD", "跑 动", &Paodong, "Paodong", &PD, "PD"},
+        {&Label_TT, "Label_TT", "弹 跳", &Tantiao, "Tantiao", &TT, "TT"},
+        {&Label_DK, "Label_DK", "对 抗", &Duikang, "Duikang", &DK, "DK"},
+        {&Label_CQ, "Label_CQ", "传 球", &Chuanqiu, "Chuanqiu", &CQ, "CQ"},
+        {&Label_YQ, "Label_YQ", "运 球", &Yunqiu, "Yunqiu", &YQ, "YQ"},
+        {&Label_LB, "Label_LB", "篮 板", &Lanban, "Lanban", &LB, "LB"},
+        {&Label_GM, "Label_GM", "盖 帽", &Gaimao, "Gaimao", &GM, "GM"},
+        {&Label_QD, "Label_QD", "抢 断", &Qiangduan, "Qiangduan", &QD, "QD"},
+        {&Label_ZT, "Label_ZT", "中 投", &Zhongtou, "Zhongtou", &ZT, "ZT"},
+        {&Label_SF, "Label_SF", "三 分", &Sanfen, "Sanfen", &SF, "SF"},
+        {&Label_GL, "Label_GL", "灌 篮", &Guanlan, "Guanlan", &GL, "GL"},
+        {&Label_JT, "Label_JT", "近 投", &Jintou, "Jintou", &JT, "JT"},
+        {&label_ZH, "label_ZH", "综 合", &Zonghe, "Zonghe", &ZH, "ZH"},
+    };
+    for (const Row& row : rows) {
+        Label* name = label(row.nameControl, QString::fromUtf8(row.caption));
+        name->setAutoSize(true);
+        name->setToolTip(kAbilityTip);
+        *row.name = name;
+
+        // Values and marks are empty and hidden until a build is on show.
+        Label* value = label(row.valueControl);
+        value->setAlignment(Qt::AlignHCenter);
+        value->setVisible(false);
+        *row.value = value;
+
+        Label* mark = label(row.markControl);
+        mark->setAutoSize(true);
+        mark->setVisible(false);
+        *row.mark = mark;
+    }
+
+    Label_NLDB = label("Label_NLDB", QStringLiteral("能力对比"));
+    Label_NLDB->setForeColor(Colors::rgb(0, 64, 0));
+    Label_FZNL = label("Label_FZNL", QStringLiteral("分享能力"));
+    Label_FZNL->setForeColor(Colors::rgb(0, 0, 255));
+    Label_FZNL->setEnabled(false);
+    for (Label* link : {Label_NLDB, Label_FZNL}) {
+        link->setAlignment(Qt::AlignHCenter);
+        link->setAutoSize(true);
+        LinkLook::standard().attach(link);
+    }
+
+    AbilityValueLabels = {Paodong, Tantiao,   Duikang,  Chuanqiu, Yunqiu,  Lanban,
+                          Gaimao,  Qiangduan, Zhongtou, Sanfen,   Guanlan, Jintou};
+    AbilityMarkLabels = {PD, TT, DK, CQ, YQ, LB, GM, QD, ZT, SF, GL, JT};
+    RowNameLabels = {Label_PD, Label_TT, Label_DK, Label_CQ, Label_YQ, Label_LB, Label_GM,
+                     Label_QD, Label_ZT, Label_SF, Label_GL, Label_JT, label_ZH};
+    RowValueLabels = {Paodong,   Tantiao,  Duikang, Chuanqiu, Yunqiu, Lanban, Gaimao,
+                      Qiangduan, Zhongtou, Sanfen,  Guanlan,  Jintou, Zonghe};
+
+    connect(this, &Control::MouseMove, this, &AbilityBoard::Frame4_MouseMove);
+    for (int row = 0; row < 13; ++row) {
+        connect(RowNameLabels[row], &Control::MouseMove, this, [this, row] { AbilityRow_MouseMove(row); });
+        connect(RowValueLabels[row], &Control::MouseMove, this, [this, row] { AbilityRow_MouseMove(row); });
+    }
+    connect(Label_NLDB, &Control::Click, this, &AbilityBoard::Label_NLDB_Click);
+}
+
+void AbilityBoard::Frame4_MouseMove()
+{
+    for (Label* name : RowNameLabels)
+        LinkLooks::Regular.applyTo(name);
+    for (Label* value : RowValueLabels)
+        LinkLooks::Regular.applyTo(value);
+    LinkLooks::Regular.applyTo(Label_NLDB);
+    LinkLooks::Regular.applyTo(Label_FZNL);
+}
+
+void AbilityBoard::AbilityRow_MouseMove(int row)
+{
+    RowNameLabels.at(static_cast<size_t>(row))->setFontBold(true);
+    RowValueLabels.at(static_cast<size_t>(row))->setFontBold(true);
+}
+
+// The comparison window only reads what Main shows (ProgramLinks::ShownBuild).
+void AbilityBoard::Label_NLDB_Click()
+{
+    ProgramLinks::current().ShowComparison();
+}
+
+void AbilityBoard::PadAbilityCaptions()
+{
+    BaseSettings::AbilityCaptions captions;
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i] = AbilityValueLabels[i]->caption();
+    const BaseSettings::AbilityCaptions padded = BaseSettings::PadCaptions(captions);
+    for (std::size_t i = 0; i < padded.size(); ++i) {
+        if (padded[i] != captions[i])
+            AbilityValueLabels[i]->setCaption(padded[i]);
+    }
+}

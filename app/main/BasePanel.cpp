@@ -1,0 +1,61 @@
+#include "app/main/BasePanel.h"
+
+#include "forms/DropDownList.h"
+#include "forms/Label.h"
+#include "forms/LayoutTable.h"
+
+namespace {
+
+// clang-format off
+const LayoutTable kPlaces = {
+    {"Label18", "Frame2", 180, 360, 450, 180},
+    {"ZYe", "Frame2", 750, 300, 1110, 300},
+    {"Label22", "Frame2", 180, 735, 450, 180},
+    {"Dji", "Frame2", 750, 675, 1110, 300},
+    {"Label19", "Frame2", 180, 1095, 450, 180},
+    {"Sgao", "Frame2", 750, 1050, 1110, 300},
+    {"Label23", "Frame2", 180, 1470, 450, 180},
+    {"Xlian", "Frame2", 750, 1425, 1110, 300},
+    {"Label26", "Frame2", 180, 1845, 450, 180},
+    {"Vip", "Frame2", 750, 1800, 1110, 300},
+};
+// clang-format on
+
+const QString kHeightTip = QStringLiteral("比如170-173表示偏矮，174-176表示中等，177-180表示偏高。");
+
+} // namespace
+
+const LayoutTable& BasePanel::layout()
+{
+    return kPlaces;
+}
+
+// Every list starts empty and disabled; the first character gives ZYe its
+// working state.
+BasePanel::BasePanel(QWidget* window) : MainPart(window, "Frame2", QStringLiteral("角色能力设定㈠"))
+{
+    Label18 = label("Label18", QStringLiteral("职 业"));
+    ZYe = dropDown("ZYe");
+    Label22 = label("Label22", QStringLiteral("等 级"));
+    Dji = dropDown("Dji");
+    Label19 = label("Label19", QStringLiteral("身 高"));
+    Label19->setToolTip(kHeightTip);
+    Sgao = dropDown("Sgao");
+    Sgao->setToolTip(kHeightTip);
+    Label23 = label("Label23", QStringLiteral("训 练"));
+    Xlian = dropDown("Xlian");
+    Label26 = label("Label26", QStringLiteral("V I P"));
+    Vip = dropDown("Vip");
+    for (Label* row : {Label18, Label22, Label19, Label23, Label26})
+        row->setAutoSize(true);
+    for (DropDownList* list : {ZYe, Dji, Sgao, Xlian, Vip})
+        list->setEnabled(false);
+}
+
+void BasePanel::Reset()
+{
+    for (DropDownList* list : {Dji, Sgao, Xlian, Vip}) {
+        list->setEnabled(false);
+        list->clear();
+    }
+}
