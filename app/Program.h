@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Addresses.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -89,6 +91,10 @@ public:
     // the window keeps it, and a window opened again without a position
     // chosen links to the last one.
     QString PositionLink;
+
+    // The roots of the forum's and the game's pages that the program's links
+    // open, as built; KVTweb is handed them at its start.
+    Addresses::WebRoots Roots;
 
 private:
     struct Idle {};

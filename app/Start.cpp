@@ -122,7 +122,7 @@ void Start::Qiandao_MouseMove()
 
 void Start::Qiandao_Click()
 {
-    ProgramLinks::current().OpenInBrowser(Addresses::ForumPage(Addresses::SignInPath));
+    ProgramLinks::current().OpenInBrowser(ProgramLinks::current().Roots.forumPage(Addresses::SignInPath));
 }
 
 namespace {

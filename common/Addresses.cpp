@@ -2,47 +2,14 @@
 
 namespace Addresses {
 
-namespace {
-QString& root()
+QString WebRoots::forumPage(const char* path) const
 {
-    static QString value = QString::fromLatin1(ForumHomeAddress);
-    return value;
-}
-QString& gameRoot()
-{
-    static QString value = QString::fromLatin1(GameHomeAddress);
-    return value;
-}
-} // namespace
-
-QString ForumPage(const char* path)
-{
-    return root() + QString::fromLatin1(path);
+    return forum + QString::fromLatin1(path);
 }
 
-QString ForumRoot()
+QString WebRoots::gamePage(const char* path) const
 {
-    return root();
-}
-
-void SetForumRoot(const QString& newRoot)
-{
-    root() = newRoot;
-}
-
-QString GamePage(const char* path)
-{
-    return gameRoot() + QString::fromLatin1(path);
-}
-
-QString GameRoot()
-{
-    return gameRoot();
-}
-
-void SetGameRoot(const QString& newRoot)
-{
-    gameRoot() = newRoot;
+    return game + QString::fromLatin1(path);
 }
 
 } // namespace Addresses

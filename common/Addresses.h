@@ -39,25 +39,27 @@ inline constexpr char ReleaseThreadPath[] = "thread-4-1-1.html";
 inline constexpr char NetworkBookmarksPath[] = "thread-163-1-1.html";
 inline constexpr char ChatGroupThreadPath[] = "thread-198-1-1.html";
 
-// A page of the forum as the built-in browser opens it: the forum root
-// followed by the path (ForumPage("") is the home page). The root is
-// ForumHomeAddress; tests point it at a server of their own, since no test may
-// need the internet. Texts shown to the user and written to files keep the
-// constants above.
-QString ForumPage(const char* path);
-QString ForumRoot();
-void SetForumRoot(const QString& root);
-
 // The game's home page, whose two pages the notice window shows: a narrow
 // title strip and the list of notices.
 inline constexpr char GameHomeAddress[] = "http://" KVT_GAME_HOST "/";
 inline constexpr char NoticeTitlePath[] = "notice/title.html";
 inline constexpr char NoticeListPath[] = "notice/list.html";
 
-// A page of the game's host, as ForumPage is of the forum's: the root is
-// GameHomeAddress unless a test points it at its own server.
-QString GamePage(const char* path);
-QString GameRoot();
-void SetGameRoot(const QString& root);
+// The roots of the pages the built-in browser opens: the forum's and the
+// game's home pages as built. Whoever opens those pages owns one (KVT2012's
+// ProgramLinks, and KVTweb's browser session, which KVT2012 hands its own);
+// a test points its roots at a server of its own, since no test may need the
+// internet. Texts shown to the user and written to files keep the constants
+// above.
+struct WebRoots {
+    QString forum = QString::fromLatin1(ForumHomeAddress);
+    QString game = QString::fromLatin1(GameHomeAddress);
+
+    // A page of the forum: the root followed by the path (forumPage("") is
+    // the home page).
+    QString forumPage(const char* path) const;
+    // A page of the game's host, as forumPage is of the forum's.
+    QString gamePage(const char* path) const;
+};
 
 } // namespace Addresses

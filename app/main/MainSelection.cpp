@@ -190,7 +190,7 @@ void Main::Label_XXZL_Click()
     // The default stays in RecordLink for the loaded record, so a share text
     // made later carries it too.
     if (RecordLink.isEmpty())
-        RecordLink = Addresses::ForumPage(Addresses::BoardPath);
+        RecordLink = ProgramLinks::current().Roots.forumPage(Addresses::BoardPath);
     ProgramLinks::current().OpenInBrowser(RecordLink);
 }
 

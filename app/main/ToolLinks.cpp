@@ -85,7 +85,7 @@ void ToolLinks::L_IE_Click()
         address = ReadIni(settings, SettingsFormat::BrowserSection, SettingsFormat::LastAddressKey);
     }
     if (address.isEmpty())
-        address = Addresses::ForumPage("");
+        address = ProgramLinks::current().Roots.forumPage("");
     ProgramLinks::current().OpenInBrowser(address);
 }
 

@@ -232,7 +232,7 @@ void SJzs::Text_Sjsd_KeyPress(int& keyAscii)
 
 void SJzs::Ztt_Click()
 {
-    ProgramLinks::current().OpenInBrowser(Addresses::ForumPage(""));
+    ProgramLinks::current().OpenInBrowser(ProgramLinks::current().Roots.forumPage(""));
 }
 
 // ---- Load and unload --------------------------------------------------------

@@ -149,8 +149,8 @@ bool WebProgram::start()
     m_unanswered = 0;
     // The pages it opens by their paths are on the forum and the game site
     // this program addresses.
-    m_process->write(
-        WebLines::format(WebLines::Kind::Roots, {Addresses::ForumRoot(), Addresses::GameRoot()}));
+    m_process->write(WebLines::format(
+        WebLines::Kind::Roots, {ProgramLinks::current().Roots.forum, ProgramLinks::current().Roots.game}));
     return true;
 }
 

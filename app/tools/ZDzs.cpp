@@ -264,12 +264,13 @@ void ZDzs::Command1_Click()
 
 void ZDzs::Command3_Click()
 {
-    ProgramLinks::current().OpenInBrowser(Addresses::ForumPage(Addresses::ChatGroupThreadPath));
+    ProgramLinks::current().OpenInBrowser(
+        ProgramLinks::current().Roots.forumPage(Addresses::ChatGroupThreadPath));
 }
 
 void ZDzs::Ztt_Click()
 {
-    ProgramLinks::current().OpenInBrowser(Addresses::ForumPage(""));
+    ProgramLinks::current().OpenInBrowser(ProgramLinks::current().Roots.forumPage(""));
 }
 
 void ZDzs::Form_Load()

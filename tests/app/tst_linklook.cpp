@@ -297,7 +297,8 @@ void TestLinkLook::linksOpenTheirWindows_data()
     QTest::newRow("霁原公告") << "L_GG"
                               << "notices";
     // No lurl in the empty program folder: the forum's home page.
-    QTest::newRow("网页浏览") << "L_IE" << QStringLiteral("browser ") + Addresses::ForumPage("");
+    QTest::newRow("网页浏览") << "L_IE"
+                              << QStringLiteral("browser ") + ProgramLinks::current().Roots.forumPage("");
     // No script in the empty program folder: nothing at all.
     QTest::newRow("选区助手") << "L_XQzs"
                               << "";

@@ -26,13 +26,12 @@ public:
         links.OpenInBrowser = [this](const QString& address) { opened << address; };
     }
 
-    // Unloads every window (the tool windows' closes run) and puts the forum
-    // back; false when a window stayed loaded. The scene's links end with it.
+    // Unloads every window (the tool windows' closes run); false when a
+    // window stayed loaded. The scene's links, and their roots, end with it.
     bool end()
     {
         FormRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
         return FormRegistry::loaded().isEmpty();
     }
 

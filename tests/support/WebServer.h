@@ -17,7 +17,7 @@
 //
 //     WebServer server;
 //     server.setPage("/thread-4-1-1.html", WebServer::titled("更新"));
-//     Addresses::SetForumRoot(server.root());   // "http://127.0.0.1:<port>/"
+//     links.Roots.forum = server.root();   // "http://127.0.0.1:<port>/"
 class WebServer : public QObject {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@
 #include "app/tools/SJzs.h"
 #include "app/tools/WebProgram.h"
 #include "app/tools/ZDzs.h"
+#include "app/tools/browser/BrowserSession.h"
 #include "app/tools/browser/WebWindows.h"
 #include "common/Addresses.h"
 #include "dbtool/KVT_data.h"
@@ -395,7 +396,7 @@ void browser(const Pictures& pictures)
         WebServer::titled(QStringLiteral("砚澄论坛"),
                           QStringLiteral("<ul><li><a href=\"/forum-4-1.html\">KVT2012 讨论区</a></li>"
                                          "<li><a href=\"/thread-4-1-1.html\">更新发布</a></li></ul>")));
-    Addresses::SetForumRoot(server.root());
+    Browser::setRoots({server.root(), QString::fromLatin1(Addresses::GameHomeAddress)});
     WebWindows windows;
     WebProgram::connectProgramHooks(links, windows);
     links.OpenInBrowser(server.root());
@@ -424,7 +425,7 @@ void browser(const Pictures& pictures)
         }
     FormRegistry::unloadAll();
     windows.endProgram();
-    Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
+    Browser::setRoots({});
 #endif
 }
 
@@ -500,8 +501,7 @@ void notices(const Pictures& pictures)
                        "</head><body><ul style=\"padding:8px 24px\">%2</ul></body></html>")
             .arg(style, list)
             .toUtf8());
-    Addresses::SetGameRoot(server.root());
-    Addresses::SetForumRoot(server.root());
+    Browser::setRoots({server.root(), server.root()});
     WebWindows windows;
     WebProgram::connectProgramHooks(links, windows);
     links.ShowNotices();
@@ -528,8 +528,7 @@ void notices(const Pictures& pictures)
     pictures.save(window, QStringLiteral("notices_close.png"));
     FormRegistry::unloadAll();
     windows.endProgram();
-    Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
-    Addresses::SetGameRoot(QString::fromLatin1(Addresses::GameHomeAddress));
+    Browser::setRoots({});
 #endif
 }
 

@@ -38,6 +38,7 @@ struct Session {
     };
     QHash<quint32, ChosenPath> downloadPaths;
     std::function<void()> showAbout;
+    Addresses::WebRoots roots;
     std::function<void()> minimiseMain;
     std::function<void()> restoreMain;
 };
@@ -225,6 +226,16 @@ void closeBookmarkEditor()
 {
     if (Edit* editor = session().editor.data())
         editor->unload();
+}
+
+const Addresses::WebRoots& roots()
+{
+    return session().roots;
+}
+
+void setRoots(Addresses::WebRoots roots)
+{
+    session().roots = std::move(roots);
 }
 
 void setShowAbout(std::function<void()> show)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Addresses.h"
+
 #include <QString>
 #include <functional>
 
@@ -60,6 +62,11 @@ void routeNewWindowsToShared(QWebEnginePage* page);
 // showing; closed without saving by a browser window's close.
 void showBookmarkEditor();
 void closeBookmarkEditor();
+
+// The roots of the forum's and the game's pages that the web windows open:
+// as built, until the program that started KVTweb hands over its own.
+const Addresses::WebRoots& roots();
+void setRoots(Addresses::WebRoots roots);
 
 // The About window in its documentation view, through the program's hook.
 void setShowAbout(std::function<void()> show);

@@ -135,11 +135,11 @@ IE::IE()
     connect(ieForward, &QAction::triggered, IE1, &QWebEngineView::forward);
     connect(ieRefresh, &QAction::triggered, IE1, &QWebEngineView::reload);
     connect(ieStop, &QAction::triggered, IE1, &QWebEngineView::stop);
-    connect(ieHome, &QAction::triggered, this, [this] { Navigate(Addresses::ForumPage("")); });
+    connect(ieHome, &QAction::triggered, this, [this] { Navigate(Browser::roots().forumPage("")); });
     connect(ieQiandao, &QAction::triggered, this,
-            [this] { Navigate(Addresses::ForumPage(Addresses::SignInPath)); });
+            [this] { Navigate(Browser::roots().forumPage(Addresses::SignInPath)); });
     connect(ieUpdate, &QAction::triggered, this,
-            [this] { Navigate(Addresses::ForumPage(Addresses::ReleaseThreadPath)); });
+            [this] { Navigate(Browser::roots().forumPage(Addresses::ReleaseThreadPath)); });
     connect(ieAbout, &QAction::triggered, this, [] { Browser::showAbout(); });
 
     Browser::addWebWindow(this);
@@ -302,7 +302,7 @@ void IE::ieWLSQ_Click()
         const IniFile settings(SettingsFormat::settingsPath());
         address = ReadIni(settings, SettingsFormat::BrowserSection, SettingsFormat::NetworkBookmarksKey);
         if (address.isEmpty()) {
-            address = Addresses::ForumPage(Addresses::NetworkBookmarksPath);
+            address = Browser::roots().forumPage(Addresses::NetworkBookmarksPath);
             // The page opens whether or not the file keeps it; a file that
             // refused it gets the same default on the next click.
             (void)WriteIni(settings, SettingsFormat::BrowserSection, SettingsFormat::NetworkBookmarksKey,

@@ -1,6 +1,7 @@
 #include "app/tools/browser/ProgramLink.h"
 
 #include "app/tools/BrowserTools.h"
+#include "app/tools/browser/BrowserSession.h"
 #include "common/Addresses.h"
 
 #include <QSocketNotifier>
@@ -97,8 +98,7 @@ void ProgramLink::serve(const QByteArray& line)
         return;
     switch (request->kind) {
     case WebLines::Kind::Roots:
-        Addresses::SetForumRoot(request->arguments.at(0));
-        Addresses::SetGameRoot(request->arguments.at(1));
+        Browser::setRoots({request->arguments.at(0), request->arguments.at(1)});
         break;
     case WebLines::Kind::Open:
         m_windows.openInBrowser(request->arguments.at(0));

@@ -151,14 +151,14 @@ void WZGG::Form_Load()
     Browser::minimiseMainWindow();
     // The views are silent from their making (SilentPage).
     Twips::setWidth(GG1, Twips::width(GG2));
-    GG1->load(QUrl(Addresses::GamePage(Addresses::NoticeTitlePath)));
-    GG2->load(QUrl(Addresses::GamePage(Addresses::NoticeListPath)));
+    GG1->load(QUrl(Browser::roots().gamePage(Addresses::NoticeTitlePath)));
+    GG2->load(QUrl(Browser::roots().gamePage(Addresses::NoticeListPath)));
 }
 
 void WZGG::Label2_Click()
 {
     // Main stays minimised: the user goes on in the browser.
-    Browser::openInBrowser(Addresses::ForumPage(""));
+    Browser::openInBrowser(Browser::roots().forumPage(""));
     unload();
 }
 

@@ -507,7 +507,7 @@ private slots:
 
     void communityLine()
     {
-        Addresses::SetForumRoot(QStringLiteral("http://127.0.0.1:9/"));
+        scene->links.Roots.forum = QStringLiteral("http://127.0.0.1:9/");
         SJzs* window = open();
         Pointer::click(window->Ztt);
         QCOMPARE(scene->opened, QStringList{"http://127.0.0.1:9/"});

@@ -197,9 +197,9 @@ private slots:
                          ? QStringLiteral("about, Main minimised")
                          : QStringLiteral("about, Main shown"));
         };
-        Addresses::SetForumRoot(QStringLiteral("http://127.0.0.1:1/"));
+        links.Roots.forum = QStringLiteral("http://127.0.0.1:1/");
         WebProgram::installProgramHooks(links);
-        Addresses::SetForumRoot(QStringLiteral("http://127.0.0.1:2/"));
+        links.Roots.forum = QStringLiteral("http://127.0.0.1:2/");
 
         links.OpenInBrowser(QStringLiteral("http://x.cn/a b\nend"));
         links.ShowNotices();
@@ -209,11 +209,10 @@ private slots:
 
         QVERIFY(env->folder().exists(QStringLiteral("ended")));
         QCOMPARE(requestsReceived(),
-                 (QList<QByteArray>{"roots " + Addresses::ForumRoot().toUtf8().toPercentEncoding() + ' ' +
-                                        Addresses::GameRoot().toUtf8().toPercentEncoding(),
+                 (QList<QByteArray>{"roots " + links.Roots.forum.toUtf8().toPercentEncoding() + ' ' +
+                                        links.Roots.game.toUtf8().toPercentEncoding(),
                                     "open http%3A%2F%2Fx.cn%2Fa%20b%0Aend", "notices", "end"}));
         QCOMPARE(dialogs->boxes().size(), 0);
-        Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
         delete main.data();
         qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
     }

@@ -470,7 +470,7 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, address);
-        Addresses::SetForumRoot(QStringLiteral("http://127.0.0.1:9/"));
+        scene->links.Roots.forum = QStringLiteral("http://127.0.0.1:9/");
         ZDzs* window = open();
         Pointer::click(window->findChild<QWidget*>(control));
         QCOMPARE(scene->opened, QStringList{address});

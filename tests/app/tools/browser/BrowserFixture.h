@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "app/tools/WebProgram.h"
+#include "app/tools/browser/BrowserSession.h"
 #include "app/tools/browser/WebWindows.h"
 #include "common/Addresses.h"
 #include "forms/Form.h"
@@ -43,8 +44,8 @@ struct Fixture {
         env = std::make_unique<FakeEnvironment>();
         dialogs = std::make_unique<DialogRecorder>();
         server = std::make_unique<WebServer>();
-        Addresses::SetForumRoot(server->root());
-        Addresses::SetGameRoot(server->root());
+        links->Roots = {server->root(), server->root()};
+        Browser::setRoots(links->Roots);
         windows = std::make_unique<WebWindows>();
         WebProgram::connectProgramHooks(*links, *windows);
         aboutShown = 0;
@@ -57,8 +58,8 @@ struct Fixture {
         endWebWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         windows.reset();
-        Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
-        Addresses::SetGameRoot(QString::fromLatin1(Addresses::GameHomeAddress));
+        // The session outlives the fixture: its roots go back to the built ones.
+        Browser::setRoots({});
         server.reset();
         dialogs.reset();
         env.reset();

@@ -136,8 +136,7 @@ private slots:
                         page(QStringLiteral("公告标题"), QStringLiteral("title")));
         server->setPage(QStringLiteral("/notice/list.html"),
                         page(QStringLiteral("公告列表"), QStringLiteral("list")));
-        Addresses::SetForumRoot(server->root());
-        Addresses::SetGameRoot(server->root());
+        links->Roots = {server->root(), server->root()};
         QVERIFY(copyProgram("KVTweb", env->folder().path()));
         main = new MainStandIn;
         main->load();
@@ -152,8 +151,6 @@ private slots:
     {
         WebProgram::endProgramInstance();
         delete main.data();
-        Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
-        Addresses::SetGameRoot(QString::fromLatin1(Addresses::GameHomeAddress));
         server.reset();
         dialogs.reset();
         env.reset();
