@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QString>
 
 // The community forum's host. Builds for another forum set it at configure
@@ -44,9 +46,9 @@ inline constexpr char ChatGroupThreadPath[] = "thread-198-1-1.html";
 // ForumHomeAddress; tests point it at a server of their own, since no test may
 // need the internet. Texts shown to the user and written to files keep the
 // constants above.
-QString ForumPage(const char* path);
-QString ForumRoot();
-void SetForumRoot(const QString& root);
+KVT_KIT_EXPORT QString ForumPage(const char* path);
+KVT_KIT_EXPORT QString ForumRoot();
+KVT_KIT_EXPORT void SetForumRoot(const QString& root);
 
 // The game's home page, whose two pages the notice window shows: a narrow
 // title strip and the list of notices.
@@ -56,8 +58,8 @@ inline constexpr char NoticeListPath[] = "notice/list.html";
 
 // A page of the game's host, as ForumPage is of the forum's: the root is
 // GameHomeAddress unless a test points it at its own server.
-QString GamePage(const char* path);
-QString GameRoot();
-void SetGameRoot(const QString& root);
+KVT_KIT_EXPORT QString GamePage(const char* path);
+KVT_KIT_EXPORT QString GameRoot();
+KVT_KIT_EXPORT void SetGameRoot(const QString& root);
 
 } // namespace Addresses

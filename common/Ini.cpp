@@ -2,9 +2,9 @@
 
 #include "common/IniBatch.h"
 #include "common/IniReadBatch.h"
-#include "platform/Profile.h"
-#include "platform/ProfileDocument.h"
-#include "platform/ProfileFile.h"
+#include "profile/Profile.h"
+#include "profile/ProfileDocument.h"
+#include "profile/ProfileFile.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/ProfileFile.h"
+#include "kit/KitExport.h"
+
+#include "profile/ProfileFile.h"
 
 #include <QString>
 #include <optional>
@@ -14,7 +16,7 @@
 
 // Full path of the file the next call works on. Callers point it at their
 // file with an IniPathScope; the routines only read it.
-extern QString IniPath;
+extern KVT_KIT_EXPORT QString IniPath;
 
 // Points IniPath at a file for as long as it lives and puts back the path it
 // found when it ends. A handler opens one at its start, so its calls go to its
@@ -22,7 +24,7 @@ extern QString IniPath;
 // during which other handlers may have run (each of them puts back the path
 // when it ends). Code below the windows takes its file as a parameter and
 // opens its own scope.
-class IniPathScope {
+class KVT_KIT_EXPORT IniPathScope {
 public:
     explicit IniPathScope(const QString& path);
     ~IniPathScope();
@@ -41,25 +43,25 @@ private:
 // the key missing changes nothing and creates no file. A read never waits for
 // the lock: while another program holds it, the clean-up is left to a later
 // read (the empty key line reads as missing meanwhile).
-QString ReadIni(const QString& section, const QString& key,
-                const std::optional<QString>& defaultValue = std::nullopt);
+KVT_KIT_EXPORT QString ReadIni(const QString& section, const QString& key,
+                               const std::optional<QString>& defaultValue = std::nullopt);
 
 // The value of section/key as the file holds it, for a name that must find
 // its way back to the same bytes (a listed name that is then deleted): as
 // ReadIni without a default, but bytes that GBK cannot decode come back as
-// byte escapes (see platform/Codepage.h), which the routines here take back
+// byte escapes (see profile/Codepage.h), which the routines here take back
 // as those bytes in a section or key name. Writes nothing, not even the
 // clean-up of an empty key. ShownText gives what to show of it.
-QString ReadIniExact(const QString& section, const QString& key);
+KVT_KIT_EXPORT QString ReadIniExact(const QString& section, const QString& key);
 
 // Sets section/key to value, creating the file, the section and the key as needed.
-[[nodiscard]] bool WriteIni(const QString& section, const QString& key, const QString& value);
+[[nodiscard]] KVT_KIT_EXPORT bool WriteIni(const QString& section, const QString& key, const QString& value);
 
 // Removes a whole section with all its keys.
-[[nodiscard]] bool DeleteIniSection(const QString& section);
+[[nodiscard]] KVT_KIT_EXPORT bool DeleteIniSection(const QString& section);
 
 // Removes one key of a section.
-[[nodiscard]] bool DeleteIniKey(const QString& section, const QString& key);
+[[nodiscard]] KVT_KIT_EXPORT bool DeleteIniKey(const QString& section, const QString& key);
 
 // All three return true when the file now says so, also when nothing had to
 // change (the file is then left untouched, and a delete on a missing file
@@ -75,9 +77,9 @@ QString ReadIniExact(const QString& section, const QString& key);
 // common/LockWaitEvents.h).
 //
 // Names are found as the Windows profile functions find them: ASCII letters
-// in either case, blanks around them ignored; see platform/Profile.h.
+// in either case, blanks around them ignored; see profile/Profile.h.
 
 // Why the last change of a file failed (WriteIni, DeleteIniSection,
 // DeleteIniKey, IniBatch::run, or a read's clean-up), or None when it worked.
 using IniFailure = ProfileFile::Failure;
-IniFailure LastIniFailure();
+KVT_KIT_EXPORT IniFailure LastIniFailure();

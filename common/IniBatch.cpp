@@ -2,7 +2,7 @@
 
 #include "common/Ini.h"
 #include "common/IniReadBatch.h"
-#include "platform/ProfileFile.h"
+#include "profile/ProfileFile.h"
 
 #include <QFile>
 #include <utility>

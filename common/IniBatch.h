@@ -1,7 +1,9 @@
 #pragma once
 
-#include "platform/Profile.h"
-#include "platform/ProfileDocument.h"
+#include "kit/KitExport.h"
+
+#include "profile/Profile.h"
+#include "profile/ProfileDocument.h"
 
 #include <QString>
 #include <cstddef>
@@ -24,7 +26,7 @@
 // All or nothing: when a write or delete inside was refused (it returned
 // false), nothing of the operation is stored; only a write whose caller takes
 // its refusal on itself (Batched::WriteIniUnlessRefused) is left out alone.
-class IniBatch {
+class KVT_KIT_EXPORT IniBatch {
 public:
     // Runs operation as one change of IniPath. True when the change was stored
     // or nothing had to change; false when a call inside was refused or the
@@ -73,14 +75,14 @@ private:
 // returns false, which its caller handles once for all of them: the result of
 // the single call has nothing left to tell, and these drop it by design.
 namespace Batched {
-void WriteIni(const QString& section, const QString& key, const QString& value);
-void DeleteIniSection(const QString& section);
-void DeleteIniKey(const QString& section, const QString& key);
+KVT_KIT_EXPORT void WriteIni(const QString& section, const QString& key, const QString& value);
+KVT_KIT_EXPORT void DeleteIniSection(const QString& section);
+KVT_KIT_EXPORT void DeleteIniKey(const QString& section, const QString& key);
 
 // As WriteIni, except that a refusal of this one write (a value the file
 // cannot hold: a character its encoding lacks, CR, LF or NUL) refuses
 // nothing else: the key keeps what the file holds, and the rest of the
 // operation is stored all the same, in the same one change of the file.
 // Returns whether the value was taken.
-bool WriteIniUnlessRefused(const QString& section, const QString& key, const QString& value);
+KVT_KIT_EXPORT bool WriteIniUnlessRefused(const QString& section, const QString& key, const QString& value);
 } // namespace Batched

@@ -1,7 +1,7 @@
 #include "common/IniReadBatch.h"
 
-#include "platform/ProfileDocument.h"
-#include "platform/ProfileFile.h"
+#include "profile/ProfileDocument.h"
+#include "profile/ProfileFile.h"
 
 #include <QAbstractEventDispatcher>
 #include <map>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <string>
 
 class ProfileDocument;
@@ -23,7 +25,7 @@ class ProfileDocument;
 //
 // Batches nest: an inner one joins the outer. Inside an IniBatch the reads
 // of its file go to the IniBatch's copy, as before.
-class IniReadBatch {
+class KVT_KIT_EXPORT IniReadBatch {
 public:
     IniReadBatch();
     ~IniReadBatch();

@@ -1,6 +1,6 @@
 #include "forms/TextRules.h"
 
-#include "platform/Codepage.h"
+#include "profile/Codepage.h"
 
 namespace TextRules {
 

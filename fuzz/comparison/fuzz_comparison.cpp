@@ -15,8 +15,8 @@
 #include "app/compare/ComparisonStorage.h"
 #include "app/core/ComparisonGrid.h"
 #include "fuzz/support/FuzzFiles.h"
-#include "platform/ProfileDocument.h"
-#include "platform/ProfileFile.h"
+#include "profile/ProfileDocument.h"
+#include "profile/ProfileFile.h"
 
 #include <QStringList>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // file made of arbitrary bytes, for the fuzz targets of those sections.
 
 #include "fuzz/support/FuzzFiles.h"
-#include "platform/ProfileFile.h"
+#include "profile/ProfileFile.h"
 
 #include <QStringList>
 #include <functional>

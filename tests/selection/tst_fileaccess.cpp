@@ -1,7 +1,7 @@
 #include "app/Main.h"
 #include "app/Program.h"
 #include "forms/FormRegistry.h"
-#include "platform/ProfileFile.h"
+#include "profile/ProfileFile.h"
 #include "tests/selection/SelectionFixture.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
