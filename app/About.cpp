@@ -10,13 +10,13 @@
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
 #include "forms/Line.h"
+#include "forms/SingleWindow.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 #include "platform/Environment.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScreen>
 
 namespace {
@@ -27,10 +27,24 @@ const QColor WindowColour = Colors::rgb(108, 193, 255);
 const QColor ActiveBorderColour = Colors::rgb(180, 180, 180);
 const QString ContactAddress = QStringLiteral("yancheng@kvt2012.net");
 
-QPointer<About> programInstance;
+SingleWindow<About> programInstance;
 
+const QColor White = Colors::rgb(255, 255, 255);
+const QColor Black = Colors::rgb(0, 0, 0);
+const QColor Shadow = Colors::rgb(64, 64, 64);
+
+// The lines come first, so the labels are drawn over them: Line1 to Line4
+// are the button frame around "已 阅", Line5 to Line8 the window's edge.
 // clang-format off
 const LayoutTable kLayout = {
+    LayoutLine{"Line1", "", 4220, 3240, 4920, 3240, White},
+    LayoutLine{"Line3", "", 4220, 3240, 4220, 3545, White},
+    LayoutLine{"Line2", "", 4220, 3540, 4920, 3540, Black},
+    LayoutLine{"Line4", "", 4920, 3255, 4920, 3555, Black},
+    LayoutLine{"Line6", "", 0,    0,    5040, 0,    White},
+    LayoutLine{"Line5", "", 0,    0,    0,    3720, White},
+    LayoutLine{"Line7", "", 5030, 10,   5030, 3660, Shadow},
+    LayoutLine{"Line8", "", 10,   3650, 5040, 3650, Shadow},
     {"Label1",  "", 120,  150,  975,  180},
     {"Label8",  "", 1120, 150,  720,  180},
     {"Guanbi",  "", 4665, 100,  285,  240},
@@ -40,18 +54,10 @@ const LayoutTable kLayout = {
     {"Label2",  "", 2320, 3300, 720,  180},
     {"Label4",  "", 3240, 3300, 720,  180},
     {"Queding", "", 4330, 3300, 510,  180},
+    LayoutTimer{"Timer1", 1, true},  // fade-in step
+    LayoutTimer{"Timer2", 1, false}, // fade-out step
 };
 // clang-format on
-
-Label* makeLabel(QWidget* parent, const char* name, const QString& caption, const QColor& colour)
-{
-    auto* label = new Label(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setCaption(caption);
-    label->setForeColor(colour);
-    label->setAutoSize(true);
-    return label;
-}
 
 } // namespace
 
@@ -64,33 +70,35 @@ About::About()
     setBackColor(WindowColour);
     setWindowIcon(ProgramResources::programIcon());
 
-    // The lines first, so the labels are drawn over them.
-    const QColor white = Colors::rgb(255, 255, 255);
-    const QColor black = Colors::rgb(0, 0, 0);
-    const QColor shadow = Colors::rgb(64, 64, 64);
-    Line1 = new Line(this, "Line1", 4220, 3240, 4920, 3240, white);
-    Line3 = new Line(this, "Line3", 4220, 3240, 4220, 3545, white);
-    Line2 = new Line(this, "Line2", 4220, 3540, 4920, 3540, black);
-    Line4 = new Line(this, "Line4", 4920, 3255, 4920, 3555, black);
+    useLayout(kLayout);
+    Line1 = add<Line>("Line1");
+    Line3 = add<Line>("Line3");
+    Line2 = add<Line>("Line2");
+    Line4 = add<Line>("Line4");
     for (Line* line : {Line1, Line2, Line3, Line4})
         line->setVisible(false);
-    Line6 = new Line(this, "Line6", 0, 0, 5040, 0, white);
-    Line5 = new Line(this, "Line5", 0, 0, 0, 3720, white);
-    Line7 = new Line(this, "Line7", 5030, 10, 5030, 3660, shadow);
-    Line8 = new Line(this, "Line8", 10, 3650, 5040, 3650, shadow);
+    Line6 = add<Line>("Line6");
+    Line5 = add<Line>("Line5");
+    Line7 = add<Line>("Line7");
+    Line8 = add<Line>("Line8");
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("本次更新："), Colors::rgb(0, 64, 0));
+    Label1 = add<Label>("Label1");
+    Label1->setCaption(QStringLiteral("本次更新："));
+    Label1->setForeColor(Colors::rgb(0, 64, 0));
     Label1->setFontBold(true);
-    Label8 = makeLabel(this, "Label8", QStringLiteral("版本信息"), Colors::rgb(255, 0, 0));
+    Label8 = add<Label>("Label8");
+    Label8->setCaption(QStringLiteral("版本信息"));
+    Label8->setForeColor(Colors::rgb(255, 0, 0));
 
-    Guanbi = makeLabel(this, "Guanbi", QStringLiteral("×"), Colors::rgb(192, 255, 255));
+    Guanbi = add<Label>("Guanbi");
+    Guanbi->setCaption(QStringLiteral("×"));
+    Guanbi->setForeColor(Colors::rgb(192, 255, 255));
     Guanbi->setAlignment(Qt::AlignHCenter);
     Guanbi->setFontSize(12);
     Guanbi->setFontBold(true);
     Guanbi->setBackColor(WindowColour);
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = add<QPlainTextEdit>("Text1");
     Text1->setFont(FormStyle::font());
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setReadOnly(true);
@@ -106,27 +114,33 @@ About::About()
     Text1->viewport()->setMouseTracking(true);
     Text1->setPlainText(notesText());
 
-    Label6 = makeLabel(this, "Label6", QStringLiteral("更新客户端"), Colors::rgb(0, 64, 64));
-    Label3 = makeLabel(this, "Label3", QStringLiteral("维护数据库"), Colors::rgb(0, 0, 255));
-    Label2 = makeLabel(this, "Label2", QStringLiteral("产品论坛"), Colors::rgb(192, 64, 0));
-    Label4 = makeLabel(this, "Label4", QStringLiteral("收听微博"), Colors::rgb(255, 0, 0));
+    Label6 = add<Label>("Label6");
+    Label6->setCaption(QStringLiteral("更新客户端"));
+    Label6->setForeColor(Colors::rgb(0, 64, 64));
+    Label3 = add<Label>("Label3");
+    Label3->setCaption(QStringLiteral("维护数据库"));
+    Label3->setForeColor(Colors::rgb(0, 0, 255));
+    Label2 = add<Label>("Label2");
+    Label2->setCaption(QStringLiteral("产品论坛"));
+    Label2->setForeColor(Colors::rgb(192, 64, 0));
+    Label4 = add<Label>("Label4");
+    Label4->setCaption(QStringLiteral("收听微博"));
+    Label4->setForeColor(Colors::rgb(255, 0, 0));
     for (Label* link : {Label6, Label3, Label2, Label4})
         link->setFontUnderline(true);
     Label4->setToolTip(QStringLiteral("联系我们：") + ContactAddress);
-    Queding = makeLabel(this, "Queding", QStringLiteral("已 阅"), Colors::rgb(0, 64, 0));
+    Queding = add<Label>("Queding");
+    Queding->setCaption(QStringLiteral("已 阅"));
+    Queding->setForeColor(Colors::rgb(0, 64, 0));
     Queding->setAlignment(Qt::AlignHCenter);
     Queding->setFontBold(true);
 
-    applyLayout(kLayout);
-
-    Timer1 = new Timer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1);
-    Timer1->setEnabled(true);
-    Timer2 = new Timer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(1);
-    Timer2->setEnabled(false);
+    Timer1 = add<Timer>("Timer1");
+    Timer2 = add<Timer>("Timer2");
+    // The labels are as wide as their captions.
+    for (Label* label : {Label1, Label8, Guanbi, Label6, Label3, Label2, Label4, Queding})
+        label->setAutoSize(true);
+    applyLayout();
 
     connect(Timer1, &Timer::Elapsed, this, &About::Timer1_Timer);
     connect(Timer2, &Timer::Elapsed, this, &About::Timer2_Timer);
@@ -145,11 +159,7 @@ About* About::instance()
 {
     // A window that was unloaded is only waiting to be deleted: the next
     // showing loads a new one (new place, new version line, new fade-in).
-    if (!programInstance || !programInstance->isLoaded()) {
-        programInstance = new About;
-        programInstance->load();
-    }
-    return programInstance;
+    return programInstance.load();
 }
 
 void About::showUpdateNotes()
@@ -170,9 +180,9 @@ void About::showDocumentation()
     about->activateWindow();
 }
 
-void About::installProgramHooks()
+void About::installProgramHooks(ProgramLinks& links)
 {
-    Program::ShowAbout = &About::showDocumentation;
+    links.ShowAbout = &About::showDocumentation;
 }
 
 QString About::versionLine(const QString& version, const QString& databaseDate)
@@ -308,6 +318,6 @@ void About::Label3_Click()
     const QString editor = Environment::current().programFolder() + QStringLiteral("/KVTdata");
     if (!Environment::current().startProgram(editor, {}))
         return;
-    if (Form* main = Program::MainWindow())
+    if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() | Qt::WindowMinimized);
 }

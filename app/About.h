@@ -2,6 +2,7 @@
 
 #include "forms/Form.h"
 
+class ProgramLinks;
 class Label;
 class Line;
 class QPlainTextEdit;
@@ -29,8 +30,8 @@ public:
     // The way in of Main's link and the browser's menu: the documentation
     // captions ("说明文档：", "确 定", "关于 - KVT2012"), then shown.
     static void showDocumentation();
-    // Sets Program::ShowAbout, through which the other windows open it.
-    static void installProgramHooks();
+    // Sets ProgramLinks::ShowAbout, through which the other windows open it.
+    static void installProgramHooks(ProgramLinks& links);
 
     Label* Label1;
     Label* Label8;

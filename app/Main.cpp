@@ -55,7 +55,7 @@ Main::Main()
     buildPanel3();
     buildPanel4();
     buildTimers();
-    applyLayout(MainLayout());
+    applyLayout();
 
     AbilityValueLabels = {Paodong, Tantiao,   Duikang,  Chuanqiu, Yunqiu,  Lanban,
                           Gaimao,  Qiangduan, Zhongtou, Sanfen,   Guanlan, Jintou};
@@ -383,15 +383,12 @@ void Main::buildLines()
 
 void Main::buildTimers()
 {
-    Timer** members[] = {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5};
-    int i = 0;
-    for (const MainTimerDesign& design : MainTimers()) {
-        auto* timer = new Timer(this);
-        timer->setObjectName(QString::fromLatin1(design.name));
-        timer->setInterval(design.interval);
-        timer->setEnabled(design.enabled);
-        *members[i++] = timer;
-    }
+    useLayout(MainLayout());
+    Timer1 = add<Timer>("Timer1");
+    Timer2 = add<Timer>("Timer2");
+    Timer3 = add<Timer>("Timer3");
+    Timer4 = add<Timer>("Timer4");
+    Timer5 = add<Timer>("Timer5");
 }
 
 // ---- Wiring -------------------------------------------------------------------
@@ -440,25 +437,25 @@ QPointer<Main>& programMain()
 }
 } // namespace
 
-void Main::installProgramHooks()
+void Main::installProgramHooks(ProgramLinks& links)
 {
-    Program::MainWindow = []() -> Form* {
+    links.MainWindow = []() -> Form* {
         Main* main = programMain().data();
         return main && main->isLoaded() ? main : nullptr;
     };
-    Program::MainBuildPosition = [] {
+    links.MainBuildPosition = [] {
         const Main* main = programMain().data();
         if (!main || !main->isLoaded())
-            return Program::BuildPosition{};
-        return Program::BuildPosition{main->Zhiye->caption(), main->ZYe->text()};
+            return ProgramLinks::BuildPosition{};
+        return ProgramLinks::BuildPosition{main->Zhiye->caption(), main->ZYe->text()};
     };
-    Program::ShownBuild = []() -> std::optional<QStringList> {
+    links.ShownBuild = []() -> std::optional<QStringList> {
         Main* main = programMain().data();
         if (!main || !main->isLoaded())
             return std::nullopt;
         return main->ShownBuild();
     };
-    Program::ShowMain = [] {
+    links.ShowMain = [] {
         QPointer<Main>& main = programMain();
         // An unloaded window waits for its deletion; the next showing loads a new one.
         if (!main || !main->isLoaded()) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 
+class ProgramLinks;
 class XsTx;
 
 // The main window of KVT2012: one class with one program-wide instance
@@ -34,11 +35,11 @@ class Main : public Form {
 public:
     Main();
 
-    // Points Program::ShowMain, Program::MainWindow and
-    // Program::MainBuildPosition at the program-wide instance: ShowMain
+    // Points ProgramLinks::ShowMain, ProgramLinks::MainWindow and
+    // ProgramLinks::MainBuildPosition at the program-wide instance: ShowMain
     // creates and loads it when there is none loaded and shows it;
     // MainWindow returns it while it is loaded.
-    static void installProgramHooks();
+    static void installProgramHooks(ProgramLinks& links);
 
     // ---- Frames -----------------------------------------------------------
     Frame* Frame1;   // 角色基本信息: team and character
@@ -234,7 +235,7 @@ public:
     void L_ZDzs_Click();
     // ---- The comparison window's link and its import (MainComparison.cpp) --
     void Label_NLDB_Click();
-    // What Program::ShownBuild gives while this window is the program's Main.
+    // What ProgramLinks::ShownBuild gives while this window is the program's Main.
     std::optional<QStringList> ShownBuild() const;
 
     // ---- Handlers: blink (MainBlink.cpp) ----------------------------------

@@ -7,7 +7,7 @@
 
 void Main::Label_NLDB_Click()
 {
-    Program::ShowComparison();
+    ProgramLinks::current().ShowComparison();
 }
 
 std::optional<QStringList> Main::ShownBuild() const

@@ -152,6 +152,12 @@ const LayoutTable kPlaces = {
     {"DuiyouB1", "Frame2_4", 700, 1425, 1230, 300},
     {"Label24", "Frame2_4", 105, 1845, 540, 180},
     {"DuiyouB2", "Frame2_4", 700, 1800, 1230, 300},
+    // The window's timers: interval (ms), on from the start.
+    LayoutTimer{"Timer1", 20, false},   // ticker step
+    LayoutTimer{"Timer2", 10, true},    // fade-in step
+    LayoutTimer{"Timer3", 1, false},    // fade-out step on closing
+    LayoutTimer{"Timer4", 200, false},  // blink step of changed values
+    LayoutTimer{"Timer5", 1300, false}, // end of the blink
 };
 
 // Container, X1, Y1, X2, Y2 (twips), colour: the rules under the rows and the
@@ -183,15 +189,6 @@ const QList<MainLinePlace> kLines = {
     {"Frame1", 1035, 2040, 1035, 2240, 192, 192, 192},
 };
 
-// Name, interval (ms), on from the start.
-const QList<MainTimerDesign> kTimers = {
-    {"Timer1", 20, false},   // ticker step
-    {"Timer2", 10, true},    // fade-in step
-    {"Timer3", 1, false},    // fade-out step on closing
-    {"Timer4", 200, false},  // blink step of changed values
-    {"Timer5", 1300, false}, // end of the blink
-};
-
 } // namespace
 
 const LayoutTable& MainLayout()
@@ -207,9 +204,4 @@ const std::vector<MainPlace>& MainPlaces()
 const QList<MainLinePlace>& MainLines()
 {
     return kLines;
-}
-
-const QList<MainTimerDesign>& MainTimers()
-{
-    return kTimers;
 }

@@ -28,13 +28,6 @@ struct MainLinePlace {
     int blue;
 };
 
-// A timer's interval and whether it runs from the start.
-struct MainTimerDesign {
-    const char* name;
-    int interval;
-    bool enabled;
-};
-
 // Client area of the window; 10 twips taller than designed (6900), for the
 // message line's strip at the foot.
 inline constexpr int MainClientWidth = 4710;
@@ -47,9 +40,8 @@ inline constexpr int SettingPanelWidth = 2055;
 inline constexpr int SettingPanelHeight = 2220;
 
 // Every control, frames first in the window's stacking order, each frame
-// followed by its controls.
+// followed by its controls; then the timers.
 const LayoutTable& MainLayout();
 const std::vector<MainPlace>& MainPlaces();
 
 const QList<MainLinePlace>& MainLines();
-const QList<MainTimerDesign>& MainTimers();

@@ -102,20 +102,20 @@ void Main::AbilityRow_MouseMove(int row)
 
 void Main::L_About_Click()
 {
-    Program::ShowAbout();
+    ProgramLinks::current().ShowAbout();
 }
 
 void Main::L_JNzs_Click()
 {
-    Program::ShowSkills();
+    ProgramLinks::current().ShowSkills();
 }
 
 void Main::L_SJzs_Click()
 {
-    Program::ShowSJzs();
+    ProgramLinks::current().ShowSJzs();
 }
 
 void Main::L_ZDzs_Click()
 {
-    Program::ShowZDzs();
+    ProgramLinks::current().ShowZDzs();
 }

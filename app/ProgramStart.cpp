@@ -16,18 +16,18 @@
 
 #include <QApplication>
 
-void InstallProgramHooks()
+void InstallProgramHooks(ProgramLinks& links)
 {
-    About::installProgramHooks();
-    Main::installProgramHooks();
-    JNzs::installProgramHooks();
-    WebProgram::installProgramHooks();
-    SJzs::installProgramHooks();
-    ZDzs::installProgramHooks();
-    Nldb::installProgramHooks();
+    About::installProgramHooks(links);
+    Main::installProgramHooks(links);
+    JNzs::installProgramHooks(links);
+    WebProgram::installProgramHooks(links);
+    SJzs::installProgramHooks(links);
+    ZDzs::installProgramHooks(links);
+    Nldb::installProgramHooks(links);
 }
 
-Start* StartProgram()
+Start* StartProgram(ProgramLinks& links)
 {
     InstallQtChineseTexts();
     InstallLockWaitEvents();
@@ -35,7 +35,7 @@ Start* StartProgram()
     FormStyle::install(*qApp);
     QApplication::setWindowIcon(ProgramResources::programIcon());
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallProgramHooks();
+    InstallProgramHooks(links);
     auto* start = new Start;
     start->show();
     return start;

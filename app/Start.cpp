@@ -20,14 +20,6 @@
 #include <QPointer>
 #include <QSaveFile>
 
-// The build passes the project's version in.
-#ifndef KVT_VERSION_MAJOR
-#error "KVT_VERSION_MAJOR is not defined"
-#endif
-#ifndef KVT_VERSION_MINOR
-#error "KVT_VERSION_MINOR is not defined"
-#endif
-
 namespace {
 
 const QColor LinkRed = Colors::rgb(255, 0, 0);
@@ -35,13 +27,9 @@ const QColor LinkBlue = Colors::rgb(0, 0, 255);
 
 const LayoutTable kLayout = {
     {"Qiandao", "", 1200, 705, 735, 180},
+    LayoutTimer{"Timer1", 1, true},  // fade-in step
+    LayoutTimer{"Timer2", 1, false}, // fade-out step
 };
-
-// Each part as plain decimal, without leading zeros.
-QString versionPart(const char* part)
-{
-    return QString::number(QString::fromLatin1(part).toInt());
-}
 
 } // namespace
 
@@ -58,22 +46,15 @@ Start::Start()
     setPicture(ProgramResources::splashPicture());
     setWindowIcon(ProgramResources::programIcon());
 
-    Qiandao = new Label(this);
-    Qiandao->setObjectName(QStringLiteral("Qiandao"));
+    useLayout(kLayout);
+    Qiandao = add<Label>("Qiandao");
     Qiandao->setCaption(QStringLiteral("立马签到"));
     Qiandao->setForeColor(LinkRed);
     Qiandao->setAlignment(Qt::AlignHCenter);
     Qiandao->setAutoSize(true);
-    applyLayout(kLayout);
-
-    Timer1 = new Timer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1);
-    Timer1->setEnabled(true);
-    Timer2 = new Timer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(1);
-    Timer2->setEnabled(false);
+    Timer1 = add<Timer>("Timer1");
+    Timer2 = add<Timer>("Timer2");
+    applyLayout();
 
     connect(Timer1, &Timer::Elapsed, this, &Start::Timer1_Timer);
     connect(Timer2, &Timer::Elapsed, this, &Start::Timer2_Timer);
@@ -87,7 +68,6 @@ void Start::Form_Load()
     setKeepOnTop(true);
     FadeAlpha = 0;
     setFadeAlpha(FadeAlpha);
-    VersionText = versionPart(KVT_VERSION_MAJOR) + QLatin1Char('.') + versionPart(KVT_VERSION_MINOR);
 }
 
 void Start::Form_Unload(bool& cancel)
@@ -97,7 +77,7 @@ void Start::Form_Unload(bool& cancel)
     // checks from a timer step still due before its deletion.
     Timer1->setEnabled(false);
     Timer2->setEnabled(false);
-    Program::ShowMain();
+    ProgramLinks::current().ShowMain();
 }
 
 void Start::Timer1_Timer()
@@ -141,7 +121,7 @@ void Start::Qiandao_MouseMove()
 
 void Start::Qiandao_Click()
 {
-    Program::OpenInBrowser(Addresses::ForumPage(Addresses::SignInPath));
+    ProgramLinks::current().OpenInBrowser(Addresses::ForumPage(Addresses::SignInPath));
 }
 
 namespace {

@@ -5,11 +5,9 @@
 class Label;
 class Timer;
 
-// The splash window, the first window of KVT2012: it sets VersionText, fades
-// in and out on top of the other windows, runs the start-up checks at the end
-// of the fade (missing database, the settings file's kvt section, the update
-// notes and the desktop shortcut on a new version) and shows Main when it
-// unloads.
+// The splash window, the first window of KVT2012: it fades in and out on top of the other windows, runs the
+// start-up checks at the end of the fade (missing database, the settings file's kvt section, the update notes
+// and the desktop shortcut on a new version) and shows Main when it unloads.
 class Start : public Form {
     Q_OBJECT
 public:

@@ -25,9 +25,17 @@ const QColor kActiveBorder = Colors::rgb(180, 180, 180);
 
 constexpr int kGapTwips = 200;
 
+// The lines frame the window, drawn over the picture.
+// clang-format off
 const LayoutTable kLayout = {
+    LayoutLine{"Line1", "", 0,    0,    3000, 0,    Qt::black},
+    LayoutLine{"Line2", "", 0,    3000, 0,    0,    Qt::black},
+    LayoutLine{"Line3", "", 2980, 2980, 2980, 0,    Qt::black},
+    LayoutLine{"Line4", "", 0,    2990, 2990, 2990, Qt::black},
     {"Guanbi", "", 2665, 50, 285, 240},
+    LayoutTimer{"Timer1", 1000, false}, // the picture's time on show
 };
+// clang-format on
 
 } // namespace
 
@@ -39,27 +47,13 @@ XsTx::XsTx(Form* beside) : m_beside(beside)
     setShowInTaskbar(false);
     setClientSizeTwips(3000, 3000);
 
-    // The lines frame the window, drawn over the picture.
-    struct Edge {
-        Line** line;
-        const char* name;
-        int x1, y1, x2, y2;
-    };
-    const Edge edges[] = {
-        {&Line1, "Line1", 0, 0, 3000, 0},
-        {&Line2, "Line2", 0, 3000, 0, 0},
-        {&Line3, "Line3", 2980, 2980, 2980, 0},
-        {&Line4, "Line4", 0, 2990, 2990, 2990},
-    };
-    for (const Edge& edge : edges) {
-        auto* line = new Line(this);
-        line->setObjectName(QString::fromLatin1(edge.name));
-        line->setPoints(edge.x1, edge.y1, edge.x2, edge.y2);
-        *edge.line = line;
-    }
+    useLayout(kLayout);
+    Line1 = add<Line>("Line1");
+    Line2 = add<Line>("Line2");
+    Line3 = add<Line>("Line3");
+    Line4 = add<Line>("Line4");
 
-    Guanbi = new Label(this);
-    Guanbi->setObjectName(QStringLiteral("Guanbi"));
+    Guanbi = add<Label>("Guanbi");
     Guanbi->setFontSize(12);
     Guanbi->setFontBold(true);
     Guanbi->setAlignment(Qt::AlignHCenter);
@@ -69,12 +63,8 @@ XsTx::XsTx(Form* beside) : m_beside(beside)
     Guanbi->setCaption(QStringLiteral("×"));
     Guanbi->setToolTip(QStringLiteral("不再显示"));
     Guanbi->setVisible(false);
-    applyLayout(kLayout);
-
-    Timer1 = new Timer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    Timer1->setEnabled(false);
+    Timer1 = add<Timer>("Timer1");
+    applyLayout();
 
     connect(this, &Control::MouseMove, this, &XsTx::Form_MouseMove);
     connect(Guanbi, &Control::MouseMove, this, &XsTx::Guanbi_MouseMove);

@@ -1,3 +1,4 @@
+#include "app/Program.h"
 #include "app/ProgramStart.h"
 #include "common/WindowSystem.h"
 
@@ -7,7 +8,8 @@ int main(int argc, char* argv[])
 {
     PreferX11UnderWayland();
     QApplication app(argc, argv);
-    StartProgram();
+    ProgramLinks links;
+    StartProgram(links);
     const int code = app.exec();
     EndProgram();
     return code;

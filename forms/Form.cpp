@@ -255,6 +255,12 @@ void Form::paintEvent(QPaintEvent* event)
         painter.drawText(0, line.y + fm.ascent(), line.text);
 }
 
+void Form::applyLayout()
+{
+    if (m_layout)
+        applyLayout(*m_layout);
+}
+
 void Form::applyLayout(const LayoutTable& table)
 {
     for (const QString& problem : table.apply(this))

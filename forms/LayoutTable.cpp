@@ -2,23 +2,39 @@
 
 #include "forms/Label.h"
 #include "forms/Line.h"
+#include "forms/Timer.h"
 #include "forms/Twips.h"
 
 #include <QSet>
 #include <QVariant>
 #include <QWidget>
 
-LayoutTable::LayoutTable(std::initializer_list<LayoutPlace> places) : m_places(places) {}
-
-const LayoutPlace* LayoutTable::find(const QString& name) const
+LayoutTable::LayoutTable(std::initializer_list<LayoutRow> rows)
 {
-    for (const LayoutPlace& place : m_places)
-        if (name == QLatin1String(place.name))
-            return &place;
-    return nullptr;
+    for (const LayoutRow& row : rows) {
+        switch (row.m_kind) {
+        case LayoutRow::Kind::Place:
+            m_places.push_back(row.m_place);
+            break;
+        case LayoutRow::Kind::Line:
+            m_lines.push_back(row.m_line);
+            break;
+        case LayoutRow::Kind::Timer:
+            m_timers.push_back(row.m_timer);
+            break;
+        }
+    }
 }
 
 namespace {
+
+template <class Row> const Row* findRow(const std::vector<Row>& rows, const QString& name)
+{
+    for (const Row& row : rows)
+        if (name == QLatin1String(row.name))
+            return &row;
+    return nullptr;
+}
 
 const char* const kProblemsProperty = "kvtLayoutProblems";
 
@@ -36,6 +52,58 @@ bool isPlacedControl(const QWidget* widget)
 }
 
 } // namespace
+
+const LayoutPlace* LayoutTable::find(const QString& name) const
+{
+    return findRow(m_places, name);
+}
+
+const LayoutLine* LayoutTable::findLine(const QString& name) const
+{
+    return findRow(m_lines, name);
+}
+
+const LayoutTimer* LayoutTable::findTimer(const QString& name) const
+{
+    return findRow(m_timers, name);
+}
+
+QWidget* LayoutTable::containerOf(QWidget* window, const char* name) const
+{
+    const QString key = QLatin1String(name);
+    const char* container = "";
+    if (const LayoutPlace* place = find(key))
+        container = place->container;
+    else if (const LayoutLine* line = findLine(key))
+        container = line->container;
+    if (isClientArea(window, container))
+        return window;
+    auto* widget = window->findChild<QWidget*>(QLatin1String(container));
+    return widget ? widget : window;
+}
+
+template <> Line* LayoutTable::make<Line>(QWidget* window, const char* name) const
+{
+    auto* line = new Line(containerOf(window, name));
+    line->setObjectName(QLatin1String(name));
+    if (const LayoutLine* row = findLine(line->objectName())) {
+        line->setPoints(row->x1, row->y1, row->x2, row->y2);
+        line->setColor(row->colour);
+        line->setBorderWidth(row->width);
+    }
+    return line;
+}
+
+template <> Timer* LayoutTable::make<Timer>(QWidget* window, const char* name) const
+{
+    auto* timer = new Timer(window);
+    timer->setObjectName(QLatin1String(name));
+    if (const LayoutTimer* row = findTimer(timer->objectName())) {
+        timer->setInterval(row->interval);
+        timer->setEnabled(row->enabled);
+    }
+    return timer;
+}
 
 QStringList LayoutTable::apply(QWidget* window) const
 {
@@ -63,6 +131,23 @@ QStringList LayoutTable::apply(QWidget* window) const
         if (auto* label = qobject_cast<Label*>(control); label && label->autoSize())
             label->setAutoSize(true);
     }
+    for (const LayoutLine& row : m_lines) {
+        const QString name = QLatin1String(row.name);
+        rows.insert(name);
+        const auto* line = window->findChild<Line*>(name);
+        if (!line) {
+            problems << name + QStringLiteral(": the window has no such line");
+            continue;
+        }
+        const QWidget* container = line->parentWidget();
+        if (isClientArea(window, row.container)
+                ? container != window
+                : !container || container->objectName() != QLatin1String(row.container))
+            problems << name + QStringLiteral(": not inside %1").arg(QLatin1String(row.container));
+    }
+    for (const LayoutTimer& row : m_timers)
+        if (!window->findChild<Timer*>(QLatin1String(row.name), Qt::FindDirectChildrenOnly))
+            problems << QLatin1String(row.name) + QStringLiteral(": the window has no such timer");
     for (const QWidget* widget : window->findChildren<QWidget*>())
         if (isPlacedControl(widget) && !rows.contains(widget->objectName()))
             problems << widget->objectName() + QStringLiteral(": no row in the layout table");

@@ -10,6 +10,7 @@
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
 #include "forms/Line.h"
+#include "forms/SingleWindow.h"
 #include "forms/Twips.h"
 #include "platform/Environment.h"
 
@@ -179,25 +180,15 @@ const LayoutTable kLayout = {
 };
 // clang-format on
 
-QPointer<Nldb>& programWindow()
-{
-    static QPointer<Nldb> window;
-    return window;
-}
-
-std::function<int()>& screenRightSource()
-{
-    static std::function<int()> source;
-    return source;
-}
+SingleWindow<Nldb> programWindow;
 
 // The right edge of the screen that Main stands on (the primary screen when
 // Main has none yet): with one screen its width, as the placement rule reads
 // it; with screens side by side, the rule works on Main's own screen.
 int screenRightTwips(const Form* main)
 {
-    if (screenRightSource())
-        return screenRightSource()();
+    if (const auto& screenRight = ProgramLinks::current().ScreenRight)
+        return screenRight();
     const QScreen* screen = main ? main->screen() : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -356,21 +347,17 @@ void Nldb::connectHandlers()
 
 // ---- The program-wide window ----------------------------------------------
 
-void Nldb::installProgramHooks()
+void Nldb::installProgramHooks(ProgramLinks& links)
 {
-    Program::ShowComparison = &Nldb::showProgramWindow;
+    links.ShowComparison = &Nldb::showProgramWindow;
 }
 
 void Nldb::showProgramWindow()
 {
-    QPointer<Nldb>& window = programWindow();
     // An unloaded window only waits for its deletion: the next click loads a
     // new one, with all its opening steps.
-    if (!window || !window->isLoaded()) {
-        window = new Nldb;
-        window->load();
-    }
-    if (!window || !window->isLoaded())
+    Nldb* window = programWindow.load();
+    if (!window->isLoaded())
         return;
     // Brought back from the task bar too, at the place it had.
     if (window->windowState() & Qt::WindowMinimized)
@@ -382,13 +369,7 @@ void Nldb::showProgramWindow()
 
 Nldb* Nldb::firstWindow()
 {
-    Nldb* window = programWindow().data();
-    return window && window->isLoaded() ? window : nullptr;
-}
-
-void Nldb::setScreenRightSource(std::function<int()> source)
-{
-    screenRightSource() = std::move(source);
+    return programWindow.loaded();
 }
 
 // ---- Opening and closing ----------------------------------------------------
@@ -405,7 +386,7 @@ void Nldb::Form_Load()
 
 void Nldb::PlaceBesideMain()
 {
-    const Form* main = Program::MainWindow();
+    const Form* main = ProgramLinks::current().MainWindow();
     // Without Main there is nothing to stand beside: the window keeps the
     // centred place of its first show.
     if (!main)
@@ -475,7 +456,7 @@ void Nldb::ShowColumnTaken(int column, bool taken)
 
 void Nldb::ComDR_Click(int column)
 {
-    const std::optional<QStringList> shown = Program::ShownBuild();
+    const std::optional<QStringList> shown = ProgramLinks::current().ShownBuild();
     if (!shown) {
         MsgStyle style;
         style.buttons = MsgButtons::Ok;

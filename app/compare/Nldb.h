@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+class ProgramLinks;
 class CommandButton;
 class Frame;
 class Label;
@@ -13,7 +14,7 @@ class Line;
 
 // The ability comparison window: up to five builds of Main side by side in a
 // grid of 19 rows by 5 columns, each column filled by its own import button
-// from the build Main shows (Program::ShownBuild) and emptied by its clear
+// from the build Main shows (ProgramLinks::ShownBuild) and emptied by its clear
 // button. The grid holds texts only; the window never reads a cell as a
 // number and never writes into Main.
 //
@@ -35,17 +36,13 @@ public:
 
     Nldb();
 
-    // Sets Program::ShowComparison (Main's link "能力对比").
-    static void installProgramHooks();
+    // Sets ProgramLinks::ShowComparison (Main's link "能力对比").
+    static void installProgramHooks(ProgramLinks& links);
     // What that hook does: loads the program-wide window when there is none
     // loaded and shows it; a loaded one is only shown and raised.
     static void showProgramWindow();
     // The program-wide window while it is loaded, else nullptr.
     static Nldb* firstWindow();
-
-    // The right edge of the screen Main stands on, in twips: the W of the
-    // placement. Tests put a fixed width in it; nullptr restores the screen's.
-    static void setScreenRightSource(std::function<int()> source);
 
     Frame* Frame_VS;
     // Row headers (Label_JS ... Zonghe) and cells (Label_JS1 ... Zonghe5),

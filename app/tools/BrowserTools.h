@@ -15,12 +15,12 @@ class BrowserTools {
 public:
     virtual ~BrowserTools() = default;
 
-    // Program::OpenInBrowser: the shared browser window, created and loaded
+    // ProgramLinks::OpenInBrowser: the shared browser window, created and loaded
     // when there is none, shown modeless with no owner, then navigated to the
     // address when the address may be opened (common/WebAddress.h).
     virtual void openInBrowser(const QString& address) = 0;
 
-    // Program::ShowNotices: the notice window, created and loaded when there
+    // ProgramLinks::ShowNotices: the notice window, created and loaded when there
     // is none (its load minimises the main window), shown modeless and
     // activated.
     virtual void showNotices() = 0;

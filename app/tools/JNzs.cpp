@@ -16,12 +16,9 @@
 #include "forms/Line.h"
 #include "forms/ListBox.h"
 #include "forms/OptionButton.h"
+#include "forms/SingleWindow.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
-
-#include <QPointer>
-
-QString JNzs::PositionLink;
 
 namespace {
 
@@ -36,7 +33,7 @@ const QColor LinkColour = Colors::rgb(255, 0, 0);
 const QString NothingChosen = QStringLiteral("未选中技能或花式动作");
 const QString NoStars = QStringLiteral("☆☆☆☆☆");
 
-QPointer<JNzs> programInstance;
+SingleWindow<JNzs> programInstance;
 
 // The labels are as tall as a line of their font here (designed 180 or 200
 // for a font of 12 pixels a line at 9 pt: 240 at 9 pt, 195 at 7.5 pt); the
@@ -56,6 +53,8 @@ const LayoutTable kLayout = {
     {"Jiqiao",        "Frame_DZ", 240,  360,  2415, 3630},
     {"Frame_JS",      "",         5580, 1250, 3200, 4215},
     {"Jieshao",       "Frame_JS", 240,  360,  2775, 3615},
+    // The rule under the name and stars, drawn under the labels.
+    LayoutLine{"Line1", "Jieshao", 0, 800, 2775, 800, Colors::rgb(224, 224, 224)},
     // The caption labels take the size of their captions.
     {"Label1",        "Jieshao",  360,  480,  0,    0},
     {"Label2",        "Jieshao",  120,  930,  0,    0},
@@ -75,31 +74,20 @@ const LayoutTable kLayout = {
     {"Label8",        "",         0,    5505, 8900, 195},
     {"Frame1",        "",         0,    5700, 8895, 285},
     {"Ztt",           "Frame1",   0,    45,   0,    0},
+    LayoutTimer{"Timer1", SkillsSlideIntervalMs, false}, // step of the detail slide
 };
 // clang-format on
 
-Frame* makeFrame(QWidget* parent, const char* name, const QString& caption)
+Frame* captionedFrame(Frame* frame, const QString& caption)
 {
-    auto* frame = new Frame(parent);
-    frame->setObjectName(QLatin1String(name));
     frame->setCaption(caption);
     // The window's colour behind the caption too.
     frame->setBackColor(WindowColour);
     return frame;
 }
 
-Label* makeLabel(QWidget* parent, const char* name, const QString& caption)
+ListBox* listLook(ListBox* list)
 {
-    auto* label = new Label(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setCaption(caption);
-    return label;
-}
-
-ListBox* makeList(QWidget* parent, const char* name)
-{
-    auto* list = new ListBox(parent);
-    list->setObjectName(QLatin1String(name));
     list->setBackColor(ListColour);
     QPalette palette = list->palette();
     palette.setColor(QPalette::Text, ListTextColour);
@@ -124,11 +112,11 @@ JNzs::JNzs()
     setBackColor(WindowColour);
     setWindowIcon(ProgramResources::programIcon());
 
-    Frame_ZY = makeFrame(this, "Frame_ZY", QStringLiteral("职业"));
+    useLayout(kLayout);
+    Frame_ZY = captionedFrame(add<Frame>("Frame_ZY"), QStringLiteral("职业"));
     const auto& positions = SkillsPositions();
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        auto* option = new OptionButton(Frame_ZY);
-        option->setObjectName(positions[i].name);
+        auto* option = add<OptionButton>(positions[i].name);
         option->setCaption(positions[i].caption);
         option->setForeColor(OptionColour);
         option->setFontSize(10.5);
@@ -143,22 +131,18 @@ JNzs::JNzs()
     SG = PositionOptions[3];
     PG = PositionOptions[4];
 
-    Frame_JN = makeFrame(this, "Frame_JN", QStringLiteral("技能"));
-    Skill = makeList(Frame_JN, "Skill");
-    Frame_DZ = makeFrame(this, "Frame_DZ", QStringLiteral("花式动作"));
-    Jiqiao = makeList(Frame_DZ, "Jiqiao");
+    Frame_JN = captionedFrame(add<Frame>("Frame_JN"), QStringLiteral("技能"));
+    Skill = listLook(add<ListBox>("Skill"));
+    Frame_DZ = captionedFrame(add<Frame>("Frame_DZ"), QStringLiteral("花式动作"));
+    Jiqiao = listLook(add<ListBox>("Jiqiao"));
 
-    Frame_JS = makeFrame(this, "Frame_JS", QStringLiteral("技能/花式动作 介绍"));
-    Jieshao = new Frame(Frame_JS);
-    Jieshao->setObjectName(QStringLiteral("Jieshao"));
+    Frame_JS = captionedFrame(add<Frame>("Frame_JS"), QStringLiteral("技能/花式动作 介绍"));
+    Jieshao = add<Frame>("Jieshao");
     Jieshao->setBorder(false);
     Jieshao->setBackColor(PanelColour);
 
     // The line first, so the labels are drawn over it.
-    Line1 = new Line(Jieshao);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setPoints(0, 800, 2775, 800);
-    Line1->setColor(Colors::rgb(224, 224, 224));
+    Line1 = add<Line>("Line1");
 
     struct CaptionLabel {
         Label** member;
@@ -171,47 +155,46 @@ JNzs::JNzs()
         {&Label7, "Label7", "其他说明："},
     };
     for (const CaptionLabel& row : captions) {
-        Label* label = makeLabel(Jieshao, row.name, QString::fromUtf8(row.caption));
+        auto* label = add<Label>(row.name);
+        label->setCaption(QString::fromUtf8(row.caption));
         label->setFontBold(true);
         label->setAutoSize(true);
         *row.member = label;
     }
 
-    Mingcheng = makeLabel(Jieshao, "Mingcheng", NothingChosen);
+    Mingcheng = add<Label>("Mingcheng");
+    Mingcheng->setCaption(NothingChosen);
     Mingcheng->setAlignment(Qt::AlignHCenter);
     Mingcheng->setFontBold(true);
-    BiBeiZhiShu = makeLabel(Jieshao, "BiBeiZhiShu", NoStars);
-    Leixing = makeLabel(Jieshao, "Leixing", QString());
-    Zhiye = makeLabel(Jieshao, "Zhiye", QString());
-    Dengji = makeLabel(Jieshao, "Dengji", QString());
-    Jiage = makeLabel(Jieshao, "Jiage", QString());
-    Chufatiaojian = makeLabel(Jieshao, "Chufatiaojian", QString());
+    BiBeiZhiShu = add<Label>("BiBeiZhiShu");
+    BiBeiZhiShu->setCaption(NoStars);
+    Leixing = add<Label>("Leixing");
+    Zhiye = add<Label>("Zhiye");
+    Dengji = add<Label>("Dengji");
+    Jiage = add<Label>("Jiage");
+    Chufatiaojian = add<Label>("Chufatiaojian");
     Chufatiaojian->setAlignment(Qt::AlignHCenter);
-    Qitashuoming = makeLabel(Jieshao, "Qitashuoming", QString());
+    Qitashuoming = add<Label>("Qitashuoming");
     Qitashuoming->setAlignment(Qt::AlignHCenter);
     DetailLabels = {BiBeiZhiShu, Leixing, Zhiye, Dengji, Jiage, Chufatiaojian, Qitashuoming};
 
-    Label8 = makeLabel(this, "Label8",
-                       QStringLiteral("★★★★★必须装 ★★★★☆最好装 ★★★☆☆娱乐装 ★★☆☆☆随便装 "
+    Label8 = add<Label>("Label8");
+    Label8->setCaption(QStringLiteral("★★★★★必须装 ★★★★☆最好装 ★★★☆☆娱乐装 ★★☆☆☆随便装 "
                                       "★☆☆☆☆可不装 ☆☆☆☆☆不能装"));
     Label8->setAlignment(Qt::AlignHCenter);
     Label8->setFontSize(7.5);
 
-    Frame1 = new Frame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = add<Frame>("Frame1");
     Frame1->setBorder(false);
     Frame1->setBackColor(WindowColour);
-    Ztt = makeLabel(Frame1, "Ztt", QStringLiteral("技能交流"));
+    Ztt = add<Label>("Ztt");
+    Ztt->setCaption(QStringLiteral("技能交流"));
     Ztt->setAutoSize(true);
     Ztt->setForeColor(LinkColour);
     Ztt->setFontBold(true);
 
-    applyLayout(kLayout);
-
-    Timer1 = new Timer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(SkillsSlideIntervalMs);
-    Timer1->setEnabled(false);
+    Timer1 = add<Timer>("Timer1");
+    applyLayout();
 
     for (std::size_t i = 0; i < PositionOptions.size(); ++i)
         connect(PositionOptions[i], &OptionButton::Click, this,
@@ -231,37 +214,30 @@ const std::array<QString, 7>& JNzs::DetailKeys()
 
 JNzs* JNzs::loadedInstance()
 {
-    return programInstance && programInstance->isLoaded() ? programInstance.data() : nullptr;
+    return programInstance.loaded();
 }
 
 void JNzs::showInstance()
 {
     // A window that was unloaded only waits for its deletion: the next opening
     // loads a new one, from the design values again.
-    if (!loadedInstance()) {
-        programInstance = new JNzs;
-        programInstance->load();
-    }
-    JNzs* window = programInstance;
-    window->show();
-    window->raise();
-    window->activateWindow();
+    programInstance.show();
 }
 
-void JNzs::installProgramHooks()
+void JNzs::installProgramHooks(ProgramLinks& links)
 {
-    Program::ShowSkills = &JNzs::showInstance;
+    links.ShowSkills = &JNzs::showInstance;
 }
 
 // ---- Load and unload ---------------------------------------------------------
 
 void JNzs::Form_Load()
 {
-    if (Form* main = Program::MainWindow())
+    if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() | Qt::WindowMinimized);
     // Choosing an option runs its step at once; choosing the option that is
     // already chosen runs nothing, as with the classic option button.
-    const Program::BuildPosition build = Program::MainBuildPosition();
+    const ProgramLinks::BuildPosition build = ProgramLinks::current().MainBuildPosition();
     for (const QString& position : SkillsPreselection(build.recordClass, build.position))
         PositionOptions.at(static_cast<std::size_t>(SkillsPositionIndex(position)))->setValue(true);
 }
@@ -270,7 +246,7 @@ void JNzs::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
     Timer1->setEnabled(false);
-    if (Form* main = Program::MainWindow())
+    if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
 }
 
@@ -303,7 +279,7 @@ void JNzs::Position_Click(int position)
     Ztt->setCaption(chosen.linkText);
     StartLinkTicker();
 
-    PositionLink = lists.link;
+    ProgramLinks::current().PositionLink = lists.link;
 }
 
 void JNzs::ShowListCounts()
@@ -366,11 +342,11 @@ void JNzs::Ztt_Click()
 {
     // The link comes from a database that players pass around: only a web
     // page is opened; anything else reads as a database without its link.
-    const QUrl address = OpenableWebAddress(PositionLink);
+    const QUrl address = OpenableWebAddress(ProgramLinks::current().PositionLink);
     if (address.isEmpty()) {
         Dialogs::current().message(QStringLiteral("数据库未完善！请检查更新数据库！"), kInformation,
                                    QStringLiteral("提示信息："));
         return;
     }
-    Program::OpenInBrowser(address.toString());
+    ProgramLinks::current().OpenInBrowser(address.toString());
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+class ProgramLinks;
 class Frame;
 class Label;
 class Line;
@@ -30,8 +31,8 @@ public:
     static void showInstance();
     // The loaded instance, or nullptr.
     static JNzs* loadedInstance();
-    // Sets Program::ShowSkills, through which Main's link opens it.
-    static void installProgramHooks();
+    // Sets ProgramLinks::ShowSkills, through which Main's link opens it.
+    static void installProgramHooks(ProgramLinks& links);
 
     Frame* Frame_ZY; // 职业
     OptionButton* C;
@@ -72,11 +73,8 @@ public:
     std::array<Label*, 7> DetailLabels;
     // 必备指数, 类型, 职业, 等级, 价格, 触发条件, 其他说明.
     static const std::array<QString, 7>& DetailKeys();
-
-    // The discussion address of the position chosen last. It belongs to the
-    // program, not to one opening: closing the window keeps it, and a window
-    // opened again without a position chosen links to the last one.
-    static QString PositionLink;
+    // The discussion address of the position chosen last is the run's
+    // (ProgramLinks::PositionLink): closing the window keeps it.
 
     // The position step of option 0..4 (C_Click ... PG_Click).
     void Position_Click(int position);

@@ -27,12 +27,12 @@ void Main::L_IE_Click()
     }
     if (address.isEmpty())
         address = Addresses::ForumPage("");
-    Program::OpenInBrowser(address);
+    ProgramLinks::current().OpenInBrowser(address);
 }
 
 void Main::L_GG_Click()
 {
-    Program::ShowNotices();
+    ProgramLinks::current().ShowNotices();
 }
 
 void Main::Label_XXZL_Click()
@@ -41,7 +41,7 @@ void Main::Label_XXZL_Click()
     // made later carries it too.
     if (RecordLink.isEmpty())
         RecordLink = Addresses::ForumPage(Addresses::BoardPath);
-    Program::OpenInBrowser(RecordLink);
+    ProgramLinks::current().OpenInBrowser(RecordLink);
 }
 
 void Main::L_XQzs_Click()

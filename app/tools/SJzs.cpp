@@ -14,11 +14,11 @@
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
 #include "forms/Line.h"
+#include "forms/SingleWindow.h"
 #include "forms/TextBox.h"
 #include "forms/Twips.h"
 #include "platform/Environment.h"
 
-#include <QPointer>
 #include <cmath>
 
 using namespace Levelling;
@@ -29,7 +29,7 @@ const QString SJzs::RateKey = QStringLiteral("speed");
 
 namespace {
 
-QPointer<SJzs> programInstance;
+SingleWindow<SJzs> programInstance;
 
 // The code of Ctrl+V. The form kit leads a paste's characters through the key
 // filter one by one, so the key that starts the paste may pass: only digits
@@ -42,12 +42,22 @@ constexpr int PasteKey = 22;
 // (designed 6090). The strip is as wide as the window (designed 9660, 75 past
 // its edge), so its centred line stays whole in what shows. The rate box is
 // 81 twips wider (699 designed), so that six digits show whole.
+const QColor FrameColour = Colors::rgb(64, 64, 64);
+
+// The experience bar: a frame (Line1 to Line4) and the bar JYT inside it,
+// which grows with the experience from its design length 0.
 // clang-format off
 const LayoutTable kLayout = {
     {"Image1",    "",       120,  120,  9300, 4050},
     {"Label1",    "",       120,  4500, 360,  240},
     {"Label5",    "",       600,  4500, 8340, 240},
     {"Label2",    "",       9000, 4500, 450,  240},
+    LayoutLine{"Line1", "", 0,    4800, 9600, 4800, FrameColour},
+    LayoutLine{"Line2", "", 0,    5040, 9600, 5040, FrameColour},
+    LayoutLine{"Line3", "", 0,    4800, 0,    5040, FrameColour},
+    LayoutLine{"Line4", "", 9570, 4800, 9570, 5040, FrameColour},
+    LayoutLine{"JYT",   "", 0,    4920, 0,    4920, Colors::rgb(0, 128, 0), 15},
+    LayoutLine{"Line5", "", 0,    5280, 9665, 5280, Colors::rgb(128, 128, 128)},
     {"Frame1",    "",       0,    5300, 9615, 615},
     {"Label6",    "Frame1", 600,  180,  1350, 240},
     {"Combo_LV",  "Frame1", 2040, 120,  1725, 300},
@@ -64,23 +74,6 @@ QString manualEntry()
     return QString::fromUtf16(ManualEntry);
 }
 
-Label* makeLabel(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* label = new Label(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setWordWrap(false);
-    label->setCaption(caption);
-    return label;
-}
-
-TextBox* makeBox(QWidget* parent, const char* name, int maxLength)
-{
-    auto* box = new TextBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setMaxLength(maxLength);
-    return box;
-}
-
 } // namespace
 
 SJzs::SJzs()
@@ -91,53 +84,60 @@ SJzs::SJzs()
     setBackColor(Colors::rgb(204, 232, 207));
     setWindowIcon(ProgramResources::programIcon());
 
-    Image1 = new ImageBox(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    useLayout(kLayout);
+    Image1 = add<ImageBox>("Image1");
     Image1->setPicture(LevelChart::picture(QSize(Twips::toPixels(9300), Twips::toPixels(4050))));
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Lv.1"));
-    Label5 = makeLabel(this, "Label5", QStringLiteral("经验条空着我没事做咯！"));
+    Label1 = add<Label>("Label1");
+    Label1->setCaption(QStringLiteral("Lv.1"));
+    Label5 = add<Label>("Label5");
+    Label5->setCaption(QStringLiteral("经验条空着我没事做咯！"));
     Label5->setAlignment(Qt::AlignHCenter);
     Label5->setForeColor(Colors::rgb(128, 0, 0));
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Lv.50"));
+    Label2 = add<Label>("Label2");
+    Label2->setCaption(QStringLiteral("Lv.50"));
 
-    const QColor frameColour = Colors::rgb(64, 64, 64);
-    Line1 = new Line(this, "Line1", 0, 4800, 9600, 4800, frameColour);
-    Line2 = new Line(this, "Line2", 0, 5040, 9600, 5040, frameColour);
-    Line3 = new Line(this, "Line3", 0, 4800, 0, 5040, frameColour);
-    Line4 = new Line(this, "Line4", 9570, 4800, 9570, 5040, frameColour);
-    JYT = new Line(this, "JYT", 0, 4920, 0, 4920, Colors::rgb(0, 128, 0));
-    JYT->setBorderWidth(15);
-    Line5 = new Line(this, "Line5", 0, 5280, 9665, 5280, Colors::rgb(128, 128, 128));
+    Line1 = add<Line>("Line1");
+    Line2 = add<Line>("Line2");
+    Line3 = add<Line>("Line3");
+    Line4 = add<Line>("Line4");
+    JYT = add<Line>("JYT");
+    Line5 = add<Line>("Line5");
 
-    Frame1 = new Frame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = add<Frame>("Frame1");
     Frame1->setBorder(false);
     Frame1->setBackColor(Colors::rgb(108, 193, 255));
 
-    Label6 = makeLabel(Frame1, "Label6", QStringLiteral("选择/设置经验："));
-    Combo_LV = new DropDownList(Frame1);
-    Combo_LV->setObjectName(QStringLiteral("Combo_LV"));
+    Label6 = add<Label>("Label6");
+    Label6->setCaption(QStringLiteral("选择/设置经验："));
+    Combo_LV = add<DropDownList>("Combo_LV");
     Combo_LV->addItem(manualEntry());
     for (const LevelExp& level : LevelExpTable())
         Combo_LV->addItem(level.item.toString());
-    Text_Srjy = makeBox(Frame1, "Text_Srjy", 7);
-    Label7 = makeLabel(Frame1, "Label7", QStringLiteral("设置升级速度："));
-    Text_Sjsd = makeBox(Frame1, "Text_Sjsd", 6);
+    Text_Srjy = add<TextBox>("Text_Srjy");
+    Text_Srjy->setMaxLength(7);
+    Label7 = add<Label>("Label7");
+    Label7->setCaption(QStringLiteral("设置升级速度："));
+    Text_Sjsd = add<TextBox>("Text_Sjsd");
+    Text_Sjsd->setMaxLength(6);
     Text_Sjsd->setAlignment(Qt::AlignRight);
     Text_Sjsd->setText(QStringLiteral("2000"));
-    Label8 = makeLabel(Frame1, "Label8", QStringLiteral("经验/天"));
+    Label8 = add<Label>("Label8");
+    Label8->setCaption(QStringLiteral("经验/天"));
 
-    Ztt = makeLabel(this, "Ztt",
-                    QStringLiteral("☆ 按ALT+PrtSc后可把本窗口截图粘贴至QQ窗口或画图。     ☆ ") +
-                        Community::Name() + u'·' + Community::Slogan() + u' ' +
-                        QLatin1String(Addresses::ForumHomeAddress));
+    Ztt = add<Label>("Ztt");
+    Ztt->setCaption(QStringLiteral("☆ 按ALT+PrtSc后可把本窗口截图粘贴至QQ窗口或画图。     ☆ ") +
+                    Community::Name() + u'·' + Community::Slogan() + u' ' +
+                    QLatin1String(Addresses::ForumHomeAddress));
     Ztt->setAlignment(Qt::AlignHCenter);
     Ztt->setBackColor(Colors::rgb(26, 128, 149));
     Ztt->setForeColor(Colors::rgb(255, 255, 255));
     Ztt->setCursor(Qt::PointingHandCursor);
 
-    applyLayout(kLayout);
+    // Every label holds one line.
+    for (Label* label : {Label1, Label5, Label2, Label6, Label7, Label8, Ztt})
+        label->setWordWrap(false);
+    applyLayout();
 
     // Tab order: the level list, then the two boxes.
     setTabOrder(Combo_LV, Text_Srjy);
@@ -157,23 +157,17 @@ void SJzs::showInstance()
 {
     // A window that was unloaded only waits to be deleted: the next showing
     // loads a new one, from the design values and the stored keys.
-    if (!programInstance || !programInstance->isLoaded()) {
-        programInstance = new SJzs;
-        programInstance->load();
-    }
-    programInstance->show();
-    programInstance->raise();
-    programInstance->activateWindow();
+    programInstance.show();
 }
 
 SJzs* SJzs::loadedInstance()
 {
-    return programInstance && programInstance->isLoaded() ? programInstance.data() : nullptr;
+    return programInstance.loaded();
 }
 
-void SJzs::installProgramHooks()
+void SJzs::installProgramHooks(ProgramLinks& links)
 {
-    Program::ShowSJzs = &SJzs::showInstance;
+    links.ShowSJzs = &SJzs::showInstance;
 }
 
 void SJzs::setBarLength(float twips)
@@ -238,14 +232,14 @@ void SJzs::Text_Sjsd_KeyPress(int& keyAscii)
 
 void SJzs::Ztt_Click()
 {
-    Program::OpenInBrowser(Addresses::ForumPage(""));
+    ProgramLinks::current().OpenInBrowser(Addresses::ForumPage(""));
 }
 
 // ---- Load and unload --------------------------------------------------------
 
 void SJzs::Form_Load()
 {
-    if (Form* main = Program::MainWindow())
+    if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() | Qt::WindowMinimized);
     setBarLength(0);
     // The line from the design texts: an empty experience box, the rate 2000.
@@ -268,6 +262,6 @@ void SJzs::Form_Unload(bool& cancel)
         (void)WriteIni(Section, ExperienceKey, Text_Srjy->text());
         (void)WriteIni(Section, RateKey, Text_Sjsd->text());
     }
-    if (Form* main = Program::MainWindow())
+    if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
 }

@@ -2,6 +2,7 @@
 
 #include "forms/Form.h"
 
+class ProgramLinks;
 class DropDownList;
 class Frame;
 class ImageBox;
@@ -16,7 +17,7 @@ class TextBox;
 // wzu of the settings file between runs. While it is open Main is minimised.
 //
 // One program-wide instance, created and loaded on first use
-// (Program::ShowSJzs, Main's link "升级助手").
+// (ProgramLinks::ShowSJzs, Main's link "升级助手").
 class SJzs : public Form {
     Q_OBJECT
 public:
@@ -26,8 +27,8 @@ public:
     static void showInstance();
     // The instance while it is loaded, else nullptr.
     static SJzs* loadedInstance();
-    // Sets Program::ShowSJzs.
-    static void installProgramHooks();
+    // Sets ProgramLinks::ShowSJzs.
+    static void installProgramHooks(ProgramLinks& links);
 
     ImageBox* Image1;
     Label* Label1;

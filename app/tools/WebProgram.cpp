@@ -47,28 +47,28 @@ bool WebProgram::EngineRefusesToStart(bool runningAsRoot, bool sandboxVariableSe
     return !sandboxOff;
 }
 
-void WebProgram::connectProgramHooks(BrowserTools& tools)
+void WebProgram::connectProgramHooks(ProgramLinks& links, BrowserTools& tools)
 {
-    tools.showAbout = [] { Program::ShowAbout(); };
+    tools.showAbout = [] { ProgramLinks::current().ShowAbout(); };
     tools.minimiseMainWindow = [] {
-        if (Form* main = Program::MainWindow())
+        if (Form* main = ProgramLinks::current().MainWindow())
             main->setWindowState(main->windowState() | Qt::WindowMinimized);
     };
     tools.restoreMainWindow = [] {
-        if (Form* main = Program::MainWindow())
+        if (Form* main = ProgramLinks::current().MainWindow())
             main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
     };
-    Program::OpenInBrowser = [&tools](const QString& address) { tools.openInBrowser(address); };
-    Program::ShowNotices = [&tools] { tools.showNotices(); };
+    links.OpenInBrowser = [&tools](const QString& address) { tools.openInBrowser(address); };
+    links.ShowNotices = [&tools] { tools.showNotices(); };
 }
 
-void WebProgram::installProgramHooks()
+void WebProgram::installProgramHooks(ProgramLinks& links)
 {
     WebProgram*& instance = programInstance();
     if (!instance)
         instance = new WebProgram(Environment::current().programFolder() + QLatin1Char('/') +
                                   QLatin1String(FileName));
-    connectProgramHooks(*instance);
+    connectProgramHooks(links, *instance);
 }
 
 void WebProgram::endProgramInstance()
@@ -76,8 +76,8 @@ void WebProgram::endProgramInstance()
     WebProgram*& instance = programInstance();
     delete instance;
     instance = nullptr;
-    Program::OpenInBrowser = [](const QString&) {};
-    Program::ShowNotices = [] {};
+    ProgramLinks::current().OpenInBrowser = [](const QString&) {};
+    ProgramLinks::current().ShowNotices = [] {};
 }
 
 void WebProgram::openInBrowser(const QString& address)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+class ProgramLinks;
 class QProcess;
 
 // KVT2012's side of KVTweb, the program of its web windows (BrowserTools.h):
@@ -51,16 +52,16 @@ public:
     static bool EngineRefusesToStart(bool runningAsRoot, bool sandboxVariableSet,
                                      const QByteArray& engineFlags);
 
-    // Points Program::OpenInBrowser and Program::ShowNotices at the web
-    // windows behind the tools, and the tools' hooks at the program's
-    // windows: Program::ShowAbout, and Program::MainWindow minimised and
+    // Points the links' OpenInBrowser and ShowNotices at the web windows
+    // behind the tools, and the tools' hooks at the program's windows as the
+    // links in force give them: ShowAbout, and MainWindow minimised and
     // restored.
-    static void connectProgramHooks(BrowserTools& tools);
+    static void connectProgramHooks(ProgramLinks& links, BrowserTools& tools);
     // Connects the program's one WebProgram, for KVTweb in the program
     // folder (made now when there is none; KVTweb starts on the first request).
-    static void installProgramHooks();
+    static void installProgramHooks(ProgramLinks& links);
     // KVT2012's end: the program's WebProgram, when there is one, ends KVTweb
-    // (endProgram) and goes.
+    // (endProgram) and goes; the links in force no longer lead to it.
     static void endProgramInstance();
 
 private:

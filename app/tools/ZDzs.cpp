@@ -12,12 +12,12 @@
 #include "forms/Frame.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
+#include "forms/SingleWindow.h"
 #include "forms/TextBox.h"
 #include "forms/Twips.h"
 #include "platform/Environment.h"
 
 #include <QPainter>
-#include <QPointer>
 #include <QRandomGenerator>
 #include <algorithm>
 
@@ -25,7 +25,7 @@ const QString ZDzs::Section = QStringLiteral("wzt");
 
 namespace {
 
-QPointer<ZDzs> programInstance;
+SingleWindow<ZDzs> programInstance;
 
 // The labels are as tall as a line of their font here (designed 210 and,
 // the strip at the foot, 180, for a font of 12 pixels a line at 9 pt); the
@@ -82,37 +82,6 @@ QString nameKey(int place)
     return QStringLiteral("dy") + QString::number(place);
 }
 
-Label* makeLabel(QWidget* parent, const char* name, const QString& caption, const QColor& colour)
-{
-    auto* label = new Label(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setWordWrap(false);
-    label->setFontSize(10.5);
-    label->setFontBold(true);
-    label->setForeColor(colour);
-    label->setCaption(caption);
-    return label;
-}
-
-Frame* makeFrame(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* frame = new Frame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFont(FormStyle::font(9, true));
-    frame->setCaption(caption);
-    return frame;
-}
-
-CommandButton* makeButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* button = new CommandButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFontBold(true);
-    button->setCaption(caption);
-    button->setBackColor(ButtonRowColour);
-    return button;
-}
-
 // The invitation's picture: the words 立即加入 beside a small speech bubble,
 // in white on the button's colour.
 QPixmap joinPicture(const QSize& size)
@@ -145,18 +114,28 @@ ZDzs::ZDzs()
     setBackColor(Colors::rgb(204, 232, 207));
     setWindowIcon(ProgramResources::programIcon());
 
-    Frame2 = makeFrame(this, "Frame2", QStringLiteral("设置队员名称"));
+    useLayout(kLayout);
+    Frame2 = add<Frame>("Frame2");
+    Frame2->setFont(FormStyle::font(9, true));
+    Frame2->setCaption(QStringLiteral("设置队员名称"));
     const QColor darkGreen = Colors::rgb(0, 64, 0);
-    Label1 = makeLabel(Frame2, "Label1", QStringLiteral("队员1"), darkGreen);
-    Label2 = makeLabel(Frame2, "Label2", QStringLiteral("队员2"), darkGreen);
-    Label3 = makeLabel(Frame2, "Label3", QStringLiteral("队员3"), darkGreen);
-    Label4 = makeLabel(Frame2, "Label4", QStringLiteral("队员4"), darkGreen);
-    Label5 = makeLabel(Frame2, "Label5", QStringLiteral("队员5"), darkGreen);
-    Label6 = makeLabel(Frame2, "Label6", QStringLiteral("队员6"), darkGreen);
+    Label1 = add<Label>("Label1");
+    Label1->setCaption(QStringLiteral("队员1"));
+    Label2 = add<Label>("Label2");
+    Label2->setCaption(QStringLiteral("队员2"));
+    Label3 = add<Label>("Label3");
+    Label3->setCaption(QStringLiteral("队员3"));
+    Label4 = add<Label>("Label4");
+    Label4->setCaption(QStringLiteral("队员4"));
+    Label5 = add<Label>("Label5");
+    Label5->setCaption(QStringLiteral("队员5"));
+    Label6 = add<Label>("Label6");
+    Label6->setCaption(QStringLiteral("队员6"));
+    for (Label* label : {Label1, Label2, Label3, Label4, Label5, Label6})
+        label->setForeColor(darkGreen);
     const char* boxNames[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
     for (size_t i = 0; i < NameBoxes.size(); ++i) {
-        auto* box = new TextBox(Frame2);
-        box->setObjectName(QLatin1String(boxNames[i]));
+        TextBox* box = add<TextBox>(boxNames[i]);
         box->setMaxLength(8);
         box->setAlignment(Qt::AlignHCenter);
         box->setFontSize(10.5);
@@ -171,31 +150,49 @@ ZDzs::ZDzs()
     Text5 = NameBoxes[4];
     Text6 = NameBoxes[5];
 
-    Frame3 = makeFrame(this, "Frame3", QStringLiteral("组队结果显示"));
-    Label7 = makeLabel(Frame3, "Label7", QStringLiteral("队伍一（主）"), Colors::rgb(64, 0, 0));
-    duiwu1 = makeLabel(Frame3, "duiwu1", QString(), Colors::rgb(255, 0, 0));
-    Label8 = makeLabel(Frame3, "Label8", QStringLiteral("队伍二（客）"), Colors::rgb(0, 0, 64));
-    duiwu2 = makeLabel(Frame3, "duiwu2", QString(), Colors::rgb(0, 0, 255));
+    Frame3 = add<Frame>("Frame3");
+    Frame3->setFont(FormStyle::font(9, true));
+    Frame3->setCaption(QStringLiteral("组队结果显示"));
+    Label7 = add<Label>("Label7");
+    Label7->setCaption(QStringLiteral("队伍一（主）"));
+    Label7->setForeColor(Colors::rgb(64, 0, 0));
+    duiwu1 = add<Label>("duiwu1");
+    duiwu1->setForeColor(Colors::rgb(255, 0, 0));
+    Label8 = add<Label>("Label8");
+    Label8->setCaption(QStringLiteral("队伍二（客）"));
+    Label8->setForeColor(Colors::rgb(0, 0, 64));
+    duiwu2 = add<Label>("duiwu2");
+    duiwu2->setForeColor(Colors::rgb(0, 0, 255));
+    // The names and results in the large bold font.
+    for (Label* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, duiwu1, Label8, duiwu2}) {
+        label->setWordWrap(false);
+        label->setFontSize(10.5);
+        label->setFontBold(true);
+    }
     Label7->setAutoSize(true);
     Label8->setAutoSize(true);
     duiwu1->setFontUnderline(true);
     duiwu2->setFontUnderline(true);
 
-    Frame1 = new Frame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = add<Frame>("Frame1");
     Frame1->setBorder(false);
     Frame1->setBackColor(ButtonRowColour);
-    Command3 = makeButton(Frame1, "Command3", QString());
+    Command3 = add<CommandButton>("Command3");
+    Command1 = add<CommandButton>("Command1");
+    Command2 = add<CommandButton>("Command2");
+    for (CommandButton* button : {Command3, Command1, Command2}) {
+        button->setFontBold(true);
+        button->setBackColor(ButtonRowColour);
+    }
     Command3->setBackColor(Colors::rgb(26, 128, 149));
     Command3->setPicture(joinPicture(QSize(Twips::toPixels(1095) - 6, Twips::toPixels(375) - 6)));
     Command3->setToolTip(QStringLiteral("加入") + Community::Name() + QStringLiteral("超级群") +
                          Community::ChatGroupNumber());
-    Command1 = makeButton(Frame1, "Command1", QStringLiteral("重  设"));
+    Command1->setCaption(QStringLiteral("重  设"));
     Command1->setEnabled(false);
-    Command2 = makeButton(Frame1, "Command2", QStringLiteral("组  队"));
+    Command2->setCaption(QStringLiteral("组  队"));
 
-    Ztt = new Label(this);
-    Ztt->setObjectName(QStringLiteral("Ztt"));
+    Ztt = add<Label>("Ztt");
     Ztt->setWordWrap(false);
     // Half-width brackets: with full-width ones the line is wider than the strip.
     Ztt->setCaption(Community::Name() + u'(' + Community::Slogan() + QStringLiteral(")   ") +
@@ -205,7 +202,7 @@ ZDzs::ZDzs()
     Ztt->setBackColor(Colors::rgb(0, 64, 64));
     Ztt->setCursor(Qt::PointingHandCursor);
 
-    applyLayout(kLayout);
+    applyLayout();
 
     QWidget* tabOrder[] = {Text1, Text2, Text3, Text4, Text5, Text6, Command2, Command1, Command3};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
@@ -223,23 +220,17 @@ void ZDzs::showInstance()
 {
     // A window that was unloaded only waits to be deleted: the next showing
     // loads a new one from the stored keys.
-    if (!programInstance || !programInstance->isLoaded()) {
-        programInstance = new ZDzs;
-        programInstance->load();
-    }
-    programInstance->show();
-    programInstance->raise();
-    programInstance->activateWindow();
+    programInstance.show();
 }
 
 ZDzs* ZDzs::loadedInstance()
 {
-    return programInstance && programInstance->isLoaded() ? programInstance.data() : nullptr;
+    return programInstance.loaded();
 }
 
-void ZDzs::installProgramHooks()
+void ZDzs::installProgramHooks(ProgramLinks& links)
 {
-    Program::ShowZDzs = &ZDzs::showInstance;
+    links.ShowZDzs = &ZDzs::showInstance;
 }
 
 void ZDzs::setInputState(bool input)
@@ -280,17 +271,17 @@ void ZDzs::Command1_Click()
 
 void ZDzs::Command3_Click()
 {
-    Program::OpenInBrowser(Addresses::ForumPage(Addresses::ChatGroupThreadPath));
+    ProgramLinks::current().OpenInBrowser(Addresses::ForumPage(Addresses::ChatGroupThreadPath));
 }
 
 void ZDzs::Ztt_Click()
 {
-    Program::OpenInBrowser(Addresses::ForumPage(""));
+    ProgramLinks::current().OpenInBrowser(Addresses::ForumPage(""));
 }
 
 void ZDzs::Form_Load()
 {
-    if (Form* main = Program::MainWindow())
+    if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() | Qt::WindowMinimized);
 
     const IniPathScope settings(settingsPath());
@@ -318,6 +309,6 @@ void ZDzs::Form_Unload(bool& cancel)
         (void)WriteIni(Section, QStringLiteral("dw1"), duiwu1->caption());
         (void)WriteIni(Section, QStringLiteral("dw2"), duiwu2->caption());
     }
-    if (Form* main = Program::MainWindow())
+    if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
 }

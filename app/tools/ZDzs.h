@@ -5,6 +5,7 @@
 
 #include <array>
 
+class ProgramLinks;
 class CommandButton;
 class Frame;
 class Label;
@@ -16,7 +17,7 @@ class TextBox;
 // file between runs. While it is open Main is minimised.
 //
 // One program-wide instance, created and loaded on first use
-// (Program::ShowZDzs, Main's link "组队助手").
+// (ProgramLinks::ShowZDzs, Main's link "组队助手").
 class ZDzs : public Form {
     Q_OBJECT
 public:
@@ -26,8 +27,8 @@ public:
     static void showInstance();
     // The instance while it is loaded, else nullptr.
     static ZDzs* loadedInstance();
-    // Sets Program::ShowZDzs.
-    static void installProgramHooks();
+    // Sets ProgramLinks::ShowZDzs.
+    static void installProgramHooks(ProgramLinks& links);
 
     Frame* Frame2;
     Label* Label1;

@@ -81,7 +81,7 @@ int main(int argc, char* argv[])
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&input] {
         char buffer[256];
         const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        Form* main = Program::MainWindow();
+        Form* main = ProgramLinks::current().MainWindow();
         if (count <= 0) {
             input.setEnabled(false);
             if (main)
@@ -100,7 +100,7 @@ int main(int argc, char* argv[])
     auto* watch = new QTimer(&app);
     watch->setInterval(5);
     QObject::connect(watch, &QTimer::timeout, &app, [watch, &input] {
-        Form* main = Program::MainWindow();
+        Form* main = ProgramLinks::current().MainWindow();
         if (main && main->isVisible()) {
             watch->stop();
             std::printf("ready\n");
@@ -110,7 +110,8 @@ int main(int argc, char* argv[])
     });
     watch->start();
 
-    StartProgram();
+    ProgramLinks links;
+    StartProgram(links);
     const int code = QApplication::exec();
     EndProgram();
     Environment::install(nullptr);

@@ -76,7 +76,7 @@ public:
 void BM_OpenComparison(benchmark::State& state)
 {
     for (auto _ : state) {
-        Program::ShowComparison();
+        ProgramLinks::current().ShowComparison();
         QCoreApplication::processEvents();
         state.PauseTiming();
         Nldb* window = Nldb::firstWindow();
@@ -93,7 +93,7 @@ BENCHMARK(BM_OpenComparison)->Unit(benchmark::kMillisecond);
 
 void BM_Import(benchmark::State& state)
 {
-    Program::ShowComparison();
+    ProgramLinks::current().ShowComparison();
     QPointer<Nldb> window = Nldb::firstWindow();
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -127,10 +127,11 @@ int main(int argc, char** argv)
     auto* main = new MainStandIn;
     main->moveTwips(1500, 900);
     main->show();
-    Program::MainWindow = [main]() -> Form* { return main; };
+    ProgramLinks links;
+    links.MainWindow = [main]() -> Form* { return main; };
     const QStringList shown = build(9);
-    Program::ShownBuild = [&shown] { return std::optional<QStringList>(shown); };
-    Nldb::installProgramHooks();
+    links.ShownBuild = [&shown] { return std::optional<QStringList>(shown); };
+    Nldb::installProgramHooks(links);
     const int result = app.run();
     delete main;
     Dialogs::install(nullptr);

@@ -144,7 +144,7 @@ int main(int argc, char* argv[])
         auto* watch = new QTimer(&app);
         watch->setInterval(5);
         QObject::connect(watch, &QTimer::timeout, &app, [&probe, watch] {
-            Form* main = Program::MainWindow();
+            Form* main = ProgramLinks::current().MainWindow();
             if (main && main->isVisible()) {
                 watch->stop();
                 probe.setTarget(main);
@@ -162,7 +162,8 @@ int main(int argc, char* argv[])
         probe.watchAnyWindow();
     }
 
-    StartProgram();
+    ProgramLinks links;
+    StartProgram(links);
     const int code = app.exec();
     Environment::install(nullptr);
     Dialogs::install(nullptr);

@@ -19,8 +19,8 @@
 
 // What every test of the web windows needs: a program folder, the recorded
 // dialogs, a local server that the forum and game roots point at, the web
-// windows of this process behind Program::OpenInBrowser and
-// Program::ShowNotices, as KVTweb has them behind KVT2012's requests, and
+// windows of this process behind the fixture's links (OpenInBrowser and
+// ShowNotices), as KVTweb has them behind KVT2012's requests, and
 // the end of every web window after each test. The web engine loads pages on
 // its own: the tests wait for its signals (a title, an address), with a
 // generous limit, never for time.
@@ -30,6 +30,7 @@ namespace BrowserTest {
 constexpr int PageWait = 60000;
 
 struct Fixture {
+    std::unique_ptr<ProgramLinks> links;
     std::unique_ptr<FakeEnvironment> env;
     std::unique_ptr<DialogRecorder> dialogs;
     std::unique_ptr<WebServer> server;
@@ -38,15 +39,16 @@ struct Fixture {
 
     void start()
     {
+        links = std::make_unique<ProgramLinks>();
         env = std::make_unique<FakeEnvironment>();
         dialogs = std::make_unique<DialogRecorder>();
         server = std::make_unique<WebServer>();
         Addresses::SetForumRoot(server->root());
         Addresses::SetGameRoot(server->root());
         windows = std::make_unique<WebWindows>();
-        WebProgram::connectProgramHooks(*windows);
+        WebProgram::connectProgramHooks(*links, *windows);
         aboutShown = 0;
-        Program::ShowAbout = [this] { ++aboutShown; };
+        links->ShowAbout = [this] { ++aboutShown; };
     }
 
     void end()
@@ -54,15 +56,13 @@ struct Fixture {
         FormRegistry::unloadAll();
         endWebWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Program::ShowAbout = [] {};
-        Program::OpenInBrowser = [](const QString&) {};
-        Program::ShowNotices = [] {};
         windows.reset();
         Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
         Addresses::SetGameRoot(QString::fromLatin1(Addresses::GameHomeAddress));
         server.reset();
         dialogs.reset();
         env.reset();
+        links.reset();
     }
 
     // The end of the program's web windows, as KVTweb's end has it: every

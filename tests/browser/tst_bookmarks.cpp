@@ -42,7 +42,7 @@ class TestBookmarks : public QObject {
     // The shared window on a page, and the editor opened from its menu.
     Form* openEditorFrom(const QString& path, const QString& title)
     {
-        Program::OpenInBrowser(f.server->address(path));
+        f.links->OpenInBrowser(f.server->address(path));
         Form* shared = browserWindows().value(0);
         if (!shared || !QTest::qWaitFor([&] { return viewOf(shared)->title() == title; }, PageWait))
             return nullptr;
@@ -197,7 +197,7 @@ private slots:
         QVERIFY(f.env->folder()
                     .readBytes(QStringLiteral("KVTconfig.ini"))
                     .contains(GbkFile::lines({"name1=书签1"})));
-        Program::OpenInBrowser(QString());
+        f.links->OpenInBrowser(QString());
         entryOf(browserWindows().value(0), "ieEdit")->trigger();
         QCOMPARE(box(QStringLiteral("Text1"))->text(), QStringLiteral("书签1"));
     }
@@ -255,7 +255,7 @@ private slots:
         f.server->setPage(
             QStringLiteral("/opener.html"),
             linkPage(QStringLiteral("开窗"), QStringLiteral("/b.html"), QStringLiteral("_blank")));
-        Program::OpenInBrowser(f.server->address(QStringLiteral("opener.html")));
+        f.links->OpenInBrowser(f.server->address(QStringLiteral("opener.html")));
         Form* shared = browserWindows().value(0);
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), QStringLiteral("开窗"), PageWait);
         QVERIFY(clickPage(viewOf(shared)));
@@ -275,7 +275,7 @@ private slots:
         Form* newShared = browserWindows().at(1) == popup ? browserWindows().at(0) : browserWindows().at(1);
         QVERIFY(newShared != popup);
         QVERIFY(!newShared->isVisible());
-        Program::OpenInBrowser(f.server->address(QStringLiteral("a.html")));
+        f.links->OpenInBrowser(f.server->address(QStringLiteral("a.html")));
         QVERIFY(newShared->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(newShared)->title(), QStringLiteral("甲"), PageWait);
         QCOMPARE(viewOf(popup)->title(), QStringLiteral("乙"));

@@ -45,7 +45,7 @@ class TestBrowser : public QObject {
     // The shared window, opened on the page.
     Form* openShared(const QString& path, const QString& title)
     {
-        Program::OpenInBrowser(f.server->address(path));
+        f.links->OpenInBrowser(f.server->address(path));
         Form* shared = browserWindows().value(0);
         if (!shared)
             return nullptr;
@@ -63,7 +63,7 @@ private slots:
 
     void windowAsDesigned()
     {
-        Program::OpenInBrowser(QString());
+        f.links->OpenInBrowser(QString());
         Form* shared = browserWindows().value(0);
         QVERIFY(shared);
         QVERIFY(shared->isVisible());
@@ -165,7 +165,7 @@ private slots:
     {
         Form* shared = openShared(QStringLiteral("a.html"), QStringLiteral("甲"));
         QVERIFY(shared);
-        Program::OpenInBrowser(f.server->address(QStringLiteral("b.html")));
+        f.links->OpenInBrowser(f.server->address(QStringLiteral("b.html")));
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), QStringLiteral("乙"), PageWait);
         QCOMPARE(browserWindows().size(), 1);
     }
@@ -254,7 +254,7 @@ private slots:
 
     void backAndForwardFollowTheHistory()
     {
-        Program::OpenInBrowser(QString());
+        f.links->OpenInBrowser(QString());
         Form* shared = browserWindows().value(0);
         QAction* back = entryOf(shared, "ieBack");
         QAction* forward = entryOf(shared, "ieForward");
@@ -262,11 +262,11 @@ private slots:
         QVERIFY(back->isEnabled());
         QVERIFY(forward->isEnabled());
 
-        Program::OpenInBrowser(f.server->address(QStringLiteral("a.html")));
+        f.links->OpenInBrowser(f.server->address(QStringLiteral("a.html")));
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), QStringLiteral("甲"), PageWait);
         QTRY_VERIFY_WITH_TIMEOUT(!back->isEnabled() && !forward->isEnabled(), PageWait);
 
-        Program::OpenInBrowser(f.server->address(QStringLiteral("b.html")));
+        f.links->OpenInBrowser(f.server->address(QStringLiteral("b.html")));
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), QStringLiteral("乙"), PageWait);
         QTRY_VERIFY_WITH_TIMEOUT(back->isEnabled() && !forward->isEnabled(), PageWait);
 
@@ -322,13 +322,13 @@ private slots:
         QCOMPARE(popup->caption(), QStringLiteral("乙 - 【Kvt Explorer】"));
 
         // The links keep addressing the shared window.
-        Program::OpenInBrowser(f.server->address(QStringLiteral("a.html")));
+        f.links->OpenInBrowser(f.server->address(QStringLiteral("a.html")));
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), QStringLiteral("甲"), PageWait);
         QCOMPARE(viewOf(popup)->title(), QStringLiteral("乙"));
 
         // A popup's close leaves the shared window the shared one.
         QVERIFY(popup->unload());
-        Program::OpenInBrowser(f.server->address(QStringLiteral("b.html")));
+        f.links->OpenInBrowser(f.server->address(QStringLiteral("b.html")));
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), QStringLiteral("乙"), PageWait);
         QCOMPARE(browserWindows(), QList<Form*>{shared});
     }
@@ -365,7 +365,7 @@ private slots:
     {
         QFETCH(bool, loaded);
         Form* shared = loaded ? openShared(QStringLiteral("a.html"), QStringLiteral("甲"))
-                              : (Program::OpenInBrowser(QString()), browserWindows().value(0));
+                              : (f.links->OpenInBrowser(QString()), browserWindows().value(0));
         QVERIFY(shared);
         QVERIFY(shared->unload());
         QCOMPARE(f.env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
@@ -373,14 +373,14 @@ private slots:
                      {"[wzi]", QStringLiteral("lurl=") +
                                    (loaded ? f.server->address(QStringLiteral("a.html")) : QString())}));
         // Forgotten: the next link opens a new shared window.
-        Program::OpenInBrowser(QString());
+        f.links->OpenInBrowser(QString());
         QCOMPARE(browserWindows().size(), 1);
         QVERIFY(browserWindows().at(0) != shared);
     }
 
     void aboutEntry()
     {
-        Program::OpenInBrowser(QString());
+        f.links->OpenInBrowser(QString());
         entryOf(browserWindows().value(0), "ieAbout")->trigger();
         QCOMPARE(f.aboutShown, 1);
     }

@@ -74,7 +74,7 @@ class TestDownloads : public QObject {
 
     Form* openShared()
     {
-        Program::OpenInBrowser(f.server->address(QStringLiteral("files.html")));
+        f.links->OpenInBrowser(f.server->address(QStringLiteral("files.html")));
         Form* shared = browserWindows().value(0);
         if (!shared ||
             !QTest::qWaitFor([&] { return viewOf(shared)->title() == QStringLiteral("文件"); }, PageWait))
@@ -113,7 +113,7 @@ private slots:
 
     void startsInTheUsersDownloadFolder()
     {
-        Program::OpenInBrowser(QString());
+        f.links->OpenInBrowser(QString());
         QCOMPARE(viewOf(browserWindows().value(0))->page()->profile()->downloadPath(),
                  QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
     }

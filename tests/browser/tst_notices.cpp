@@ -100,12 +100,11 @@ private slots:
         f.server->setPage(QStringLiteral("/b.html"), WebServer::titled(QStringLiteral("乙")));
         main = new Main;
         main->show();
-        Program::MainWindow = [this]() -> Form* { return main; };
+        f.links->MainWindow = [this]() -> Form* { return main; };
     }
 
     void cleanup()
     {
-        Program::MainWindow = []() -> Form* { return nullptr; };
         delete main.data();
         f.end();
     }
@@ -261,7 +260,7 @@ private slots:
         QFETCH(QString, script);
         Form* shared = nullptr;
         if (sharedOpen) {
-            Program::OpenInBrowser(f.server->address(QStringLiteral("a.html")));
+            f.links->OpenInBrowser(f.server->address(QStringLiteral("a.html")));
             shared = browserWindows().value(0);
             QVERIFY(shared);
             QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), QStringLiteral("甲"), PageWait);
@@ -397,7 +396,7 @@ private slots:
     {
         Form* window = openNotices();
         QVERIFY(window);
-        Program::OpenInBrowser(f.server->address(QStringLiteral("a.html")));
+        f.links->OpenInBrowser(f.server->address(QStringLiteral("a.html")));
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(browserWindows().value(0))->title(), QStringLiteral("甲"), PageWait);
         QCOMPARE(webViewCount(), 3);
         main->FadeOutDone = true; // Main's close goes at once

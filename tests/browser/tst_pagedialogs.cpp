@@ -27,7 +27,7 @@ class TestPageDialogs : public QObject {
 
     Form* openAsker()
     {
-        Program::OpenInBrowser(f.server->address(QStringLiteral("ask.html")));
+        f.links->OpenInBrowser(f.server->address(QStringLiteral("ask.html")));
         Form* shared = browserWindows().value(0);
         if (!shared || !QTest::qWaitFor([&] { return viewOf(shared)->title() == PageTitle; }, PageWait))
             return nullptr;

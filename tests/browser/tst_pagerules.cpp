@@ -41,7 +41,7 @@ class TestPageRules : public QObject {
 
     Form* openShared(const QString& path, const QString& title)
     {
-        Program::OpenInBrowser(f.server->address(path));
+        f.links->OpenInBrowser(f.server->address(path));
         Form* shared = browserWindows().value(0);
         if (!shared || !QTest::qWaitFor([&] { return viewOf(shared)->title() == title; }, PageWait))
             return nullptr;

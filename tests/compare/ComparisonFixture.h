@@ -32,32 +32,28 @@ public:
 
     ComparisonFixture()
     {
-        Nldb::installProgramHooks();
+        Nldb::installProgramHooks(links);
         main = new MainStandIn;
         main->moveTwips(MainLeft, MainTop);
         main->show();
-        Program::MainWindow = [this]() -> Form* { return main && main->isLoaded() ? main.data() : nullptr; };
-        Program::ShownBuild = [this] { return shown; };
-        Nldb::setScreenRightSource([this] { return screenRight; });
+        links.MainWindow = [this]() -> Form* { return main && main->isLoaded() ? main.data() : nullptr; };
+        links.ShownBuild = [this] { return shown; };
+        links.ScreenRight = [this] { return screenRight; };
     }
 
     ~ComparisonFixture()
     {
         FormRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Program::ShowComparison = [] {};
-        Program::MainWindow = []() -> Form* { return nullptr; };
-        Program::ShownBuild = [] { return std::optional<QStringList>(); };
-        Nldb::setScreenRightSource(nullptr);
     }
 
     ComparisonFixture(const ComparisonFixture&) = delete;
     ComparisonFixture& operator=(const ComparisonFixture&) = delete;
 
     // Main's link: the program-wide window, opened or shown.
-    static Nldb* open()
+    Nldb* open()
     {
-        Program::ShowComparison();
+        links.ShowComparison();
         return Nldb::firstWindow();
     }
 
@@ -132,6 +128,8 @@ public:
         return shown.join(u'|');
     }
 
+    // First, so that it ends last: the windows' closes still reach it.
+    ProgramLinks links;
     FakeEnvironment env;
     DialogRecorder dialogs;
     QPointer<MainStandIn> main;

@@ -34,6 +34,7 @@ private:
     void showBuild();
     static QStringList column(const Nldb* window, int column);
 
+    std::unique_ptr<ProgramLinks> links;
     std::unique_ptr<FakeEnvironment> env;
     std::unique_ptr<DialogRecorder> dialogs;
     QPointer<Main> main;
@@ -49,10 +50,11 @@ void TestComparisonFromMain::init()
                                     "跑动=40",     "弹跳=41",      "对抗=42",    "传球=43",    "运球=44",
                                     "篮板=45",     "盖帽=46",      "抢断=47",    "中投=48",    "三分=49",
                                     "灌篮=50",     "近投=51"}));
-    Main::installProgramHooks();
-    Nldb::installProgramHooks();
-    Program::ShowMain();
-    main = qobject_cast<Main*>(Program::MainWindow());
+    links = std::make_unique<ProgramLinks>();
+    Main::installProgramHooks(*links);
+    Nldb::installProgramHooks(*links);
+    links->ShowMain();
+    main = qobject_cast<Main*>(links->MainWindow());
     QVERIFY(main);
     QVERIFY(QTest::qWaitForWindowExposed(main));
 }
@@ -63,12 +65,9 @@ void TestComparisonFromMain::cleanup()
         main->FadeOutDone = true;
     FormRegistry::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Program::ShowMain = [] {};
-    Program::MainWindow = []() -> Form* { return nullptr; };
-    Program::ShowComparison = [] {};
-    Program::ShownBuild = [] { return std::optional<QStringList>(); };
     dialogs.reset();
     env.reset();
+    links.reset();
 }
 
 void TestComparisonFromMain::showBuild()
@@ -131,7 +130,7 @@ void TestComparisonFromMain::linkOpensOneWindowAndImportsTheShownBuild()
 void TestComparisonFromMain::shutdownKeepsTheFirstWindowsGrid()
 {
     showBuild();
-    Program::ShowComparison();
+    links->ShowComparison();
     QPointer<Nldb> a = Nldb::firstWindow();
     a->ComDR[0]->click();
     const QStringList aColumn = column(a, 0);

@@ -124,7 +124,7 @@ void TestComparisonOpening::closedWindowOpensAnew()
 // place of its first show and still reads its grid.
 void TestComparisonOpening::withoutMainTheGridStillLoads()
 {
-    Program::MainWindow = []() -> Form* { return nullptr; };
+    f->links.MainWindow = []() -> Form* { return nullptr; };
     QVERIFY(f->writeSettings({"[wza]", "juese5=戊", "paodong5=40"}));
     Nldb* window = f->open();
     QVERIFY(window->isVisible());

@@ -2,6 +2,7 @@
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
 #include "forms/Line.h"
+#include "forms/Timer.h"
 #include "forms/Twips.h"
 
 #include <QTest>
@@ -15,6 +16,9 @@ private slots:
     void autoSizeLabelKeepsItsPlaceAndFitsItsCaption();
     void disagreementsAreReportedAndLeftAlone_data();
     void disagreementsAreReportedAndLeftAlone();
+    void controlsAreMadeFromTheirRows();
+    void lineAndTimerRowsAreChecked_data();
+    void lineAndTimerRowsAreChecked();
 };
 
 namespace {
@@ -99,6 +103,93 @@ void TestLayoutTable::disagreementsAreReportedAndLeftAlone()
     if (missing == QLatin1String("L")) {
         QCOMPARE(Twips::geometry(w.label), QRect(15, 15, 300, 180));
     }
+}
+
+// A window is built from its rows alone: each control in the container its
+// row names, each line with its row's points, colour and width, each timer
+// with its interval and Enabled; the table then agrees with the window.
+void TestLayoutTable::controlsAreMadeFromTheirRows()
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("W"));
+    const QColor grey(128, 128, 128);
+    // clang-format off
+    const LayoutTable table = {
+        {"F", "", 120, 240, 3000, 1500},
+        LayoutLine{"Rule", "F", 0, 540, 1800, 540, grey, 2},
+        {"L", "F", 150, 300, 900, 180},
+        LayoutTimer{"Fade", 20, true},
+        LayoutTimer{"Blink", 200, false},
+    };
+    // clang-format on
+    auto* frame = table.make<Frame>(&window, "F");
+    auto* rule = table.make<Line>(&window, "Rule");
+    auto* label = table.make<Label>(&window, "L");
+    auto* fade = table.make<Timer>(&window, "Fade");
+    auto* blink = table.make<Timer>(&window, "Blink");
+
+    QCOMPARE(frame->parentWidget(), &window);
+    QCOMPARE(label->parentWidget(), frame);
+    QCOMPARE(label->objectName(), QStringLiteral("L"));
+    QCOMPARE(rule->parentWidget(), frame);
+    QCOMPARE(QRect(QPoint(rule->x1(), rule->y1()), QPoint(rule->x2(), rule->y2())),
+             QRect(QPoint(0, 540), QPoint(1800, 540)));
+    QCOMPARE(rule->color(), grey);
+    QCOMPARE(rule->borderWidth(), 2);
+    // A row without a width draws one pixel wide.
+    const LayoutTable thin = {LayoutLine{"Thin", "", 0, 0, 300, 0, grey}};
+    auto* thinLine = thin.make<Line>(&window, "Thin");
+    QCOMPARE(thinLine->borderWidth(), 1);
+    delete thinLine;
+
+    QCOMPARE(fade->parent(), &window);
+    QCOMPARE(fade->objectName(), QStringLiteral("Fade"));
+    QCOMPARE(fade->interval(), 20);
+    QVERIFY(fade->isEnabled());
+    QCOMPARE(blink->interval(), 200);
+    QVERIFY(!blink->isEnabled());
+
+    QVERIFY2(table.apply(&window).isEmpty(), qPrintable(table.apply(&window).join(u'\n')));
+    QCOMPARE(Twips::geometry(label), QRect(150, 300, 900, 180));
+    // A control whose name has no row is made in the client area and reported.
+    auto* stray = table.make<Label>(&window, "Stray");
+    QCOMPARE(stray->parentWidget(), &window);
+    QCOMPARE(table.apply(&window), QStringList{QStringLiteral("Stray: no row in the layout table")});
+}
+
+void TestLayoutTable::lineAndTimerRowsAreChecked_data()
+{
+    QTest::addColumn<QString>("lineContainer");
+    QTest::addColumn<bool>("withTimer");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("all there") << "F" << true << QString();
+    QTest::newRow("a line in another container") << "" << true << "Line1: not inside F";
+    QTest::newRow("a timer row without its timer") << "F" << false << "T: the window has no such timer";
+}
+
+void TestLayoutTable::lineAndTimerRowsAreChecked()
+{
+    QFETCH(QString, lineContainer);
+    QFETCH(bool, withTimer);
+    QFETCH(QString, problem);
+    Window w;
+    if (lineContainer.isEmpty())
+        w.window.findChild<Line*>(QStringLiteral("Line1"))->setParent(&w.window);
+    if (withTimer)
+        (new Timer(&w.window))->setObjectName(QStringLiteral("T"));
+    const LayoutTable table = {
+        {"F", "", 120, 240, 3000, 1500},
+        {"L", "F", 150, 300, 900, 180},
+        LayoutLine{"Line1", "F", 0, 0, 300, 0, QColor(Qt::black)},
+        LayoutTimer{"T", 100, false},
+    };
+    const QStringList problems = table.apply(&w.window);
+    QCOMPARE(problems, problem.isEmpty() ? QStringList() : QStringList{problem});
+    // A line row without its line is reported too.
+    const LayoutTable gone = {{"F", "", 120, 240, 3000, 1500},
+                              {"L", "F", 150, 300, 900, 180},
+                              LayoutLine{"Gone", "F", 0, 0, 300, 0, QColor(Qt::black)}};
+    QCOMPARE(gone.apply(&w.window), QStringList{QStringLiteral("Gone: the window has no such line")});
 }
 
 QTEST_MAIN(TestLayoutTable)

@@ -23,6 +23,7 @@ class TestMainLinks : public QObject {
     Q_OBJECT
 
 private:
+    std::unique_ptr<ProgramLinks> links;
     std::unique_ptr<FakeEnvironment> env;
     std::unique_ptr<DialogRecorder> dialogs;
     QPointer<Main> main;
@@ -43,9 +44,10 @@ private slots:
         env = std::make_unique<FakeEnvironment>();
         dialogs = std::make_unique<DialogRecorder>();
         // The hooks as the program wires them at its start.
-        InstallProgramHooks();
-        Program::ShowMain();
-        main = qobject_cast<Main*>(Program::MainWindow());
+        links = std::make_unique<ProgramLinks>();
+        InstallProgramHooks(*links);
+        links->ShowMain();
+        main = qobject_cast<Main*>(links->MainWindow());
         QVERIFY(main);
         QVERIFY(QTest::qWaitForWindowExposed(main));
     }
@@ -57,14 +59,10 @@ private slots:
             main->FadeOutDone = true;
         FormRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Program::ShowMain = [] {};
-        Program::ShowAbout = [] {};
-        Program::ShowSJzs = [] {};
-        Program::ShowZDzs = [] {};
-        Program::MainWindow = []() -> Form* { return nullptr; };
         QVERIFY(FormRegistry::loaded().isEmpty());
         dialogs.reset();
         env.reset();
+        links.reset();
     }
 
     void linkOpensItsWindow_data()

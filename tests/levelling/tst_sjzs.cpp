@@ -58,7 +58,7 @@ private:
 
     SJzs* open()
     {
-        Program::ShowSJzs();
+        scene->links.ShowSJzs();
         SJzs* window = SJzs::loadedInstance();
         if (window && !QTest::qWaitForWindowExposed(window))
             return nullptr;
@@ -73,13 +73,12 @@ private slots:
     void init()
     {
         scene = std::make_unique<ToolWindowScene>();
-        SJzs::installProgramHooks();
+        SJzs::installProgramHooks(scene->links);
     }
 
     void cleanup()
     {
         QVERIFY(scene->end());
-        Program::ShowSJzs = [] {};
         scene.reset();
     }
 
@@ -520,7 +519,7 @@ private slots:
     {
         SJzs* first = open();
         first->Combo_LV->setText(QStringLiteral("Lv.31"));
-        Program::ShowSJzs();
+        scene->links.ShowSJzs();
         QCOMPARE(SJzs::loadedInstance(), first);
         QCOMPARE(first->Combo_LV->text(), QStringLiteral("Lv.31"));
         QCOMPARE(FormRegistry::loaded().count(first), 1);

@@ -59,7 +59,6 @@ void TestLinkLook::cleanup()
 {
     delete main.data();
     env.reset();
-    Program::ShowAbout = [] {};
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }
 
@@ -275,7 +274,8 @@ void TestLinkLook::abilityRowsTurnBoldInPairs()
 void TestLinkLook::aboutLinkShowsAbout()
 {
     int shown = 0;
-    Program::ShowAbout = [&] { ++shown; };
+    ProgramLinks links;
+    links.ShowAbout = [&] { ++shown; };
     Pointer::click(main->L_About);
     QCOMPARE(shown, 1);
     // The press and release looks come before the click.
@@ -312,24 +312,20 @@ void TestLinkLook::linksOpenTheirWindows()
     const auto record = [&calls](const char* what) {
         return [&calls, what] { calls << QLatin1String(what); };
     };
-    Program::ShowComparison = record("comparison");
-    Program::ShowSJzs = record("levelling");
-    Program::ShowSkills = record("skills");
-    Program::ShowZDzs = record("team");
-    Program::ShowNotices = record("notices");
-    Program::ShowAbout = record("about");
-    Program::OpenInBrowser = [&calls](const QString& address) {
-        calls << QStringLiteral("browser ") + address;
-    };
+    ProgramLinks links;
+    links.ShowComparison = record("comparison");
+    links.ShowSJzs = record("levelling");
+    links.ShowSkills = record("skills");
+    links.ShowZDzs = record("team");
+    links.ShowNotices = record("notices");
+    links.ShowAbout = record("about");
+    links.OpenInBrowser = [&calls](const QString& address) { calls << QStringLiteral("browser ") + address; };
     const int windows = FormRegistry::loaded().size();
 
     Pointer::click(main->findChild<Label*>(link));
 
     QCOMPARE(calls, opened.isEmpty() ? QStringList() : QStringList{opened});
     QCOMPARE(FormRegistry::loaded().size(), windows);
-    Program::ShowComparison = Program::ShowSJzs = Program::ShowSkills = Program::ShowZDzs =
-        Program::ShowNotices = Program::ShowAbout = [] {};
-    Program::OpenInBrowser = [](const QString&) {};
 }
 
 QTEST_MAIN(TestLinkLook)

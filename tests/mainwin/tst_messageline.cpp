@@ -91,7 +91,6 @@ private slots:
 private:
     QPointer<Main> main;
     std::unique_ptr<FakeEnvironment> env;
-    QString savedVersion;
 
     // A point inside Tip's first characters, in the window while the strip has not gone far left.
     QPoint onTip() const { return {5, main->Tip->height() / 2}; }
@@ -106,8 +105,6 @@ private:
 void TestMessageLine::init()
 {
     env = std::make_unique<FakeEnvironment>();
-    savedVersion = VersionText;
-    VersionText = QStringLiteral("2.5");
     main = new Main;
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -130,7 +127,6 @@ void TestMessageLine::pauseOverStrip()
 void TestMessageLine::cleanup()
 {
     delete main.data();
-    VersionText = savedVersion;
     env.reset();
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }

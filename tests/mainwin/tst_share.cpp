@@ -45,7 +45,6 @@ private slots:
 
 private:
     QPointer<Main> main;
-    QString savedVersion;
 
     // A list as a step leaves it: its item selected without running any
     // handler, enabled or not.
@@ -59,8 +58,6 @@ private:
 
 void TestShare::init()
 {
-    savedVersion = VersionText;
-    VersionText = QStringLiteral("2.5");
     main = new Main;
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -70,7 +67,6 @@ void TestShare::init()
 void TestShare::cleanup()
 {
     delete main.data();
-    VersionText = savedVersion;
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }
 

@@ -92,8 +92,6 @@ void TestShutdown::cleanup()
     for (Form* form : FormRegistry::loaded())
         delete form;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Program::ShowMain = [] {};
-    Program::MainWindow = []() -> Form* { return nullptr; };
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }
 
@@ -224,18 +222,19 @@ void TestShutdown::programEndsAfterTheSweep()
 
 void TestShutdown::programHooksShowTheOneMainWindow()
 {
-    Main::installProgramHooks();
-    QCOMPARE(Program::MainWindow(), nullptr);
+    ProgramLinks links;
+    Main::installProgramHooks(links);
+    QCOMPARE(links.MainWindow(), nullptr);
 
-    Program::ShowMain();
-    QPointer<Form> first = Program::MainWindow();
+    links.ShowMain();
+    QPointer<Form> first = links.MainWindow();
     QVERIFY(qobject_cast<Main*>(first.data()));
     QVERIFY(first->isLoaded());
     QVERIFY(first->isVisible());
     QCOMPARE(first->fadeAlpha(), 10);
 
-    Program::ShowMain();
-    QCOMPARE(Program::MainWindow(), first.data());
+    links.ShowMain();
+    QCOMPARE(links.MainWindow(), first.data());
     // Main once, and the portrait window that its load showed.
     QCOMPARE(FormRegistry::loaded().size(), 2);
     QCOMPARE(FormRegistry::loaded().first(), first.data());
@@ -245,10 +244,10 @@ void TestShutdown::programHooksShowTheOneMainWindow()
     auto* shown = qobject_cast<Main*>(first.data());
     QVERIFY(!shown->unload());
     stepAll(shown, shown->Timer3);
-    QCOMPARE(Program::MainWindow(), nullptr);
+    QCOMPARE(links.MainWindow(), nullptr);
 
-    Program::ShowMain();
-    Form* second = Program::MainWindow();
+    links.ShowMain();
+    Form* second = links.MainWindow();
     QVERIFY(second);
     QVERIFY(second != first.data());
     QVERIFY(second->isVisible());

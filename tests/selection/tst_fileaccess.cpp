@@ -58,7 +58,6 @@ void TestFileAccess::init()
 {
     env = std::make_unique<FakeEnvironment>();
     dialogs = std::make_unique<DialogRecorder>();
-    VersionText = QStringLiteral("2.5");
     QVERIFY(env->folder().writeGbk(QStringLiteral("KVTdata.dat"), database()));
     main = new Main;
 }

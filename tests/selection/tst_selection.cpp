@@ -91,7 +91,6 @@ void TestSelection::init()
 {
     env = std::make_unique<FakeEnvironment>();
     dialogs = std::make_unique<DialogRecorder>();
-    VersionText = QStringLiteral("2.5");
     picked.clear();
     tipShownAtPick.clear();
     main = new Main;

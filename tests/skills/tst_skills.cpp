@@ -158,6 +158,8 @@ private slots:
     void shutdownUnloadsIt();
 
 private:
+    // Each test is a run of its own, with the run's links.
+    std::unique_ptr<ProgramLinks> links;
     std::unique_ptr<FakeEnvironment> env;
     std::unique_ptr<DialogRecorder> dialogs;
     QStringList opened;
@@ -175,19 +177,17 @@ private:
 void TestSkills::initTestCase()
 {
     OffscreenWarnings::silence();
-    Main::installProgramHooks();
-    JNzs::installProgramHooks();
-    Program::OpenInBrowser = [this](const QString& address) { opened << address; };
 }
 
 void TestSkills::init()
 {
+    links = std::make_unique<ProgramLinks>();
+    Main::installProgramHooks(*links);
+    JNzs::installProgramHooks(*links);
+    links->OpenInBrowser = [this](const QString& address) { opened << address; };
     env = std::make_unique<FakeEnvironment>();
     dialogs = std::make_unique<DialogRecorder>();
-    VersionText = QStringLiteral("2.5");
     opened.clear();
-    // The address belongs to the run; each test starts as a new run.
-    JNzs::PositionLink.clear();
 }
 
 void TestSkills::cleanup()
@@ -200,6 +200,7 @@ void TestSkills::cleanup()
     const int unanswered = dialogs->pendingAnswers();
     dialogs.reset();
     env.reset();
+    links.reset();
     QCOMPARE(FormRegistry::loaded().size(), 0);
     QCOMPARE(unanswered, 0);
 }
@@ -211,8 +212,8 @@ void TestSkills::writeDatabase(const QStringList& lines)
 
 void TestSkills::showMain()
 {
-    Program::ShowMain();
-    main = qobject_cast<Main*>(Program::MainWindow());
+    links->ShowMain();
+    main = qobject_cast<Main*>(links->MainWindow());
     QVERIFY(main);
     QVERIFY(QTest::qWaitForWindowExposed(main));
 }
@@ -467,7 +468,7 @@ void TestSkills::positionStep()
     QCOMPARE(Twips::width(window->Frame1), Twips::width(window->Ztt));
     QCOMPARE(Twips::left(window->Ztt), 0);
     QVERIFY(window->Timer1->isRunning());
-    QCOMPARE(JNzs::PositionLink, QStringLiteral("http://bbs.kvt2012.net/thread-161-1-1.html"));
+    QCOMPARE(links->PositionLink, QStringLiteral("http://bbs.kvt2012.net/thread-161-1-1.html"));
 
     QCOMPARE(database(), GbkFile::lines(characters() + without(PfLines, QStringLiteral("技能5="))));
 }
@@ -504,7 +505,7 @@ void TestSkills::anotherPosition()
     QCOMPARE(Twips::left(window->Frame1), 5580);
     QCOMPARE(Twips::width(window->Frame1), Twips::width(window->Ztt));
     QVERIFY(window->Timer1->isRunning());
-    QCOMPARE(JNzs::PositionLink, QStringLiteral("http://bbs.kvt2012.net/thread-C.html"));
+    QCOMPARE(links->PositionLink, QStringLiteral("http://bbs.kvt2012.net/thread-C.html"));
 }
 
 // Space on the focused option and an arrow key to the next one choose as a
@@ -543,7 +544,7 @@ void TestSkills::missingDatabaseOrSection()
     const QByteArray before = database();
     JNzs* window = openSkills();
     QVERIFY(window);
-    JNzs::PositionLink = QStringLiteral("http://bbs.kvt2012.net/thread-1.html");
+    links->PositionLink = QStringLiteral("http://bbs.kvt2012.net/thread-1.html");
 
     Pointer::click(window->SG);
     QVERIFY(window->SG->value());
@@ -551,7 +552,7 @@ void TestSkills::missingDatabaseOrSection()
     QCOMPARE(window->Jiqiao->listCount(), 0);
     QCOMPARE(window->Frame_JN->caption(), QStringLiteral("技能（共计0个）"));
     QCOMPARE(window->Frame_DZ->caption(), QStringLiteral("花式动作（共计0个）"));
-    QCOMPARE(JNzs::PositionLink, QString());
+    QCOMPARE(links->PositionLink, QString());
     QCOMPARE(env->folder().exists(Database), fileExists);
     QCOMPARE(database(), before);
 
@@ -692,7 +693,7 @@ void TestSkills::link()
     JNzs* window = openSkills();
     QVERIFY(window);
     Pointer::click(window->SF);
-    QCOMPARE(JNzs::PositionLink, link);
+    QCOMPARE(links->PositionLink, link);
     if (openedAddress.isEmpty())
         dialogs->answerMessage(MsgResult::Ok);
     Pointer::click(window->Ztt);

@@ -39,6 +39,7 @@ class TestAbout : public QObject {
     Q_OBJECT
 
 private:
+    std::unique_ptr<ProgramLinks> hooks;
     std::unique_ptr<FakeEnvironment> env;
     std::unique_ptr<DialogRecorder> dialogs;
     QPointer<MainStandIn> main;
@@ -54,7 +55,7 @@ private:
     {
         main = new MainStandIn;
         main->show();
-        Program::MainWindow = [this]() -> Form* { return main; };
+        hooks->MainWindow = [this]() -> Form* { return main; };
     }
 
 private slots:
@@ -62,9 +63,9 @@ private slots:
 
     void init()
     {
+        hooks = std::make_unique<ProgramLinks>();
         env = std::make_unique<FakeEnvironment>();
         dialogs = std::make_unique<DialogRecorder>();
-        VersionText = QStringLiteral("2.5");
         QVERIFY(env->folder().writeGbk("KVTdata.dat", {"[数据信息]", "升级日期=2012-05-20", "修改者=砚澄"}));
     }
 
@@ -72,10 +73,9 @@ private slots:
     {
         FormRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Program::ShowAbout = [] {};
-        Program::MainWindow = []() -> Form* { return nullptr; };
         dialogs.reset();
         env.reset();
+        hooks.reset();
     }
 
     void design()
@@ -318,11 +318,11 @@ private slots:
         QVERIFY(about->isLoaded());
     }
 
-    // Main's link and the browser's menu come in through Program::ShowAbout.
+    // Main's link and the browser's menu come in through ProgramLinks::ShowAbout.
     void documentation()
     {
-        About::installProgramHooks();
-        Program::ShowAbout();
+        About::installProgramHooks(*hooks);
+        hooks->ShowAbout();
         QPointer<About> about = About::instance();
         QVERIFY(about->isVisible());
         QCOMPARE(about->Label1->caption(), QStringLiteral("说明文档："));
@@ -335,7 +335,7 @@ private slots:
             QVERIFY(about->Timer1->tick());
         about->move(about->pos() + QPoint(-40, -20));
         const QPoint placed = about->pos();
-        Program::ShowAbout();
+        hooks->ShowAbout();
         QCOMPARE(About::instance(), about.data());
         QCOMPARE(about->pos(), placed);
         QCOMPARE(about->FadeAlpha, 70);

@@ -38,7 +38,8 @@ private slots:
         DialogRecorder dialogs;
         QVERIFY(env.folder().writeGbk("KVTdata.dat", {"[数据信息]", "升级日期=2012-05-20"}));
         int mainShown = 0;
-        Program::ShowMain = [&mainShown] { ++mainShown; };
+        ProgramLinks links;
+        links.ShowMain = [&mainShown] { ++mainShown; };
         LockHolder holder(env.folder().filePath("KVTconfig.ini"));
         QVERIFY(holder.holding());
 
@@ -93,7 +94,6 @@ private slots:
 
         FormRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Program::ShowMain = [] {};
     }
 };
 

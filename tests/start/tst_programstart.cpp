@@ -17,6 +17,7 @@ class TestProgramStart : public QObject {
     Q_OBJECT
 
 private:
+    ProgramLinks m_links;
     FakeEnvironment m_env;
     DialogRecorder m_dialogs;
 
@@ -26,12 +27,12 @@ private slots:
     {
         OffscreenWarnings::silence();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        Start* start = StartProgram();
+        Start* start = StartProgram(m_links);
         QVERIFY(start);
         // The splash's fade runs on real timers; here it stays where it is.
         start->Timer1->blockSignals(true);
         start->Timer2->blockSignals(true);
-        Program::ShowMain = [] {};
+        m_links.ShowMain = [] {};
     }
 
     void cleanupTestCase()

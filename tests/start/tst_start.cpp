@@ -44,6 +44,7 @@ class TestStart : public QObject {
     Q_OBJECT
 
 private:
+    std::unique_ptr<ProgramLinks> links;
     std::unique_ptr<FakeEnvironment> env;
     std::unique_ptr<DialogRecorder> dialogs;
     std::unique_ptr<QTemporaryDir> home;
@@ -93,15 +94,15 @@ private slots:
         qputenv("XDG_CONFIG_HOME", (home->path() + QStringLiteral("/.config")).toUtf8());
         qunsetenv("XDG_DESKTOP_DIR");
         mainShown = 0;
-        Program::ShowMain = [this] { ++mainShown; };
-        VersionText.clear();
+        links = std::make_unique<ProgramLinks>();
+        links->ShowMain = [this] { ++mainShown; };
     }
 
     void cleanup()
     {
         FormRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Program::ShowMain = [] {};
+        links.reset();
         QCOMPARE(dialogs->pendingAnswers(), 0);
         dialogs.reset();
         env.reset();
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(start->Timer2->interval(), 1);
         QVERIFY(start->Timer1->isEnabled());
         QVERIFY(!start->Timer2->isEnabled());
-        // Loaded: layered at opacity 0, and the version formed from the build's.
+        // Loaded: layered at opacity 0; the version is the build's.
         QCOMPARE(start->FadeAlpha, 0);
         QCOMPARE(start->fadeAlpha(), 0);
         QCOMPARE(VersionText, QStringLiteral("2.5"));

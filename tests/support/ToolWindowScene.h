@@ -22,22 +22,22 @@ public:
         main = new MainStandIn;
         main->load();
         main->show();
-        Program::MainWindow = [this]() -> Form* { return main; };
-        Program::OpenInBrowser = [this](const QString& address) { opened << address; };
+        links.MainWindow = [this]() -> Form* { return main; };
+        links.OpenInBrowser = [this](const QString& address) { opened << address; };
     }
 
-    // Unloads every window (the tool windows' closes run) and puts the hooks
-    // back; false when a window stayed loaded.
+    // Unloads every window (the tool windows' closes run) and puts the forum
+    // back; false when a window stayed loaded. The scene's links end with it.
     bool end()
     {
         FormRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Program::MainWindow = []() -> Form* { return nullptr; };
-        Program::OpenInBrowser = [](const QString&) {};
         Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
         return FormRegistry::loaded().isEmpty();
     }
 
+    // First, so that it ends last: the windows' closes still reach it.
+    ProgramLinks links;
     FakeEnvironment env;
     DialogRecorder dialogs;
     QPointer<MainStandIn> main;

@@ -65,7 +65,7 @@ private:
 
     ZDzs* open()
     {
-        Program::ShowZDzs();
+        scene->links.ShowZDzs();
         ZDzs* window = ZDzs::loadedInstance();
         if (window && !QTest::qWaitForWindowExposed(window))
             return nullptr;
@@ -102,13 +102,12 @@ private slots:
     void init()
     {
         scene = std::make_unique<ToolWindowScene>();
-        ZDzs::installProgramHooks();
+        ZDzs::installProgramHooks(scene->links);
     }
 
     void cleanup()
     {
         QVERIFY(scene->end());
-        Program::ShowZDzs = [] {};
         QCOMPARE(scene->dialogs.pendingAnswers(), 0);
         scene.reset();
     }

@@ -91,8 +91,6 @@ private slots:
     void cleanup()
     {
         WebProgram::endProgramInstance();
-        Program::MainWindow = []() -> Form* { return nullptr; };
-        Program::ShowAbout = [] {};
         dialogs.reset();
         env.reset();
     }
@@ -203,22 +201,23 @@ private slots:
     {
         QVERIFY(placeStandIn(echoingStandIn("minimise-main\\nabout\\nrestore-main\\nabout\\n")));
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        ProgramLinks links;
         QPointer<MainStandIn> main = new MainStandIn;
         main->load();
         main->show();
-        Program::MainWindow = [&main]() -> Form* { return main; };
+        links.MainWindow = [&main]() -> Form* { return main; };
         QStringList seen;
-        Program::ShowAbout = [&] {
+        links.ShowAbout = [&] {
             seen << (main->windowState().testFlag(Qt::WindowMinimized)
                          ? QStringLiteral("about, Main minimised")
                          : QStringLiteral("about, Main shown"));
         };
         Addresses::SetForumRoot(QStringLiteral("http://127.0.0.1:1/"));
-        WebProgram::installProgramHooks();
+        WebProgram::installProgramHooks(links);
         Addresses::SetForumRoot(QStringLiteral("http://127.0.0.1:2/"));
 
-        Program::OpenInBrowser(QStringLiteral("http://x.cn/a b\nend"));
-        Program::ShowNotices();
+        links.OpenInBrowser(QStringLiteral("http://x.cn/a b\nend"));
+        links.ShowNotices();
         QTRY_COMPARE_WITH_TIMEOUT(seen, (QStringList{"about, Main minimised", "about, Main shown"}),
                                   ProcessWait);
         WebProgram::endProgramInstance();

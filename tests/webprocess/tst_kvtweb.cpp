@@ -39,11 +39,19 @@ QString built(const char* name)
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
 }
 
+// A program, and the library of ours it finds beside itself, as an
+// installation holds them.
 bool copyProgram(const char* name, const QString& folder)
 {
-    const QString target = folder + QLatin1Char('/') + QLatin1String(name);
-    return QFile::copy(built(name), target) &&
-           QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const char* file : {name, "libkvt_kit.so"}) {
+        const QString target = folder + QLatin1Char('/') + QLatin1String(file);
+        if (QFile::exists(target))
+            continue;
+        if (!QFile::copy(built(file), target) ||
+            !QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return false;
+    }
+    return true;
 }
 
 // How many processes run the executable.
@@ -98,6 +106,7 @@ constexpr std::uint32_t KeyReturn = 0xff0d;
 class tst_KVTweb : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<ProgramLinks> links;
     std::unique_ptr<FakeEnvironment> env;
     std::unique_ptr<DialogRecorder> dialogs;
     std::unique_ptr<WebServer> server;
@@ -125,6 +134,7 @@ class tst_KVTweb : public QObject {
 private slots:
     void init()
     {
+        links = std::make_unique<ProgramLinks>();
         env = std::make_unique<FakeEnvironment>();
         dialogs = std::make_unique<DialogRecorder>();
         server = std::make_unique<WebServer>();
@@ -140,30 +150,29 @@ private slots:
         main = new MainStandIn;
         main->load();
         main->show();
-        Program::MainWindow = [this]() -> Form* { return main; };
+        links->MainWindow = [this]() -> Form* { return main; };
         aboutShown = 0;
-        Program::ShowAbout = [this] { ++aboutShown; };
-        WebProgram::installProgramHooks();
+        links->ShowAbout = [this] { ++aboutShown; };
+        WebProgram::installProgramHooks(*links);
     }
 
     void cleanup()
     {
         WebProgram::endProgramInstance();
-        Program::MainWindow = []() -> Form* { return nullptr; };
-        Program::ShowAbout = [] {};
         delete main.data();
         Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
         Addresses::SetGameRoot(QString::fromLatin1(Addresses::GameHomeAddress));
         server.reset();
         dialogs.reset();
         env.reset();
+        links.reset();
     }
 
     void requestsOpenPagesInOneKVTweb()
     {
-        Program::OpenInBrowser(server->address(QStringLiteral("a.html")));
+        links->OpenInBrowser(server->address(QStringLiteral("a.html")));
         QVERIFY(pageShown(QStringLiteral("a")));
-        Program::OpenInBrowser(server->address(QStringLiteral("b.html")));
+        links->OpenInBrowser(server->address(QStringLiteral("b.html")));
         QVERIFY(pageShown(QStringLiteral("b")));
         QCOMPARE(running(kvtweb()), 1);
         QCOMPARE(dialogs->boxes().size(), 0);
@@ -173,7 +182,7 @@ private slots:
     // has ended when the end of the program goes on.
     void endUnloadsTheWindowsAndWaits()
     {
-        Program::OpenInBrowser(server->address(QStringLiteral("a.html")));
+        links->OpenInBrowser(server->address(QStringLiteral("a.html")));
         QVERIFY(pageShown(QStringLiteral("a")));
         WebProgram::endProgramInstance();
         QCOMPARE(running(kvtweb()), 0);
@@ -194,13 +203,13 @@ private slots:
             WebServer::titled(QStringLiteral("谁"),
                               QStringLiteral("<script>new Image().src = '/seen?' + document.cookie;"
                                              "</script>")));
-        Program::OpenInBrowser(server->address(QStringLiteral("login.html")));
+        links->OpenInBrowser(server->address(QStringLiteral("login.html")));
         QVERIFY(pageShown(QStringLiteral("login")));
         WebProgram::endProgramInstance();
         QCOMPARE(running(kvtweb()), 0);
 
-        WebProgram::installProgramHooks();
-        Program::OpenInBrowser(server->address(QStringLiteral("who.html")));
+        WebProgram::installProgramHooks(*links);
+        links->OpenInBrowser(server->address(QStringLiteral("who.html")));
         QTRY_VERIFY_WITH_TIMEOUT(server->requests().contains(QStringLiteral("/seen?login=yes")), Wait);
     }
 
@@ -267,7 +276,7 @@ private slots:
             QStringLiteral("/alert.html"),
             page(QStringLiteral("提醒页"), QStringLiteral("alert"),
                  QStringLiteral("<script>setTimeout(function () { alert('提醒'); }, 0);</script>")));
-        Program::OpenInBrowser(server->address(QStringLiteral("alert.html")));
+        links->OpenInBrowser(server->address(QStringLiteral("alert.html")));
         QVERIFY(pageShown(QStringLiteral("alert")));
         // The box names the site the message comes from.
         const QUrl site(server->address(QStringLiteral("alert.html")));
@@ -286,7 +295,7 @@ private slots:
     // gives it back; its pages lie on the game site KVT2012 addresses.
     void noticesMinimiseAndRestoreMain()
     {
-        Program::ShowNotices();
+        links->ShowNotices();
         QTRY_VERIFY_WITH_TIMEOUT(mainMinimised(), Wait);
         QVERIFY(pageShown(QStringLiteral("title")));
         QVERIFY(pageShown(QStringLiteral("list")));
@@ -307,7 +316,7 @@ private slots:
     {
         if (!X11Input::available())
             QSKIP("the menu entry is chosen on X11 only");
-        Program::OpenInBrowser(server->address(QStringLiteral("a.html")));
+        links->OpenInBrowser(server->address(QStringLiteral("a.html")));
         QVERIFY(pageShown(QStringLiteral("a")));
         X11Input::Window browser = 0;
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -325,9 +334,9 @@ private slots:
         const QString errors = env->folder().filePath(QStringLiteral("errors.txt"));
         {
             CapturedErrors captured(errors);
-            Program::OpenInBrowser(server->address(QStringLiteral("a.html")));
+            links->OpenInBrowser(server->address(QStringLiteral("a.html")));
             QVERIFY(pageShown(QStringLiteral("a")));
-            Program::ShowNotices();
+            links->ShowNotices();
             QVERIFY(pageShown(QStringLiteral("list")));
             WebProgram::endProgramInstance();
         }

@@ -193,8 +193,9 @@ void editor(const Pictures& pictures)
 // The splash at full opacity.
 void splash(const Pictures& pictures)
 {
+    ProgramLinks links;
     ExampleFolder folder;
-    Program::ShowMain = [] {};
+    links.ShowMain = [] {};
     auto* start = new Start;
     show(start);
     runOut(start->Timer1);
@@ -286,11 +287,12 @@ void mainWindow(const Pictures& pictures)
 // few cells and a header marked.
 void comparison(const Pictures& pictures)
 {
+    ProgramLinks links;
     ExampleFolder folder;
-    Main::installProgramHooks();
-    Nldb::installProgramHooks();
-    Program::ShowMain();
-    QPointer<Main> main = qobject_cast<Main*>(Program::MainWindow());
+    Main::installProgramHooks(links);
+    Nldb::installProgramHooks(links);
+    links.ShowMain();
+    QPointer<Main> main = qobject_cast<Main*>(links.MainWindow());
     if (!main)
         fail(QStringLiteral("Main did not open"));
     show(main);
@@ -303,7 +305,7 @@ void comparison(const Pictures& pictures)
     pick(main, main->Vip, "VIP");
     runOut(main->Timer5);
 
-    Program::ShowComparison();
+    links.ShowComparison();
     Nldb* window = Nldb::firstWindow();
     if (!window)
         fail(QStringLiteral("the comparison window did not open"));
@@ -342,18 +344,19 @@ void comparison(const Pictures& pictures)
 // with a skill's details, the link strip half-way, then at its end.
 void skills(const Pictures& pictures)
 {
+    ProgramLinks links;
     ExampleFolder folder;
-    Main::installProgramHooks();
-    JNzs::installProgramHooks();
-    Program::ShowMain();
-    QPointer<Main> main = qobject_cast<Main*>(Program::MainWindow());
+    Main::installProgramHooks(links);
+    JNzs::installProgramHooks(links);
+    links.ShowMain();
+    QPointer<Main> main = qobject_cast<Main*>(links.MainWindow());
     if (!main)
         fail(QStringLiteral("Main did not open"));
     show(main);
     pick(main, main->Qiudui, "烈焰队");
     pick(main, main->Xingming, "罗德维克");
     pick(main, main->ZYe, "SF");
-    Program::ShowSkills();
+    links.ShowSkills();
     JNzs* window = JNzs::loadedInstance();
     if (!window)
         fail(QStringLiteral("the skills reference did not open"));
@@ -372,6 +375,7 @@ void skills(const Pictures& pictures)
 // sanitizers: a sanitized build draws neither.
 void browser(const Pictures& pictures)
 {
+    ProgramLinks links;
 #if defined(__SANITIZE_ADDRESS__)
     Q_UNUSED(pictures);
     std::printf("browser pictures: not in a sanitized build (the web engine cannot run there)\n");
@@ -393,8 +397,8 @@ void browser(const Pictures& pictures)
                                          "<li><a href=\"/thread-4-1-1.html\">更新发布</a></li></ul>")));
     Addresses::SetForumRoot(server.root());
     WebWindows windows;
-    WebProgram::connectProgramHooks(windows);
-    Program::OpenInBrowser(server.root());
+    WebProgram::connectProgramHooks(links, windows);
+    links.OpenInBrowser(server.root());
     Form* window = nullptr;
     for (Form* form : FormRegistry::loaded())
         if (form->objectName() == QLatin1String("IE"))
@@ -420,8 +424,6 @@ void browser(const Pictures& pictures)
         }
     FormRegistry::unloadAll();
     windows.endProgram();
-    Program::OpenInBrowser = [](const QString&) {};
-    Program::ShowNotices = [] {};
     Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
 #endif
 }
@@ -468,6 +470,7 @@ void team(const Pictures& pictures)
 // label. A sanitized build draws neither (the web engine).
 void notices(const Pictures& pictures)
 {
+    ProgramLinks links;
 #if defined(__SANITIZE_ADDRESS__)
     Q_UNUSED(pictures);
     std::printf("notice pictures: not in a sanitized build (the web engine cannot run there)\n");
@@ -500,8 +503,8 @@ void notices(const Pictures& pictures)
     Addresses::SetGameRoot(server.root());
     Addresses::SetForumRoot(server.root());
     WebWindows windows;
-    WebProgram::connectProgramHooks(windows);
-    Program::ShowNotices();
+    WebProgram::connectProgramHooks(links, windows);
+    links.ShowNotices();
     Form* window = nullptr;
     for (Form* form : FormRegistry::loaded())
         if (form->objectName() == QLatin1String("WZGG"))
@@ -525,8 +528,6 @@ void notices(const Pictures& pictures)
     pictures.save(window, QStringLiteral("notices_close.png"));
     FormRegistry::unloadAll();
     windows.endProgram();
-    Program::OpenInBrowser = [](const QString&) {};
-    Program::ShowNotices = [] {};
     Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
     Addresses::SetGameRoot(QString::fromLatin1(Addresses::GameHomeAddress));
 #endif

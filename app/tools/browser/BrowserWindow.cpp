@@ -28,9 +28,12 @@ constexpr int ClientHeight = 7425;
 // The browser control fills the client area below the menu bar; the layout
 // keeps it so when the window is resized (and leaves it alone while the
 // window is minimised).
+// clang-format off
 const LayoutTable kLayout = {
     {"IE1", "", 0, 0, ClientWidth, ClientHeight},
+    LayoutTimer{"Timer1", 500, false}, // the caption rule
 };
+// clang-format on
 
 const QString Divider = QStringLiteral("|");
 
@@ -57,12 +60,9 @@ IE::IE()
     setCaption(QStringLiteral("网页浏览 - KVT2012"));
     setBorderStyle(BorderStyle::Sizable);
 
-    IE1 = new BrowserView(this);
-    IE1->setObjectName(QStringLiteral("IE1"));
-
-    Timer1 = new Timer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(500);
+    useLayout(kLayout);
+    IE1 = add<BrowserView>("IE1");
+    Timer1 = add<Timer>("Timer1");
 
     MenuBar = new QMenuBar(this);
     MenuBar->setNativeMenuBar(false);
@@ -117,7 +117,7 @@ IE::IE()
     // The client area is the browser control's: the menu bar comes on top,
     // as tall as the layout makes it at this width.
     resize(width(), height() + MenuBar->heightForWidth(width()));
-    applyLayout(kLayout);
+    applyLayout();
 
     connect(Timer1, &Timer::Elapsed, this, &IE::Timer1_Timer);
     connect(IE1, &QWebEngineView::urlChanged, this, &IE::IE1_CommandStateChange);

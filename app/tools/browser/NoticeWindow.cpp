@@ -8,9 +8,9 @@
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
 #include "forms/Line.h"
+#include "forms/SingleWindow.h"
 #include "forms/Twips.h"
 
-#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 #include <QWebEngineView>
@@ -21,13 +21,27 @@ const QColor WindowColour = Colors::rgb(128, 0, 128);
 const QColor LinkColour = Colors::rgb(255, 192, 192);
 const QColor LinkHoverColour = Colors::rgb(0, 192, 192);
 
-QPointer<WZGG> programInstance;
+SingleWindow<WZGG> programInstance;
+
+const QColor FrameColour = Colors::rgb(64, 0, 64);
+const QColor White = Colors::rgb(255, 255, 255);
+const QColor Black = Colors::rgb(0, 0, 0);
 
 // clang-format off
 const LayoutTable kLayout = {
     // GG1 takes the width of GG2 at load.
     {"GG1",     "", 0,    0,    3015, 315},
     {"GG2",     "", 0,    315,  6705, 6720},
+    // The frame of the strip at the foot.
+    LayoutLine{"Line9",  "", -5,   7050, 6600, 7050, FrameColour, 2},
+    LayoutLine{"Line10", "", 0,    7540, 6600, 7540, FrameColour, 2},
+    LayoutLine{"Line11", "", 20,   7040, 20,   7560, FrameColour, 2},
+    LayoutLine{"Line12", "", 6595, 7050, 6595, 7560, FrameColour, 2},
+    // The button frame around "关 闭", shown under the pointer.
+    LayoutLine{"Line1",  "", 5760, 7130, 6413, 7130, White},
+    LayoutLine{"Line3",  "", 5760, 7130, 5760, 7455, White},
+    LayoutLine{"Line2",  "", 5760, 7450, 6420, 7450, Black},
+    LayoutLine{"Line4",  "", 6410, 7130, 6410, 7455, Black},
     // 60 twips taller than designed: this font draws its underline below the
     // 12 pixels of the designed height.
     {"Label2",  "", 180,  7230, 2250, 240},
@@ -50,34 +64,12 @@ protected:
     QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
 };
 
-QWebEngineView* makeView(QWidget* parent, const char* name)
+QWebEngineView* silenced(QWebEngineView* view)
 {
-    auto* view = new QWebEngineView(parent);
-    view->setObjectName(QLatin1String(name));
     auto* page = new SilentPage(Browser::profile(), view);
     view->setPage(page);
     Browser::routeNewWindowsToShared(page);
     return view;
-}
-
-Line* makeLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, const QColor& colour,
-               int width)
-{
-    auto* line = new Line(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setPoints(x1, y1, x2, y2);
-    line->setColor(colour);
-    line->setBorderWidth(width);
-    return line;
-}
-
-Label* makeLabel(QWidget* parent, const char* name, const QString& caption, const QColor& colour)
-{
-    auto* label = new Label(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setCaption(caption);
-    label->setForeColor(colour);
-    return label;
 }
 
 } // namespace
@@ -90,33 +82,34 @@ WZGG::WZGG()
     setClientSizeTwips(6615, 7560);
     setBackColor(WindowColour);
 
-    GG1 = makeView(this, "GG1");
-    GG2 = makeView(this, "GG2");
+    useLayout(kLayout);
+    GG1 = silenced(add<QWebEngineView>("GG1"));
+    GG2 = silenced(add<QWebEngineView>("GG2"));
 
-    const QColor frame = Colors::rgb(64, 0, 64);
-    Line9 = makeLine(this, "Line9", -5, 7050, 6600, 7050, frame, 2);
-    Line10 = makeLine(this, "Line10", 0, 7540, 6600, 7540, frame, 2);
-    Line11 = makeLine(this, "Line11", 20, 7040, 20, 7560, frame, 2);
-    Line12 = makeLine(this, "Line12", 6595, 7050, 6595, 7560, frame, 2);
-
-    const QColor white = Colors::rgb(255, 255, 255);
-    const QColor black = Colors::rgb(0, 0, 0);
-    Line1 = makeLine(this, "Line1", 5760, 7130, 6413, 7130, white, 1);
-    Line3 = makeLine(this, "Line3", 5760, 7130, 5760, 7455, white, 1);
-    Line2 = makeLine(this, "Line2", 5760, 7450, 6420, 7450, black, 1);
-    Line4 = makeLine(this, "Line4", 6410, 7130, 6410, 7455, black, 1);
+    Line9 = add<Line>("Line9");
+    Line10 = add<Line>("Line10");
+    Line11 = add<Line>("Line11");
+    Line12 = add<Line>("Line12");
+    Line1 = add<Line>("Line1");
+    Line3 = add<Line>("Line3");
+    Line2 = add<Line>("Line2");
+    Line4 = add<Line>("Line4");
     ShowButtonFrame(false);
 
     // The labels after the lines, so they are drawn over them.
-    Label2 = makeLabel(this, "Label2", communityCaption(), LinkColour);
+    Label2 = add<Label>("Label2");
+    Label2->setCaption(communityCaption());
+    Label2->setForeColor(LinkColour);
     Label2->setFontUnderline(true);
     Label2->setWordWrap(false);
     Label2->setToolTip(communityToolTip());
-    Queding = makeLabel(this, "Queding", QStringLiteral("关 闭"), Colors::rgb(255, 255, 0));
+    Queding = add<Label>("Queding");
+    Queding->setCaption(QStringLiteral("关 闭"));
+    Queding->setForeColor(Colors::rgb(255, 255, 0));
     Queding->setFontBold(true);
     Queding->setWordWrap(false);
 
-    applyLayout(kLayout);
+    applyLayout();
 
     connect(Label2, &Control::Click, this, &WZGG::Label2_Click);
     connect(Queding, &Control::Click, this, &WZGG::Queding_Click);
@@ -143,19 +136,12 @@ QString WZGG::communityToolTip()
 
 WZGG* WZGG::loadedInstance()
 {
-    return programInstance && programInstance->isLoaded() ? programInstance.data() : nullptr;
+    return programInstance.loaded();
 }
 
 void WZGG::showInstance()
 {
-    if (!loadedInstance()) {
-        programInstance = new WZGG;
-        programInstance->load();
-    }
-    WZGG* window = programInstance;
-    window->show();
-    window->raise();
-    window->activateWindow();
+    programInstance.show();
 }
 
 void WZGG::Form_Load()
@@ -165,13 +151,6 @@ void WZGG::Form_Load()
     Twips::setWidth(GG1, Twips::width(GG2));
     GG1->load(QUrl(Addresses::GamePage(Addresses::NoticeTitlePath)));
     GG2->load(QUrl(Addresses::GamePage(Addresses::NoticeListPath)));
-}
-
-void WZGG::Form_Unload(bool& cancel)
-{
-    Q_UNUSED(cancel);
-    if (programInstance.data() == this)
-        programInstance = nullptr;
 }
 
 void WZGG::Label2_Click()

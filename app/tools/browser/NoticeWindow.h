@@ -47,7 +47,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
 private:
     void Label2_Click();
