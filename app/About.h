@@ -33,25 +33,25 @@ public:
     // Sets ProgramLinks::ShowAbout, through which the other windows open it.
     static void installProgramHooks(ProgramLinks& links);
 
-    Label* Label1;
-    Label* Label8;
-    Label* Guanbi;
-    QPlainTextEdit* Text1;
-    Label* Label6;
-    Label* Label3;
-    Label* Label2;
-    Label* Label4;
-    Label* Queding;
-    Line* Line1;
-    Line* Line2;
-    Line* Line3;
-    Line* Line4;
-    Line* Line5;
-    Line* Line6;
-    Line* Line7;
-    Line* Line8;
-    Timer* Timer1; // fade-in step
-    Timer* Timer2; // fade-out step
+    Label* Label1;         // "本次更新：", as About "说明文档："
+    Label* Label8;         // "版本信息": the version and the database's date
+    Label* Guanbi;         // "×": closes the window (关闭)
+    QPlainTextEdit* Text1; // the notes text
+    Label* Label6;         // "更新客户端": the product's thread on the forum
+    Label* Label3;         // "维护数据库": starts KVTdata
+    Label* Label2;         // "产品论坛": the product's board on the forum
+    Label* Label4;         // "收听微博": the microblog
+    Label* Queding;        // "已 阅", as About "确 定": closes the window
+    Line* Line1;           // Queding's raised frame under the pointer: white top,
+    Line* Line2;           // black bottom,
+    Line* Line3;           // white left,
+    Line* Line4;           // black right
+    Line* Line5;           // the window's edge: white left,
+    Line* Line6;           // white top,
+    Line* Line7;           // shadowed right,
+    Line* Line8;           // shadowed bottom
+    Timer* Timer1;         // fade-in step
+    Timer* Timer2;         // fade-out step
 
     int FadeAlpha = 0;
 

@@ -1,17 +1,12 @@
 #include "app/ClassListReader.h"
 
 #include "common/Ini.h"
-#include "common/IniReadBatch.h"
+#include "database/NumberedList.h"
 
 std::vector<ClassListEntry> ReadClassList(const QString& position)
 {
-    const IniReadBatch reads;
-    std::vector<ClassListEntry> entries;
-    const QString section = ClassListSection(position);
-    for (int i = ClassListFirstIndex; i <= ClassListLastIndex; ++i) {
-        QString value = ReadIni(section, ClassListKey(i));
-        if (!value.isEmpty())
-            entries.push_back({i, std::move(value)});
-    }
-    return entries;
+    std::vector<ClassListEntry> members;
+    for (NumberedList::Entry& entry : NumberedList::classMembers(IniPath, position).entries())
+        members.push_back({entry.index, std::move(entry.name)});
+    return members;
 }

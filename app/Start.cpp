@@ -6,6 +6,7 @@
 #include "app/core/Numbers.h"
 #include "common/Addresses.h"
 #include "common/Ini.h"
+#include "common/SettingsFormat.h"
 #include "database/DatabaseFormat.h"
 #include "forms/Colors.h"
 #include "forms/Dialogs.h"
@@ -72,7 +73,7 @@ void Start::Form_Load()
 
 void Start::Form_Unload(bool& cancel)
 {
-    Q_UNUSED(cancel);
+    Q_UNUSED(cancel); // the close is never refused
     // Closed before the fade ended, the splash must not come back to run the
     // checks from a timer step still due before its deletion.
     Timer1->setEnabled(false);
@@ -150,13 +151,13 @@ void Start::RunStartupChecks()
                                    style, QStringLiteral("砚澄将无法正常运行啦："));
     }
 
-    const QString section = QStringLiteral("kvt");
-    const QString key = QStringLiteral("fver");
-    const IniPathScope settings(folder + QStringLiteral("/KVTconfig.ini"));
+    const QString& section = SettingsFormat::ProgramSection;
+    const QString& key = SettingsFormat::VersionKey;
+    const IniPathScope settings(SettingsFormat::settingsPath());
     if (!QFileInfo::exists(IniPath))
-        WriteSkippingFailure(section, key, QStringLiteral("1.0"));
+        WriteSkippingFailure(section, key, SettingsFormat::FirstVersion);
     if (ReadIni(section, key).isEmpty())
-        WriteSkippingFailure(section, key, QStringLiteral("1.0"));
+        WriteSkippingFailure(section, key, SettingsFormat::FirstVersion);
 
     // Both read as the number at the start of the text: a stored 2.50 is
     // this version 2.5, and a text that is no number counts as 0.

@@ -13,9 +13,9 @@ class Start : public Form {
 public:
     Start();
 
-    Label* Qiandao;
-    Timer* Timer1; // fade-in step
-    Timer* Timer2; // fade-out step
+    Label* Qiandao; // "立马签到": the daily check-in link (签到)
+    Timer* Timer1;  // fade-in step
+    Timer* Timer2;  // fade-out step
 
     // The opacity the timer steps work on. The pointer handlers set it
     // without applying it, so what shows is the last applied value

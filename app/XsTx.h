@@ -20,11 +20,11 @@ public:
     // nothing while that window is gone.
     explicit XsTx(Form* beside = nullptr);
 
-    Line* Line1; // top edge
-    Line* Line2; // left edge
-    Line* Line3; // right edge
-    Line* Line4; // bottom edge
-    Label* Guanbi;
+    Line* Line1;   // top edge
+    Line* Line2;   // left edge
+    Line* Line3;   // right edge
+    Line* Line4;   // bottom edge
+    Label* Guanbi; // "×": closes the window (关闭)
     Timer* Timer1; // 1000 ms: hides Guanbi again
 
     // Places the window beside the main window and shows the character's

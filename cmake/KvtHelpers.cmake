@@ -201,13 +201,23 @@ function(kvt_add_kit_layer name)
   set(KVT_LAYER_TARGET ${name}_objects PARENT_SCOPE)
 endfunction()
 
-# One test program per tst_*.cpp of the calling folder, each linking LIBS.
+# The name the tests of the calling folder start with: its path below tests/,
+# which mirrors the source folder it tests, with _ for / (tests/app/core:
+# app_core), so that names stay unique and tell where a test lives.
+function(kvt_test_prefix out)
+  file(RELATIVE_PATH area ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" area "${area}")
+  set(${out} ${area} PARENT_SCOPE)
+endfunction()
+
+# One test program per tst_*.cpp of the calling folder, each linking LIBS,
+# named <prefix>_<file> (kvt_test_prefix).
 function(kvt_add_qtests_here)
   cmake_parse_arguments(G "" "" "LIBS" ${ARGN})
+  kvt_test_prefix(area)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   foreach(src ${tests})
     get_filename_component(name ${src} NAME_WE)
-    get_filename_component(area ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     kvt_add_qtest(${area}_${name} SOURCES ${src} LIBS ${G_LIBS})
   endforeach()
 endfunction()

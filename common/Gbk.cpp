@@ -13,11 +13,6 @@ std::string_view view(const QByteArray& bytes)
 
 } // namespace
 
-bool GbkCanHold(const QString& text)
-{
-    return Codepage::gbkCanHold(view(text.toUtf8()));
-}
-
 std::optional<QByteArray> ToGbk(const QString& text)
 {
     const auto gbk = Codepage::utf8ToGbk(view(text.toUtf8()));

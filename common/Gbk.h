@@ -8,10 +8,6 @@
 
 // GBK, the code page of both data files, for program text (QString).
 
-// Whether GBK holds every character of text: the check to make before a
-// user's text is stored, since a write refuses what the file cannot hold.
-KVT_KIT_EXPORT bool GbkCanHold(const QString& text);
-
 // The GBK bytes of text; std::nullopt when GBK lacks one of its characters.
 KVT_KIT_EXPORT std::optional<QByteArray> ToGbk(const QString& text);
 

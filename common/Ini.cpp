@@ -2,6 +2,7 @@
 
 #include "common/IniBatch.h"
 #include "common/IniReadBatch.h"
+#include "platform/TextRules.h"
 #include "profile/Profile.h"
 #include "profile/ProfileDocument.h"
 #include "profile/ProfileFile.h"
@@ -43,13 +44,7 @@ std::string filePath()
 // end is part of the value.
 QString trimSpaces(const QString& text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
+    return TextRules::trimBlanks(text);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <array>
+#include <cstddef>
 
 // Names of the database file KVTdata.dat: its fixed sections, the keys of each
 // kind of section and the texts that stand for "any" or "none". Both programs
@@ -41,11 +44,20 @@ inline const QString ClassKey = QStringLiteral("职业");
 inline const QString RecommendedPositionKey = QStringLiteral("推荐职业");
 inline const QString HeightKey = QStringLiteral("身高");
 inline const QString TeamKey = QStringLiteral("球队");
-// The twelve abilities in the shared ability order.
-inline const QStringList AbilityKeys = {
-    QStringLiteral("跑动"), QStringLiteral("弹跳"), QStringLiteral("对抗"), QStringLiteral("传球"),
-    QStringLiteral("运球"), QStringLiteral("篮板"), QStringLiteral("盖帽"), QStringLiteral("抢断"),
-    QStringLiteral("中投"), QStringLiteral("三分"), QStringLiteral("灌篮"), QStringLiteral("近投")};
+// The twelve abilities in the shared ability order, the one list of them:
+// the keys of a record, and the names KVT2012 shows and builds its option,
+// horn and share texts of.
+inline constexpr std::size_t AbilityCount = 12;
+inline constexpr std::array<QStringView, AbilityCount> AbilityNames = {
+    u"跑动", u"弹跳", u"对抗", u"传球", u"运球", u"篮板",
+    u"盖帽", u"抢断", u"中投", u"三分", u"灌篮", u"近投",
+};
+inline const QStringList AbilityKeys = [] {
+    QStringList keys;
+    for (QStringView name : AbilityNames)
+        keys << name.toString();
+    return keys;
+}();
 inline const QString LinkKey = QStringLiteral("链接");
 inline const QString SpecialKey = QStringLiteral("特殊");
 // "特殊" is only ever written as this value; a missing key means not special.

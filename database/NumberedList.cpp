@@ -61,16 +61,24 @@ QString NumberedList::keyAt(int index) const
 
 // Each walk reads the file once, however many indexes it looks at.
 
-QStringList NumberedList::scan() const
+std::vector<NumberedList::Entry> NumberedList::entries() const
 {
     const IniPathScope scope(m_file);
     const IniReadBatch reads;
-    QStringList names;
+    std::vector<Entry> found;
     for (int i = m_first; i <= m_last; ++i) {
-        const QString name = ReadIni(m_section, keyAt(i));
+        QString name = ReadIni(m_section, keyAt(i));
         if (!name.isEmpty())
-            names << name;
+            found.push_back({i, std::move(name)});
     }
+    return found;
+}
+
+QStringList NumberedList::scan() const
+{
+    QStringList names;
+    for (Entry& entry : entries())
+        names << std::move(entry.name);
     return names;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // One list of names kept under numbered keys of a database section: the key is
 // a fixed prefix followed by the decimal index without leading zeros ("角色0",
@@ -32,7 +33,8 @@ public:
     // "所有角色" as the editor registers and removes names, indexes 0 to 50. Names
     // at 51 to 60 are listed but never found, written or removed by the editor.
     static NumberedList allCharactersForEditing(const QString& file);
-    // The characters of a position class ("C" ... "PG"): section "角色" + class, indexes 1 to 20.
+    // The characters of a position class ("C" ... "PG"): section "角色" + class, indexes 1 to 20;
+    // also the class list that KVT2012's message line shows.
     static NumberedList classMembers(const QString& file, const QString& positionClass);
     // The members of a team: the team's own section, indexes 1 to 5.
     static NumberedList teamMembers(const QString& file, const QString& team);
@@ -50,7 +52,15 @@ public:
     int last() const { return m_last; }
     QString keyAt(int index) const;
 
-    // The names of the range in index order, empty indexes skipped.
+    // One name of the list and the index of its key.
+    struct Entry {
+        int index;
+        QString name;
+    };
+    // The names of the range with their indexes, in index order, empty
+    // indexes skipped.
+    std::vector<Entry> entries() const;
+    // The same names without their indexes.
     QStringList scan() const;
     // The same names as the file holds them (ReadIniExact): a name with bytes
     // GBK cannot decode keeps them as byte escapes. Removes no empty key.

@@ -22,9 +22,9 @@
 #include "forms/ListBox.h"
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
-#include "forms/TextRules.h"
 #include "forms/Twips.h"
 #include "platform/Environment.h"
+#include "platform/TextRules.h"
 
 #include <QFileInfo>
 #include <QUrl>

@@ -31,103 +31,103 @@ public:
     ~KVT_data() override;
 
     // Data information.
-    Frame* Xinxi;
-    Label* Label18;
-    TextBox* Update;
-    Label* Label33;
-    TextBox* Redactor;
-    Label* Label34;
-    TextBox* Change;
+    Frame* Xinxi;      // 数据信息: the database's information frame
+    Label* Label18;    // "修改日期"
+    TextBox* Update;   // the database's date of change (修改日期)
+    Label* Label33;    // "修改者"
+    TextBox* Redactor; // who changed it last (修改者)
+    Label* Label34;    // "变更内容"
+    TextBox* Change;   // what changed (变更内容)
 
     // Character editor.
-    Frame* JSshuju;
-    Label* Label2;
-    EditableCombo* xingming;
-    Label* Label14;
-    EditableCombo* xingbie;
-    Label* Label17;
-    EditableCombo* zhiye;
-    Label* Label19;
-    EditableCombo* tuijianzhiye;
-    Label* Label15;
-    EditableCombo* shengao;
-    Label* Label16;
-    EditableCombo* qiudui;
-    Label* Label20;
-    ListBox* ListQiudui;
-    Label* Label31;
-    ListBox* ListJuese;
-    Label* Label1;
-    TextBox* paodong;
-    Label* Label3;
-    TextBox* tantiao;
-    Label* Label4;
-    TextBox* duikang;
-    Label* Label5;
-    TextBox* chuanqiu;
-    Label* Label6;
-    TextBox* yunqiu;
-    Label* Label7;
-    TextBox* lanban;
-    Label* Label8;
-    TextBox* gaimao;
-    Label* Label9;
-    TextBox* qiangduan;
-    Label* Label10;
-    TextBox* zhongtou;
-    Label* Label11;
-    TextBox* sanfen;
-    Label* Label12;
-    TextBox* guanlan;
-    Label* Label13;
-    TextBox* jintou;
-    Label* Label21;
-    TextBox* lianjie;
-    CheckBox* Teshu;
-    Frame* caozuo;
-    CommandButton* qiehuan;
-    CommandButton* baocun;
-    CommandButton* shanchu;
-    CommandButton* shuaxin;
-    Label* Label32;
+    Frame* JSshuju;              // 角色数据: the character editor
+    Label* Label2;               // "姓名"
+    EditableCombo* xingming;     // character name (姓名); a new name adds a character
+    Label* Label14;              // "性别"
+    EditableCombo* xingbie;      // gender (性别), picked from its list only
+    Label* Label17;              // "职业"
+    EditableCombo* zhiye;        // class (职业), picked from its list only
+    Label* Label19;              // "推荐"
+    EditableCombo* tuijianzhiye; // recommended position (推荐职业), picked from its list only
+    Label* Label15;              // "身高"
+    EditableCombo* shengao;      // height (身高), never empty
+    Label* Label16;              // "球队"
+    EditableCombo* qiudui;       // team (球队)
+    Label* Label20;              // "球队成员", one character a line
+    ListBox* ListQiudui;         // the team's members; a double-click removes one
+    Label* Label31;              // "同类角色", one character a line
+    ListBox* ListJuese;          // the characters of the same class (角色); a double-click removes one
+    Label* Label1;               // "跑动"
+    TextBox* paodong;            // 跑动 value
+    Label* Label3;               // "弹跳"
+    TextBox* tantiao;            // 弹跳 value
+    Label* Label4;               // "对抗"
+    TextBox* duikang;            // 对抗 value
+    Label* Label5;               // "传球"
+    TextBox* chuanqiu;           // 传球 value
+    Label* Label6;               // "运球"
+    TextBox* yunqiu;             // 运球 value
+    Label* Label7;               // "篮板"
+    TextBox* lanban;             // 篮板 value
+    Label* Label8;               // "盖帽"
+    TextBox* gaimao;             // 盖帽 value
+    Label* Label9;               // "抢断"
+    TextBox* qiangduan;          // 抢断 value
+    Label* Label10;              // "中投"
+    TextBox* zhongtou;           // 中投 value
+    Label* Label11;              // "三分"
+    TextBox* sanfen;             // 三分 value
+    Label* Label12;              // "灌篮"
+    TextBox* guanlan;            // 灌篮 value
+    Label* Label13;              // "近投"
+    TextBox* jintou;             // 近投 value
+    Label* Label21;              // "链接", with a character its name and "专属讨论链接："
+    TextBox* lianjie;            // the character's discussion link (链接); a double-click opens it
+    CheckBox* Teshu;             // whether a height change gives special abilities (特殊)
+    Frame* caozuo;               // 数据操作: the character editor's buttons
+    CommandButton* qiehuan;      // "切 换" to the skill editor
+    CommandButton* baocun;       // "保 存" the character
+    CommandButton* shanchu;      // "删 除" the character
+    CommandButton* shuaxin;      // "刷 新": reads the database again, unsaved edits dropped
+    Label* Label32;              // "*能力为1级；若职业可选则填写中等身高F能力"
 
     // Skill editor.
-    Frame* JNshuju;
-    Frame* Frame1;
-    OptionButton* C;
-    OptionButton* PF;
-    OptionButton* SF;
-    OptionButton* SG;
-    OptionButton* PG;
-    Label* Label30;
-    TextBox* lianjie2;
-    Label* Mingcheng;
-    EditableCombo* jinengmingcheng;
-    Label* Label29;
-    EditableCombo* bibeizhishu;
-    Label* Label28;
-    OptionButton* jineng;
-    OptionButton* huashidongzuo;
-    Label* Label27;
-    TextBox* zhiyexianzhi;
-    Label* Label26;
-    TextBox* dengji;
-    Label* Label25;
-    TextBox* jiage;
-    Label* Label23;
-    TextBox* chufatiaojian;
-    Label* Label24;
-    TextBox* qitashuoming;
-    Frame* caozuo2;
-    CommandButton* qiehuan2;
-    CommandButton* baocun2;
-    CommandButton* shanchu2;
-    CommandButton* shuaxin2;
+    Frame* JNshuju;                 // 技能数据: the skill editor, in JSshuju's place
+    Frame* Frame1;                  // the position buttons' strip
+    OptionButton* C;                // the position whose skills are listed: C
+    OptionButton* PF;               // PF
+    OptionButton* SF;               // SF
+    OptionButton* SG;               // SG
+    OptionButton* PG;               // PG
+    Label* Label30;                 // "职业技能与动作讨论链接："
+    TextBox* lianjie2;              // the position's discussion link; a double-click opens it
+    Label* Mingcheng;               // "技能名称："
+    EditableCombo* jinengmingcheng; // skill name (技能名称); a new name adds a skill
+    Label* Label29;                 // "必备指数："
+    EditableCombo* bibeizhishu;     // must-have stars (必备指数)
+    Label* Label28;                 // "所属类型："
+    OptionButton* jineng;           // kind: a skill (技能)
+    OptionButton* huashidongzuo;    // kind: a move (花式动作)
+    Label* Label27;                 // "职业要求："
+    TextBox* zhiyexianzhi;          // positions allowed (职业限制)
+    Label* Label26;                 // "所需等级："
+    TextBox* dengji;                // level needed (等级)
+    Label* Label25;                 // "商城价格："
+    TextBox* jiage;                 // shop price (价格)
+    Label* Label23;                 // "触发条件："
+    TextBox* chufatiaojian;         // trigger (触发条件)
+    Label* Label24;                 // "其他说明："
+    TextBox* qitashuoming;          // other notes (其他说明)
+    Frame* caozuo2;                 // 数据操作: the skill editor's buttons
+    CommandButton* qiehuan2;        // "切 换" to the character editor
+    CommandButton* baocun2;         // "保 存" the skill
+    CommandButton* shanchu2;        // "删 除" the skill
+    CommandButton* shuaxin2;        // "刷 新": reads the skills again, unsaved edits dropped
 
     // Download and sharing links.
-    Frame* WSXZ;
-    Label* Label35;
-    Label* Label36;
+    Frame* WSXZ;    // 网上下载: the download and sharing links
+    Label* Label35; // "官方下载"
+    Label* Label36; // "第三方数据库分享与下载"
 
     // The twelve ability boxes in the shared ability order (跑动 ... 近投).
     QList<TextBox*> abilityBoxes() const;

@@ -1,6 +1,6 @@
 #include "forms/BoxInput.h"
 
-#include "forms/TextRules.h"
+#include "platform/TextRules.h"
 
 #include <QAction>
 #include <QChildEvent>

@@ -1,6 +1,6 @@
 #include "forms/BoxTextValidator.h"
 
-#include "forms/TextRules.h"
+#include "platform/TextRules.h"
 
 // Qt's line control takes the text a validator hands back, so dropping
 // characters here filters typing, pasting and code alike.

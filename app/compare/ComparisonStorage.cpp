@@ -3,8 +3,13 @@
 #include "app/core/ComparisonGrid.h"
 #include "common/Ini.h"
 #include "common/IniBatch.h"
+#include "common/SettingsFormat.h"
 
 using namespace ComparisonGrid;
+using SettingsFormat::comparisonKey;
+using SettingsFormat::ComparisonSection;
+
+static_assert(SettingsFormat::ComparisonRowStems.size() == Rows, "a key for every row of the grid");
 
 QStringList ComparisonStorage::read(const QString& file)
 {
@@ -15,7 +20,7 @@ QStringList ComparisonStorage::read(const QString& file)
     [[maybe_unused]] const bool cleanedUp = IniBatch::run([&texts] {
         for (int i = 0; i < CellCount; ++i) {
             const CellPlace place = PlaceInKeyOrder(i);
-            texts.append(ReadIni(Section(), Key(place.row, place.column)));
+            texts.append(ReadIni(ComparisonSection, comparisonKey(place.row, place.column)));
         }
     });
     return texts;
@@ -31,8 +36,8 @@ bool ComparisonStorage::write(const QString& file, const QStringList& texts)
     return IniBatch::run([&texts] {
         for (int i = 0; i < CellCount; ++i) {
             const CellPlace place = PlaceInKeyOrder(i);
-            [[maybe_unused]] const bool taken =
-                Batched::WriteIniUnlessRefused(Section(), Key(place.row, place.column), texts.value(i));
+            [[maybe_unused]] const bool taken = Batched::WriteIniUnlessRefused(
+                ComparisonSection, comparisonKey(place.row, place.column), texts.value(i));
         }
     });
 }

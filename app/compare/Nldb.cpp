@@ -2,17 +2,17 @@
 
 #include "app/Program.h"
 #include "app/compare/ComparisonStorage.h"
+#include "app/compare/NldbLayout.h"
+#include "common/SettingsFormat.h"
 #include "forms/Colors.h"
 #include "forms/CommandButton.h"
 #include "forms/Dialogs.h"
 #include "forms/FormStyle.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
-#include "forms/LayoutTable.h"
 #include "forms/Line.h"
 #include "forms/SingleWindow.h"
 #include "forms/Twips.h"
-#include "platform/Environment.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -43,143 +43,6 @@ const std::array<Header, ComparisonGrid::Rows> kHeaders = {{
     {"Guanlan", "灌 篮"},  {"Jintou", "近 投"},    {"Zonghe", "综 合"},
 }};
 
-// Twips; the grid's labels and buttons inside Frame_VS. The headers, Zj and
-// Ztt fit themselves to their text after. The cells are as tall as a line of
-// their type here (designed 240, a line of the design's font at 12 pt):
-// 255 in the rows of texts, 300 in the rows of values, in bold too.
-// clang-format off
-const LayoutTable kLayout = {
-    {"Frame_VS",   "",            0,  -80, 6300, 7335},
-    {"Label_JS",   "Frame_VS",  210,  195,  525,  210},
-    {"Label_ZY",   "Frame_VS",  210,  540,  525,  210},
-    {"Label_SG",   "Frame_VS",  210,  885,  525,  210},
-    {"Label_DJ",   "Frame_VS",  210, 1230,  525,  210},
-    {"Label_XL",   "Frame_VS",  210, 1560,  525,  210},
-    {"Label_VIP",  "Frame_VS",  210, 1905,  525,  210},
-    {"Paodong",    "Frame_VS",  210, 2260,  525,  210},
-    {"Tantiao",    "Frame_VS",  210, 2601,  525,  210},
-    {"Duikang",    "Frame_VS",  210, 2942,  525,  210},
-    {"Chuanqiu",   "Frame_VS",  210, 3283,  525,  210},
-    {"Yunqiu",     "Frame_VS",  210, 3624,  525,  210},
-    {"Lanban",     "Frame_VS",  210, 3965,  525,  210},
-    {"Gaimao",     "Frame_VS",  210, 4306,  525,  210},
-    {"Qiangduan",  "Frame_VS",  210, 4647,  525,  210},
-    {"Zhongtou",   "Frame_VS",  210, 4988,  525,  210},
-    {"Sanfen",     "Frame_VS",  210, 5329,  525,  210},
-    {"Guanlan",    "Frame_VS",  210, 5670,  525,  210},
-    {"Jintou",     "Frame_VS",  210, 6011,  525,  210},
-    {"Zonghe",     "Frame_VS",  210, 6360,  525,  210},
-    {"Label_JS1",  "Frame_VS", 1020,  200, 1005,  255},
-    {"Label_JS2",  "Frame_VS", 2075,  200, 1005,  255},
-    {"Label_JS3",  "Frame_VS", 3130,  200, 1005,  255},
-    {"Label_JS4",  "Frame_VS", 4185,  200, 1005,  255},
-    {"Label_JS5",  "Frame_VS", 5240,  200, 1005,  255},
-    {"Label_ZY1",  "Frame_VS", 1040,  540,  930,  255},
-    {"Label_ZY2",  "Frame_VS", 2100,  540,  930,  255},
-    {"Label_ZY3",  "Frame_VS", 3160,  540,  930,  255},
-    {"Label_ZY4",  "Frame_VS", 4220,  540,  930,  255},
-    {"Label_ZY5",  "Frame_VS", 5280,  540,  930,  255},
-    {"Label_SG1",  "Frame_VS", 1040,  885,  930,  255},
-    {"Label_SG2",  "Frame_VS", 2100,  885,  930,  255},
-    {"Label_SG3",  "Frame_VS", 3160,  885,  930,  255},
-    {"Label_SG4",  "Frame_VS", 4220,  885,  930,  255},
-    {"Label_SG5",  "Frame_VS", 5280,  885,  930,  255},
-    {"Label_DJ1",  "Frame_VS", 1040, 1230,  930,  255},
-    {"Label_DJ2",  "Frame_VS", 2100, 1230,  930,  255},
-    {"Label_DJ3",  "Frame_VS", 3160, 1230,  930,  255},
-    {"Label_DJ4",  "Frame_VS", 4220, 1230,  930,  255},
-    {"Label_DJ5",  "Frame_VS", 5280, 1230,  930,  255},
-    {"Label_XL1",  "Frame_VS", 1040, 1560,  930,  255},
-    {"Label_XL2",  "Frame_VS", 2100, 1560,  930,  255},
-    {"Label_XL3",  "Frame_VS", 3160, 1560,  930,  255},
-    {"Label_XL4",  "Frame_VS", 4220, 1560,  930,  255},
-    {"Label_XL5",  "Frame_VS", 5280, 1560,  930,  255},
-    {"Label_VIP1", "Frame_VS", 1040, 1905,  930,  255},
-    {"Label_VIP2", "Frame_VS", 2100, 1905,  930,  255},
-    {"Label_VIP3", "Frame_VS", 3160, 1905,  930,  255},
-    {"Label_VIP4", "Frame_VS", 4220, 1905,  930,  255},
-    {"Label_VIP5", "Frame_VS", 5280, 1905,  930,  255},
-    {"Paodong1",   "Frame_VS", 1200, 2247,  645,  300},
-    {"Paodong2",   "Frame_VS", 2280, 2247,  645,  300},
-    {"Paodong3",   "Frame_VS", 3330, 2247,  645,  300},
-    {"Paodong4",   "Frame_VS", 4380, 2247,  645,  300},
-    {"Paodong5",   "Frame_VS", 5430, 2247,  645,  300},
-    {"Tantiao1",   "Frame_VS", 1200, 2589,  645,  300},
-    {"Tantiao2",   "Frame_VS", 2280, 2589,  645,  300},
-    {"Tantiao3",   "Frame_VS", 3330, 2589,  645,  300},
-    {"Tantiao4",   "Frame_VS", 4380, 2589,  645,  300},
-    {"Tantiao5",   "Frame_VS", 5430, 2589,  645,  300},
-    {"Duikang1",   "Frame_VS", 1200, 2931,  645,  300},
-    {"Duikang2",   "Frame_VS", 2280, 2931,  645,  300},
-    {"Duikang3",   "Frame_VS", 3330, 2931,  645,  300},
-    {"Duikang4",   "Frame_VS", 4380, 2931,  645,  300},
-    {"Duikang5",   "Frame_VS", 5430, 2931,  645,  300},
-    {"Chuanqiu1",  "Frame_VS", 1200, 3273,  645,  300},
-    {"Chuanqiu2",  "Frame_VS", 2280, 3273,  645,  300},
-    {"Chuanqiu3",  "Frame_VS", 3330, 3273,  645,  300},
-    {"Chuanqiu4",  "Frame_VS", 4380, 3273,  645,  300},
-    {"Chuanqiu5",  "Frame_VS", 5430, 3273,  645,  300},
-    {"Yunqiu1",    "Frame_VS", 1200, 3615,  645,  300},
-    {"Yunqiu2",    "Frame_VS", 2280, 3615,  645,  300},
-    {"Yunqiu3",    "Frame_VS", 3330, 3615,  645,  300},
-    {"Yunqiu4",    "Frame_VS", 4380, 3615,  645,  300},
-    {"Yunqiu5",    "Frame_VS", 5430, 3615,  645,  300},
-    {"Lanban1",    "Frame_VS", 1200, 3957,  645,  300},
-    {"Lanban2",    "Frame_VS", 2280, 3957,  645,  300},
-    {"Lanban3",    "Frame_VS", 3330, 3957,  645,  300},
-    {"Lanban4",    "Frame_VS", 4380, 3957,  645,  300},
-    {"Lanban5",    "Frame_VS", 5430, 3957,  645,  300},
-    {"Gaimao1",    "Frame_VS", 1200, 4299,  645,  300},
-    {"Gaimao2",    "Frame_VS", 2280, 4299,  645,  300},
-    {"Gaimao3",    "Frame_VS", 3330, 4299,  645,  300},
-    {"Gaimao4",    "Frame_VS", 4380, 4299,  645,  300},
-    {"Gaimao5",    "Frame_VS", 5430, 4299,  645,  300},
-    {"Qiangduan1", "Frame_VS", 1200, 4641,  645,  300},
-    {"Qiangduan2", "Frame_VS", 2280, 4641,  645,  300},
-    {"Qiangduan3", "Frame_VS", 3330, 4641,  645,  300},
-    {"Qiangduan4", "Frame_VS", 4380, 4641,  645,  300},
-    {"Qiangduan5", "Frame_VS", 5430, 4641,  645,  300},
-    {"Zhongtou1",  "Frame_VS", 1200, 4983,  645,  300},
-    {"Zhongtou2",  "Frame_VS", 2280, 4983,  645,  300},
-    {"Zhongtou3",  "Frame_VS", 3330, 4983,  645,  300},
-    {"Zhongtou4",  "Frame_VS", 4380, 4983,  645,  300},
-    {"Zhongtou5",  "Frame_VS", 5430, 4983,  645,  300},
-    {"Sanfen1",    "Frame_VS", 1200, 5325,  645,  300},
-    {"Sanfen2",    "Frame_VS", 2280, 5325,  645,  300},
-    {"Sanfen3",    "Frame_VS", 3330, 5325,  645,  300},
-    {"Sanfen4",    "Frame_VS", 4380, 5325,  645,  300},
-    {"Sanfen5",    "Frame_VS", 5430, 5325,  645,  300},
-    {"Guanlan1",   "Frame_VS", 1200, 5667,  645,  300},
-    {"Guanlan2",   "Frame_VS", 2280, 5667,  645,  300},
-    {"Guanlan3",   "Frame_VS", 3330, 5667,  645,  300},
-    {"Guanlan4",   "Frame_VS", 4380, 5667,  645,  300},
-    {"Guanlan5",   "Frame_VS", 5430, 5667,  645,  300},
-    {"Jintou1",    "Frame_VS", 1200, 6009,  645,  300},
-    {"Jintou2",    "Frame_VS", 2280, 6009,  645,  300},
-    {"Jintou3",    "Frame_VS", 3330, 6009,  645,  300},
-    {"Jintou4",    "Frame_VS", 4380, 6009,  645,  300},
-    {"Jintou5",    "Frame_VS", 5430, 6009,  645,  300},
-    {"Zonghe1",    "Frame_VS", 1200, 6360,  645,  300},
-    {"Zonghe2",    "Frame_VS", 2280, 6360,  645,  300},
-    {"Zonghe3",    "Frame_VS", 3330, 6360,  645,  300},
-    {"Zonghe4",    "Frame_VS", 4380, 6360,  645,  300},
-    {"Zonghe5",    "Frame_VS", 5430, 6360,  645,  300},
-    {"ComClear",   "Frame_VS",  150, 6795,  735,  375},
-    {"ComDR1",     "Frame_VS", 1203, 6795,  735,  375},
-    {"ComClear1",  "Frame_VS", 1203, 6795,  735,  375},
-    {"ComDR2",     "Frame_VS", 2256, 6795,  735,  375},
-    {"ComClear2",  "Frame_VS", 2256, 6795,  735,  375},
-    {"ComDR3",     "Frame_VS", 3309, 6795,  735,  375},
-    {"ComClear3",  "Frame_VS", 3309, 6795,  735,  375},
-    {"ComDR4",     "Frame_VS", 4362, 6795,  735,  375},
-    {"ComClear4",  "Frame_VS", 4362, 6795,  735,  375},
-    {"ComDR5",     "Frame_VS", 5400, 6795,  735,  375},
-    {"ComClear5",  "Frame_VS", 5415, 6795,  735,  375},
-    {"Zj",         "",         5520, 7410,  720,  180},
-    {"Ztt",        "",           20, 7410,    0,    0},
-};
-// clang-format on
-
 SingleWindow<Nldb> programWindow;
 
 // The right edge of the screen that Main stands on (the primary screen when
@@ -196,11 +59,6 @@ int screenRightTwips(const Form* main)
         return 0;
     const QRect area = screen->geometry();
     return Twips::fromPixels(area.x() + area.width());
-}
-
-QString settingsPath()
-{
-    return Environment::current().programFolder() + QStringLiteral("/KVTconfig.ini");
 }
 
 } // namespace
@@ -237,7 +95,7 @@ Nldb::Nldb()
     Zj->setForeColor(MarkRed);
     Zj->setCaption(QStringLiteral("不够用？"));
 
-    applyLayout(kLayout);
+    applyLayout(NldbLayout::table());
     connectHandlers();
 }
 
@@ -401,7 +259,7 @@ void Nldb::PlaceBesideMain()
 
 void Nldb::Form_Unload(bool& cancel)
 {
-    Q_UNUSED(cancel);
+    Q_UNUSED(cancel); // the close is never refused
     SaveComparison();
     if (Nldb* first = firstWindow())
         first->Zj->setEnabled(true);
@@ -409,7 +267,7 @@ void Nldb::Form_Unload(bool& cancel)
 
 void Nldb::LoadComparison()
 {
-    const QStringList texts = ComparisonStorage::read(settingsPath());
+    const QStringList texts = ComparisonStorage::read(SettingsFormat::settingsPath());
     for (int i = 0; i < CellCount; ++i) {
         const CellPlace place = PlaceInKeyOrder(i);
         Cells.at(static_cast<std::size_t>(place.row))
@@ -422,7 +280,7 @@ void Nldb::SaveComparison()
 {
     // A file that cannot be written keeps the grid it had; the window
     // closes all the same.
-    [[maybe_unused]] const bool saved = ComparisonStorage::write(settingsPath(), gridTexts());
+    [[maybe_unused]] const bool saved = ComparisonStorage::write(SettingsFormat::settingsPath(), gridTexts());
 }
 
 QStringList Nldb::gridTexts() const

@@ -44,7 +44,7 @@ public:
     // The program-wide window while it is loaded, else nullptr.
     static Nldb* firstWindow();
 
-    Frame* Frame_VS;
+    Frame* Frame_VS; // the grid's frame (VS: the builds side by side)
     // Row headers (Label_JS ... Zonghe) and cells (Label_JS1 ... Zonghe5),
     // indexed from 0: Cells[row][column].
     std::array<Label*, Rows> Headers{};

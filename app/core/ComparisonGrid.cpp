@@ -1,28 +1,6 @@
 #include "app/core/ComparisonGrid.h"
 
-#include <array>
-
 namespace ComparisonGrid {
-
-namespace {
-
-const std::array<const char*, Rows> kStems = {
-    "juese",    "zhiye",   "shengao",  "dengji", "xunlian", "vip",    "paodong",
-    "tantiao",  "duikang", "chuanqiu", "yunqiu", "lanban",  "gaimao", "qiangduan",
-    "zhongtou", "sanfen",  "guanlan",  "jintou", "Zonghe",
-};
-
-} // namespace
-
-QString Section()
-{
-    return QStringLiteral("wza");
-}
-
-QString Key(int row, int column)
-{
-    return QLatin1String(kStems.at(static_cast<std::size_t>(row))) + QString::number(column + 1);
-}
 
 CellPlace PlaceInKeyOrder(int index)
 {

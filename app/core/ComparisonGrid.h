@@ -21,14 +21,6 @@ constexpr int TrainingRow = 4;
 constexpr int VipRow = 5;
 constexpr int PaodongRow = 6; // decides whether the clear-all button is enabled
 
-// The settings file's section of the grid.
-QString Section();
-
-// The key of one cell: the row's stem and the column digit ("juese1",
-// "Zonghe5"). Every stem is lower case except Zonghe's capital, which files
-// written by earlier versions carry.
-QString Key(int row, int column);
-
 // The order in which the grid is read and written: column by column, each
 // top to bottom (juese1, zhiye1, ... Zonghe1, juese2, ... Zonghe5).
 struct CellPlace {

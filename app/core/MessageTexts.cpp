@@ -67,16 +67,6 @@ QString ClassListPosition(const QString& zhiyeCaption, const QString& recommende
     return zhiyeCaption == QLatin1String("C") ? QStringLiteral("C") : recommendedPosition;
 }
 
-QString ClassListSection(const QString& position)
-{
-    return QStringLiteral("角色") + position;
-}
-
-QString ClassListKey(int index)
-{
-    return QStringLiteral("角色") + QString::number(index);
-}
-
 QString ClassListText(const QString& position, const std::vector<ClassListEntry>& entries)
 {
     QString text = QStringLiteral("“") + position + QStringLiteral("”角色列表：");

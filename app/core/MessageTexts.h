@@ -50,13 +50,8 @@ std::optional<QString> ClassListRefusal(const QString& zhiyeCaption, const QStri
 // record's recommended position (which may be empty).
 QString ClassListPosition(const QString& zhiyeCaption, const QString& recommendedPosition);
 
-// Where the list is read: section "角色" + position, keys "角色1" .. "角色20".
-inline constexpr int ClassListFirstIndex = 1;
-inline constexpr int ClassListLastIndex = 20;
-QString ClassListSection(const QString& position);
-QString ClassListKey(int index);
-
-// One member read from the class section: the number of its key and its value.
+// One member read from the class section (NumberedList::classMembers): the
+// number of its key and its value.
 struct ClassListEntry {
     int index;
     QString value;

@@ -1,32 +1,52 @@
 #include "app/core/OutfitAbility.h"
 
+#include "app/core/AbilityCaptions.h"
+
+#include <QString>
+
 namespace {
 
-using A = OutfitAbility;
+// The value label each ability raises, in ability order.
+constexpr std::array<const char*, kOutfitAbilityCount> kValueLabels = {
+    "Paodong", "Tantiao",   "Duikang",  "Chuanqiu", "Yunqiu",  "Lanban",
+    "Gaimao",  "Qiangduan", "Zhongtou", "Sanfen",   "Guanlan", "Jintou",
+};
 
-constexpr std::array<OutfitAbilityRow, kOutfitAbilityCount> kAbilities{{
-    {A::Paodong, u"跑动", "Paodong", u"跑动角", u"跑动龙头"},
-    {A::Tantiao, u"弹跳", "Tantiao", u"弹跳角", u"弹跳龙头"},
-    {A::Duikang, u"对抗", "Duikang", u"对抗角", u"对抗龙头"},
-    {A::Chuanqiu, u"传球", "Chuanqiu", u"传球角", u"传球龙头"},
-    {A::Yunqiu, u"运球", "Yunqiu", u"运球角", u"运球龙头"},
-    {A::Lanban, u"篮板", "Lanban", u"篮板角", u"篮板龙头"},
-    {A::Gaimao, u"盖帽", "Gaimao", u"盖帽角", u"盖帽龙头"},
-    {A::Qiangduan, u"抢断", "Qiangduan", u"抢断角", u"抢断龙头"},
-    {A::Zhongtou, u"中投", "Zhongtou", u"中投角", u"中投龙头"},
-    {A::Sanfen, u"三分", "Sanfen", u"三分角", u"三分龙头"},
-    {A::Guanlan, u"灌篮", "Guanlan", u"灌篮角", u"灌篮龙头"},
-    {A::Jintou, u"近投", "Jintou", u"近投角", u"近投龙头"},
-}};
+static_assert(kOutfitAbilityCount == BaseSettings::AbilityCount, "an outfit row for every ability");
+
+// The rows view the option texts kept here, made once from the names.
+struct Table {
+    std::array<QString, kOutfitAbilityCount> horns;
+    std::array<QString, kOutfitAbilityCount> dragonHeads;
+    std::array<OutfitAbilityRow, kOutfitAbilityCount> rows;
+
+    Table()
+    {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QStringView name = BaseSettings::AbilityNames[i];
+            horns[i] = name.toString() + QStringLiteral("角");
+            dragonHeads[i] = name.toString() + QStringLiteral("龙头");
+            rows[i] = {static_cast<OutfitAbility>(i), name, kValueLabels[i], horns[i], dragonHeads[i]};
+        }
+    }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+};
+
+const Table& table()
+{
+    static const Table made;
+    return made;
+}
 
 } // namespace
 
 const std::array<OutfitAbilityRow, kOutfitAbilityCount>& OutfitAbilityTable()
 {
-    return kAbilities;
+    return table().rows;
 }
 
 const OutfitAbilityRow& OutfitAbilityRowOf(OutfitAbility ability)
 {
-    return kAbilities.at(static_cast<std::size_t>(ability));
+    return table().rows.at(static_cast<std::size_t>(ability));
 }

@@ -1,15 +1,12 @@
 #include "app/core/ShareText.h"
 
+#include "app/core/AbilityCaptions.h"
+
 #include <QStringList>
 
 namespace {
 
 const char* const Separator = "-----------------";
-
-const char* const AbilityLineLabels[12] = {
-    "跑动：", "弹跳：", "对抗：", "传球：", "运球：", "篮板：",
-    "盖帽：", "抢断：", "中投：", "三分：", "灌篮：", "近投：",
-};
 
 QString Line(const char* label, const QString& value)
 {
@@ -73,7 +70,8 @@ QString ShareText(const ShareTextFields& f, const QString& microblogAddress, con
     lines << Line("队友B龙头：", Value(f.DuiyouB2));
     lines << Line(Separator, {});
     for (std::size_t i = 0; i < f.abilities.size(); ++i)
-        lines << Line(AbilityLineLabels[i], WithMark(f.abilities[i]));
+        lines << BaseSettings::AbilityNames.at(i).toString() + QStringLiteral("：") +
+                     WithMark(f.abilities[i]);
     lines << Line("综合：", WithMark(f.Zonghe));
     lines << Line(Separator, {});
     lines << QStringLiteral("“") + f.Xingming + QStringLiteral("”专属讨论帖：");

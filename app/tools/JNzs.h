@@ -34,38 +34,38 @@ public:
     // Sets ProgramLinks::ShowSkills, through which Main's link opens it.
     static void installProgramHooks(ProgramLinks& links);
 
-    Frame* Frame_ZY; // 职业
-    OptionButton* C;
-    OptionButton* PF;
-    OptionButton* SF;
-    OptionButton* SG;
-    OptionButton* PG;
-    Frame* Frame_JN; // 技能
-    ListBox* Skill;
-    Frame* Frame_DZ; // 花式动作
-    ListBox* Jiqiao;
-    Frame* Frame_JS; // 技能/花式动作 介绍
-    Frame* Jieshao;  // the detail panel
-    Label* Label1;   // 必备指数：
-    Label* Label2;   // 类型：
-    Label* Label3;   // 职业：
-    Label* Label4;   // 等级：
-    Label* Label5;   // 价格：
-    Label* Label6;   // 触发条件：
-    Label* Label7;   // 其他说明：
-    Line* Line1;     // under the must-have row
-    Label* Mingcheng;
-    Label* BiBeiZhiShu;
-    Label* Leixing;
-    Label* Zhiye; // the skill's position requirement, not Main's label of that name
-    Label* Dengji;
-    Label* Jiage;
-    Label* Chufatiaojian;
-    Label* Qitashuoming;
-    Label* Label8; // the must-have legend
-    Frame* Frame1; // the link strip
-    Label* Ztt;
-    Timer* Timer1; // 35 ms: slide step
+    Frame* Frame_ZY;      // 职业
+    OptionButton* C;      // the position whose skills are listed: C
+    OptionButton* PF;     // PF
+    OptionButton* SF;     // SF
+    OptionButton* SG;     // SG
+    OptionButton* PG;     // PG
+    Frame* Frame_JN;      // 技能
+    ListBox* Skill;       // the position's skills (技能)
+    Frame* Frame_DZ;      // 花式动作
+    ListBox* Jiqiao;      // the position's moves (花式动作)
+    Frame* Frame_JS;      // 技能/花式动作 介绍
+    Frame* Jieshao;       // the detail panel
+    Label* Label1;        // 必备指数：
+    Label* Label2;        // 类型：
+    Label* Label3;        // 职业：
+    Label* Label4;        // 等级：
+    Label* Label5;        // 价格：
+    Label* Label6;        // 触发条件：
+    Label* Label7;        // 其他说明：
+    Line* Line1;          // under the must-have row
+    Label* Mingcheng;     // the chosen one's name (名称)
+    Label* BiBeiZhiShu;   // its must-have stars (必备指数)
+    Label* Leixing;       // its kind (类型)
+    Label* Zhiye;         // the skill's position requirement, not Main's label of that name
+    Label* Dengji;        // its level (等级)
+    Label* Jiage;         // its price (价格)
+    Label* Chufatiaojian; // its trigger (触发条件)
+    Label* Qitashuoming;  // its other notes (其他说明)
+    Label* Label8;        // the must-have legend
+    Frame* Frame1;        // the link strip
+    Label* Ztt;           // "技能交流": the discussion link
+    Timer* Timer1;        // 35 ms: slide step
 
     // The option buttons in the order of SkillsPositions().
     std::array<OptionButton*, 5> PositionOptions;

@@ -1,9 +1,10 @@
 #include "app/Main.h"
 
 #include "app/Program.h"
-#include "app/tools/LatencyWindow.h"
+#include "app/tools/XQzs.h"
 #include "common/Addresses.h"
 #include "common/Ini.h"
+#include "common/SettingsFormat.h"
 #include "platform/Environment.h"
 
 // The tool-menu links of Main that open the browser, the notice window and the
@@ -21,9 +22,8 @@ void Main::L_IE_Click()
 {
     QString address;
     {
-        const IniPathScope settings(Environment::current().programFolder() +
-                                    QStringLiteral("/KVTconfig.ini"));
-        address = ReadIni(QStringLiteral("wzi"), QStringLiteral("lurl"));
+        const IniPathScope settings(SettingsFormat::settingsPath());
+        address = ReadIni(SettingsFormat::BrowserSection, SettingsFormat::LastAddressKey);
     }
     if (address.isEmpty())
         address = Addresses::ForumPage("");

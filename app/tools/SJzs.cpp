@@ -7,6 +7,7 @@
 #include "app/tools/LevelChart.h"
 #include "common/Addresses.h"
 #include "common/Ini.h"
+#include "common/SettingsFormat.h"
 #include "forms/Colors.h"
 #include "forms/DropDownList.h"
 #include "forms/Frame.h"
@@ -17,17 +18,16 @@
 #include "forms/SingleWindow.h"
 #include "forms/TextBox.h"
 #include "forms/Twips.h"
-#include "platform/Environment.h"
 
 #include <cmath>
 
 using namespace Levelling;
 
-const QString SJzs::Section = QStringLiteral("wzu");
-const QString SJzs::ExperienceKey = QStringLiteral("exp");
-const QString SJzs::RateKey = QStringLiteral("speed");
-
 namespace {
+
+using SettingsFormat::ExperienceKey;
+using SettingsFormat::RateKey;
+const QString& Section = SettingsFormat::LevellingSection;
 
 SingleWindow<SJzs> programInstance;
 
@@ -245,7 +245,7 @@ void SJzs::Form_Load()
     // The line from the design texts: an empty experience box, the rate 2000.
     Combo_LV->setText(manualEntry());
 
-    const IniPathScope settings(Environment::current().programFolder() + QStringLiteral("/KVTconfig.ini"));
+    const IniPathScope settings(SettingsFormat::settingsPath());
     // Each runs its box's step.
     Text_Srjy->setText(ReadIni(Section, ExperienceKey));
     Text_Sjsd->setText(ReadIni(Section, RateKey));
@@ -255,8 +255,7 @@ void SJzs::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel); // the close is never refused
     {
-        const IniPathScope settings(Environment::current().programFolder() +
-                                    QStringLiteral("/KVTconfig.ini"));
+        const IniPathScope settings(SettingsFormat::settingsPath());
         // As they stand, also when empty. A file that cannot be written
         // keeps the old values; the window closes all the same.
         (void)WriteIni(Section, ExperienceKey, Text_Srjy->text());

@@ -30,24 +30,24 @@ public:
     // Sets ProgramLinks::ShowSJzs.
     static void installProgramHooks(ProgramLinks& links);
 
-    ImageBox* Image1;
-    Label* Label1;
-    Label* Label5; // the result line
-    Label* Label2;
-    Line* Line1; // the bar's frame: top, bottom and the two end marks
+    ImageBox* Image1; // the experience chart (LevelChart)
+    Label* Label1;    // "Lv.1", the bar's left end
+    Label* Label5;    // the result line
+    Label* Label2;    // "Lv.50", the bar's right end
+    Line* Line1;      // the bar's frame: top, bottom and the two end marks
     Line* Line2;
     Line* Line3;
     Line* Line4;
-    Line* JYT;   // the experience bar
-    Line* Line5; // separator above the input row
-    Frame* Frame1;
-    Label* Label6;
-    DropDownList* Combo_LV;
-    TextBox* Text_Srjy; // total experience
-    Label* Label7;
-    TextBox* Text_Sjsd; // experience per day
-    Label* Label8;
-    Label* Ztt;
+    Line* JYT;              // the experience bar
+    Line* Line5;            // separator above the input row
+    Frame* Frame1;          // the input row
+    Label* Label6;          // "选择/设置经验："
+    DropDownList* Combo_LV; // the level reached (LV), or manual entry of the experience
+    TextBox* Text_Srjy;     // total experience
+    Label* Label7;          // "设置升级速度："
+    TextBox* Text_Sjsd;     // experience per day
+    Label* Label8;          // "经验/天"
+    Label* Ztt;             // the strip at the bottom: screenshot hint and the forum
 
     // The bar's length in twips as the bar keeps it (single precision); the
     // line itself is drawn to the nearest twip.
@@ -55,11 +55,6 @@ public:
 
     // Rewrites the result line Label5 from the two boxes.
     void UpdateLevelInfo();
-
-    // The texts of the two boxes in the settings file: section and keys.
-    static const QString Section;
-    static const QString ExperienceKey;
-    static const QString RateKey;
 
 protected:
     void Form_Load() override;

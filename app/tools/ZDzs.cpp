@@ -5,6 +5,7 @@
 #include "app/tools/Community.h"
 #include "common/Addresses.h"
 #include "common/Ini.h"
+#include "common/SettingsFormat.h"
 #include "forms/Colors.h"
 #include "forms/CommandButton.h"
 #include "forms/Dialogs.h"
@@ -20,8 +21,6 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <algorithm>
-
-const QString ZDzs::Section = QStringLiteral("wzt");
 
 namespace {
 
@@ -60,10 +59,9 @@ const LayoutTable kLayout = {
 
 const QColor ButtonRowColour = Colors::rgb(108, 193, 255);
 
-QString settingsPath()
-{
-    return Environment::current().programFolder() + QStringLiteral("/KVTconfig.ini");
-}
+using SettingsFormat::teamLineKey;
+using SettingsFormat::teamNameKey;
+const QString& Section = SettingsFormat::TeamSection;
 
 // A result line sized to its caption, as an auto-size label is, but with room
 // below the text for the underline, which the window font draws below the
@@ -75,11 +73,6 @@ void setResultLine(Label* line, const QString& caption)
     const int underlineBottom = fm.ascent() + fm.underlinePos() + 2 * fm.lineWidth();
     const QSize text = line->sizeHint();
     line->resize(text.width(), std::max(text.height(), underlineBottom + 1));
-}
-
-QString nameKey(int place)
-{
-    return QStringLiteral("dy") + QString::number(place);
 }
 
 // The invitation's picture: the words 立即加入 beside a small speech bubble,
@@ -284,12 +277,12 @@ void ZDzs::Form_Load()
     if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() | Qt::WindowMinimized);
 
-    const IniPathScope settings(settingsPath());
+    const IniPathScope settings(SettingsFormat::settingsPath());
     for (int place = 1; place <= TeamDeal::PlaceCount; ++place)
-        NameBoxes[static_cast<size_t>(place - 1)]->setText(ReadIni(Section, nameKey(place)));
+        NameBoxes[static_cast<size_t>(place - 1)]->setText(ReadIni(Section, teamNameKey(place)));
     // The reads trim the blanks that the lines were written with.
-    setResultLine(duiwu1, TeamDeal::StoredLine(ReadIni(Section, QStringLiteral("dw1"))));
-    setResultLine(duiwu2, TeamDeal::StoredLine(ReadIni(Section, QStringLiteral("dw2"))));
+    setResultLine(duiwu1, TeamDeal::StoredLine(ReadIni(Section, teamLineKey(1))));
+    setResultLine(duiwu2, TeamDeal::StoredLine(ReadIni(Section, teamLineKey(2))));
     // Each line right after its team label, whose width is that of its caption.
     Twips::setLeft(duiwu1, Twips::left(Label7) + Twips::width(Label7));
     Twips::setLeft(duiwu2, Twips::left(Label8) + Twips::width(Label8));
@@ -303,11 +296,11 @@ void ZDzs::Form_Unload(bool& cancel)
         // without the blanks at its ends; the next load puts one back on each
         // side of a line. A file that cannot be written keeps the old
         // values; the window closes all the same.
-        const IniPathScope settings(settingsPath());
+        const IniPathScope settings(SettingsFormat::settingsPath());
         for (int place = 1; place <= TeamDeal::PlaceCount; ++place)
-            (void)WriteIni(Section, nameKey(place), NameBoxes[static_cast<size_t>(place - 1)]->text());
-        (void)WriteIni(Section, QStringLiteral("dw1"), duiwu1->caption());
-        (void)WriteIni(Section, QStringLiteral("dw2"), duiwu2->caption());
+            (void)WriteIni(Section, teamNameKey(place), NameBoxes[static_cast<size_t>(place - 1)]->text());
+        (void)WriteIni(Section, teamLineKey(1), duiwu1->caption());
+        (void)WriteIni(Section, teamLineKey(2), duiwu2->caption());
     }
     if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() & ~Qt::WindowMinimized);

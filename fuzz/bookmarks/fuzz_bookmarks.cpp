@@ -7,6 +7,7 @@
 // only (never a local file or a script); the editor's apply of what it
 // loaded reads back the same at the next load, and touches no other section.
 
+#include "common/SettingsFormat.h"
 #include "common/WebAddress.h"
 #include "fuzz/support/SectionRoundTrip.h"
 
@@ -18,16 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider in(data, size);
     fuzz::Probes probes(in, 3);
-    const QString path = fuzz::scratchFile(QStringLiteral("KVTconfig.ini"));
+    const QString path = fuzz::scratchFile(SettingsFormat::FileName);
     fuzz::putFile(path, in.ConsumeRemainingBytesAsString());
     const IniPathScope scope(path);
 
-    const QString section = QStringLiteral("wzi");
+    const QString& section = SettingsFormat::BrowserSection;
     QStringList keys;
-    for (int n = 1; n <= 10; ++n)
-        keys << QStringLiteral("name%1").arg(n) << QStringLiteral("url%1").arg(n);
-    const QStringList addresses =
-        fuzz::checkedLoad(path, section, {QStringLiteral("iurl"), QStringLiteral("lurl")});
+    for (int n = 1; n <= SettingsFormat::BookmarkCount; ++n)
+        keys << SettingsFormat::bookmarkNameKey(n) << SettingsFormat::bookmarkAddressKey(n);
+    const QStringList addresses = fuzz::checkedLoad(
+        path, section, {SettingsFormat::NetworkBookmarksKey, SettingsFormat::LastAddressKey});
     const QStringList loaded = fuzz::checkedLoad(path, section, keys);
 
     for (const QString& text : addresses + loaded) {

@@ -5,6 +5,7 @@
 // a line of its own under the heading, numbered by its key.
 
 #include "app/ClassListReader.h"
+#include "database/NumberedList.h"
 #include "fuzz/support/FuzzFiles.h"
 
 #include <cstdint>
@@ -26,9 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<ClassListEntry> entries = ReadClassList(position);
     std::vector<ClassListEntry> expected;
-    for (int i = ClassListFirstIndex; i <= ClassListLastIndex; ++i) {
-        const QString value = fuzz::readAs(Profile::getString(bytes, fuzz::utf8(ClassListSection(position)),
-                                                              fuzz::utf8(ClassListKey(i)), 144));
+    const NumberedList members = NumberedList::classMembers(path, position);
+    for (int i = members.first(); i <= members.last(); ++i) {
+        const QString value = fuzz::readAs(
+            Profile::getString(bytes, fuzz::utf8(members.section()), fuzz::utf8(members.keyAt(i)), 144));
         if (!value.isEmpty())
             expected.push_back({i, value});
     }

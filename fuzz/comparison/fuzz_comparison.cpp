@@ -14,6 +14,7 @@
 
 #include "app/compare/ComparisonStorage.h"
 #include "app/core/ComparisonGrid.h"
+#include "common/SettingsFormat.h"
 #include "fuzz/support/FuzzFiles.h"
 #include "profile/ProfileDocument.h"
 #include "profile/ProfileFile.h"
@@ -29,7 +30,7 @@ namespace {
 std::string keyOf(int index)
 {
     const CellPlace place = PlaceInKeyOrder(index);
-    return fuzz::utf8(Key(place.row, place.column));
+    return fuzz::utf8(SettingsFormat::comparisonKey(place.row, place.column));
 }
 
 bool quoted(const QString& text)
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = fuzz::scratchFile(QStringLiteral("KVTconfig.ini"));
     fuzz::putFile(path, file);
 
-    const std::string section = fuzz::utf8(Section());
+    const std::string section = fuzz::utf8(SettingsFormat::ComparisonSection);
     QStringList first;
     for (int pass = 0; pass < 2; ++pass) {
         const std::string held = fuzz::fileBytes(path).value_or(std::string());

@@ -7,6 +7,7 @@
 // back the same at the next load, and touches no other section.
 
 #include "app/core/Levelling.h"
+#include "common/SettingsFormat.h"
 #include "fuzz/support/SectionRoundTrip.h"
 
 #include <cstdint>
@@ -17,12 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider in(data, size);
     fuzz::Probes probes(in, 3);
-    const QString path = fuzz::scratchFile(QStringLiteral("KVTconfig.ini"));
+    const QString path = fuzz::scratchFile(SettingsFormat::FileName);
     fuzz::putFile(path, in.ConsumeRemainingBytesAsString());
     const IniPathScope scope(path);
 
-    const QString section = QStringLiteral("wzu");
-    const QStringList keys{QStringLiteral("exp"), QStringLiteral("speed")};
+    const QString& section = SettingsFormat::LevellingSection;
+    const QStringList keys{SettingsFormat::ExperienceKey, SettingsFormat::RateKey};
     const QStringList loaded = fuzz::checkedLoad(path, section, keys);
 
     const QString& experience = loaded.at(0);

@@ -7,6 +7,7 @@
 // touches no other section.
 
 #include "app/core/TeamDeal.h"
+#include "common/SettingsFormat.h"
 #include "fuzz/support/SectionRoundTrip.h"
 
 #include <cstdint>
@@ -17,15 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider in(data, size);
     fuzz::Probes probes(in, 3);
-    const QString path = fuzz::scratchFile(QStringLiteral("KVTconfig.ini"));
+    const QString path = fuzz::scratchFile(SettingsFormat::FileName);
     fuzz::putFile(path, in.ConsumeRemainingBytesAsString());
     const IniPathScope scope(path);
 
-    const QString section = QStringLiteral("wzt");
+    const QString& section = SettingsFormat::TeamSection;
     QStringList keys;
     for (int place = 1; place <= TeamDeal::PlaceCount; ++place)
-        keys << QStringLiteral("dy") + QString::number(place);
-    keys << QStringLiteral("dw1") << QStringLiteral("dw2");
+        keys << SettingsFormat::teamNameKey(place);
+    keys << SettingsFormat::teamLineKey(1) << SettingsFormat::teamLineKey(2);
     const QStringList loaded = fuzz::checkedLoad(path, section, keys);
 
     fuzz::checkUnloadAndLoad(path, section, keys, loaded, probes, [](int i, const QString& text) {

@@ -1,5 +1,6 @@
 #include "common/Gbk.h"
 #include "common/Ini.h"
+#include "platform/TextRules.h"
 #include "tests/support/Files.h"
 #include "tests/support/GbkFile.h"
 #include "tests/support/LockHolder.h"
@@ -460,8 +461,8 @@ private slots:
 
     void gbkHelpers()
     {
-        QVERIFY(GbkCanHold("霄溟砚澄……【】㈠"));
-        QVERIFY(!GbkCanHold("😀"));
+        QVERIFY(TextRules::gbkCanHold(QStringLiteral("霄溟砚澄……【】㈠")));
+        QVERIFY(!TextRules::gbkCanHold(QStringLiteral("😀")));
         QCOMPARE(ToGbk("乚"), std::optional<QByteArray>(QByteArray("\x81\x5D")));
         QCOMPARE(ToGbk("한"), std::optional<QByteArray>());
         QCOMPARE(FromGbk(QByteArray("\x81\x41\x81\x61\xFF")), QString("丄乤") + QChar(0xFFFD));

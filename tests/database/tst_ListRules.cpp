@@ -50,6 +50,22 @@ private slots:
                  (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
     }
 
+    // The class list numbers each member by its key, so a gap stays a gap.
+    void entriesKeepTheIndexOfTheirKey()
+    {
+        givenFile({QStringLiteral("[角色SG]"), QStringLiteral("角色20=末"), QStringLiteral("角色0=零号"),
+                   QStringLiteral("角色5=乙"), QStringLiteral("角色3="), QStringLiteral("角色2=甲"),
+                   QStringLiteral("角色21=超额")});
+
+        const std::vector<NumberedList::Entry> entries =
+            NumberedList::classMembers(path(), QStringLiteral("SG")).entries();
+        QStringList shown;
+        for (const NumberedList::Entry& entry : entries)
+            shown << QStringLiteral("%1:%2").arg(entry.index).arg(entry.name);
+        QCOMPARE(shown,
+                 (QStringList{QStringLiteral("2:甲"), QStringLiteral("5:乙"), QStringLiteral("20:末")}));
+    }
+
     void scanRemovesEmptyKeys()
     {
         givenFile({QStringLiteral("[角色PF]"), QStringLiteral("角色1="), QStringLiteral("角色2=安珀"),

@@ -1,8 +1,8 @@
 #include "forms/Colors.h"
 #include "forms/FormStyle.h"
 #include "forms/Label.h"
-#include "forms/TextRules.h"
 #include "forms/Twips.h"
+#include "platform/TextRules.h"
 
 #include <QApplication>
 #include <QFontDatabase>

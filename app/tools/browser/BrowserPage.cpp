@@ -1,7 +1,7 @@
 #include "app/tools/browser/BrowserPage.h"
 
 #include "app/tools/browser/BrowserSession.h"
-#include "app/tools/browser/BrowserWindow.h"
+#include "app/tools/browser/IE.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -66,7 +66,7 @@ bool BrowserPage::askUser(PageDialog::Kind kind, const QUrl& securityOrigin, con
     if (m_dialogsStopped)
         return false;
     const QWebEngineView* view = QWebEngineView::forPage(this);
-    auto* window = view ? qobject_cast<IE*>(view->window()) : nullptr;
+    auto* window = view ? qobject_cast<Browser::IE*>(view->window()) : nullptr;
     if (!window || !window->isLoaded())
         return false;
     ++m_dialogsInRow;
@@ -125,7 +125,7 @@ BrowserView::BrowserView(QWidget* parent) : QWebEngineView(parent)
         request.openIn(Browser::openPopupWindow()->IE1->page());
     });
     connect(page, &QWebEnginePage::windowCloseRequested, this, [this] {
-        auto* window = qobject_cast<IE*>(this->window());
+        auto* window = qobject_cast<Browser::IE*>(this->window());
         if (!window || !window->OpenedByPage)
             return;
         // After the engine's call: the close deletes this page.

@@ -5,7 +5,9 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+namespace Browser {
 class IE;
+}
 
 // A page of the library's web views, on the rules any browser keeps for a
 // web page:

@@ -1,8 +1,8 @@
 #include "app/tools/browser/BrowserSession.h"
 
-#include "app/tools/browser/BookmarkEditor.h"
 #include "app/tools/browser/BrowserPage.h"
-#include "app/tools/browser/BrowserWindow.h"
+#include "app/tools/browser/Edit.h"
+#include "app/tools/browser/IE.h"
 #include "app/tools/browser/WebOnlyRequests.h"
 #include "forms/Dialogs.h"
 #include "platform/Environment.h"
@@ -22,6 +22,9 @@
 #include <QWebEngineView>
 
 namespace {
+
+using Browser::Edit;
+using Browser::IE;
 
 struct Session {
     QPointer<QWebEngineProfile> profile;
@@ -251,11 +254,6 @@ void restoreMainWindow()
 {
     if (session().restoreMain)
         session().restoreMain();
-}
-
-QString settingsFile()
-{
-    return Environment::current().programFolder() + QStringLiteral("/KVTconfig.ini");
 }
 
 void addWebWindow(QObject* window)

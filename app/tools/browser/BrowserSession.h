@@ -3,8 +3,6 @@
 #include <QString>
 #include <functional>
 
-class Edit;
-class IE;
 class QWebEngineDownloadRequest;
 class QWebEngineNewWindowRequest;
 class QWebEnginePage;
@@ -17,6 +15,9 @@ class QWebEngineProfile;
 // own (the notice window) reaches the same profile and the shared window
 // through here.
 namespace Browser {
+
+class Edit;
+class IE;
 
 // The persistent profile of every web view: cookies and cache in the folder
 // KVTbrowser/ of the program folder, so logins survive a restart. Made on
@@ -69,9 +70,6 @@ void showAbout();
 void setMainWindowHooks(std::function<void()> minimise, std::function<void()> restore);
 void minimiseMainWindow();
 void restoreMainWindow();
-
-// KVTconfig.ini in the program folder.
-QString settingsFile();
 
 // Every web window (web views in it) registers here when it is made, so the
 // end of the program can delete it before the profile.

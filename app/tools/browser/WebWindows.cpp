@@ -1,7 +1,7 @@
 #include "app/tools/browser/WebWindows.h"
 
 #include "app/tools/browser/BrowserSession.h"
-#include "app/tools/browser/NoticeWindow.h"
+#include "app/tools/browser/WZGG.h"
 
 WebWindows::WebWindows()
 {
@@ -35,7 +35,7 @@ void WebWindows::openInBrowser(const QString& address)
 
 void WebWindows::showNotices()
 {
-    WZGG::showInstance();
+    Browser::WZGG::showInstance();
 }
 
 void WebWindows::endProgram()

@@ -1,0 +1,202 @@
+#include "forms/Colors.h"
+#include "forms/Frame.h"
+#include "tests/app/compare/ComparisonFixture.h"
+#include "tests/support/OffscreenWarnings.h"
+#include "tests/support/Pointer.h"
+
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+const QColor Black = Colors::rgb(0, 0, 0);
+const QColor Red = Colors::fromBgr(255);
+const QColor BlueGreen = Colors::fromBgr(0x808000);
+
+// A press and release of one button with modifier keys held, through the
+// window as the window system delivers it.
+void clickWith(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    QWindow* window = widget->window()->windowHandle();
+    const QPoint pos = widget->mapTo(widget->window(), widget->rect().center());
+    QTest::mousePress(window, button, modifiers, pos);
+    QTest::mouseRelease(window, button, modifiers, pos);
+}
+
+QString look(const Label* label)
+{
+    QString colour = QStringLiteral("other");
+    if (label->foreColor() == Black)
+        colour = QStringLiteral("black");
+    else if (label->foreColor() == Red)
+        colour = QStringLiteral("red");
+    else if (label->foreColor() == BlueGreen)
+        colour = QStringLiteral("blue-green");
+    return label->fontBold() ? colour + QStringLiteral(" bold") : colour;
+}
+
+} // namespace
+
+// Marking a header or cell by the mouse button pressed on it, and taking the
+// marks off with a double-click.
+class TestComparisonColouring : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { OffscreenWarnings::silence(); }
+    void init()
+    {
+        f = std::make_unique<ComparisonFixture>();
+        window = f->open();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    void cleanup() { f.reset(); }
+
+    void leftRightMiddleThenDoubleClick();
+    void modifiersMakeNoDifference_data();
+    void modifiersMakeNoDifference();
+    void onlyTheLabelPressedChanges();
+    void doubleClickEndsBlackFromAnyLook();
+    void marksOutliveImportAndClearing();
+    void otherControlsTakeNoMarks();
+    void newWindowStartsPlain();
+
+private:
+    std::unique_ptr<ComparisonFixture> f;
+    QPointer<Nldb> window;
+};
+
+void TestComparisonColouring::leftRightMiddleThenDoubleClick()
+{
+    Label* cell = window->Cells[6][2]; // Paodong3
+    QCOMPARE(cell->objectName(), QStringLiteral("Paodong3"));
+    QCOMPARE(look(cell), QStringLiteral("black"));
+    Pointer::click(cell, Qt::LeftButton);
+    QCOMPARE(look(cell), QStringLiteral("red"));
+    Pointer::click(cell, Qt::RightButton);
+    QCOMPARE(look(cell), QStringLiteral("blue-green"));
+    Pointer::click(cell, Qt::MiddleButton);
+    QCOMPARE(look(cell), QStringLiteral("blue-green bold"));
+    Pointer::click(cell, Qt::LeftButton);
+    QCOMPARE(look(cell), QStringLiteral("red bold"));
+    // Press, release, press (the double-click), release: the first press
+    // turns it red, the double-click ends it black and regular.
+    Pointer::doubleClick(cell, Qt::LeftButton);
+    QCOMPARE(look(cell), QStringLiteral("black"));
+}
+
+void TestComparisonColouring::modifiersMakeNoDifference_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Shift left") << int(Qt::LeftButton) << int(Qt::ShiftModifier) << "red";
+    QTest::newRow("Ctrl right") << int(Qt::RightButton) << int(Qt::ControlModifier) << "blue-green";
+    QTest::newRow("Alt middle") << int(Qt::MiddleButton) << int(Qt::AltModifier) << "black bold";
+    QTest::newRow("back button") << int(Qt::BackButton) << int(Qt::NoModifier) << "black";
+    QTest::newRow("Shift+Ctrl forward button")
+        << int(Qt::ForwardButton) << int(Qt::ShiftModifier | Qt::ControlModifier) << "black";
+}
+
+void TestComparisonColouring::modifiersMakeNoDifference()
+{
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    QFETCH(QString, expected);
+    Label* header = window->Headers[18]; // Zonghe
+    clickWith(header, static_cast<Qt::MouseButton>(button), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(look(header), expected);
+}
+
+// A middle press on the header 综合 leaves its row's cells as they were.
+void TestComparisonColouring::onlyTheLabelPressedChanges()
+{
+    Pointer::click(window->Headers[18], Qt::MiddleButton);
+    QCOMPARE(look(window->Headers[18]), QStringLiteral("black bold"));
+    int marked = 0;
+    for (const auto& row : window->Cells)
+        for (const Label* cell : row)
+            marked += look(cell) == QLatin1String("black") ? 0 : 1;
+    for (const Label* header : window->Headers)
+        marked += look(header) == QLatin1String("black") ? 0 : 1;
+    QCOMPARE(marked, 1);
+}
+
+void TestComparisonColouring::doubleClickEndsBlackFromAnyLook()
+{
+    Label* cell = window->Cells[0][4];
+    Pointer::click(cell, Qt::RightButton);
+    Pointer::click(cell, Qt::MiddleButton);
+    QCOMPARE(look(cell), QStringLiteral("blue-green bold"));
+    Pointer::doubleClick(cell, Qt::LeftButton);
+    QCOMPARE(look(cell), QStringLiteral("black"));
+}
+
+// Marks belong to the label: a cleared or newly imported column shows its
+// texts in the marks its cells had.
+void TestComparisonColouring::marksOutliveImportAndClearing()
+{
+    Label* name = window->Cells[0][1];
+    Label* value = window->Cells[9][1];
+    Pointer::click(name, Qt::LeftButton);
+    Pointer::click(value, Qt::RightButton);
+    Pointer::click(value, Qt::MiddleButton);
+
+    f->shown = ComparisonFixture::build(QStringLiteral("甲"));
+    window->ComDR[1]->click();
+    QCOMPARE(look(name), QStringLiteral("red"));
+    QCOMPARE(look(value), QStringLiteral("blue-green bold"));
+    window->ComClearN[1]->click();
+    QCOMPARE(look(name), QStringLiteral("red"));
+    f->shown = ComparisonFixture::build(QStringLiteral("乙"));
+    window->ComDR[1]->click();
+    window->ComClear->click();
+    QCOMPARE(look(name), QStringLiteral("red"));
+    QCOMPARE(look(value), QStringLiteral("blue-green bold"));
+}
+
+void TestComparisonColouring::otherControlsTakeNoMarks()
+{
+    window->Zj->setEnabled(false); // a click on the enabled link would open a window
+    f->shown = ComparisonFixture::build(QStringLiteral("甲")); // the buttons import and clear
+    const QList<std::pair<QWidget*, QPoint>> others{
+        {window->Ztt, Pointer::centre(window->Ztt)},
+        {window->Zj, Pointer::centre(window->Zj)},
+        {window->ComDR[0], Pointer::centre(window->ComDR[0])},
+        {window->Frame_VS, QPoint(3, 100)}, // left of the headers
+    };
+    for (const auto& [other, pos] : others) {
+        Pointer::click(other, Qt::RightButton, pos);
+        Pointer::click(other, Qt::MiddleButton, pos);
+        Pointer::doubleClick(other, Qt::LeftButton, pos);
+    }
+    QCOMPARE(window->Ztt->foreColor(), Colors::rgb(0, 64, 0));
+    QVERIFY(!window->Ztt->fontBold());
+    for (const Label* header : window->Headers)
+        QCOMPARE(look(header), QStringLiteral("black"));
+    for (const auto& row : window->Cells)
+        for (const Label* cell : row)
+            QCOMPARE(look(cell), QStringLiteral("black"));
+}
+
+// Marks are not stored: the window opened again is plain, its texts back.
+void TestComparisonColouring::newWindowStartsPlain()
+{
+    f->shown = ComparisonFixture::build(QStringLiteral("甲"));
+    window->ComDR[0]->click();
+    Pointer::click(window->Cells[0][0], Qt::LeftButton);
+    Pointer::click(window->Headers[6], Qt::MiddleButton);
+    QVERIFY(window->unload());
+    // Nothing but the section and its 95 texts went into the file.
+    QCOMPARE(f->settingsBytes().count('\n'), 96);
+
+    Nldb* again = f->open();
+    QCOMPARE(again->Cells[0][0]->caption(), QStringLiteral("甲"));
+    QCOMPARE(look(again->Cells[0][0]), QStringLiteral("black"));
+    QCOMPARE(look(again->Headers[6]), QStringLiteral("black"));
+}
+
+QTEST_MAIN(TestComparisonColouring)
+#include "tst_colouring.moc"

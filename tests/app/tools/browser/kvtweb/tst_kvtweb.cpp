@@ -1,0 +1,392 @@
+#include "app/Main.h"
+#include "app/Program.h"
+#include "app/tools/WebProgram.h"
+#include "common/Addresses.h"
+#include "common/WebLines.h"
+#include "forms/Label.h"
+#include "tests/app/tools/browser/kvtweb/X11Input.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/FakeEnvironment.h"
+#include "tests/support/GbkFile.h"
+#include "tests/support/MainStandIn.h"
+#include "tests/support/WebServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+// The real KVTweb, started by KVT2012's side of it (WebProgram) as the
+// program does, from a program folder of the test's own: what KVT2012 asks
+// reaches the web windows, what the web windows ask reaches KVT2012's, the
+// end of either ends KVTweb with its windows' unloads run, and a normal run
+// prints nothing. Where the test runs on X11 it also acts on KVTweb's
+// windows as a user would, through the X server.
+namespace {
+
+// Only guards against a hang: the engine's start takes its time on a
+// loaded machine.
+constexpr int Wait = 120000;
+
+// The executables beside this test in the build's program folder.
+QString built(const char* name)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
+}
+
+// A program, and the library of ours it finds beside itself, as an
+// installation holds them.
+bool copyProgram(const char* name, const QString& folder)
+{
+    for (const char* file : {name, "libkvt_kit.so"}) {
+        const QString target = folder + QLatin1Char('/') + QLatin1String(file);
+        if (QFile::exists(target))
+            continue;
+        if (!QFile::copy(built(file), target) ||
+            !QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return false;
+    }
+    return true;
+}
+
+// How many processes run the executable.
+int running(const QString& executable)
+{
+    int count = 0;
+    const QString wanted = QFileInfo(executable).canonicalFilePath();
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool number = false;
+        entry.toLongLong(&number);
+        if (number &&
+            QFileInfo(QStringLiteral("/proc/") + entry + QStringLiteral("/exe")).symLinkTarget() == wanted)
+            ++count;
+    }
+    return count;
+}
+
+// This process's standard error goes into a file while the object lives,
+// and with it that of every program it starts meanwhile.
+class CapturedErrors {
+public:
+    explicit CapturedErrors(const QString& file)
+    {
+        m_saved = ::dup(STDERR_FILENO);
+        const int descriptor =
+            ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(descriptor, STDERR_FILENO);
+        ::close(descriptor);
+    }
+    ~CapturedErrors() { restore(); }
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+private:
+    int m_saved = -1;
+};
+
+// Keysyms of the keys a user takes to the browser's menu bar.
+constexpr std::uint32_t KeyAlt = 0xffe9;
+constexpr std::uint32_t KeyLeft = 0xff51;
+constexpr std::uint32_t KeyReturn = 0xff0d;
+
+} // namespace
+
+class tst_KVTweb : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramLinks> links;
+    std::unique_ptr<FakeEnvironment> env;
+    std::unique_ptr<DialogRecorder> dialogs;
+    std::unique_ptr<WebServer> server;
+    QPointer<MainStandIn> main;
+    int aboutShown = 0;
+
+    QString kvtweb() const { return env->folder().filePath(QStringLiteral("KVTweb")); }
+
+    bool mainMinimised() const { return main->windowState().testFlag(Qt::WindowMinimized); }
+
+    // The page has been taken in (the engine asked for what it holds).
+    bool pageShown(const QString& path)
+    {
+        return QTest::qWaitFor(
+            [&] { return server->requests().contains(QStringLiteral("/") + path + QStringLiteral(".png")); },
+            Wait);
+    }
+
+    static QByteArray page(const QString& title, const QString& path, const QString& more = QString())
+    {
+        return WebServer::titled(title,
+                                 QStringLiteral("<img src=\"/") + path + QStringLiteral(".png\">") + more);
+    }
+
+private slots:
+    void init()
+    {
+        links = std::make_unique<ProgramLinks>();
+        env = std::make_unique<FakeEnvironment>();
+        dialogs = std::make_unique<DialogRecorder>();
+        server = std::make_unique<WebServer>();
+        server->setPage(QStringLiteral("/a.html"), page(QStringLiteral("甲"), QStringLiteral("a")));
+        server->setPage(QStringLiteral("/b.html"), page(QStringLiteral("乙"), QStringLiteral("b")));
+        server->setPage(QStringLiteral("/notice/title.html"),
+                        page(QStringLiteral("公告标题"), QStringLiteral("title")));
+        server->setPage(QStringLiteral("/notice/list.html"),
+                        page(QStringLiteral("公告列表"), QStringLiteral("list")));
+        Addresses::SetForumRoot(server->root());
+        Addresses::SetGameRoot(server->root());
+        QVERIFY(copyProgram("KVTweb", env->folder().path()));
+        main = new MainStandIn;
+        main->load();
+        main->show();
+        links->MainWindow = [this]() -> Form* { return main; };
+        aboutShown = 0;
+        links->ShowAbout = [this] { ++aboutShown; };
+        WebProgram::installProgramHooks(*links);
+    }
+
+    void cleanup()
+    {
+        WebProgram::endProgramInstance();
+        delete main.data();
+        Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
+        Addresses::SetGameRoot(QString::fromLatin1(Addresses::GameHomeAddress));
+        server.reset();
+        dialogs.reset();
+        env.reset();
+        links.reset();
+    }
+
+    void requestsOpenPagesInOneKVTweb()
+    {
+        links->OpenInBrowser(server->address(QStringLiteral("a.html")));
+        QVERIFY(pageShown(QStringLiteral("a")));
+        links->OpenInBrowser(server->address(QStringLiteral("b.html")));
+        QVERIFY(pageShown(QStringLiteral("b")));
+        QCOMPARE(running(kvtweb()), 1);
+        QCOMPARE(dialogs->boxes().size(), 0);
+    }
+
+    // KVT2012's end: the browser's own unload writes its address, and KVTweb
+    // has ended when the end of the program goes on.
+    void endUnloadsTheWindowsAndWaits()
+    {
+        links->OpenInBrowser(server->address(QStringLiteral("a.html")));
+        QVERIFY(pageShown(QStringLiteral("a")));
+        WebProgram::endProgramInstance();
+        QCOMPARE(running(kvtweb()), 0);
+        QCOMPARE(
+            env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
+            GbkFile::lines({"[wzi]", QStringLiteral("lurl=") + server->address(QStringLiteral("a.html"))}));
+        QCOMPARE(dialogs->boxes().size(), 0);
+    }
+
+    // A forum login survives the program's end: KVTweb's own end keeps its
+    // cookies for the next KVTweb.
+    void cookiesSurviveTheEnd()
+    {
+        server->setPage(QStringLiteral("/login.html"), page(QStringLiteral("登录"), QStringLiteral("login")),
+                        "Set-Cookie: login=yes; Max-Age=86400; Path=/\r\n");
+        server->setPage(
+            QStringLiteral("/who.html"),
+            WebServer::titled(QStringLiteral("谁"),
+                              QStringLiteral("<script>new Image().src = '/seen?' + document.cookie;"
+                                             "</script>")));
+        links->OpenInBrowser(server->address(QStringLiteral("login.html")));
+        QVERIFY(pageShown(QStringLiteral("login")));
+        WebProgram::endProgramInstance();
+        QCOMPARE(running(kvtweb()), 0);
+
+        WebProgram::installProgramHooks(*links);
+        links->OpenInBrowser(server->address(QStringLiteral("who.html")));
+        QTRY_VERIFY_WITH_TIMEOUT(server->requests().contains(QStringLiteral("/seen?login=yes")), Wait);
+    }
+
+    // A KVT2012 of another build, which names other lines or none: KVTweb
+    // ends at once, without serving it, and says nothing in its lines.
+    void callerOfAnotherBuildRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("none") << QStringList{};
+        QTest::newRow("another version") << QStringList{QStringLiteral("--interface=kvt-weblines-0")};
+    }
+
+    void callerOfAnotherBuildRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess web;
+        web.setProgram(kvtweb());
+        web.setArguments(arguments);
+        web.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        web.start();
+        QVERIFY(web.waitForStarted(Wait));
+        web.write(WebLines::format(WebLines::Kind::Open, {server->address(QStringLiteral("b.html"))}));
+        QVERIFY(web.waitForFinished(Wait));
+        QCOMPARE(web.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(web.exitCode(), 2);
+        QCOMPARE(web.readAllStandardOutput(), QByteArray());
+        QVERIFY(!server->requests().contains(QStringLiteral("/b.html")));
+    }
+
+    // KVT2012 gone, however it ended: KVTweb sees its input end, unloads its
+    // windows and ends.
+    void endOfInputEndsKVTweb()
+    {
+        QProcess web;
+        web.setProgram(kvtweb());
+        web.setArguments({WebLines::InterfaceArgument()});
+        web.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        web.start();
+        QVERIFY(web.waitForStarted(Wait));
+        web.write(WebLines::format(WebLines::Kind::Open, {server->address(QStringLiteral("b.html"))}));
+        QVERIFY(pageShown(QStringLiteral("b")));
+        QByteArray said;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            said += web.readAllStandardOutput(),
+            WebLines::format(WebLines::Kind::Hello, {QLatin1String(WebLines::Interface)}) +
+                QByteArray("shown\n"),
+            Wait);
+        web.closeWriteChannel();
+        QVERIFY(web.waitForFinished(Wait));
+        QCOMPARE(web.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(web.exitCode(), 0);
+        QCOMPARE(
+            env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
+            GbkFile::lines({"[wzi]", QStringLiteral("lurl=") + server->address(QStringLiteral("b.html"))}));
+    }
+
+    // KVT2012's end while a page's message box waits for the user in KVTweb:
+    // the box gives way, the windows' unloads run, KVTweb ends by itself.
+    void endWithAPageBoxOpen()
+    {
+        if (!X11Input::available())
+            QSKIP("the box is seen on X11 only");
+        server->setPage(
+            QStringLiteral("/alert.html"),
+            page(QStringLiteral("提醒页"), QStringLiteral("alert"),
+                 QStringLiteral("<script>setTimeout(function () { alert('提醒'); }, 0);</script>")));
+        links->OpenInBrowser(server->address(QStringLiteral("alert.html")));
+        QVERIFY(pageShown(QStringLiteral("alert")));
+        // The box names the site the message comes from.
+        const QUrl site(server->address(QStringLiteral("alert.html")));
+        const QString boxTitle = QStringLiteral("来自网页的消息 - %1:%2").arg(site.host()).arg(site.port());
+        QTRY_VERIFY_WITH_TIMEOUT(X11Input::findWindow(boxTitle) != 0, Wait);
+        WebProgram::endProgramInstance();
+        // Only an unload that ran writes the address (a KVTweb killed at the
+        // end of the wait would not have).
+        QCOMPARE(running(kvtweb()), 0);
+        QCOMPARE(env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
+                 GbkFile::lines(
+                     {"[wzi]", QStringLiteral("lurl=") + server->address(QStringLiteral("alert.html"))}));
+    }
+
+    // The notice window minimises Main when it loads and its close label
+    // gives it back; its pages lie on the game site KVT2012 addresses.
+    void noticesMinimiseAndRestoreMain()
+    {
+        links->ShowNotices();
+        QTRY_VERIFY_WITH_TIMEOUT(mainMinimised(), Wait);
+        QVERIFY(pageShown(QStringLiteral("title")));
+        QVERIFY(pageShown(QStringLiteral("list")));
+        if (!X11Input::available())
+            QSKIP("the close label is clicked on X11 only");
+        X11Input::Window notices = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((notices = X11Input::findWindow(QStringLiteral("霄溟公告 - KVT2012"))) != 0,
+                                 Wait);
+        // The centre of the close label "关 闭" (5845, 7200, 495 x 180 twips).
+        X11Input::click(notices, QPoint(406, 486));
+        QTRY_VERIFY_WITH_TIMEOUT(!mainMinimised(), Wait);
+        QCOMPARE(dialogs->boxes().size(), 0);
+    }
+
+    // The browser's menu entry "＠ 关于", the last of its menu bar, reached
+    // from the keyboard: the About window of KVT2012 shows.
+    void aboutEntryShowsAbout()
+    {
+        if (!X11Input::available())
+            QSKIP("the menu entry is chosen on X11 only");
+        links->OpenInBrowser(server->address(QStringLiteral("a.html")));
+        QVERIFY(pageShown(QStringLiteral("a")));
+        X11Input::Window browser = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (browser = X11Input::findWindow(QStringLiteral("甲 - 【Kvt Explorer】"))) != 0, Wait);
+        X11Input::key(browser, KeyAlt);
+        X11Input::key(browser, KeyLeft);
+        X11Input::key(browser, KeyReturn);
+        QTRY_COMPARE_WITH_TIMEOUT(aboutShown, 1, Wait);
+    }
+
+    // Nothing on the standard error of KVT2012's side or KVTweb for a start
+    // of the web windows, a page shown and the end.
+    void normalRunPrintsNothing()
+    {
+        const QString errors = env->folder().filePath(QStringLiteral("errors.txt"));
+        {
+            CapturedErrors captured(errors);
+            links->OpenInBrowser(server->address(QStringLiteral("a.html")));
+            QVERIFY(pageShown(QStringLiteral("a")));
+            links->ShowNotices();
+            QVERIFY(pageShown(QStringLiteral("list")));
+            WebProgram::endProgramInstance();
+        }
+        QCOMPARE(QString::fromUtf8(env->folder().readBytes(QStringLiteral("errors.txt"))), QString());
+    }
+
+    // The programs themselves, as a player runs them: KVT2012 starts, its
+    // link "网页浏览" opens the last page in KVTweb, its close ends both,
+    // with the browser's address written, and neither prints anything.
+    void kvt2012StartAndClosePrintNothing()
+    {
+        if (!X11Input::available())
+            QSKIP("the windows are used on X11 only");
+        const QString folder = env->folder().path();
+        QVERIFY(copyProgram("KVT2012", folder));
+        QVERIFY(QFile::copy(QStringLiteral(KVT_EXAMPLES_DIR "/KVTdata.dat"),
+                            folder + QStringLiteral("/KVTdata.dat")));
+        // A page that goes on to another, so the address written at the end
+        // is the browser's, not the one read at the start.
+        server->setPage(
+            QStringLiteral("/onward.html"),
+            WebServer::titled(QStringLiteral("转"), QStringLiteral("<script>location.replace('/b.html')"
+                                                                   "</script>")));
+        QVERIFY(env->folder().writeGbk(
+            QStringLiteral("KVTconfig.ini"),
+            {"[kvt]", "fver=99", "[wzi]",
+             QStringLiteral("lurl=") + server->address(QStringLiteral("onward.html"))}));
+
+        QProcess kvt2012;
+        kvt2012.setProgram(folder + QStringLiteral("/KVT2012"));
+        kvt2012.start();
+        QVERIFY(kvt2012.waitForStarted(Wait));
+        X11Input::Window window = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((window = X11Input::findWindow(QStringLiteral("砚澄 - V" KVT_VERSION))) != 0,
+                                 Wait);
+        Main layout;
+        X11Input::click(window, layout.L_IE->mapTo(&layout, layout.L_IE->rect().center()));
+        QVERIFY(pageShown(QStringLiteral("b")));
+        X11Input::close(window);
+        QVERIFY(kvt2012.waitForFinished(Wait));
+
+        QCOMPARE(kvt2012.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(kvt2012.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(kvt2012.readAllStandardError()), QString());
+        QCOMPARE(running(kvtweb()), 0);
+        QCOMPARE(env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
+                 GbkFile::lines({"[kvt]", "fver=99", "[wzi]",
+                                 QStringLiteral("lurl=") + server->address(QStringLiteral("b.html"))}));
+    }
+};
+
+QTEST_MAIN(tst_KVTweb)
+#include "tst_kvtweb.moc"

@@ -1,0 +1,322 @@
+#include "forms/Timer.h"
+#include "tests/app/tools/browser/BrowserFixture.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+#include <utility>
+
+using namespace BrowserTest;
+
+namespace {
+
+const QString SaveTitle = QStringLiteral("下载文件 - KVT浏览器 - KVT2012");
+
+QByteArray fileBody()
+{
+    QByteArray body;
+    for (int n = 0; body.size() < 1000; ++n)
+        body += "[kvt]\r\nfver=" + QByteArray::number(n) + "\r\n";
+    return body.left(1000);
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot);
+}
+
+// Runs an action once a save-file box has shown, inside the box's own loop.
+class WhenSaveBoxShows final : public QObject {
+public:
+    std::function<void(QFileDialog*)> action;
+    bool anyModalWindow = true;
+    bool pageEnabled = true;
+
+    WhenSaveBoxShows() { qApp->installEventFilter(this); }
+    ~WhenSaveBoxShows() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QFileDialog*>(watched);
+        if (!box || event->type() != QEvent::Show || !action)
+            return false;
+        QPointer<QFileDialog> shown(box);
+        QMetaObject::invokeMethod(
+            this,
+            [this, shown] {
+                if (!shown)
+                    return;
+                anyModalWindow = QGuiApplication::modalWindow() != nullptr;
+                pageEnabled = shown->parentWidget()->findChild<QWidget*>(QStringLiteral("IE1"))->isEnabled();
+                std::exchange(action, nullptr)(shown);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+};
+
+} // namespace
+
+// Downloads of the pages: saved only where the user chooses, their progress
+// in the caption, and a box when they end.
+class TestDownloads : public QObject {
+    Q_OBJECT
+
+    Fixture f;
+    std::unique_ptr<QTemporaryDir> downloads; // the user's download folder here
+    std::unique_ptr<QTemporaryDir> chosen;    // where the user saves
+
+    Form* openShared()
+    {
+        f.links->OpenInBrowser(f.server->address(QStringLiteral("files.html")));
+        Form* shared = browserWindows().value(0);
+        if (!shared ||
+            !QTest::qWaitFor([&] { return viewOf(shared)->title() == QStringLiteral("文件"); }, PageWait))
+            return nullptr;
+        viewOf(shared)->page()->profile()->setDownloadPath(downloads->path());
+        return shared;
+    }
+
+    static QString caption(Form* window)
+    {
+        window->findChild<Timer*>(QStringLiteral("Timer1"))->tick();
+        return window->caption();
+    }
+
+private slots:
+    void init()
+    {
+        f.start();
+        downloads = std::make_unique<QTemporaryDir>();
+        chosen = std::make_unique<QTemporaryDir>();
+        QVERIFY(downloads->isValid() && chosen->isValid());
+        f.server->setPage(QStringLiteral("/files.html"),
+                          linkPage(QStringLiteral("文件"), QStringLiteral("/KVTdata.dat"), QString()));
+        f.server->setPage(QStringLiteral("/KVTdata.dat"), fileBody(),
+                          "Content-Disposition: attachment; filename=\"KVTdata.dat\"\r\n");
+        f.server->setPage(QStringLiteral("/second.dat"), "second",
+                          "Content-Disposition: attachment; filename=\"second.dat\"\r\n");
+    }
+
+    void cleanup()
+    {
+        f.end();
+        chosen.reset();
+        downloads.reset();
+    }
+
+    void startsInTheUsersDownloadFolder()
+    {
+        f.links->OpenInBrowser(QString());
+        QCOMPARE(viewOf(browserWindows().value(0))->page()->profile()->downloadPath(),
+                 QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    }
+
+    void savedWhereTheUserChose_data()
+    {
+        QTest::addColumn<bool>("withLength");
+        QTest::addColumn<QString>("halfWay");
+        QTest::addRow("size known: the share so far") << true << "下载“我的数据.dat”：50%";
+        QTest::addRow("size unknown: the bytes so far") << false << "下载“我的数据.dat”：0.5 KB";
+    }
+
+    void savedWhereTheUserChose()
+    {
+        QFETCH(bool, withLength);
+        QFETCH(QString, halfWay);
+        Form* shared = openShared();
+        QVERIFY(shared);
+        f.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500, withLength);
+        const QString path = chosen->filePath(QStringLiteral("我的数据.dat"));
+        f.dialogs->answerSaveFile(path);
+        QVERIFY(clickPage(viewOf(shared)));
+        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 1, PageWait);
+        const DialogRecorder::Box box = f.dialogs->boxes().at(0);
+        QCOMPARE(box.kind, DialogRecorder::Kind::SaveFile);
+        QCOMPARE(box.title, SaveTitle);
+        QCOMPARE(box.defaultText, QDir(downloads->path()).filePath(QStringLiteral("KVTdata.dat")));
+        QCOMPARE(box.owner, shared);
+
+        // Half of it has come: the caption tells.
+        QTRY_COMPARE_WITH_TIMEOUT(caption(shared), QStringLiteral("文件 - 【Kvt Explorer】 - ") + halfWay,
+                                  PageWait);
+        QCOMPARE(f.dialogs->boxes().size(), 1);
+
+        f.dialogs->answerMessage(MsgResult::Ok);
+        f.server->finishHeld(QStringLiteral("/KVTdata.dat"));
+        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 2, PageWait);
+        const DialogRecorder::Box done = f.dialogs->boxes().at(1);
+        QCOMPARE(done.kind, DialogRecorder::Kind::Message);
+        QCOMPARE(done.title, QStringLiteral("砚澄提示："));
+        QCOMPARE(done.text, QStringLiteral("下载完成！\r\n文件已保存为“") + QDir::toNativeSeparators(path) +
+                                QStringLiteral("”。"));
+        QCOMPARE(done.style.icon, MsgIcon::Information);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), fileBody());
+        QCOMPARE(filesIn(chosen->path()), QStringList{QStringLiteral("我的数据.dat")});
+        QCOMPARE(filesIn(downloads->path()), QStringList());
+        QCOMPARE(caption(shared), QStringLiteral("文件 - 【Kvt Explorer】"));
+        // The page stays where it was.
+        QCOMPARE(viewOf(shared)->url(), QUrl(f.server->address(QStringLiteral("files.html"))));
+    }
+
+    // Two at once: the caption tells them together.
+    void twoDownloadsAtOnce()
+    {
+        f.server->setPage(
+            QStringLiteral("/files.html"),
+            WebServer::titled(QStringLiteral("文件"),
+                              QStringLiteral("<a href=\"/KVTdata.dat\" style=\"position:fixed;top:0;"
+                                             "left:0;width:50%;height:100%\">一</a>"
+                                             "<a href=\"/second.dat\" style=\"position:fixed;top:0;"
+                                             "left:50%;width:50%;height:100%\">二</a>")));
+        f.server->setPage(QStringLiteral("/second.dat"), fileBody(),
+                          "Content-Disposition: attachment; filename=\"second.dat\"\r\n");
+        Form* shared = openShared();
+        QVERIFY(shared);
+        QWebEngineView* view = viewOf(shared);
+        f.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500);
+        f.server->holdAfter(QStringLiteral("/second.dat"), 250);
+        f.dialogs->answerSaveFile(chosen->filePath(QStringLiteral("一.dat")));
+        f.dialogs->answerSaveFile(chosen->filePath(QStringLiteral("二.dat")));
+        QVERIFY(pageAnswers(view));
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {},
+                          QPoint(view->width() / 4, view->height() / 2));
+        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 1, PageWait);
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {},
+                          QPoint(view->width() * 3 / 4, view->height() / 2));
+        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 2, PageWait);
+        // 750 of 2000 bytes.
+        QTRY_COMPARE_WITH_TIMEOUT(caption(shared),
+                                  QStringLiteral("文件 - 【Kvt Explorer】 - 下载 2 个文件：37%"), PageWait);
+
+        f.dialogs->answerMessage(MsgResult::Ok);
+        f.server->finishHeld(QStringLiteral("/KVTdata.dat"));
+        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 3, PageWait);
+        QTRY_COMPARE_WITH_TIMEOUT(caption(shared),
+                                  QStringLiteral("文件 - 【Kvt Explorer】 - 下载“二.dat”：25%"), PageWait);
+        f.dialogs->answerMessage(MsgResult::Ok);
+        f.server->finishHeld(QStringLiteral("/second.dat"));
+        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 4, PageWait);
+        QCOMPARE(filesIn(chosen->path()), (QStringList{QStringLiteral("一.dat"), QStringLiteral("二.dat")}));
+        QCOMPARE(caption(shared), QStringLiteral("文件 - 【Kvt Explorer】"));
+    }
+
+    void cancelledSavesNothing()
+    {
+        Form* shared = openShared();
+        QVERIFY(shared);
+        f.dialogs->answerSaveFile(std::nullopt);
+        QVERIFY(clickPage(viewOf(shared)));
+        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 1, PageWait);
+        // A download after it is asked about afresh: the first has ended by then.
+        f.dialogs->answerSaveFile(std::nullopt);
+        QVERIFY(clickPage(viewOf(shared)));
+        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 2, PageWait);
+        QVERIFY(pageAnswers(viewOf(shared)));
+        QCOMPARE(filesIn(downloads->path()), QStringList());
+        QCOMPARE(filesIn(chosen->path()), QStringList());
+        QCOMPARE(caption(shared), QStringLiteral("文件 - 【Kvt Explorer】"));
+        QCOMPARE(f.dialogs->pendingAnswers(), 0);
+    }
+
+    // A broken download: the engine tries again by itself, unasked and to
+    // the same file; only when that fails too is the failure told.
+    void brokenDownload_data()
+    {
+        QTest::addColumn<bool>("serverGone");
+        QTest::addColumn<QString>("told");
+        QTest::addRow("the file still there: saved whole") << false << "下载完成！\r\n文件已保存为“%1”。";
+        QTest::addRow("the file gone: failed")
+            << true << "下载“KVTdata.dat”失败！\r\n请检查网络和保存的位置后再试。";
+    }
+
+    void brokenDownload()
+    {
+        QFETCH(bool, serverGone);
+        QFETCH(QString, told);
+        Form* shared = openShared();
+        QVERIFY(shared);
+        f.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500);
+        const QString path = chosen->filePath(QStringLiteral("KVTdata.dat"));
+        f.dialogs->answerSaveFile(path);
+        QVERIFY(clickPage(viewOf(shared)));
+        QTRY_VERIFY_WITH_TIMEOUT(f.server->isHeld(QStringLiteral("/KVTdata.dat")), PageWait);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            caption(shared), QStringLiteral("文件 - 【Kvt Explorer】 - 下载“KVTdata.dat”：50%"), PageWait);
+        if (serverGone)
+            f.server->removePage(QStringLiteral("/KVTdata.dat"));
+        f.dialogs->answerMessage(MsgResult::Ok);
+        f.server->breakHeld(QStringLiteral("/KVTdata.dat"));
+        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 2, PageWait);
+        const DialogRecorder::Box end = f.dialogs->boxes().at(1);
+        QCOMPARE(end.kind, DialogRecorder::Kind::Message);
+        QCOMPARE(end.title, QStringLiteral("砚澄提示："));
+        QCOMPARE(end.text, told.arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(end.style.icon, serverGone ? MsgIcon::Exclamation : MsgIcon::Information);
+        QCOMPARE(caption(shared), QStringLiteral("文件 - 【Kvt Explorer】"));
+        if (!serverGone) {
+            QFile saved(path);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(saved.readAll(), fileBody());
+        }
+        QCOMPARE(filesIn(downloads->path()), QStringList());
+    }
+
+    // The real save box: it holds nothing but its window's page, and the
+    // window's close while it is up cancels the download.
+    void saveBoxEndsWithTheWindow()
+    {
+        Form* shared = openShared();
+        QVERIFY(shared);
+        QPointer<Form> window(shared);
+        WhenSaveBoxShows hand;
+        bool closed = false;
+        hand.action = [&](QFileDialog* box) {
+            QCOMPARE(box->parentWidget(), shared);
+            closed = shared->unload();
+        };
+        Dialogs::install(nullptr);
+        const bool clicked = clickPage(viewOf(shared));
+        QTRY_VERIFY_WITH_TIMEOUT(closed, PageWait);
+        Dialogs::install(f.dialogs.get());
+        QVERIFY(clicked);
+        QVERIFY(!hand.anyModalWindow);
+        QVERIFY(!hand.pageEnabled);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), PageWait);
+        QCOMPARE(f.dialogs->boxes().size(), 0);
+        QCOMPARE(filesIn(downloads->path()), QStringList());
+        QVERIFY(browserWindows().isEmpty());
+    }
+
+    // The end is told also when the window has closed meanwhile.
+    void endToldAfterTheWindowClosed()
+    {
+        Form* shared = openShared();
+        QVERIFY(shared);
+        f.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500);
+        const QString path = chosen->filePath(QStringLiteral("KVTdata.dat"));
+        f.dialogs->answerSaveFile(path);
+        QVERIFY(clickPage(viewOf(shared)));
+        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 1, PageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(f.server->isHeld(QStringLiteral("/KVTdata.dat")), PageWait);
+        QVERIFY(shared->unload());
+        f.dialogs->answerMessage(MsgResult::Ok);
+        f.server->finishHeld(QStringLiteral("/KVTdata.dat"));
+        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 2, PageWait);
+        QVERIFY(f.dialogs->boxes().at(1).text.startsWith(QStringLiteral("下载完成！")));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), fileBody());
+    }
+};
+
+KVT_BROWSER_TEST_MAIN(TestDownloads)
+#include "tst_downloads.moc"

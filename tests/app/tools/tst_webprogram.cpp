@@ -1,0 +1,263 @@
+#include "app/Program.h"
+#include "app/tools/WebProgram.h"
+#include "common/Addresses.h"
+#include "common/WebLines.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/FakeEnvironment.h"
+#include "tests/support/MainStandIn.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTest>
+
+#include <unistd.h>
+
+// KVT2012's side of KVTweb, against small shell programs that stand in for
+// it in the program folder: what the program does when the web windows
+// cannot open, and that the lines it exchanges reach the right places. The
+// real KVTweb is tested from the web build (tests/app/tools/browser/kvtweb).
+namespace {
+
+// Generous: only a guard against a hang, on a loaded machine.
+constexpr int ProcessWait = 60000;
+
+const QString BoxTitle = QStringLiteral("砚澄提示：");
+const QString MissingText = QStringLiteral("软件目录下缺失网页程序“KVTweb”！网页窗口无法打开，请检查！");
+const QString NotStartableText = QStringLiteral("网页程序“KVTweb”无法运行！网页窗口无法打开，请检查！");
+const QString RootText = QStringLiteral("网页窗口无法以 root 身份打开！请以普通用户身份运行砚澄。");
+
+// What KVTweb of this build says first (a printf format).
+const QByteArray Greeting = QByteArray("hello ") + WebLines::Interface + "\\n";
+
+// Runs only when its command line names this build's interface, as KVTweb
+// does; keeps every line it is sent in the file "requests" beside it, answers
+// a request for a window as KVTweb does once it has shown it, and ends on
+// "end" or at the end of its input; first it says the greeting, then the
+// messages given.
+QByteArray echoingStandIn(const QByteArray& firstMessages = QByteArray(),
+                          const QByteArray& greeting = Greeting)
+{
+    return "#!/bin/sh\n"
+           "[ \"$1\" = '--interface=" +
+           QByteArray(WebLines::Interface) +
+           "' ] || exit 2\n"
+           "printf '" +
+           greeting + firstMessages +
+           "'\n"
+           "while IFS= read -r line; do\n"
+           "  printf '%s\\n' \"$line\" >> \"${0%/*}/requests\"\n"
+           "  case \"$line\" in\n"
+           "    open\\ *|notices) echo shown ;;\n"
+           "    end) sleep 1; : > \"${0%/*}/ended\"; exit 0 ;;\n"
+           "  esac\n"
+           "done\n";
+}
+
+} // namespace
+
+class tst_WebProgram : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakeEnvironment> env;
+    std::unique_ptr<DialogRecorder> dialogs;
+
+    QString kvtweb() const { return env->folder().filePath(QStringLiteral("KVTweb")); }
+
+    bool placeStandIn(const QByteArray& content, bool executable = true)
+    {
+        if (!env->folder().writeBytes(QStringLiteral("KVTweb"), content))
+            return false;
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+        if (executable)
+            permissions |= QFile::ExeOwner;
+        return QFile::setPermissions(kvtweb(), permissions);
+    }
+
+    QList<QByteArray> requestsReceived() const
+    {
+        QByteArray bytes = env->folder().readBytes(QStringLiteral("requests"));
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        return bytes.isEmpty() ? QList<QByteArray>{} : bytes.split('\n');
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<FakeEnvironment>();
+        dialogs = std::make_unique<DialogRecorder>();
+    }
+
+    void cleanup()
+    {
+        WebProgram::endProgramInstance();
+        dialogs.reset();
+        env.reset();
+    }
+
+    // The web engine ends the whole program when it starts as root with its
+    // sandbox on; the program must never let it.
+    void refusal_data()
+    {
+        QTest::addColumn<bool>("root");
+        QTest::addColumn<bool>("sandboxVariable");
+        QTest::addColumn<QByteArray>("flags");
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("user") << false << false << QByteArray() << false;
+        QTest::newRow("root") << true << false << QByteArray() << true;
+        QTest::newRow("root, sandbox variable set") << true << true << QByteArray() << false;
+        QTest::newRow("root, --no-sandbox flag")
+            << true << false << QByteArray("--foo --no-sandbox") << false;
+        QTest::newRow("root, other flags") << true << false << QByteArray("--no-sandboxes") << true;
+    }
+
+    void refusal()
+    {
+        QFETCH(bool, root);
+        QFETCH(bool, sandboxVariable);
+        QFETCH(QByteArray, flags);
+        QFETCH(bool, refused);
+        QCOMPARE(WebProgram::EngineRefusesToStart(root, sandboxVariable, flags), refused);
+    }
+
+    // Each request that finds the web windows unable to open says why in one
+    // box of Main's, and the next request tries again.
+    void failureSaysWhyOncePerRequest_data()
+    {
+        QTest::addColumn<QByteArray>("standIn"); // empty: none
+        QTest::addColumn<bool>("executable");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("missing") << QByteArray() << true << MissingText;
+        QTest::newRow("not executable") << QByteArray("#!/bin/sh\nexit 0\n") << false << NotStartableText;
+        QTest::newRow("no program") << QByteArray("not a program\n") << true << NotStartableText;
+        QTest::newRow("ends at once") << QByteArray("#!/bin/sh\nexit 3\n") << true << NotStartableText;
+        QTest::newRow("ends before serving its request")
+            << QByteArray("#!/bin/sh\nread line\nread line\nexit 0\n") << true << NotStartableText;
+        QTest::newRow("killed before serving its request")
+            << QByteArray("#!/bin/sh\nread line\nread line\nkill -9 $$\n") << true << NotStartableText;
+        // KVTweb of another build serves its requests, but in other lines.
+        QTest::newRow("another interface's KVTweb")
+            << echoingStandIn(QByteArray(), "hello kvt-weblines-0\\n") << true << NotStartableText;
+        QTest::newRow("KVTweb that names no interface")
+            << echoingStandIn(QByteArray(), QByteArray()) << true << NotStartableText;
+    }
+
+    void failureSaysWhyOncePerRequest()
+    {
+        QFETCH(QByteArray, standIn);
+        QFETCH(bool, executable);
+        QFETCH(QString, text);
+        if (!standIn.isEmpty())
+            QVERIFY(placeStandIn(standIn, executable));
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        dialogs->answerMessage(MsgResult::Ok);
+        dialogs->answerMessage(MsgResult::Ok);
+        WebProgram program(kvtweb());
+
+        program.openInBrowser(QStringLiteral("http://x.cn/"));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs->boxes().size(), 1, ProcessWait);
+        QVERIFY(!program.isRunning());
+        program.showNotices();
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs->boxes().size(), 2, ProcessWait);
+        QVERIFY(!program.isRunning());
+        for (const DialogRecorder::Box& box : dialogs->boxes()) {
+            QCOMPARE(box.title, BoxTitle);
+            QCOMPARE(box.text, text);
+            QCOMPARE(box.style.buttons, MsgButtons::Ok);
+            QCOMPARE(box.style.icon, MsgIcon::Exclamation);
+        }
+        // Nothing more comes later.
+        QTest::qWait(0);
+        QCOMPARE(dialogs->boxes().size(), 2);
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    }
+
+    void rootWithTheSandboxOn()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root meets the sandbox's refusal");
+        QVERIFY(placeStandIn(echoingStandIn()));
+        const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        dialogs->answerMessage(MsgResult::Ok);
+        WebProgram program(kvtweb());
+        program.openInBrowser(QStringLiteral("http://x.cn/"));
+        if (!flags.isEmpty())
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+        QCOMPARE(dialogs->boxes().size(), 1);
+        QCOMPARE(dialogs->boxes().at(0).text, RootText);
+        QCOMPARE(dialogs->boxes().at(0).title, BoxTitle);
+        QVERIFY(!program.isRunning());
+        QCOMPARE(requestsReceived(), QList<QByteArray>{});
+    }
+
+    // Through the program's hooks: KVTweb of the program folder gets the
+    // forum's and the game's roots, then each request as one line, whatever
+    // the address holds; its messages reach the About window and Main; the
+    // end of the program waits for its end; nothing is reported.
+    void programHooksReachKVTwebAndBack()
+    {
+        QVERIFY(placeStandIn(echoingStandIn("minimise-main\\nabout\\nrestore-main\\nabout\\n")));
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        ProgramLinks links;
+        QPointer<MainStandIn> main = new MainStandIn;
+        main->load();
+        main->show();
+        links.MainWindow = [&main]() -> Form* { return main; };
+        QStringList seen;
+        links.ShowAbout = [&] {
+            seen << (main->windowState().testFlag(Qt::WindowMinimized)
+                         ? QStringLiteral("about, Main minimised")
+                         : QStringLiteral("about, Main shown"));
+        };
+        Addresses::SetForumRoot(QStringLiteral("http://127.0.0.1:1/"));
+        WebProgram::installProgramHooks(links);
+        Addresses::SetForumRoot(QStringLiteral("http://127.0.0.1:2/"));
+
+        links.OpenInBrowser(QStringLiteral("http://x.cn/a b\nend"));
+        links.ShowNotices();
+        QTRY_COMPARE_WITH_TIMEOUT(seen, (QStringList{"about, Main minimised", "about, Main shown"}),
+                                  ProcessWait);
+        WebProgram::endProgramInstance();
+
+        QVERIFY(env->folder().exists(QStringLiteral("ended")));
+        QCOMPARE(requestsReceived(),
+                 (QList<QByteArray>{"roots " + Addresses::ForumRoot().toUtf8().toPercentEncoding() + ' ' +
+                                        Addresses::GameRoot().toUtf8().toPercentEncoding(),
+                                    "open http%3A%2F%2Fx.cn%2Fa%20b%0Aend", "notices", "end"}));
+        QCOMPARE(dialogs->boxes().size(), 0);
+        Addresses::SetForumRoot(QString::fromLatin1(Addresses::ForumHomeAddress));
+        delete main.data();
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    }
+
+    // A KVTweb that ends after it has served what it was sent (it crashed
+    // later): nothing to report; the next request starts it again.
+    void endAfterServingSaysNothing()
+    {
+        QVERIFY(placeStandIn("#!/bin/sh\n"
+                             "read line; printf '%s\\n' \"$line\" >> \"${0%/*}/requests\"\n"
+                             "read line; printf '%s\\n' \"$line\" >> \"${0%/*}/requests\"\n"
+                             "echo hello " +
+                             QByteArray(WebLines::Interface) +
+                             "\n"
+                             "echo shown\n"
+                             "exit 1\n"));
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        WebProgram program(kvtweb());
+        program.showNotices();
+        QTRY_COMPARE_WITH_TIMEOUT(requestsReceived().size(), 2, ProcessWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!program.isRunning(), ProcessWait);
+        program.showNotices();
+        QTRY_COMPARE_WITH_TIMEOUT(requestsReceived().size(), 4, ProcessWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!program.isRunning(), ProcessWait);
+        QCOMPARE(requestsReceived().at(3), QByteArray("notices"));
+        QCOMPARE(dialogs->boxes().size(), 0);
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    }
+};
+
+QTEST_MAIN(tst_WebProgram)
+#include "tst_webprogram.moc"
