@@ -72,7 +72,7 @@ endfunction()
 # they tick only when the test ticks them.
 function(kvt_add_qtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  qt_add_executable(${name} ${T_SOURCES})
   # Tests find their helpers and fixtures in the source tree (the libraries
   # of the lower layers do not offer it).
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -100,75 +100,105 @@ function(kvt_add_child_dirs dir)
   endforeach()
 endfunction()
 
-# The libraries that link Qt Core alone (platform/, common/, database/ and
-# app/core/) find their headers through an include root of their own, which
-# holds those folders only: an include of the form kit, of a window or of
-# anything else outside them fails to compile there, in them and in every
-# header they include. A header of Qt's GUI or widget modules fails too: every
-# one of them defines a name that cmake/QtCoreOnly.h, force-included into
-# those libraries, poisons. (Qt Core's include root also reaches
-# <QtGui/...>, so leaving Qt's GUI libraries unlinked does not stop that.)
-set(KVT_CORE_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/core-include)
-set(KVT_CORE_FOLDERS platform common database app/core)
-foreach(folder ${KVT_CORE_FOLDERS})
-  if(NOT IS_SYMLINK ${KVT_CORE_INCLUDE_ROOT}/${folder})
-    get_filename_component(parent ${KVT_CORE_INCLUDE_ROOT}/${folder} DIRECTORY)
-    file(MAKE_DIRECTORY ${parent})
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${KVT_CORE_INCLUDE_ROOT}/${folder} SYMBOLIC)
-  endif()
-endforeach()
-
-# Gives target the include root above instead of the source tree, and the
-# poisoned names. Its programs and tests reach the source tree on their own.
-function(kvt_core_only target)
+# Each library offers its headers through an include root of its own, which
+# holds links to the headers its CMakeLists.txt lists and nothing else, kept
+# at their place in the tree ("forms/Label.h"). A library compiles against
+# its own root and the roots of the libraries it links, so an include of a
+# library it does not link fails to compile, in it and in every header it
+# includes. Programs, tests and tools reach the source tree as a whole.
+function(kvt_offer_headers target)
   get_target_property(type ${target} TYPE)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  file(REMOVE_RECURSE ${root})
+  foreach(file ${ARGN})
+    if(NOT file MATCHES "\\.h$")
+      continue()
+    endif()
+    get_filename_component(path ${file} ABSOLUTE)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${path})
+    get_filename_component(parent ${root}/${rel} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${path} ${root}/${rel} SYMBOLIC)
+  endforeach()
   if(type STREQUAL "INTERFACE_LIBRARY")
-    target_include_directories(${target} INTERFACE ${KVT_CORE_INCLUDE_ROOT})
-    return()
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
   endif()
-  target_include_directories(${target} PUBLIC ${KVT_CORE_INCLUDE_ROOT})
-  target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/cmake/QtCoreOnly.h)
 endfunction()
 
-# A static library of every .cpp under dir (minus EXCLUDE); an interface
-# library while the folder holds headers only, so areas can grow file by file.
-# CORE_ONLY: a library that links Qt Core alone (kvt_core_only above); its
-# headers are also compiled together once in a source of their own, so that
+# The libraries that link Qt Core alone (profile/, platform/, common/,
+# database/ and app/core/) also refuse every header of Qt's GUI and widget
+# modules: each of them defines a name that cmake/QtCoreOnly.h, force-included
+# into those libraries, poisons. (Qt Core's include root also reaches
+# <QtGui/...>, so leaving Qt's GUI libraries unlinked does not stop that.)
+# Their headers are compiled together once in a source of their own, so that
 # a header no source of the library includes is held to the same rule.
-function(kvt_add_library name dir)
-  cmake_parse_arguments(L "CORE_ONLY" "" "EXCLUDE;LIBS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
-  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${dir}/*.h)
-  foreach(ex ${L_EXCLUDE})
-    list(FILTER srcs EXCLUDE REGEX "${ex}")
-    list(FILTER hdrs EXCLUDE REGEX "${ex}")
-  endforeach()
-  if(L_CORE_ONLY AND srcs)
-    set(all ${CMAKE_CURRENT_BINARY_DIR}/${name}_headers.cpp)
-    set(text "// Generated: every header of ${name}, held to the rule of its include root.\n")
-    foreach(h ${hdrs})
-      file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${h})
+function(kvt_core_only target)
+  target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/cmake/QtCoreOnly.h)
+  set(text "// Generated: every header of ${target}, held to the rule of its include root.\n")
+  foreach(file ${ARGN})
+    if(file MATCHES "\\.h$")
+      get_filename_component(path ${file} ABSOLUTE)
+      file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${path})
       string(APPEND text "#include \"${rel}\"\n")
-    endforeach()
-    file(CONFIGURE OUTPUT ${all} CONTENT "${text}")
-    list(APPEND srcs ${all})
-  endif()
-  if(srcs)
-    add_library(${name} STATIC ${srcs} ${hdrs})
-    if(NOT L_CORE_ONLY)
-      target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     endif()
-    target_link_libraries(${name} PUBLIC ${L_LIBS} PRIVATE kvt_config)
-  else()
-    add_library(${name} INTERFACE)
-    if(NOT L_CORE_ONLY)
-      target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    endif()
-    target_link_libraries(${name} INTERFACE ${L_LIBS})
-  endif()
+  endforeach()
+  set(all ${CMAKE_CURRENT_BINARY_DIR}/${target}_headers.cpp)
+  file(CONFIGURE OUTPUT ${all} CONTENT "${text}")
+  target_sources(${target} PRIVATE ${all})
+endfunction()
+
+# kvt_add_library(<name> <STATIC|OBJECT|SHARED> SOURCES <file>... [LIBS <lib>...] [CORE_ONLY])
+#
+# A library of the listed sources and headers (paths relative to the calling
+# folder), which offers those headers (kvt_offer_headers) and passes LIBS on
+# to what links it. CORE_ONLY: a library that links Qt Core alone (kvt_core_only).
+function(kvt_add_library name kind)
+  cmake_parse_arguments(L "CORE_ONLY" "" "SOURCES;LIBS" ${ARGN})
+  qt_add_library(${name} ${kind} ${L_SOURCES})
+  kvt_offer_headers(${name} ${L_SOURCES})
+  target_link_libraries(${name} PUBLIC ${L_LIBS} PRIVATE kvt_config)
   if(L_CORE_ONLY)
-    kvt_core_only(${name})
+    kvt_core_only(${name} ${L_SOURCES})
   endif()
+endfunction()
+
+# The layers every program links (profile/, platform/, common/ and forms/)
+# are one shared library, kvt_kit (kit/CMakeLists.txt). kvt_add_kit_layer
+# makes a layer of it: its sources compile into <name>_objects, which only the
+# kit links, and <name> is what the others link: the layer's headers, what
+# the layer passes on, and the kit. In the fuzz build (KVT_FUZZ_ONLY) every
+# layer is a static library of its own instead.
+set(KVT_KIT_LAYERS "" CACHE INTERNAL "The layers of the shared library kvt_kit")
+function(kvt_add_kit_layer name)
+  cmake_parse_arguments(L "CORE_ONLY" "" "SOURCES;LIBS" ${ARGN})
+  set(core "")
+  if(L_CORE_ONLY)
+    set(core CORE_ONLY)
+  endif()
+  if(KVT_FUZZ_ONLY)
+    kvt_add_library(${name} STATIC SOURCES ${L_SOURCES} LIBS ${L_LIBS} kvt_kit_export ${core})
+    set(KVT_LAYER_TARGET ${name} PARENT_SCOPE)
+    return()
+  endif()
+  # The layers below, as their objects' usage only: the kit holds their objects.
+  set(libs "")
+  foreach(lib ${L_LIBS})
+    if(lib IN_LIST KVT_KIT_LAYERS)
+      list(APPEND libs ${lib}_objects)
+    else()
+      list(APPEND libs ${lib})
+    endif()
+  endforeach()
+  kvt_add_library(${name}_objects OBJECT SOURCES ${L_SOURCES} LIBS ${libs} kvt_kit_export ${core})
+  # The layer's sources are the kit's own: they export what they mark.
+  target_compile_definitions(${name}_objects PRIVATE KVT_KIT_BUILDING)
+  set_target_properties(${name}_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE ${name}_objects kvt_kit)
+  set(KVT_KIT_LAYERS ${KVT_KIT_LAYERS} ${name} CACHE INTERNAL "The layers of the shared library kvt_kit")
+  set(KVT_LAYER_TARGET ${name}_objects PARENT_SCOPE)
 endfunction()
 
 # The name the tests of the calling folder start with: its path below tests/,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QString>
 
 // The community forum's host. Builds for another forum set it at configure
@@ -51,7 +53,7 @@ inline constexpr char NoticeListPath[] = "notice/list.html";
 // a test points its roots at a server of its own, since no test may need the
 // internet. Texts shown to the user and written to files keep the constants
 // above.
-struct WebRoots {
+struct KVT_KIT_EXPORT WebRoots {
     QString forum = QString::fromLatin1(ForumHomeAddress);
     QString game = QString::fromLatin1(GameHomeAddress);
 

@@ -1,6 +1,6 @@
 #include "common/Gbk.h"
 
-#include "platform/Codepage.h"
+#include "profile/Codepage.h"
 
 #include <string_view>
 

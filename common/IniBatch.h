@@ -1,8 +1,10 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include "common/IniFile.h"
-#include "platform/Profile.h"
-#include "platform/ProfileDocument.h"
+#include "profile/Profile.h"
+#include "profile/ProfileDocument.h"
 
 #include <QString>
 #include <cstddef>
@@ -15,7 +17,7 @@
 // under its lock, the calls of the operation made on them, and whether one
 // of them was refused. The routines of IniFile reach it through the value
 // the operation gets; nothing else does.
-class IniBatch {
+class KVT_KIT_EXPORT IniBatch {
 public:
     explicit IniBatch(std::string bytes) : m_document(std::move(bytes)) {}
     IniBatch(const IniBatch&) = delete;
@@ -63,15 +65,16 @@ private:
 // handles once for all of them: the result of the single call has nothing
 // left to tell, and these drop it by design.
 namespace Batched {
-void WriteIni(const IniFile& file, const QString& section, const QString& key, const QString& value);
-void DeleteIniSection(const IniFile& file, const QString& section);
-void DeleteIniKey(const IniFile& file, const QString& section, const QString& key);
+KVT_KIT_EXPORT void WriteIni(const IniFile& file, const QString& section, const QString& key,
+                             const QString& value);
+KVT_KIT_EXPORT void DeleteIniSection(const IniFile& file, const QString& section);
+KVT_KIT_EXPORT void DeleteIniKey(const IniFile& file, const QString& section, const QString& key);
 
 // As WriteIni, except that a refusal of this one write (a value the file
 // cannot hold: a character its encoding lacks, CR, LF or NUL) refuses
 // nothing else: the key keeps what the file holds, and the rest of the
 // operation is stored all the same, in the same one change of the file.
 // Returns whether the value was taken.
-bool WriteIniUnlessRefused(const IniFile& file, const QString& section, const QString& key,
-                           const QString& value);
+KVT_KIT_EXPORT bool WriteIniUnlessRefused(const IniFile& file, const QString& section, const QString& key,
+                                          const QString& value);
 } // namespace Batched

@@ -2,9 +2,9 @@
 
 #include "common/IniBatch.h"
 #include "common/IniReadBatch.h"
-#include "platform/Profile.h"
-#include "platform/ProfileDocument.h"
 #include "platform/TextRules.h"
+#include "profile/Profile.h"
+#include "profile/ProfileDocument.h"
 
 #include <QAbstractEventDispatcher>
 #include <QByteArray>

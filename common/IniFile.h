@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/ProfileFile.h"
+#include "kit/KitExport.h"
+
+#include "profile/ProfileFile.h"
 
 #include <QString>
 #include <functional>
@@ -27,7 +29,7 @@ using IniResult = ProfileFile::Result;
 // session (IniReadBatch: reads share one read of the file). Such a value
 // stays bound to what it was taken from and never to another file; once
 // that batch or session has ended it works on the file itself again.
-class IniFile {
+class KVT_KIT_EXPORT IniFile {
 public:
     // Names no file: reads give their defaults, and changes are refused.
     IniFile() = default;

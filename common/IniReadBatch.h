@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include "common/IniFile.h"
 
 // Lets the reads of one handler share one read of a file.
@@ -22,7 +24,7 @@
 //
 // Sessions nest: one taken from a file inside a session joins it. Taken from
 // the file inside a batch it reads the batch's copy, as the batch does.
-class IniReadBatch : public IniFile {
+class KVT_KIT_EXPORT IniReadBatch : public IniFile {
 public:
     explicit IniReadBatch(const IniFile& file);
     // A session taken from a running one joins it.

@@ -1,6 +1,6 @@
 #include "common/LockWaitEvents.h"
 
-#include "platform/FileLock.h"
+#include "profile/FileLock.h"
 
 #include <QCoreApplication>
 #include <QEvent>

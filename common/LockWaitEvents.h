@@ -1,7 +1,9 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 // While a change of a data file waits for the lock that another program
-// holds (at most about two seconds, platform/FileLock.h), the windows go on
+// holds (at most about two seconds, profile/FileLock.h), the windows go on
 // handling their events, so they paint and their timers run, but they take
 // no input and cannot be closed: the handler that waits is part-way through
 // its change, and a click that started a second change, or a close that
@@ -11,8 +13,8 @@
 //
 // Both programs install this at their start; without it a wait handles no
 // events (the window does not repaint for those two seconds).
-void InstallLockWaitEvents();
+KVT_KIT_EXPORT void InstallLockWaitEvents();
 
 // What the wait runs between its tries once installed: handles the pending
 // events, dropping input and close requests.
-void HandleEventsWhileWaitingForLock();
+KVT_KIT_EXPORT void HandleEventsWhileWaitingForLock();

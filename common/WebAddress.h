@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -14,9 +16,9 @@
 // An address read from a file (a database's link, the settings file's
 // addresses and bookmarks): without a scheme, the host must have a dot in it
 // (or be an IPv6 address), since a single word there is a note, not a site.
-QUrl OpenableWebAddress(const QString& text);
+KVT_KIT_EXPORT QUrl OpenableWebAddress(const QString& text);
 
 // An address the user typed: any host opens, with or without a port
 // ("localhost:8080", "127.0.0.1:8080", "[::1]:8080"), since the user means a
 // site; the schemes stay as refused as in a file.
-QUrl OpenableTypedAddress(const QString& text);
+KVT_KIT_EXPORT QUrl OpenableTypedAddress(const QString& text);

@@ -19,6 +19,7 @@ constexpr Word kWords[] = {
     {Kind::About, "about", 0},
     {Kind::MinimiseMain, "minimise-main", 0},
     {Kind::RestoreMain, "restore-main", 0},
+    {Kind::Hello, "hello", 1},
 };
 
 bool isUnreserved(char c)
@@ -51,6 +52,16 @@ bool isEncoded(const QByteArray& argument)
 }
 
 } // namespace
+
+QString InterfaceArgument()
+{
+    return QStringLiteral("--interface=") + QLatin1String(Interface);
+}
+
+bool CallerSpeaksThisInterface(const QStringList& arguments)
+{
+    return arguments.mid(1).contains(InterfaceArgument());
+}
 
 QByteArray format(Kind kind, const QStringList& arguments)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -26,25 +28,36 @@ enum class Kind {
     About,        // "about": the browser's entry "＠ 关于"
     MinimiseMain, // "minimise-main": the notice window's load
     RestoreMain,  // "restore-main": the notice window's close label
+    Hello,        // "hello <interface>": KVTweb's first line, the lines it speaks
 };
 
-struct Line {
+// The lines' version, which changes with them. KVT2012 names it on KVTweb's
+// command line (InterfaceArgument), KVTweb runs only when it is the one it
+// speaks and names it again in its first line: programs of two builds that
+// speak different lines refuse each other instead of talking past each other.
+inline constexpr char Interface[] = "kvt-weblines-1";
+// The argument of KVTweb's command line that names the caller's interface.
+KVT_KIT_EXPORT QString InterfaceArgument();
+// Whether KVTweb's arguments (its own name first) name this build's interface.
+KVT_KIT_EXPORT bool CallerSpeaksThisInterface(const QStringList& arguments);
+
+struct KVT_KIT_EXPORT Line {
     Kind kind;
     QStringList arguments;
 };
 
 // The line of a message, LF included.
-QByteArray format(Kind kind, const QStringList& arguments = {});
+KVT_KIT_EXPORT QByteArray format(Kind kind, const QStringList& arguments = {});
 // The message of one line (without its LF); nothing for a line that is no
 // message: an unknown word, another number of arguments than the word takes,
 // or a byte outside the encoding.
-std::optional<Line> parse(const QByteArray& line);
+KVT_KIT_EXPORT std::optional<Line> parse(const QByteArray& line);
 
 // The longest line either program takes; a longer one is dropped whole.
 inline constexpr qsizetype MaxLine = 1 << 20;
 // Takes the whole lines (without their LF) from the front of bytes read so
 // far and leaves the start of an unfinished one. A line that grows past
 // MaxLine is dropped, with the rest of it as it arrives.
-QList<QByteArray> takeLines(QByteArray& pending, bool& skipping);
+KVT_KIT_EXPORT QList<QByteArray> takeLines(QByteArray& pending, bool& skipping);
 
 } // namespace WebLines

@@ -1,11 +1,11 @@
 #include "database/SectionName.h"
 
 #include "common/Gbk.h"
-#include "platform/Profile.h"
+#include "profile/Profile.h"
 
 namespace {
 
-// The blanks of the settings file (platform/Profile.h), all of them ASCII.
+// The blanks of the settings file (profile/Profile.h), all of them ASCII.
 bool isBlank(QChar c)
 {
     return c.unicode() < 0x80 && Profile::isBlank(static_cast<char>(c.unicode()));

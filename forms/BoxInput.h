@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include "forms/KeyTracker.h"
 
 #include <QClipboard>
@@ -37,7 +39,7 @@ class QMenu;
 //   the context menu's cut, delete, undo and redo. It comes only when the
 //   text was edited, after the edit is complete, so a handler may set the
 //   box's text.
-class BoxInput : public QObject {
+class KVT_KIT_EXPORT BoxInput : public QObject {
 public:
     // The box's signals, raised through these.
     struct Hooks {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QValidator>
 
 // The input rules of the kit's single-line boxes (TextBox, EditableCombo):
@@ -12,7 +14,7 @@
 //   as it is, not silently shortened.
 // The box tells the validator its text after every change and marks its own
 // code assignments.
-class BoxTextValidator : public QValidator {
+class KVT_KIT_EXPORT BoxTextValidator : public QValidator {
     Q_OBJECT
 public:
     using QValidator::QValidator;

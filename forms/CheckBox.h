@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QCheckBox>
 #include <QColor>
 
@@ -7,7 +9,7 @@
 // user ticks or clears it and when code changes the value with setValue (not
 // when setValue leaves it as it was). The whole rectangle takes the click, so
 // no press on it reaches the container.
-class CheckBox : public QCheckBox {
+class KVT_KIT_EXPORT CheckBox : public QCheckBox {
     Q_OBJECT
 public:
     explicit CheckBox(QWidget* parent = nullptr);

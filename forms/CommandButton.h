@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QColor>
 #include <QPushButton>
 
@@ -10,7 +12,7 @@
 //     connect(baocun, &CommandButton::Click, this, &KVT_data::baocun_Click);
 //
 // A test presses it with click(), which raises Click like the user does.
-class CommandButton : public QPushButton {
+class KVT_KIT_EXPORT CommandButton : public QPushButton {
     Q_OBJECT
 public:
     explicit CommandButton(QWidget* parent = nullptr);

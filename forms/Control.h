@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QString>
@@ -28,7 +30,7 @@
 // Window classes connect the signals to their handlers with explicit
 // pointer-to-member connects; a handler may take fewer arguments:
 //     connect(Label_PD, &Control::Click, this, &Main::Label_PD_Click);
-class Control : public QWidget {
+class KVT_KIT_EXPORT Control : public QWidget {
     Q_OBJECT
 public:
     explicit Control(QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include "common/MessageStyle.h"
 
 #include <QString>
@@ -12,7 +14,7 @@ class QWidget;
 // and nothing ever blocks on a modal window. What a box looks like and answers
 // (MsgStyle, MsgResult) are plain values of common/MessageStyle.h.
 
-class Dialogs {
+class KVT_KIT_EXPORT Dialogs {
 public:
     virtual ~Dialogs() = default;
 

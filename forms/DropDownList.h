@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -33,7 +35,7 @@ class QAbstractItemView;
 // the list itself takes the focus (it is the window's focus widget, and a
 // click or notch on the box gives the focus to the list), and hands the box
 // the keys.
-class DropDownList : public QWidget {
+class KVT_KIT_EXPORT DropDownList : public QWidget {
     Q_OBJECT
 public:
     explicit DropDownList(QWidget* parent = nullptr);

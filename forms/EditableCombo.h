@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QColor>
 #include <QComboBox>
 
@@ -28,7 +30,7 @@ class BoxTextValidator;
 //     connect(zhiye, &EditableCombo::Change, this, &KVT_data::zhiye_Change);
 //     connect(zhiye, &EditableCombo::Click, this, &KVT_data::zhiye_Click);
 //     connect(zhiye, &EditableCombo::KeyUp, this, &KVT_data::zhiye_KeyUp);
-class EditableCombo : public QComboBox {
+class KVT_KIT_EXPORT EditableCombo : public QComboBox {
     Q_OBJECT
 public:
     explicit EditableCombo(QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include "forms/Control.h"
 #include "forms/LayoutTable.h"
 
@@ -41,7 +43,7 @@
 // - Keep on top.
 // Pointer events over the window's own background come as Control signals
 // (Form_MouseMove is a connect to MouseMove).
-class Form : public Control {
+class KVT_KIT_EXPORT Form : public Control {
     Q_OBJECT
 public:
     enum class BorderStyle {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QList>
 
 class Form;
@@ -7,7 +9,7 @@ class Form;
 // The program's loaded windows in the order they were loaded (a window is
 // added when its load starts, so a window loaded from another's Form_Load
 // comes after it). Form keeps it up to date.
-class FormRegistry {
+class KVT_KIT_EXPORT FormRegistry {
 public:
     static QList<Form*> loaded();
 

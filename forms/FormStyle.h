@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QFont>
 #include <QString>
 
@@ -20,7 +22,7 @@ class QWidget;
 // (tests/support/FormStyleAtStart.cpp), before any window is built: the
 // controls only read what it set and never change the application.
 
-class FormStyle {
+class KVT_KIT_EXPORT FormStyle {
 public:
     // The chosen family; the application's default family when neither is installed.
     static QString fontFamily();

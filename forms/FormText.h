@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QFont>
 #include <QString>
 
@@ -21,15 +23,15 @@ namespace FormText {
 
 // Whether the font draws the character too small to read, so that a
 // stand-in draws it.
-bool drawnByStandIn(const QFont& font, QChar character);
+KVT_KIT_EXPORT bool drawnByStandIn(const QFont& font, QChar character);
 
 // The font that draws those characters: the first installed stand-in in
 // the font's size and weight; the font itself when none is installed.
-QFont standIn(const QFont& font);
+KVT_KIT_EXPORT QFont standIn(const QFont& font);
 
 // As QPainter::drawText(rect, flags, text) in the painter's font and pen, for
 // the flags the kit uses: a horizontal alignment, Qt::AlignTop or
 // Qt::AlignVCenter, and Qt::TextWordWrap. Lines break at '\n'.
-void draw(QPainter& painter, const QRect& rect, int flags, const QString& text);
+KVT_KIT_EXPORT void draw(QPainter& painter, const QRect& rect, int flags, const QString& text);
 
 } // namespace FormText

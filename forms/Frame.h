@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include "forms/Control.h"
 
 // The classic frame: a container whose children are placed in its own
@@ -22,7 +24,7 @@
 //     {"L_SJzs", "Frame3", 180, 350, 735, 180},   // inside Frame3
 //
 // Hiding or disabling a frame hides or disables everything in it.
-class Frame : public Control {
+class KVT_KIT_EXPORT Frame : public Control {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent = nullptr);

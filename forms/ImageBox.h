@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include "forms/Control.h"
 
 #include <QPixmap>
@@ -7,7 +9,7 @@
 // The classic image control: a picture (JPEG, PNG, GIF) drawn unscaled from
 // its top-left corner and cut at the control's edges, with the pointer events
 // of Control.
-class ImageBox : public Control {
+class KVT_KIT_EXPORT ImageBox : public Control {
     Q_OBJECT
 public:
     explicit ImageBox(QWidget* parent = nullptr);

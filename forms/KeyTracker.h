@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QKeyEvent>
 #include <QSet>
 
@@ -7,7 +9,7 @@
 // press happened there too is reported. Qt delivers the release of the key
 // that moved the focus (Tab) to the control that gained it; the input guards
 // of the editor must not run for that.
-class KeyTracker {
+class KVT_KIT_EXPORT KeyTracker {
 public:
     void pressed(int key) { m_down.insert(key); }
     // True once for a key that went down here; false for a stranger's release.

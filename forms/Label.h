@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include "forms/Control.h"
 
 // The classic label: a caption drawn as plain text (never rich text: database
@@ -24,7 +26,7 @@
 // - Border: setBorder(true) draws the single-line sunken border of a result
 //   label; the text then keeps to contentsRect(), inside it.
 // - Disabled: the text is drawn greyed and the label raises no events.
-class Label : public Control {
+class KVT_KIT_EXPORT Label : public Control {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -34,7 +36,7 @@ class QWidget;
 // error: each window's test applies the table to a fresh window and expects
 // an empty report, and at run time the report is only logged, never a reason
 // to touch a control that is not there.
-struct LayoutPlace {
+struct KVT_KIT_EXPORT LayoutPlace {
     const char* name;
     // The object name of the control holding it; "" (or the window's own
     // name) for the window's client area.
@@ -90,7 +92,7 @@ private:
     LayoutTimer m_timer{};
 };
 
-class LayoutTable {
+class KVT_KIT_EXPORT LayoutTable {
 public:
     LayoutTable(std::initializer_list<LayoutRow> rows);
     // A table of controls' rows alone.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -14,7 +16,7 @@
 //     auto* rule = new Line(Frame4);
 //     rule->setPoints(720, 540, 1800, 540);
 //     rule->setColor(Colors::rgb(128, 128, 128));
-class Line : public QWidget {
+class KVT_KIT_EXPORT Line : public QWidget {
     Q_OBJECT
 public:
     explicit Line(QWidget* parent = nullptr);

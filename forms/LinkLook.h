@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QColor>
 #include <optional>
 
@@ -8,7 +10,7 @@ class Label;
 // A change of a label's look: each field that is set is applied, the others
 // are left as they are (the hover look makes a label bold and keeps the size
 // that a press gave it).
-struct LabelLook {
+struct KVT_KIT_EXPORT LabelLook {
     std::optional<bool> bold;
     std::optional<qreal> pointSize;
     std::optional<QColor> foreColor;
@@ -39,7 +41,7 @@ struct LabelLook {
 // attach() connects the label's MouseMove, MouseDown and MouseUp, so the look
 // changes before the label's Click handler runs. A disabled label raises no
 // pointer events and so shows neither hover nor press look.
-struct LinkLook {
+struct KVT_KIT_EXPORT LinkLook {
     LabelLook hover;
     LabelLook pressed;
     LabelLook released;

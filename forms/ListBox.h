@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QColor>
 #include <QListWidget>
 
@@ -9,7 +11,7 @@
 // Items are drawn as the classic box draws them, one pixel in from either
 // side (Qt's item views keep three), so a narrow list shows as much of a name
 // as it was designed to.
-class ListBox : public QListWidget {
+class KVT_KIT_EXPORT ListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QColor>
 #include <QRadioButton>
 
@@ -15,7 +17,7 @@
 // - setGraphical(true) draws it as a push button that stays down while
 //   selected, in its background colour (the button-like style).
 // - The whole rectangle takes the click, so no press on it reaches the container.
-class OptionButton : public QRadioButton {
+class KVT_KIT_EXPORT OptionButton : public QRadioButton {
     Q_OBJECT
 public:
     explicit OptionButton(QWidget* parent = nullptr);

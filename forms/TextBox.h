@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QColor>
 #include <QLineEdit>
 
@@ -33,7 +35,7 @@ class BoxTextValidator;
 //
 //     connect(Text_Srjy, &TextBox::Change, this, &SJzs::Text_Srjy_Change);
 //     connect(Text_Srjy, &TextBox::KeyPress, this, &SJzs::Text_Srjy_KeyPress);  // (int& keyAscii)
-class TextBox : public QLineEdit {
+class KVT_KIT_EXPORT TextBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent = nullptr);

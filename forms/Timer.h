@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -21,7 +23,7 @@
 // from its start (tests/support does it for each of them), and then no timer
 // counts real time at all; Elapsed comes from tick() alone. The programs
 // never hold them.
-class Timer : public QObject {
+class KVT_KIT_EXPORT Timer : public QObject {
     Q_OBJECT
 public:
     explicit Timer(QObject* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QRect>
 
 class QWidget;
@@ -17,22 +19,22 @@ namespace Twips {
 constexpr int perPixel = 15;
 
 // Nearest pixel, halves away from zero (-10 twips is -1 pixel, 7 twips 0).
-int toPixels(int twips);
-int fromPixels(int pixels);
-QPoint pointToPixels(int x, int y);
+KVT_KIT_EXPORT int toPixels(int twips);
+KVT_KIT_EXPORT int fromPixels(int pixels);
+KVT_KIT_EXPORT QPoint pointToPixels(int x, int y);
 
 // Left, Top, Width, Height of a control inside its container (the client area for a window).
-void setGeometry(QWidget* widget, int left, int top, int width, int height);
-QRect geometry(const QWidget* widget);
+KVT_KIT_EXPORT void setGeometry(QWidget* widget, int left, int top, int width, int height);
+KVT_KIT_EXPORT QRect geometry(const QWidget* widget);
 
-int left(const QWidget* widget);
-int top(const QWidget* widget);
-int width(const QWidget* widget);
-int height(const QWidget* widget);
-void setLeft(QWidget* widget, int left);
-void setTop(QWidget* widget, int top);
-void setWidth(QWidget* widget, int width);
-void setHeight(QWidget* widget, int height);
-void move(QWidget* widget, int left, int top);
+KVT_KIT_EXPORT int left(const QWidget* widget);
+KVT_KIT_EXPORT int top(const QWidget* widget);
+KVT_KIT_EXPORT int width(const QWidget* widget);
+KVT_KIT_EXPORT int height(const QWidget* widget);
+KVT_KIT_EXPORT void setLeft(QWidget* widget, int left);
+KVT_KIT_EXPORT void setTop(QWidget* widget, int top);
+KVT_KIT_EXPORT void setWidth(QWidget* widget, int width);
+KVT_KIT_EXPORT void setHeight(QWidget* widget, int height);
+KVT_KIT_EXPORT void move(QWidget* widget, int left, int top);
 
 } // namespace Twips

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,7 +17,7 @@
 //
 // What a desktop entry cannot hold: a global hot key (desktops keep those in
 // their own settings) and the show state of the started window.
-class DesktopShortcut {
+class KVT_KIT_EXPORT DesktopShortcut {
 public:
     QString name;          // Name=, also the file's base name
     QString description;   // Comment=; a line break (CR LF or LF) is written as the escape \n

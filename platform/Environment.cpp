@@ -45,6 +45,8 @@ RealEnvironment& real()
 
 } // namespace
 
+Environment::~Environment() = default;
+
 Environment& Environment::current()
 {
     return installed ? *installed : real();

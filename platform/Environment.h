@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -12,9 +14,11 @@ class QRandomGenerator;
 // and opening an address with the default handler. Qt Core only, so that the
 // database library and the computing code can ask for the date or the folder
 // without linking a widget.
-class Environment {
+class KVT_KIT_EXPORT Environment {
 public:
-    virtual ~Environment() = default;
+    // Out of line, so that the type's identity lives in the kit alone and no
+    // program that uses it exports a copy.
+    virtual ~Environment();
 
     // The folder of the running executable, where both data files live. No trailing separator.
     virtual QString programFolder() const = 0;

@@ -1,6 +1,6 @@
 #include "platform/TextRules.h"
 
-#include "platform/Codepage.h"
+#include "profile/Codepage.h"
 
 namespace TextRules {
 
@@ -15,7 +15,7 @@ QString trimBlanks(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-// The one GBK check of both programs, platform/Codepage, which the files are
+// The one GBK check of both programs, profile/Codepage, which the files are
 // written with: a box takes exactly what a file can keep.
 bool gbkCanHold(QChar character)
 {

@@ -133,6 +133,7 @@ bool WebProgram::start()
     }
     auto* process = new QProcess(this);
     process->setProgram(m_executable);
+    process->setArguments({WebLines::InterfaceArgument()});
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(process, &QProcess::readyReadStandardOutput, this, &WebProgram::readMessages);
     connect(process, &QProcess::finished, this, &WebProgram::processEnded);
@@ -147,6 +148,8 @@ bool WebProgram::start()
     m_pending.clear();
     m_skipping = false;
     m_unanswered = 0;
+    m_greeted = false;
+    m_mismatched = false;
     // The pages it opens by their paths are on the forum and the game site
     // this program addresses.
     m_process->write(WebLines::format(
@@ -169,6 +172,19 @@ void WebProgram::readMessages()
     m_pending += m_process->readAllStandardOutput();
     for (const QByteArray& line : WebLines::takeLines(m_pending, m_skipping)) {
         const std::optional<WebLines::Line> message = WebLines::parse(line);
+        // A KVTweb of another build, which speaks other lines or none of
+        // these, cannot serve this program: it fails as one that cannot run.
+        if (!m_greeted) {
+            if (!message || message->kind != WebLines::Kind::Hello ||
+                message->arguments != QStringList{QLatin1String(WebLines::Interface)}) {
+                m_mismatched = true;
+                m_pending.clear();
+                m_process->kill();
+                break;
+            }
+            m_greeted = true;
+            continue;
+        }
         // At the end of the program its windows are gone: only the answers count.
         if (!message || (m_ending && message->kind != WebLines::Kind::Shown))
             continue;
@@ -204,7 +220,7 @@ void WebProgram::processEnded()
     QProcess* process = m_process;
     if (!process)
         return;
-    const bool unserved = !m_ending && m_unanswered > 0;
+    const bool unserved = !m_ending && (m_unanswered > 0 || m_mismatched);
     m_process = nullptr;
     m_unanswered = 0;
     process->disconnect(this);

@@ -79,4 +79,8 @@ private:
     bool m_skipping = false;
     int m_unanswered = 0;
     bool m_ending = false;
+    // KVTweb's first line named the lines this program speaks.
+    bool m_greeted = false;
+    // It named others, or none: it is being ended.
+    bool m_mismatched = false;
 };

@@ -247,6 +247,10 @@ int main(int argc, char* argv[])
         return 1;
     QFile::setPermissions(folder.filePath(QStringLiteral("KVTweb")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // KVTweb finds the library of ours it links beside itself.
+    if (QFile::exists(kvtweb) && !QFile::copy(bench.binaries + QStringLiteral("/libkvt_kit.so"),
+                                              folder.filePath(QStringLiteral("libkvt_kit.so"))))
+        return 1;
     QFile::copy(QStringLiteral(KVT_EXAMPLE_DATABASE), folder.filePath(QStringLiteral("KVTdata.dat")));
     bench.server.setPage(
         QStringLiteral("/page.html"),

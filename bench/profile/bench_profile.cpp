@@ -6,8 +6,8 @@
 // Usage: bench_profile [folder]   (default: a temporary folder)
 
 #include "common/Ini.h"
-#include "platform/Codepage.h"
-#include "platform/ProfileFile.h"
+#include "profile/Codepage.h"
+#include "profile/ProfileFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -16,8 +16,8 @@
 #include "app/core/ComparisonGrid.h"
 #include "common/SettingsFormat.h"
 #include "fuzz/support/FuzzFiles.h"
-#include "platform/ProfileDocument.h"
-#include "platform/ProfileFile.h"
+#include "profile/ProfileDocument.h"
+#include "profile/ProfileFile.h"
 
 #include <QStringList>
 #include <cstdint>

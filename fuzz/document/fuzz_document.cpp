@@ -3,8 +3,8 @@
 // checks that each call gives what the Profile function of its name gives
 // on the same bytes, and leaves the same bytes.
 
-#include "platform/Profile.h"
-#include "platform/ProfileDocument.h"
+#include "profile/Profile.h"
+#include "profile/ProfileDocument.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

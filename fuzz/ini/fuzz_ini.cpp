@@ -1,6 +1,6 @@
 // The settings-file routines (common/Ini.h) on a file made of arbitrary
 // bytes, call after call, each checked against what the byte layer
-// (platform/Profile.h) gives on the same bytes:
+// (profile/Profile.h) gives on the same bytes:
 // - ReadIni gives the byte layer's value without the spaces at its ends, at
 //   most 143 bytes counted in GBK; an empty value found removes that key
 //   (without a default) or stores the default, a missing one changes nothing

@@ -12,7 +12,7 @@
 #include "common/IniBatch.h"
 #include "common/IniReadBatch.h"
 #include "fuzz/support/FuzzFiles.h"
-#include "platform/ProfileFile.h"
+#include "profile/ProfileFile.h"
 
 #include <QStringList>
 #include <cstdint>

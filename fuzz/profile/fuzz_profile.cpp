@@ -10,8 +10,8 @@
 //   without U+FFFD; so does the UTF-16LE decoder. Its exact text round-trips
 //   any bytes, and a read's exact text shows as its text.
 
-#include "platform/Codepage.h"
-#include "platform/Profile.h"
+#include "profile/Codepage.h"
+#include "profile/Profile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -5,8 +5,8 @@
 // names they try, and conversions between the byte layer's UTF-8 and QString.
 
 #include "common/Ini.h"
-#include "platform/Codepage.h"
-#include "platform/Profile.h"
+#include "profile/Codepage.h"
+#include "profile/Profile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -5,7 +5,7 @@
 
 #include "common/Ini.h"
 #include "fuzz/support/FuzzFiles.h"
-#include "platform/ProfileFile.h"
+#include "profile/ProfileFile.h"
 
 #include <QStringList>
 #include <functional>

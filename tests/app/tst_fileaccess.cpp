@@ -1,7 +1,7 @@
 #include "app/Program.h"
 #include "app/main/Main.h"
 #include "forms/FormRegistry.h"
-#include "platform/ProfileFile.h"
+#include "profile/ProfileFile.h"
 #include "tests/app/SelectionFixture.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"

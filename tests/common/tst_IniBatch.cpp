@@ -1,6 +1,6 @@
 #include "common/Ini.h"
 #include "common/IniBatch.h"
-#include "platform/ProfileFile.h"
+#include "profile/ProfileFile.h"
 #include "tests/support/Files.h"
 #include "tests/support/GbkFile.h"
 #include "tests/support/LockHolder.h"

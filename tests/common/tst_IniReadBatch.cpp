@@ -1,7 +1,7 @@
 #include "common/Ini.h"
 #include "common/IniBatch.h"
 #include "common/IniReadBatch.h"
-#include "platform/ProfileFile.h"
+#include "profile/ProfileFile.h"
 #include "tests/support/Files.h"
 #include "tests/support/GbkFile.h"
 

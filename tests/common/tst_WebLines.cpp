@@ -20,6 +20,8 @@ private slots:
     void noMessage();
     void linesAsTheyArrive();
     void overlongLineDroppedWhole();
+    void onlyThisInterfacesCallerServed_data();
+    void onlyThisInterfacesCallerServed();
 };
 
 void tst_WebLines::addressArrivesWhole_data()
@@ -68,6 +70,8 @@ void tst_WebLines::wordsRoundTrip_data()
     QTest::newRow("about") << Kind::About << QStringList{} << QByteArray("about\n");
     QTest::newRow("minimise-main") << Kind::MinimiseMain << QStringList{} << QByteArray("minimise-main\n");
     QTest::newRow("restore-main") << Kind::RestoreMain << QStringList{} << QByteArray("restore-main\n");
+    QTest::newRow("hello") << Kind::Hello << QStringList{"kvt-weblines-1"}
+                           << QByteArray("hello kvt-weblines-1\n");
 }
 
 void tst_WebLines::wordsRoundTrip()
@@ -133,6 +137,30 @@ void tst_WebLines::overlongLineDroppedWhole()
     pending += "aaaa\nend\nab";
     QCOMPARE(WebLines::takeLines(pending, skipping), QList<QByteArray>{"end"});
     QCOMPARE(pending, QByteArray("ab"));
+}
+
+// KVTweb serves only a KVT2012 that names the lines of its own build: one
+// of another build, which names others or none, must not be served.
+void tst_WebLines::onlyThisInterfacesCallerServed_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("served");
+    const QString program = QStringLiteral("/opt/kvt/KVTweb");
+    const QString named = QStringLiteral("--interface=") + QLatin1String(WebLines::Interface);
+    QTest::newRow("named") << QStringList{program, named} << true;
+    QTest::newRow("named among Qt's options") << QStringList{program, "-platform", "xcb", named} << true;
+    QTest::newRow("none: a caller older than the interface") << QStringList{program} << false;
+    QTest::newRow("another version") << QStringList{program, "--interface=kvt-weblines-0"} << false;
+    QTest::newRow("a longer name") << QStringList{program, named + "0"} << false;
+    QTest::newRow("only as the program's name") << QStringList{named} << false;
+}
+
+void tst_WebLines::onlyThisInterfacesCallerServed()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, served);
+    QCOMPARE(WebLines::InterfaceArgument(), QStringLiteral("--interface=kvt-weblines-1"));
+    QCOMPARE(WebLines::CallerSpeaksThisInterface(arguments), served);
 }
 
 QTEST_APPLESS_MAIN(tst_WebLines)

@@ -1,6 +1,6 @@
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
-#include "platform/ProfileFile.h"
+#include "profile/ProfileFile.h"
 #include "tests/dbtool/EditorFixture.h"
 
 #include <QTest>

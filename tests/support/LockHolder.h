@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileLock.h"
+#include "profile/FileLock.h"
 
 #include <QFile>
 #include <QString>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/FileLock.h"
+#include "profile/FileLock.h"
 
 #include <chrono>
 #include <functional>
 
 // Stands in for the clock and the pause of a lock wait while it lives
-// (platform/FileLock.h), so that a wait of two seconds takes no time and a
+// (profile/FileLock.h), so that a wait of two seconds takes no time and a
 // test decides what happens in it: each pause first runs onPause (with the
 // number of pauses so far) and then moves the clock on by one step at once.
 //

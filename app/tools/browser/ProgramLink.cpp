@@ -42,6 +42,7 @@ ProgramLink::ProgramLink(BrowserTools& windows, Descriptors descriptors, QObject
     ::fcntl(m_descriptors.input, F_SETFL, ::fcntl(m_descriptors.input, F_GETFL) | O_NONBLOCK);
     m_notifier = new QSocketNotifier(static_cast<qintptr>(m_descriptors.input), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &ProgramLink::readRequests);
+    send(WebLines::Kind::Hello, {QLatin1String(WebLines::Interface)});
 }
 
 ProgramLink::~ProgramLink()
@@ -117,11 +118,11 @@ void ProgramLink::serve(const QByteArray& line)
     }
 }
 
-void ProgramLink::send(WebLines::Kind kind)
+void ProgramLink::send(WebLines::Kind kind, const QStringList& arguments)
 {
     if (m_descriptors.output < 0)
         return;
-    const QByteArray line = WebLines::format(kind);
+    const QByteArray line = WebLines::format(kind, arguments);
     qsizetype written = 0;
     while (written < line.size()) {
         const ssize_t count = ::write(m_descriptors.output, line.constData() + written,

@@ -47,7 +47,7 @@ signals:
 private:
     void readRequests();
     void serve(const QByteArray& line);
-    void send(WebLines::Kind kind);
+    void send(WebLines::Kind kind, const QStringList& arguments = {});
     void end();
 
     BrowserTools& m_windows;

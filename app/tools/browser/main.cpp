@@ -3,6 +3,7 @@
 #include "common/LockWaitEvents.h"
 #include "common/ProgramIcon.h"
 #include "common/QtChineseTexts.h"
+#include "common/WebLines.h"
 #include "common/WindowSystem.h"
 #include "forms/DesktopUrlOpener.h"
 #include "forms/FormRegistry.h"
@@ -11,13 +12,24 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLoggingCategory>
+#include <QStringList>
+#include <cstdio>
 
 // KVTweb, the program of KVT2012's web windows, started by KVT2012 on the
 // first use of a web window and serving its requests until KVT2012 asks for
-// its end or ends itself (app/tools/browser/ProgramLink.h). It takes no
-// arguments; its files are KVT2012's, in the same program folder.
+// its end or ends itself (app/tools/browser/ProgramLink.h). Its one
+// argument names the lines KVT2012 speaks (common/WebLines.h); its files are
+// KVT2012's, in the same program folder.
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!WebLines::CallerSpeaksThisInterface(arguments)) {
+        // A KVT2012 of another build: it tells its player that KVTweb cannot run.
+        std::fprintf(stderr, "KVTweb: the caller does not speak %s\n", WebLines::Interface);
+        return 2;
+    }
     const ProgramLink::Descriptors descriptors = ProgramLink::takeStandardStreams();
     PreferX11UnderWayland();
     // The engine reports its set-up at every start, and that its sandbox is

@@ -1,4 +1,4 @@
-#include "platform/ProfileFile.h"
+#include "profile/ProfileFile.h"
 #include "tests/app/compare/ComparisonFixture.h"
 #include "tests/support/GbkFile.h"
 #include "tests/support/OffscreenWarnings.h"

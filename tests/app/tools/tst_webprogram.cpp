@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "app/tools/WebProgram.h"
 #include "common/Addresses.h"
+#include "common/WebLines.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/MainStandIn.h"
@@ -25,14 +26,23 @@ const QString MissingText = QStringLiteral("软件目录下缺失网页程序“
 const QString NotStartableText = QStringLiteral("网页程序“KVTweb”无法运行！网页窗口无法打开，请检查！");
 const QString RootText = QStringLiteral("网页窗口无法以 root 身份打开！请以普通用户身份运行砚澄。");
 
-// Keeps every line it is sent in the file "requests" beside it, answers a
-// request for a window as KVTweb does once it has shown it, and ends on
-// "end" or at the end of its input; first it says the messages given.
-QByteArray echoingStandIn(const QByteArray& firstMessages = QByteArray())
+// What KVTweb of this build says first (a printf format).
+const QByteArray Greeting = QByteArray("hello ") + WebLines::Interface + "\\n";
+
+// Runs only when its command line names this build's interface, as KVTweb
+// does; keeps every line it is sent in the file "requests" beside it, answers
+// a request for a window as KVTweb does once it has shown it, and ends on
+// "end" or at the end of its input; first it says the greeting, then the
+// messages given.
+QByteArray echoingStandIn(const QByteArray& firstMessages = QByteArray(),
+                          const QByteArray& greeting = Greeting)
 {
     return "#!/bin/sh\n"
+           "[ \"$1\" = '--interface=" +
+           QByteArray(WebLines::Interface) +
+           "' ] || exit 2\n"
            "printf '" +
-           firstMessages +
+           greeting + firstMessages +
            "'\n"
            "while IFS= read -r line; do\n"
            "  printf '%s\\n' \"$line\" >> \"${0%/*}/requests\"\n"
@@ -126,6 +136,11 @@ private slots:
             << QByteArray("#!/bin/sh\nread line\nread line\nexit 0\n") << true << NotStartableText;
         QTest::newRow("killed before serving its request")
             << QByteArray("#!/bin/sh\nread line\nread line\nkill -9 $$\n") << true << NotStartableText;
+        // KVTweb of another build serves its requests, but in other lines.
+        QTest::newRow("another interface's KVTweb")
+            << echoingStandIn(QByteArray(), "hello kvt-weblines-0\\n") << true << NotStartableText;
+        QTest::newRow("KVTweb that names no interface")
+            << echoingStandIn(QByteArray(), QByteArray()) << true << NotStartableText;
     }
 
     void failureSaysWhyOncePerRequest()
@@ -224,6 +239,9 @@ private slots:
         QVERIFY(placeStandIn("#!/bin/sh\n"
                              "read line; printf '%s\\n' \"$line\" >> \"${0%/*}/requests\"\n"
                              "read line; printf '%s\\n' \"$line\" >> \"${0%/*}/requests\"\n"
+                             "echo hello " +
+                             QByteArray(WebLines::Interface) +
+                             "\n"
                              "echo shown\n"
                              "exit 1\n"));
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

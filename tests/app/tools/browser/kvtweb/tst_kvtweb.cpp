@@ -39,11 +39,19 @@ QString built(const char* name)
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
 }
 
+// A program, and the library of ours it finds beside itself, as an
+// installation holds them.
 bool copyProgram(const char* name, const QString& folder)
 {
-    const QString target = folder + QLatin1Char('/') + QLatin1String(name);
-    return QFile::copy(built(name), target) &&
-           QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const char* file : {name, "libkvt_kit.so"}) {
+        const QString target = folder + QLatin1Char('/') + QLatin1String(file);
+        if (QFile::exists(target))
+            continue;
+        if (!QFile::copy(built(file), target) ||
+            !QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return false;
+    }
+    return true;
 }
 
 // How many processes run the executable.
@@ -202,19 +210,50 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(server->requests().contains(QStringLiteral("/seen?login=yes")), Wait);
     }
 
+    // A KVT2012 of another build, which names other lines or none: KVTweb
+    // ends at once, without serving it, and says nothing in its lines.
+    void callerOfAnotherBuildRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("none") << QStringList{};
+        QTest::newRow("another version") << QStringList{QStringLiteral("--interface=kvt-weblines-0")};
+    }
+
+    void callerOfAnotherBuildRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess web;
+        web.setProgram(kvtweb());
+        web.setArguments(arguments);
+        web.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        web.start();
+        QVERIFY(web.waitForStarted(Wait));
+        web.write(WebLines::format(WebLines::Kind::Open, {server->address(QStringLiteral("b.html"))}));
+        QVERIFY(web.waitForFinished(Wait));
+        QCOMPARE(web.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(web.exitCode(), 2);
+        QCOMPARE(web.readAllStandardOutput(), QByteArray());
+        QVERIFY(!server->requests().contains(QStringLiteral("/b.html")));
+    }
+
     // KVT2012 gone, however it ended: KVTweb sees its input end, unloads its
     // windows and ends.
     void endOfInputEndsKVTweb()
     {
         QProcess web;
         web.setProgram(kvtweb());
+        web.setArguments({WebLines::InterfaceArgument()});
         web.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         web.start();
         QVERIFY(web.waitForStarted(Wait));
         web.write(WebLines::format(WebLines::Kind::Open, {server->address(QStringLiteral("b.html"))}));
         QVERIFY(pageShown(QStringLiteral("b")));
         QByteArray said;
-        QTRY_COMPARE_WITH_TIMEOUT(said += web.readAllStandardOutput(), QByteArray("shown\n"), Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            said += web.readAllStandardOutput(),
+            WebLines::format(WebLines::Kind::Hello, {QLatin1String(WebLines::Interface)}) +
+                QByteArray("shown\n"),
+            Wait);
         web.closeWriteChannel();
         QVERIFY(web.waitForFinished(Wait));
         QCOMPARE(web.exitStatus(), QProcess::NormalExit);

@@ -1,6 +1,6 @@
-#include "platform/ProfileFile.h"
+#include "profile/ProfileFile.h"
 
-#include "platform/FileLock.h"
+#include "profile/FileLock.h"
 
 #include <atomic>
 #include <cerrno>

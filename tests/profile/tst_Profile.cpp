@@ -1,5 +1,5 @@
-#include "platform/Codepage.h"
-#include "platform/Profile.h"
+#include "profile/Codepage.h"
+#include "profile/Profile.h"
 #include "tests/support/GbkFile.h"
 
 #include <QByteArray>

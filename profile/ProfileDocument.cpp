@@ -1,7 +1,7 @@
-#include "platform/ProfileDocument.h"
+#include "profile/ProfileDocument.h"
 
-#include "platform/Codepage.h"
-#include "platform/ProfileSyntax.h"
+#include "profile/Codepage.h"
+#include "profile/ProfileSyntax.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/Codepage.h"
+#include "profile/Codepage.h"
 
 #include <cerrno>
 #include <iconv.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -19,7 +21,7 @@
 // `flock KVTdata.dat.lock sleep 60`), so the lock is never waited for without
 // bound: the window that asked would freeze. A lock still held when the wait
 // is over leaves this one not held, and the change is refused.
-class FileLock {
+class KVT_KIT_EXPORT FileLock {
 public:
     enum class Wait {
         Bounded, // for as long as waiting() says, trying again every step

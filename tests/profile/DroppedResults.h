@@ -7,7 +7,7 @@
 // was stored. KVT_DROP = 0 keeps every result, which must compile.
 #pragma GCC diagnostic error "-Wunused-result"
 
-#include "platform/ProfileFile.h"
+#include "profile/ProfileFile.h"
 
 #include <string_view>
 

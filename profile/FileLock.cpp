@@ -1,4 +1,4 @@
-#include "platform/FileLock.h"
+#include "profile/FileLock.h"
 
 #include <cerrno>
 #include <ctime>

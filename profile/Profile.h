@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -53,7 +55,7 @@
 //   key holding '=' or starting with '[' (it would read back as another key or
 //   as a header); a text that the file's encoding cannot hold where it has to
 //   be written.
-class Profile {
+class KVT_KIT_EXPORT Profile {
 public:
     enum class Encoding {
         Gbk,   // no byte-order mark: the system code page of the data files

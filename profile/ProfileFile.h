@@ -1,7 +1,9 @@
 #pragma once
 
-#include "platform/FileLock.h"
-#include "platform/Profile.h"
+#include "kit/KitExport.h"
+
+#include "profile/FileLock.h"
+#include "profile/Profile.h"
 
 #include <cstddef>
 #include <functional>
@@ -29,7 +31,7 @@
 // - A call that changes nothing leaves the file alone (bytes and times), and
 //   a delete on a missing file creates nothing.
 // - A data file that is a symbolic link is changed where the link points.
-class ProfileFile {
+class KVT_KIT_EXPORT ProfileFile {
 public:
     enum class ReadStatus {
         Ok,      // bytes holds the whole file

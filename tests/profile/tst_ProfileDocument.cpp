@@ -1,6 +1,6 @@
-#include "platform/Codepage.h"
-#include "platform/Profile.h"
-#include "platform/ProfileDocument.h"
+#include "profile/Codepage.h"
+#include "profile/Profile.h"
+#include "profile/ProfileDocument.h"
 
 #include <QByteArray>
 #include <QRandomGenerator>

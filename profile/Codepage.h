@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -23,7 +25,7 @@
 //   assigned, such as the user-defined areas) is not GBK.
 // All functions are safe to call from several threads; each thread keeps its
 // own converters.
-class Codepage {
+class KVT_KIT_EXPORT Codepage {
 public:
     // Bytes taken up by the GBK character that starts at text[at]: 2 for a
     // lead byte followed by a trail byte (assigned or not), else 1. Scanners

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/Profile.h"
+#include "kit/KitExport.h"
+
+#include "profile/Profile.h"
 
 #include <cstddef>
 #include <memory>
@@ -14,7 +16,7 @@
 // at its own section only instead of passing the whole file: a file of many
 // records costs one pass, not one pass per call. A change is made in place
 // and moves the noted places after it.
-class ProfileDocument {
+class KVT_KIT_EXPORT ProfileDocument {
 public:
     explicit ProfileDocument(std::string bytes = {});
     ~ProfileDocument();

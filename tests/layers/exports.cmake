@@ -1,0 +1,71 @@
+# What the programs and the kit export, read from the built files:
+#   cmake -DNM=<nm> -DKIT=<libkvt_kit.so> -DPROGRAMS=<program;...> -P exports.cmake
+# - a program exports no symbol of ours (it links the kit and exports
+#   nothing itself); what the toolchain, the C++ library and Qt's inline
+#   code leave in its dynamic table is not ours;
+# - the kit exports what it marks (IniFile::read) and hides what it does not (the
+#   profile layer's parsing steps);
+# - every symbol the kit uses is found in the libraries it names, as
+#   --no-undefined demanded when it was linked.
+function(dynamic_symbols out file)
+  execute_process(COMMAND ${NM} -D --defined-only -C --format=posix ${file}
+    OUTPUT_VARIABLE text RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${NM} failed on ${file}")
+  endif()
+  string(REPLACE "\n" ";" lines "${text}")
+  set(names "")
+  foreach(line ${lines})
+    # "name type value size": the name is all before the type letter.
+    if(line MATCHES "^(.*) [A-Za-z] [0-9a-f]*( [0-9a-f]*)?$")
+      list(APPEND names "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+set(not_ours "^(_edata|_end|__bss_start|_IO_stdin_used|__data_start|data_start|_init|_fini|__dso_handle)$"
+  "^(typeinfo|typeinfo name|vtable|VTT|guard variable) for (Q|std::|__gnu)"
+  "^(typeinfo|typeinfo name) for (void|bool|char|int|long|unsigned|short|float|double)[ (*)]*$"
+  "^(Q[A-Za-z0-9_]*|std|__gnu_cxx|__cxxabiv1)::" "^(operator|q[A-Z_])" "^__(asan|ubsan|lsan|sanitizer)_")
+set(failures "")
+foreach(program ${PROGRAMS})
+  dynamic_symbols(names ${program})
+  foreach(name ${names})
+    set(foreign FALSE)
+    foreach(pattern ${not_ours})
+      if(name MATCHES "${pattern}")
+        set(foreign TRUE)
+      endif()
+    endforeach()
+    if(NOT foreign)
+      string(APPEND failures "  ${program} exports ${name}\n")
+    endif()
+  endforeach()
+endforeach()
+
+dynamic_symbols(kit ${KIT})
+set(readIni FALSE)
+foreach(name ${kit})
+  if(name MATCHES "^IniFile::read\\(")
+    set(readIni TRUE)
+  endif()
+  if(name MATCHES "^ProfileSyntax::")
+    string(APPEND failures "  the kit exports ${name}, which it does not mark\n")
+  endif()
+endforeach()
+if(NOT readIni)
+  string(APPEND failures "  the kit does not export IniFile::read\n")
+endif()
+
+# The dynamic loader resolves every symbol of the kit against its own
+# dependencies: ldd -r names each one it cannot find.
+execute_process(COMMAND ldd -r ${KIT} OUTPUT_VARIABLE ldd ERROR_VARIABLE ldd_errors)
+if("${ldd}${ldd_errors}" MATCHES "undefined symbol: ([^ \t\n]*)")
+  string(APPEND failures "  the kit leaves ${CMAKE_MATCH_1} undefined\n")
+endif()
+
+if(failures)
+  message(FATAL_ERROR "Exports:\n${failures}")
+endif()
+message(STATUS "The programs export nothing of ours; the kit exports what it marks and resolves all it uses")
