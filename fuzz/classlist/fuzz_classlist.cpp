@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<ClassListEntry> entries = ReadClassList(IniFile(path), position);
     std::vector<ClassListEntry> expected;
-    const NumberedList members = NumberedList::classMembers(path, position);
+    const NumberedList members = NumberedList::classMembers(IniFile(path), position);
     for (int i = members.first(); i <= members.last(); ++i) {
         const QString value = fuzz::readAs(
             Profile::getString(bytes, fuzz::utf8(members.section()), fuzz::utf8(members.keyAt(i)), 144));
