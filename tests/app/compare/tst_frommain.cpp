@@ -4,7 +4,7 @@
 #include "forms/CommandButton.h"
 #include "forms/FormRegistry.h"
 #include "forms/Timer.h"
-#include "tests/app/panels/BuildWindow.h"
+#include "tests/app/main/BuildWindow.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/GbkFile.h"

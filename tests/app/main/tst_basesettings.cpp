@@ -1,4 +1,4 @@
-#include "tests/app/panels/BuildWindow.h"
+#include "tests/app/main/BuildWindow.h"
 
 #include <QTest>
 
