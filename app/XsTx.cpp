@@ -14,20 +14,20 @@
 
 namespace {
 
-const QString kMissingPortraitText = QStringLiteral("无头像，请检查客户端完整性！");
-const QString kFallbackName = QStringLiteral("普通角色");
-const QString kPortraitFolder = QStringLiteral("KVTimages");
+const QString MissingPortraitText = QStringLiteral("无头像，请检查客户端完整性！");
+const QString FallbackName = QStringLiteral("普通角色");
+const QString PortraitFolder = QStringLiteral("KVTimages");
 
-const QColor kGuanbiBack = Colors::rgb(108, 193, 255);
+const QColor GuanbiBack = Colors::rgb(108, 193, 255);
 // The classic system colour of an active window's border, which this platform
 // does not name.
-const QColor kActiveBorder = Colors::rgb(180, 180, 180);
+const QColor ActiveBorder = Colors::rgb(180, 180, 180);
 
-constexpr int kGapTwips = 200;
+constexpr int PortraitGapTwips = 200;
 
 // The lines frame the window, drawn over the picture.
 // clang-format off
-const LayoutTable kLayout = {
+const LayoutTable Layout = {
     LayoutLine{"Line1", "", 0,    0,    3000, 0,    Qt::black},
     LayoutLine{"Line2", "", 0,    3000, 0,    0,    Qt::black},
     LayoutLine{"Line3", "", 2980, 2980, 2980, 0,    Qt::black},
@@ -47,7 +47,7 @@ XsTx::XsTx(Form* beside) : m_beside(beside)
     setShowInTaskbar(false);
     setClientSizeTwips(3000, 3000);
 
-    useLayout(kLayout);
+    useLayout(Layout);
     Line1 = add<Line>("Line1");
     Line2 = add<Line>("Line2");
     Line3 = add<Line>("Line3");
@@ -59,7 +59,7 @@ XsTx::XsTx(Form* beside) : m_beside(beside)
     Guanbi->setAlignment(Qt::AlignHCenter);
     Guanbi->setAutoSize(true);
     Guanbi->setForeColor(Colors::rgb(192, 255, 255));
-    Guanbi->setBackColor(kGuanbiBack);
+    Guanbi->setBackColor(GuanbiBack);
     Guanbi->setCaption(QStringLiteral("×"));
     Guanbi->setToolTip(QStringLiteral("不再显示"));
     Guanbi->setVisible(false);
@@ -81,7 +81,7 @@ void XsTx::placeBesideMain()
 {
     if (!m_beside)
         return;
-    moveTwips(m_beside->leftTwips() - outerWidthTwips() - kGapTwips, m_beside->topTwips());
+    moveTwips(m_beside->leftTwips() - outerWidthTwips() - PortraitGapTwips, m_beside->topTwips());
 }
 
 std::optional<QString> XsTx::PortraitPath(const QString& programFolder, const QString& characterName)
@@ -90,13 +90,13 @@ std::optional<QString> XsTx::PortraitPath(const QString& programFolder, const QS
         characterName.contains(QLatin1Char('/')) || characterName.contains(QLatin1Char('\\')) ||
         characterName.contains(QChar(0)))
         return std::nullopt;
-    return programFolder + QLatin1Char('/') + kPortraitFolder + QLatin1Char('/') + characterName +
+    return programFolder + QLatin1Char('/') + PortraitFolder + QLatin1Char('/') + characterName +
            QStringLiteral(".jpg");
 }
 
 QString XsTx::FallbackPortraitPath(const QString& programFolder)
 {
-    return *PortraitPath(programFolder, kFallbackName);
+    return *PortraitPath(programFolder, FallbackName);
 }
 
 bool XsTx::showPictureFile(const QString& path)
@@ -122,7 +122,7 @@ void XsTx::LoadPortrait(const QString& characterName)
     if (showPictureFile(FallbackPortraitPath(folder)))
         return;
     clearPicture();
-    printText(kMissingPortraitText);
+    printText(MissingPortraitText);
 }
 
 void XsTx::Form_MouseMove()
@@ -133,13 +133,13 @@ void XsTx::Form_MouseMove()
     Timer1->setEnabled(true);
     Guanbi->setVisible(true);
     Guanbi->setForeColor(Colors::rgb(255, 255, 255));
-    Guanbi->setBackColor(kGuanbiBack);
+    Guanbi->setBackColor(GuanbiBack);
 }
 
 void XsTx::Guanbi_MouseMove()
 {
     Guanbi->setForeColor(Colors::rgb(255, 0, 0));
-    Guanbi->setBackColor(kActiveBorder);
+    Guanbi->setBackColor(ActiveBorder);
     Timer1->setEnabled(false);
 }
 

@@ -10,7 +10,7 @@ struct Word {
     int arguments;
 };
 
-constexpr Word kWords[] = {
+constexpr Word Words[] = {
     {Kind::Roots, "roots", 2},
     {Kind::Open, "open", 1},
     {Kind::Notices, "notices", 0},
@@ -66,7 +66,7 @@ bool CallerSpeaksThisInterface(const QStringList& arguments)
 QByteArray format(Kind kind, const QStringList& arguments)
 {
     QByteArray line;
-    for (const Word& word : kWords)
+    for (const Word& word : Words)
         if (word.kind == kind)
             line = word.text;
     for (const QString& argument : arguments)
@@ -77,7 +77,7 @@ QByteArray format(Kind kind, const QStringList& arguments)
 std::optional<Line> parse(const QByteArray& line)
 {
     const QList<QByteArray> parts = line.split(' ');
-    for (const Word& word : kWords) {
+    for (const Word& word : Words) {
         if (parts.constFirst() != word.text)
             continue;
         if (parts.size() - 1 != word.arguments)

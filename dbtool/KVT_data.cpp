@@ -34,16 +34,16 @@ using namespace DatabaseFormat;
 
 namespace {
 
-const QColor kBackColor = Colors::rgb(204, 232, 207);
-const QColor kBoxColor = Colors::rgb(255, 255, 192);
-const QColor kInfoCaptionColor = Colors::rgb(26, 128, 149);
-const QColor kEditorCaptionColor = Colors::rgb(255, 0, 0);
-const QColor kDownloadCaptionColor = Colors::rgb(128, 64, 0);
-const QColor kLinkColor = Colors::rgb(0, 0, 255);
-const QColor kPositionTextColor = Colors::rgb(64, 64, 64);
+const QColor BackColor = Colors::rgb(204, 232, 207);
+const QColor BoxColor = Colors::rgb(255, 255, 192);
+const QColor InfoCaptionColor = Colors::rgb(26, 128, 149);
+const QColor EditorCaptionColor = Colors::rgb(255, 0, 0);
+const QColor DownloadCaptionColor = Colors::rgb(128, 64, 0);
+const QColor LinkColor = Colors::rgb(0, 0, 255);
+const QColor PositionTextColor = Colors::rgb(64, 64, 64);
 
-const QString kTemplateMade = QStringLiteral("本程序目录下无KVT数据库文件，已创建新文件“KVTdata.dat”");
-const QString kTemplateFailed =
+const QString TemplateMade = QStringLiteral("本程序目录下无KVT数据库文件，已创建新文件“KVTdata.dat”");
+const QString TemplateFailed =
     QStringLiteral("无法在本程序目录下创建数据库文件“KVTdata.dat”，请检查目录是否可写！");
 
 // The skill editor's link caption per position.
@@ -52,7 +52,7 @@ struct PositionCaption {
     const char* linkCaption;
 };
 // clang-format off
-const PositionCaption kPositionCaptions[] = {
+const PositionCaption PositionCaptions[] = {
     {"C",  "中锋【C】技能与动作讨论链接："},
     {"PF", "大前锋【PF】技能与动作讨论链接："},
     {"SF", "小前锋【SF】技能与动作讨论链接："},
@@ -73,7 +73,7 @@ Frame* frame(QWidget* container, const char* name, const QString& caption, const
     auto* f = control<Frame>(container, name);
     f->setCaption(caption);
     f->setCaptionColor(captionColour);
-    f->setBackColor(kBackColor);
+    f->setBackColor(BackColor);
     return f;
 }
 
@@ -81,7 +81,7 @@ Frame* frame(QWidget* container, const char* name, const QString& caption, const
 Label* label(QWidget* container, const char* name, const QString& caption)
 {
     auto* l = control<Label>(container, name);
-    l->setBackColor(kBackColor);
+    l->setBackColor(BackColor);
     l->setCaption(caption);
     const KVT_dataLayout::Place* row = KVT_dataLayout::find(l->objectName());
     l->setAutoSize(row && row->autoSize());
@@ -91,7 +91,7 @@ Label* label(QWidget* container, const char* name, const QString& caption)
 EditableCombo* combo(QWidget* container, const char* name, const QStringList& items = {})
 {
     auto* c = control<EditableCombo>(container, name);
-    c->setBackColor(kBoxColor);
+    c->setBackColor(BoxColor);
     c->addItems(items);
     return c;
 }
@@ -107,7 +107,7 @@ TextBox* textBox(QWidget* container, const char* name, int maxLength, const QCol
 // The data-information boxes: centred, on the window's colour.
 TextBox* infoBox(QWidget* container, const char* name, int maxLength)
 {
-    auto* t = textBox(container, name, maxLength, kBackColor);
+    auto* t = textBox(container, name, maxLength, BackColor);
     t->setAlignment(Qt::AlignHCenter);
     return t;
 }
@@ -129,7 +129,7 @@ void setBoxText(TextBox* box, const QString& text)
 
 TextBox* abilityBox(QWidget* container, const char* name)
 {
-    auto* t = textBox(container, name, 2, kBoxColor);
+    auto* t = textBox(container, name, 2, BoxColor);
     t->setAlignment(Qt::AlignHCenter);
     t->setFontBold(true);
     return t;
@@ -140,10 +140,10 @@ TextBox* abilityBox(QWidget* container, const char* name)
 // so it is drawn without one.
 TextBox* linkBox(QWidget* container, const char* name)
 {
-    auto* t = textBox(container, name, 0, kBackColor);
+    auto* t = textBox(container, name, 0, BackColor);
     t->setFrame(false);
     t->setAlignment(Qt::AlignHCenter);
-    t->setForeColor(kLinkColor);
+    t->setForeColor(LinkColor);
     t->setFontUnderline(true);
     t->setToolTip(QStringLiteral("双击可打开链接"));
     return t;
@@ -154,7 +154,7 @@ CommandButton* button(QWidget* container, const char* name, const QString& capti
     auto* b = control<CommandButton>(container, name);
     b->setCaption(caption);
     b->setFontBold(true);
-    b->setBackColor(kBackColor);
+    b->setBackColor(BackColor);
     return b;
 }
 
@@ -165,7 +165,7 @@ OptionButton* positionButton(QWidget* container, const char* name, const QColor&
     // Graphical first: the background colour then fills the button face only.
     o->setGraphical(true);
     o->setFontSize(10.5);
-    o->setForeColor(kPositionTextColor);
+    o->setForeColor(PositionTextColor);
     o->setBackColor(back);
     return o;
 }
@@ -173,7 +173,7 @@ OptionButton* positionButton(QWidget* container, const char* name, const QColor&
 Label* webLabel(QWidget* container, const char* name, const QString& caption)
 {
     auto* l = label(container, name, caption);
-    l->setForeColor(kLinkColor);
+    l->setForeColor(LinkColor);
     l->setFontUnderline(true);
     l->setFontSize(10.5);
     return l;
@@ -185,7 +185,7 @@ KVT_data::KVT_data()
 {
     setObjectName(QStringLiteral("KVT_data"));
     setCaption(QStringLiteral("数据库维护工具 - KVT2012"));
-    setBackColor(kBackColor);
+    setBackColor(BackColor);
     setClientSizeTwips(KVT_dataLayout::DesignedClientWidth, KVT_dataLayout::DesignedClientHeight);
     createControls();
     applyLayout(KVT_dataLayout::table());
@@ -205,7 +205,7 @@ KVT_data::~KVT_data()
 void KVT_data::createControls()
 {
     // Data information.
-    Xinxi = frame(this, "Xinxi", QStringLiteral("数据信息"), kInfoCaptionColor);
+    Xinxi = frame(this, "Xinxi", QStringLiteral("数据信息"), InfoCaptionColor);
     Label18 = label(Xinxi, "Label18", QStringLiteral("修改日期"));
     Update = infoBox(Xinxi, "Update", 10);
     useNarrowDigits(Update);
@@ -215,7 +215,7 @@ void KVT_data::createControls()
     Change = infoBox(Xinxi, "Change", 30);
 
     // Character editor.
-    JSshuju = frame(this, "JSshuju", QStringLiteral("角色数据"), kEditorCaptionColor);
+    JSshuju = frame(this, "JSshuju", QStringLiteral("角色数据"), EditorCaptionColor);
     Label2 = label(JSshuju, "Label2", QStringLiteral("姓名"));
     Label2->setFontBold(true);
     xingming = combo(JSshuju, "xingming");
@@ -234,11 +234,11 @@ void KVT_data::createControls()
     qiudui = combo(JSshuju, "qiudui");
     Label20 = label(JSshuju, "Label20", QStringLiteral("球"));
     ListQiudui = control<ListBox>(JSshuju, "ListQiudui");
-    ListQiudui->setBackColor(kBoxColor);
+    ListQiudui->setBackColor(BoxColor);
     ListQiudui->setToolTip(QStringLiteral("双击可移除选定成员"));
     Label31 = label(JSshuju, "Label31", QStringLiteral("角"));
     ListJuese = control<ListBox>(JSshuju, "ListJuese");
-    ListJuese->setBackColor(kBoxColor);
+    ListJuese->setBackColor(BoxColor);
     ListJuese->setToolTip(QStringLiteral("双击可移除选定角色"));
 
     Label1 = label(JSshuju, "Label1", QStringLiteral("跑动"));
@@ -273,8 +273,8 @@ void KVT_data::createControls()
     Teshu = control<CheckBox>(JSshuju, "Teshu");
     Teshu->setCaption(QStringLiteral("增减身高是否产生特殊能力"));
     Teshu->setFontBold(true);
-    Teshu->setBackColor(kBackColor);
-    caozuo = frame(JSshuju, "caozuo", QStringLiteral("数据操作"), kInfoCaptionColor);
+    Teshu->setBackColor(BackColor);
+    caozuo = frame(JSshuju, "caozuo", QStringLiteral("数据操作"), InfoCaptionColor);
     qiehuan = button(caozuo, "qiehuan", QStringLiteral("切 换"));
     qiehuan->setToolTip(QStringLiteral("切换到技能数据"));
     baocun = button(caozuo, "baocun", QStringLiteral("保 存"));
@@ -284,11 +284,11 @@ void KVT_data::createControls()
     Label32->setForeColor(Colors::rgb(255, 0, 0));
 
     // Skill editor.
-    JNshuju = frame(this, "JNshuju", QStringLiteral("技能数据"), kEditorCaptionColor);
+    JNshuju = frame(this, "JNshuju", QStringLiteral("技能数据"), EditorCaptionColor);
     JNshuju->setVisible(false);
     Frame1 = control<Frame>(JNshuju, "Frame1");
     Frame1->setBorder(false);
-    Frame1->setBackColor(kBackColor);
+    Frame1->setBackColor(BackColor);
     C = positionButton(Frame1, "C", Colors::rgb(255, 100, 35));
     PF = positionButton(Frame1, "PF", Colors::rgb(189, 77, 255));
     SF = positionButton(Frame1, "SF", Colors::rgb(88, 207, 255));
@@ -307,21 +307,21 @@ void KVT_data::createControls()
     Label28 = label(JNshuju, "Label28", QStringLiteral("所属类型："));
     jineng = control<OptionButton>(JNshuju, "jineng");
     jineng->setCaption(SkillKind);
-    jineng->setBackColor(kBackColor);
+    jineng->setBackColor(BackColor);
     huashidongzuo = control<OptionButton>(JNshuju, "huashidongzuo");
     huashidongzuo->setCaption(MoveKind);
-    huashidongzuo->setBackColor(kBackColor);
+    huashidongzuo->setBackColor(BackColor);
     Label27 = label(JNshuju, "Label27", QStringLiteral("职业要求："));
-    zhiyexianzhi = textBox(JNshuju, "zhiyexianzhi", 20, kBoxColor);
+    zhiyexianzhi = textBox(JNshuju, "zhiyexianzhi", 20, BoxColor);
     Label26 = label(JNshuju, "Label26", QStringLiteral("所需等级："));
-    dengji = textBox(JNshuju, "dengji", 20, kBoxColor);
+    dengji = textBox(JNshuju, "dengji", 20, BoxColor);
     Label25 = label(JNshuju, "Label25", QStringLiteral("商城价格："));
-    jiage = textBox(JNshuju, "jiage", 20, kBoxColor);
+    jiage = textBox(JNshuju, "jiage", 20, BoxColor);
     Label23 = label(JNshuju, "Label23", QStringLiteral("触发条件："));
-    chufatiaojian = textBox(JNshuju, "chufatiaojian", 20, kBoxColor);
+    chufatiaojian = textBox(JNshuju, "chufatiaojian", 20, BoxColor);
     Label24 = label(JNshuju, "Label24", QStringLiteral("其他说明："));
-    qitashuoming = textBox(JNshuju, "qitashuoming", 20, kBoxColor);
-    caozuo2 = frame(JNshuju, "caozuo2", QStringLiteral("数据操作"), kInfoCaptionColor);
+    qitashuoming = textBox(JNshuju, "qitashuoming", 20, BoxColor);
+    caozuo2 = frame(JNshuju, "caozuo2", QStringLiteral("数据操作"), InfoCaptionColor);
     qiehuan2 = button(caozuo2, "qiehuan2", QStringLiteral("切 换"));
     qiehuan2->setToolTip(QStringLiteral("切换到角色数据"));
     baocun2 = button(caozuo2, "baocun2", QStringLiteral("保 存"));
@@ -329,7 +329,7 @@ void KVT_data::createControls()
     shuaxin2 = button(caozuo2, "shuaxin2", QStringLiteral("刷 新"));
 
     // Download and sharing links.
-    WSXZ = frame(this, "WSXZ", QStringLiteral("网上下载/更新/分享数据库"), kDownloadCaptionColor);
+    WSXZ = frame(this, "WSXZ", QStringLiteral("网上下载/更新/分享数据库"), DownloadCaptionColor);
     Label35 = webLabel(WSXZ, "Label35", QStringLiteral("官方下载"));
     Label36 = webLabel(WSXZ, "Label36", QStringLiteral("第三方数据库分享与下载"));
     Label36->setToolTip(QStringLiteral("可分享您修改制作的数据"));
@@ -431,13 +431,13 @@ void KVT_data::OpenDatabase()
         // The notice comes once the file is there, before its first entries;
         // its answer is ignored: the file is made either way.
         const auto notice = [] {
-            Dialogs::current().message(kTemplateMade, MsgStyle{MsgButtons::OkCancel, MsgIcon::Exclamation, 2},
+            Dialogs::current().message(TemplateMade, MsgStyle{MsgButtons::OkCancel, MsgIcon::Exclamation, 2},
                                        QStringLiteral("提示信息："));
         };
         // A folder that cannot take the file is said so, and the editor goes
         // on with what it can read: nothing.
         if (DatabaseTemplate(database, notice) != TemplateResult::Created)
-            Dialogs::current().message(kTemplateFailed, MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1},
+            Dialogs::current().message(TemplateFailed, MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1},
                                        QStringLiteral("提示！"));
     }
 
@@ -629,7 +629,7 @@ void KVT_data::LoadPosition(const QString& position)
     JNshuju->setCaption(QStringLiteral("技能数据") + QStringLiteral("（ ") + position +
                         QStringLiteral(" 总计 ") + QString::number(names.size()) +
                         QStringLiteral(" 个技能和花式动作）"));
-    for (const PositionCaption& captions : kPositionCaptions)
+    for (const PositionCaption& captions : PositionCaptions)
         if (position == QLatin1String(captions.position))
             Label30->setCaption(QString::fromUtf8(captions.linkCaption));
     setBoxText(lianjie2, ReadIni(reads, position, PositionLinkKey));

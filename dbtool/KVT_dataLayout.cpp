@@ -5,7 +5,7 @@ namespace KVT_dataLayout {
 namespace {
 
 // clang-format off
-const LayoutTable kPlaces = {
+const LayoutTable Places = {
     // Data information. The boxes of free text are 300 twips high (270
     // designed): inside their borders a line of the window font shows whole,
     // the letters that reach below the line too. The date box is 15 twips
@@ -131,17 +131,17 @@ const LayoutTable kPlaces = {
 
 const LayoutTable& table()
 {
-    return kPlaces;
+    return Places;
 }
 
 const std::vector<Place>& places()
 {
-    return kPlaces.places();
+    return Places.places();
 }
 
 const Place* find(const QString& name)
 {
-    return kPlaces.find(name);
+    return Places.find(name);
 }
 
 } // namespace KVT_dataLayout

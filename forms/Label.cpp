@@ -10,7 +10,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kBorder = 2; // pixels of the sunken single-line border
+constexpr int BorderPixels = 2; // pixels of the sunken single-line border
 }
 
 Label::Label(QWidget* parent) : Control(parent)
@@ -47,7 +47,7 @@ void Label::setBorder(bool on)
 {
     m_border = on;
     // The text keeps inside the border: contentsRect() is where it goes.
-    const int margin = on ? kBorder : 0;
+    const int margin = on ? BorderPixels : 0;
     setContentsMargins(margin, margin, margin, margin);
     fit();
     update();
@@ -111,7 +111,7 @@ QSize Label::sizeHint() const
     for (const QString& line : lines)
         w = std::max(w, fm.horizontalAdvance(line));
     const int h = fm.height() * static_cast<int>(lines.size());
-    const int frame = m_border ? 2 * kBorder : 0;
+    const int frame = m_border ? 2 * BorderPixels : 0;
     return {w + frame, h + frame};
 }
 

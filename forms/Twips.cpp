@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kTwipsProperty = "kvtTwipsGeometry";
+const char* const TwipsProperty = "kvtTwipsGeometry";
 
 int toPx(int twips)
 {
@@ -40,14 +40,14 @@ QPoint pointToPixels(int x, int y)
 
 void setGeometry(QWidget* widget, int left, int top, int width, int height)
 {
-    widget->setProperty(kTwipsProperty, QRect(left, top, width, height));
+    widget->setProperty(TwipsProperty, QRect(left, top, width, height));
     widget->setGeometry(toPx(left), toPx(top), std::max(0, toPx(width)), std::max(0, toPx(height)));
 }
 
 QRect geometry(const QWidget* widget)
 {
     const QRect px = widget->geometry();
-    const QVariant stored = widget->property(kTwipsProperty);
+    const QVariant stored = widget->property(TwipsProperty);
     if (!stored.isValid())
         return {px.x() * perPixel, px.y() * perPixel, px.width() * perPixel, px.height() * perPixel};
     const QRect tw = stored.toRect();

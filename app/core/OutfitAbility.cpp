@@ -7,18 +7,18 @@
 namespace {
 
 // The value label each ability raises, in ability order.
-constexpr std::array<const char*, kOutfitAbilityCount> kValueLabels = {
+constexpr std::array<const char*, OutfitAbilityCount> ValueLabels = {
     "Paodong", "Tantiao",   "Duikang",  "Chuanqiu", "Yunqiu",  "Lanban",
     "Gaimao",  "Qiangduan", "Zhongtou", "Sanfen",   "Guanlan", "Jintou",
 };
 
-static_assert(kOutfitAbilityCount == BaseSettings::AbilityCount, "an outfit row for every ability");
+static_assert(OutfitAbilityCount == BaseSettings::AbilityCount, "an outfit row for every ability");
 
 // The rows view the option texts kept here, made once from the names.
 struct Table {
-    std::array<QString, kOutfitAbilityCount> horns;
-    std::array<QString, kOutfitAbilityCount> dragonHeads;
-    std::array<OutfitAbilityRow, kOutfitAbilityCount> rows;
+    std::array<QString, OutfitAbilityCount> horns;
+    std::array<QString, OutfitAbilityCount> dragonHeads;
+    std::array<OutfitAbilityRow, OutfitAbilityCount> rows;
 
     Table()
     {
@@ -26,7 +26,7 @@ struct Table {
             const QStringView name = BaseSettings::AbilityNames[i];
             horns[i] = name.toString() + QStringLiteral("角");
             dragonHeads[i] = name.toString() + QStringLiteral("龙头");
-            rows[i] = {static_cast<OutfitAbility>(i), name, kValueLabels[i], horns[i], dragonHeads[i]};
+            rows[i] = {static_cast<OutfitAbility>(i), name, ValueLabels[i], horns[i], dragonHeads[i]};
         }
     }
     Table(const Table&) = delete;
@@ -41,7 +41,7 @@ const Table& table()
 
 } // namespace
 
-const std::array<OutfitAbilityRow, kOutfitAbilityCount>& OutfitAbilityTable()
+const std::array<OutfitAbilityRow, OutfitAbilityCount>& OutfitAbilityTable()
 {
     return table().rows;
 }

@@ -20,7 +20,7 @@ enum class OutfitAbility {
     Guanlan,
     Jintou,
 };
-inline constexpr int kOutfitAbilityCount = 12;
+inline constexpr int OutfitAbilityCount = 12;
 
 struct OutfitAbilityRow {
     OutfitAbility ability;
@@ -30,5 +30,5 @@ struct OutfitAbilityRow {
     QStringView dragonHead; // "跑动龙头"
 };
 
-const std::array<OutfitAbilityRow, kOutfitAbilityCount>& OutfitAbilityTable();
+const std::array<OutfitAbilityRow, OutfitAbilityCount>& OutfitAbilityTable();
 const OutfitAbilityRow& OutfitAbilityRowOf(OutfitAbility ability);

@@ -8,8 +8,8 @@ bool ApplyOptionBonus(OutfitValueLabel& label, int amount)
     if (!value)
         return false;
     label.caption = NumberText(*value + amount);
-    label.tag = kOutfitChangeTag.toString();
-    label.foreColor = kOutfitChangeColor;
+    label.tag = OutfitChangeTag.toString();
+    label.foreColor = OutfitChangeColor;
     return true;
 }
 

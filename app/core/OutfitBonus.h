@@ -22,10 +22,10 @@ struct OutfitValueLabel {
         return a.caption == b.caption && a.tag == b.tag && a.foreColor == b.foreColor;
     }
 };
-using OutfitValueLabels = std::array<OutfitValueLabel, kOutfitAbilityCount>;
+using OutfitValueLabels = std::array<OutfitValueLabel, OutfitAbilityCount>;
 
-inline constexpr QStringView kOutfitChangeTag = u"1";
-inline constexpr int kOutfitChangeColor = 255; // red
+inline constexpr QStringView OutfitChangeTag = u"1";
+inline constexpr int OutfitChangeColor = 255; // red
 
 // Reads the caption strictly (the whole text one number: "08" is 8), adds
 // amount and writes plain decimal text ("08" + 7 is "15", "99" + 3 is "102"),

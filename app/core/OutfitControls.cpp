@@ -12,7 +12,7 @@ struct ListName {
 
 // Each row names its list, so a row out of place stops the build instead of
 // giving a list another's name.
-constexpr std::array<ListName, kOutfitListCount> kListNames{{
+constexpr std::array<ListName, OutfitListCount> ListNames{{
     {OutfitList::Youxie1, "Youxie1"},
     {OutfitList::Youxie2, "Youxie2"},
     {OutfitList::Wuxie, "Wuxie"},
@@ -43,13 +43,13 @@ template <typename Row, std::size_t N> constexpr bool keyedInOrder(const std::ar
     }
     return true;
 }
-static_assert(keyedInOrder(kListNames));
+static_assert(keyedInOrder(ListNames));
 
-constexpr std::array<const char*, kOutfitResultLabelCount> kResultLabelNames{
+constexpr std::array<const char*, OutfitResultLabelCount> ResultLabelNames{
     "Youxie", "Shangyi", "Xiayi", "Xiezi", "Jiaqiangbao",
 };
 
-constexpr std::array<const char*, kOutfitPanelCount> kPanelNames{
+constexpr std::array<const char*, OutfitPanelCount> PanelNames{
     "Frame2",
     "Frame2_2",
     "Frame2_3",
@@ -60,15 +60,15 @@ constexpr std::array<const char*, kOutfitPanelCount> kPanelNames{
 
 const char* OutfitListName(OutfitList list)
 {
-    return kListNames.at(static_cast<std::size_t>(list)).name;
+    return ListNames.at(static_cast<std::size_t>(list)).name;
 }
 
 const char* OutfitResultLabelName(OutfitResultLabel label)
 {
-    return kResultLabelNames.at(static_cast<std::size_t>(label));
+    return ResultLabelNames.at(static_cast<std::size_t>(label));
 }
 
 const char* OutfitPanelName(OutfitPanel panel)
 {
-    return kPanelNames.at(static_cast<std::size_t>(panel));
+    return PanelNames.at(static_cast<std::size_t>(panel));
 }

@@ -26,15 +26,15 @@ enum class OutfitList {
     DuiyouB1,
     DuiyouB2,
 };
-inline constexpr int kOutfitListCount = 20;
+inline constexpr int OutfitListCount = 20;
 
 // The labels that show a finished two-list row.
 enum class OutfitResultLabel { Youxie, Shangyi, Xiayi, Xiezi, Jiaqiangbao };
-inline constexpr int kOutfitResultLabelCount = 5;
+inline constexpr int OutfitResultLabelCount = 5;
 
 // The four setting panels ㈠ to ㈣.
 enum class OutfitPanel { Frame2, Frame2_2, Frame2_3, Frame2_4 };
-inline constexpr int kOutfitPanelCount = 4;
+inline constexpr int OutfitPanelCount = 4;
 
 // Control names ("Youxie1", "Jiaqiangbao", "Frame2_3").
 const char* OutfitListName(OutfitList list);

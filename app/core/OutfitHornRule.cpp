@@ -71,7 +71,7 @@ QString* memoOf(OutfitHornSource source, OutfitHornMemos& memos)
 bool OutfitHornRefused(OutfitList list, const OutfitListTexts& texts, OutfitHornMemos& memos)
 {
     const QString& pick = texts[list];
-    if (pick == kOutfitNoChoice)
+    if (pick == OutfitNoChoice)
         return false;
     for (const auto& slot : OutfitHornRuleTable()) {
         if (slot.list != list)

@@ -15,23 +15,23 @@
 // Reset values of the three memos. The panel reset and the rule share these:
 // they differ from each other and from every option text, so a memo that
 // still holds its reset value blocks nothing.
-inline constexpr QStringView kHairstyleHornReset = u"1";
-inline constexpr QStringView kTeammateAHornReset = u"2";
-inline constexpr QStringView kTeammateBHornReset = u"3";
+inline constexpr QStringView HairstyleHornReset = u"1";
+inline constexpr QStringView TeammateAHornReset = u"2";
+inline constexpr QStringView TeammateBHornReset = u"3";
 
 // The horn memos of the main window. A default-constructed value is the reset
 // state; the panel reset assigns OutfitHornMemos{}.
 struct OutfitHornMemos {
-    QString HairstyleHorn = kHairstyleHornReset.toString();
-    QString TeammateAHorn = kTeammateAHornReset.toString();
-    QString TeammateBHorn = kTeammateBHornReset.toString();
+    QString HairstyleHorn = HairstyleHornReset.toString();
+    QString TeammateAHorn = TeammateAHornReset.toString();
+    QString TeammateBHorn = TeammateBHornReset.toString();
 };
 
 // The refusal of a second horn: one OK button, exclamation icon. It is the only
 // message box of the outfit panels.
-inline constexpr QStringView kHornRefusalText = u"无法再叠加相同能力！请重新选择！";
-inline constexpr QStringView kHornRefusalTitle = u"砚澄提示：";
-inline constexpr MsgStyle kHornRefusalStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1};
+inline constexpr QStringView HornRefusalText = u"无法再叠加相同能力！请重新选择！";
+inline constexpr QStringView HornRefusalTitle = u"砚澄提示：";
+inline constexpr MsgStyle HornRefusalStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1};
 
 // What a slot's horn is, or what it is compared with: a memo or the current
 // text of a horn list.

@@ -8,9 +8,9 @@
 // The current text of each of the twenty lists, as a step reads them.
 class OutfitListTexts {
 public:
-    QString& operator[](OutfitList list) { return texts_.at(static_cast<std::size_t>(list)); }
-    const QString& operator[](OutfitList list) const { return texts_.at(static_cast<std::size_t>(list)); }
+    QString& operator[](OutfitList list) { return m_texts.at(static_cast<std::size_t>(list)); }
+    const QString& operator[](OutfitList list) const { return m_texts.at(static_cast<std::size_t>(list)); }
 
 private:
-    std::array<QString, kOutfitListCount> texts_;
+    std::array<QString, OutfitListCount> m_texts;
 };

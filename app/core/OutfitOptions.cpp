@@ -9,12 +9,12 @@ struct Group {
     int first;
     int last;
 };
-constexpr Group kAll{0, 11};   // 跑动 … 近投
-constexpr Group kShoe{0, 2};   // 跑动 弹跳 对抗
-constexpr Group kBottom{3, 7}; // 传球 运球 篮板 盖帽 抢断
-constexpr Group kTop{8, 11};   // 中投 三分 灌篮 近投
-constexpr Group kSet{3, 11};   // 传球 … 近投
-constexpr Group kNone{0, -1};
+constexpr Group AllAbilities{0, 11};   // 跑动 … 近投
+constexpr Group ShoeAbilities{0, 2};   // 跑动 弹跳 对抗
+constexpr Group BottomAbilities{3, 7}; // 传球 运球 篮板 盖帽 抢断
+constexpr Group TopAbilities{8, 11};   // 中投 三分 灌篮 近投
+constexpr Group SetAbilities{3, 11};   // 传球 … 近投
+constexpr Group NoAbilities{0, -1};
 
 enum class Extra { None, Horns, DragonHeads };
 
@@ -30,32 +30,32 @@ struct Accepted {
 using L = OutfitList;
 
 // clang-format off
-constexpr std::array<Accepted, kOutfitListCount> kAccepted{{
-    {L::Youxie1, kSet, {7, 9, 11}, Extra::None},
-    {L::Youxie2, kShoe, {6, 8, 10}, Extra::None},
-    {L::Wuxie, kSet, {7, 9, 11}, Extra::None},
-    {L::Shangyi1, kTop, {5, 7, 9}, Extra::None},
-    {L::Shangyi2, kTop, {2, 3, 0}, Extra::None},
-    {L::Xiayi1, kBottom, {5, 7, 9}, Extra::None},
-    {L::Xiayi2, kBottom, {2, 3, 0}, Extra::None},
-    {L::Xiezi1, kShoe, {5, 7, 9}, Extra::None},
-    {L::Xiezi2, kShoe, {2, 3, 0}, Extra::None},
-    {L::Jiaqiangbao1, kTop, {2, 0, 0}, Extra::None},
-    {L::Jiaqiangbao2, kBottom, {2, 0, 0}, Extra::None},
-    {L::Xinshouzhuang, kShoe, {3, 0, 0}, Extra::None},
-    {L::Faxing, kAll, {1, 2, 3}, Extra::DragonHeads},
-    {L::Toubeibu, kAll, {1, 2, 3}, Extra::Horns},
-    {L::Shoujianbu, kAll, {1, 2, 3}, Extra::None},
-    {L::Tuijiaobu, kAll, {1, 2, 3}, Extra::None},
-    {L::DuiyouA1, kNone, {0, 0, 0}, Extra::Horns},
-    {L::DuiyouA2, kNone, {0, 0, 0}, Extra::DragonHeads},
-    {L::DuiyouB1, kNone, {0, 0, 0}, Extra::Horns},
-    {L::DuiyouB2, kNone, {0, 0, 0}, Extra::DragonHeads},
+constexpr std::array<Accepted, OutfitListCount> AcceptedRows{{
+    {L::Youxie1, SetAbilities, {7, 9, 11}, Extra::None},
+    {L::Youxie2, ShoeAbilities, {6, 8, 10}, Extra::None},
+    {L::Wuxie, SetAbilities, {7, 9, 11}, Extra::None},
+    {L::Shangyi1, TopAbilities, {5, 7, 9}, Extra::None},
+    {L::Shangyi2, TopAbilities, {2, 3, 0}, Extra::None},
+    {L::Xiayi1, BottomAbilities, {5, 7, 9}, Extra::None},
+    {L::Xiayi2, BottomAbilities, {2, 3, 0}, Extra::None},
+    {L::Xiezi1, ShoeAbilities, {5, 7, 9}, Extra::None},
+    {L::Xiezi2, ShoeAbilities, {2, 3, 0}, Extra::None},
+    {L::Jiaqiangbao1, TopAbilities, {2, 0, 0}, Extra::None},
+    {L::Jiaqiangbao2, BottomAbilities, {2, 0, 0}, Extra::None},
+    {L::Xinshouzhuang, ShoeAbilities, {3, 0, 0}, Extra::None},
+    {L::Faxing, AllAbilities, {1, 2, 3}, Extra::DragonHeads},
+    {L::Toubeibu, AllAbilities, {1, 2, 3}, Extra::Horns},
+    {L::Shoujianbu, AllAbilities, {1, 2, 3}, Extra::None},
+    {L::Tuijiaobu, AllAbilities, {1, 2, 3}, Extra::None},
+    {L::DuiyouA1, NoAbilities, {0, 0, 0}, Extra::Horns},
+    {L::DuiyouA2, NoAbilities, {0, 0, 0}, Extra::DragonHeads},
+    {L::DuiyouB1, NoAbilities, {0, 0, 0}, Extra::Horns},
+    {L::DuiyouB2, NoAbilities, {0, 0, 0}, Extra::DragonHeads},
 }};
 // clang-format on
 
 // A horn or a dragon head is worth 3.
-constexpr int kHornAmount = 3;
+constexpr int HornAmount = 3;
 
 QList<OutfitOption> expand(const Accepted& row)
 {
@@ -72,9 +72,9 @@ QList<OutfitOption> expand(const Accepted& row)
     }
     for (const auto& ability : abilities) {
         if (row.extra == Extra::Horns)
-            options.append({ability.horn.toString(), ability.ability, kHornAmount});
+            options.append({ability.horn.toString(), ability.ability, HornAmount});
         else if (row.extra == Extra::DragonHeads)
-            options.append({ability.dragonHead.toString(), ability.ability, kHornAmount});
+            options.append({ability.dragonHead.toString(), ability.ability, HornAmount});
     }
     return options;
 }
@@ -83,9 +83,9 @@ QList<OutfitOption> expand(const Accepted& row)
 
 const QList<OutfitOption>& OutfitAcceptedOptions(OutfitList list)
 {
-    static const std::array<QList<OutfitOption>, kOutfitListCount> options = [] {
-        std::array<QList<OutfitOption>, kOutfitListCount> built;
-        for (const auto& row : kAccepted)
+    static const std::array<QList<OutfitOption>, OutfitListCount> options = [] {
+        std::array<QList<OutfitOption>, OutfitListCount> built;
+        for (const auto& row : AcceptedRows)
             built.at(static_cast<std::size_t>(row.list)) = expand(row);
         return built;
     }();

@@ -12,7 +12,7 @@
 // that matches none ("不选择", a text of another list, "传球+7 " with a blank)
 // adds nothing. A plus text adds its amount, a horn or a dragon head adds 3.
 
-inline constexpr QStringView kOutfitNoChoice = u"不选择";
+inline constexpr QStringView OutfitNoChoice = u"不选择";
 
 struct OutfitOption {
     QString text;

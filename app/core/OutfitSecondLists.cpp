@@ -66,7 +66,7 @@ const std::vector<GarmentSecond>& garmentSeconds()
 using L = OutfitList;
 using R = OutfitResultLabel;
 
-constexpr std::array<OutfitTwoListRow, kOutfitResultLabelCount> kTwoListRows{{
+constexpr std::array<OutfitTwoListRow, OutfitResultLabelCount> TwoListRows{{
     {R::Youxie, L::Youxie1, L::Youxie2, u""},
     {R::Shangyi, L::Shangyi1, L::Shangyi2, u" "},
     {R::Xiayi, L::Xiayi1, L::Xiayi2, u" "},
@@ -94,14 +94,14 @@ QStringList SecondOptionLists(OutfitList secondList, const QString& firstPick)
     return items;
 }
 
-const std::array<OutfitTwoListRow, kOutfitResultLabelCount>& OutfitTwoListRows()
+const std::array<OutfitTwoListRow, OutfitResultLabelCount>& OutfitTwoListRows()
 {
-    return kTwoListRows;
+    return TwoListRows;
 }
 
 const OutfitTwoListRow& OutfitTwoListRowOf(OutfitResultLabel label)
 {
-    return kTwoListRows.at(static_cast<std::size_t>(label));
+    return TwoListRows.at(static_cast<std::size_t>(label));
 }
 
 QString OutfitJoinedResult(OutfitResultLabel label, const QString& firstPick, const QString& secondPick)

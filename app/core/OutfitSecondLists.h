@@ -26,7 +26,7 @@ struct OutfitTwoListRow {
     OutfitList second;
     QStringView joiner;
 };
-const std::array<OutfitTwoListRow, kOutfitResultLabelCount>& OutfitTwoListRows();
+const std::array<OutfitTwoListRow, OutfitResultLabelCount>& OutfitTwoListRows();
 const OutfitTwoListRow& OutfitTwoListRowOf(OutfitResultLabel label);
 
 // The caption of a row finished by its second pick.

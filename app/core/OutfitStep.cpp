@@ -10,7 +10,7 @@ namespace {
 OutfitListTexts readTexts(const OutfitPanelSurface& panels)
 {
     OutfitListTexts texts;
-    for (int i = 0; i < kOutfitListCount; ++i) {
+    for (int i = 0; i < OutfitListCount; ++i) {
         const auto list = static_cast<OutfitList>(i);
         texts[list] = panels.listText(list);
     }
@@ -21,7 +21,7 @@ QString resultCaption(const OutfitWalkRow& row, const OutfitListTexts& texts)
 {
     switch (row.resultText) {
     case OutfitResultText::NoChoice:
-        return kOutfitNoChoice.toString();
+        return OutfitNoChoice.toString();
     case OutfitResultText::Pick:
         return texts[row.list];
     case OutfitResultText::Joined: {
@@ -46,7 +46,7 @@ OutfitStepResult RunOutfitStep(OutfitList list, OutfitPanelSurface& panels)
     const OutfitListTexts texts = readTexts(panels);
 
     if (OutfitHornRefused(list, texts, panels.hornMemos())) {
-        panels.showMessage(kHornRefusalText.toString(), kHornRefusalStyle, kHornRefusalTitle.toString());
+        panels.showMessage(HornRefusalText.toString(), HornRefusalStyle, HornRefusalTitle.toString());
         return OutfitStepResult::Refused;
     }
 
@@ -72,10 +72,10 @@ OutfitStepResult RunOutfitStep(OutfitList list, OutfitPanelSurface& panels)
     }
 
     if (row.assignsNoChoice)
-        panels.assignListText(*row.assignsNoChoice, kOutfitNoChoice.toString());
+        panels.assignListText(*row.assignsNoChoice, OutfitNoChoice.toString());
 
     for (const auto label : row.excluded) {
-        panels.setResultCaption(label, kOutfitNoChoice.toString());
+        panels.setResultCaption(label, OutfitNoChoice.toString());
         panels.setResultVisible(label, true);
     }
     for (const auto covered : row.hidden)

@@ -12,8 +12,8 @@
 // In this order (the walk row is OutfitWalkRowFor(list, text)):
 //  1. An empty text does nothing, in all twenty steps.
 //  2. The one-horn rule (OutfitHornRefused) for Faxing, Toubeibu and the four
-//     teammate lists: a refused pick shows the refusal box (kHornRefusalText,
-//     kHornRefusalStyle, kHornRefusalTitle through the surface) and ends the step:
+//     teammate lists: a refused pick shows the refusal box (HornRefusalText,
+//     HornRefusalStyle, HornRefusalTitle through the surface) and ends the step:
 //     no bonus, no blink, its list still enabled with the refused text.
 //  3. The bonuses of the row's tested lists (ApplyOptionBonus), then the blink
 //     start when the row says so.

@@ -93,7 +93,7 @@ struct Row : OutfitWalkRow {
     {
         return switchesPanel({F::Frame2, F::Frame2_2}, F::Frame2_3)
             .then(L::Jiaqiangbao1)
-            .writesTip(kOutfitDecorationPrompt);
+            .writesTip(OutfitDecorationPrompt);
     }
 };
 
@@ -207,13 +207,13 @@ std::vector<OutfitWalkRow> buildTable()
         Row(20, L::DuiyouB2, P::NoChoice)
             .ownDisabled()
             .switchesPanel({F::Frame2_4}, F::Frame2)
-            .writesTip(kOutfitFinalPrompt),
+            .writesTip(OutfitFinalPrompt),
         Row(20, L::DuiyouB2, P::Other)
             .tests({L::DuiyouB2})
             .blinks()
             .ownDisabled()
             .switchesPanel({F::Frame2_4}, F::Frame2)
-            .writesTip(kOutfitFinalPrompt),
+            .writesTip(OutfitFinalPrompt),
     };
 }
 
@@ -237,7 +237,7 @@ const OutfitWalkRow& OutfitWalkRowFor(OutfitList list, const QString& pick)
 {
     if (const auto* row = findRow(list, OutfitPick::Any))
         return *row;
-    if (pick == kOutfitNoChoice)
+    if (pick == OutfitNoChoice)
         return *findRow(list, OutfitPick::NoChoice);
     if (const auto* row = findRow(list, OutfitPick::PlusFive)) {
         const auto option = RecogniseOutfitOption(list, pick);

@@ -14,9 +14,9 @@
 // the order given there. A horn refused by the one-horn rule (OutfitHornRule.h)
 // ends its step before any of this: its list stays enabled, nothing follows.
 
-inline constexpr QStringView kOutfitDecorationPrompt =
+inline constexpr QStringView OutfitDecorationPrompt =
     u"设定角色的装饰和附属能力。[ 双击“角色能力设定”可切换查看㈠㈡㈢ ]";
-inline constexpr QStringView kOutfitFinalPrompt = u"请查看设定后的最终能力值。[ 点击能力值可查看说明 ]";
+inline constexpr QStringView OutfitFinalPrompt = u"请查看设定后的最终能力值。[ 点击能力值可查看说明 ]";
 
 // Which picks a row is for. A list has either one row for Any pick, or a row
 // for "不选择" and one for any Other text; the garments' first lists also have

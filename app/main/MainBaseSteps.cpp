@@ -35,7 +35,7 @@ void write(Main& main, const StepValues& values)
 // table uses.
 DropDownList* outfitList(const Main& main, QStringView name)
 {
-    for (int i = 0; i < kOutfitListCount; ++i) {
+    for (int i = 0; i < OutfitListCount; ++i) {
         const auto list = static_cast<OutfitList>(i);
         if (QLatin1StringView(OutfitListName(list)) == name)
             return OutfitListControl(main, list);

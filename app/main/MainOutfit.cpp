@@ -15,7 +15,7 @@ void Main::OutfitList_Click(OutfitList list)
 
 void Main::connectOutfitHandlers()
 {
-    for (int i = 0; i < kOutfitListCount; ++i) {
+    for (int i = 0; i < OutfitListCount; ++i) {
         const auto list = static_cast<OutfitList>(i);
         connect(OutfitListControl(*this, list), &DropDownList::Click, this,
                 [this, list] { OutfitList_Click(list); });

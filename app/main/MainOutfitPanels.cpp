@@ -18,7 +18,7 @@ struct ListControl {
     DropDownList* (*control)(const Main&);
 };
 
-constexpr std::array<ListControl, kOutfitListCount> kLists{{
+constexpr std::array<ListControl, OutfitListCount> kLists{{
     {OutfitList::Youxie1, [](const Main& m) { return m.Frame2_2->Youxie1; }},
     {OutfitList::Youxie2, [](const Main& m) { return m.Frame2_2->Youxie2; }},
     {OutfitList::Wuxie, [](const Main& m) { return m.Frame2_2->Wuxie; }},
@@ -52,7 +52,7 @@ constexpr bool inEnumOrder()
 static_assert(inEnumOrder());
 
 using ResultOf = Label* (*)(const Main&);
-constexpr std::array<ResultOf, kOutfitResultLabelCount> kResultLabels{
+constexpr std::array<ResultOf, OutfitResultLabelCount> kResultLabels{
     [](const Main& m) { return m.Frame2_2->Youxie; },      [](const Main& m) { return m.Frame2_2->Shangyi; },
     [](const Main& m) { return m.Frame2_2->Xiayi; },       [](const Main& m) { return m.Frame2_2->Xiezi; },
     [](const Main& m) { return m.Frame2_3->Jiaqiangbao; },

@@ -40,7 +40,7 @@ SingleWindow<JNzs> programInstance;
 // link strip too, 30 twips taller than designed (255), and the window with
 // it (designed 5955).
 // clang-format off
-const LayoutTable kLayout = {
+const LayoutTable Layout = {
     {"Frame_ZY",      "",         120,  120,  8655, 975},
     {"C",             "Frame_ZY", 120,  360,  1695, 375},
     {"PF",            "Frame_ZY", 1800, 360,  1695, 375},
@@ -100,7 +100,7 @@ QColor positionColour(const SkillsPosition& position)
     return Colors::rgb(position.red, position.green, position.blue);
 }
 
-const MsgStyle kInformation{MsgButtons::Ok, MsgIcon::Information, 1};
+const MsgStyle InformationStyle{MsgButtons::Ok, MsgIcon::Information, 1};
 
 } // namespace
 
@@ -112,7 +112,7 @@ JNzs::JNzs()
     setBackColor(WindowColour);
     setWindowIcon(ProgramResources::programIcon());
 
-    useLayout(kLayout);
+    useLayout(Layout);
     Frame_ZY = captionedFrame(add<Frame>("Frame_ZY"), QStringLiteral("职业"));
     const auto& positions = SkillsPositions();
     for (std::size_t i = 0; i < positions.size(); ++i) {
@@ -342,7 +342,7 @@ void JNzs::Ztt_Click()
     // page is opened; anything else reads as a database without its link.
     const QUrl address = OpenableWebAddress(ProgramLinks::current().PositionLink);
     if (address.isEmpty()) {
-        Dialogs::current().message(QStringLiteral("数据库未完善！请检查更新数据库！"), kInformation,
+        Dialogs::current().message(QStringLiteral("数据库未完善！请检查更新数据库！"), InformationStyle,
                                    QStringLiteral("提示信息："));
         return;
     }

@@ -21,9 +21,9 @@
 
 namespace {
 
-const QStringList kStems{"juese",    "zhiye",   "shengao",  "dengji", "xunlian", "vip",    "paodong",
-                         "tantiao",  "duikang", "chuanqiu", "yunqiu", "lanban",  "gaimao", "qiangduan",
-                         "zhongtou", "sanfen",  "guanlan",  "jintou", "Zonghe"};
+const QStringList Stems{"juese",    "zhiye",   "shengao",  "dengji", "xunlian", "vip",    "paodong",
+                        "tantiao",  "duikang", "chuanqiu", "yunqiu", "lanban",  "gaimao", "qiangduan",
+                        "zhongtou", "sanfen",  "guanlan",  "jintou", "Zonghe"};
 
 QStringList build(int column)
 {
@@ -54,8 +54,8 @@ void writeSettings(FakeEnvironment& env)
     lines << "[wza]";
     for (int c = 1; c <= 5; ++c) {
         const QStringList texts = build(c);
-        for (int row = 0; row < kStems.size(); ++row)
-            lines << kStems[row] + QString::number(c) + u'=' + texts[row];
+        for (int row = 0; row < Stems.size(); ++row)
+            lines << Stems[row] + QString::number(c) + u'=' + texts[row];
     }
     lines << "[wzu]"
           << "dqdj=31"

@@ -48,7 +48,7 @@ struct Pick {
     const char* text;
 };
 
-const std::vector<Pick> kSetAndDecorations{
+const std::vector<Pick> SetAndDecorations{
     {L::Youxie1, "中投+11"},     {L::Youxie2, "弹跳+10"},      {L::Jiaqiangbao1, "三分+2"},
     {L::Jiaqiangbao2, "抢断+2"}, {L::Xinshouzhuang, "对抗+3"}, {L::Faxing, "跑动龙头"},
     {L::Toubeibu, "弹跳角"},     {L::Shoujianbu, "中投+3"},    {L::Tuijiaobu, "中投+3"},
@@ -56,7 +56,7 @@ const std::vector<Pick> kSetAndDecorations{
     {L::DuiyouB2, "近投龙头"},
 };
 
-const std::vector<Pick> kGarments{
+const std::vector<Pick> Garments{
     {L::Youxie1, "不选择"}, {L::Wuxie, "不选择"},  {L::Shangyi1, "中投+9"}, {L::Shangyi2, "灌篮+3"},
     {L::Xiayi1, "篮板+9"},  {L::Xiayi2, "抢断+3"}, {L::Xiezi1, "弹跳+9"},   {L::Xiezi2, "对抗+3"},
 };
@@ -156,8 +156,8 @@ int main(int argc, char** argv)
     window->setFadeAlpha(255);
     window->show();
 
-    registerWalk("set", kSetAndDecorations);
-    registerWalk("garments", kGarments);
+    registerWalk("set", SetAndDecorations);
+    registerWalk("garments", Garments);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

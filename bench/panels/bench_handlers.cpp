@@ -98,9 +98,9 @@ bool pickCharacter(Main& m, const QString& name)
     return pick(m.Frame1->Xingming, name);
 }
 
-const QString kSettable = QStringLiteral("可设置角色");
-const QString kSpecial = QStringLiteral("特殊角色");
-const QString kFixed = QStringLiteral("固定角色");
+const QString SettableCharacterName = QStringLiteral("可设置角色");
+const QString SpecialCharacterName = QStringLiteral("特殊角色");
+const QString FixedCharacterName = QStringLiteral("固定角色");
 
 // The steps before the one timed, outside the timing. A pick that finds no
 // item ends the benchmark with an error instead of timing nothing.
@@ -125,7 +125,7 @@ void BM_ZYe_Click(benchmark::State& state)
 {
     Main& m = window();
     timeStep(
-        state, [&m] { return pickCharacter(m, kFixed); }, m.Frame2->ZYe, QStringLiteral("SG"));
+        state, [&m] { return pickCharacter(m, FixedCharacterName); }, m.Frame2->ZYe, QStringLiteral("SG"));
 }
 BENCHMARK(BM_ZYe_Click)->Unit(benchmark::kMillisecond);
 
@@ -134,7 +134,7 @@ BENCHMARK(BM_ZYe_Click)->Unit(benchmark::kMillisecond);
 void BM_Dji_Click(benchmark::State& state)
 {
     Main& m = window();
-    const QString names[] = {kSettable, kSpecial, kFixed};
+    const QString names[] = {SettableCharacterName, SpecialCharacterName, FixedCharacterName};
     const QString name = names[state.range(0)];
     timeStep(
         state, [&m, &name] { return pickCharacter(m, name) && pick(m.Frame2->ZYe, QStringLiteral("SG")); },
@@ -148,7 +148,7 @@ void BM_Sgao_Click(benchmark::State& state)
     timeStep(
         state,
         [&m] {
-            return pickCharacter(m, kSettable) && pick(m.Frame2->ZYe, QStringLiteral("PG")) &&
+            return pickCharacter(m, SettableCharacterName) && pick(m.Frame2->ZYe, QStringLiteral("PG")) &&
                    pick(m.Frame2->Dji, QStringLiteral("45级"));
         },
         m.Frame2->Sgao, QStringLiteral("偏矮"));
@@ -161,7 +161,7 @@ void BM_Xlian_Click(benchmark::State& state)
     timeStep(
         state,
         [&m] {
-            return pickCharacter(m, kFixed) && pick(m.Frame2->ZYe, QStringLiteral("C")) &&
+            return pickCharacter(m, FixedCharacterName) && pick(m.Frame2->ZYe, QStringLiteral("C")) &&
                    pick(m.Frame2->Dji, QStringLiteral("45级"));
         },
         m.Frame2->Xlian, QStringLiteral("训练Ⅳ"));
@@ -175,7 +175,7 @@ void BM_Vip_Click(benchmark::State& state)
     timeStep(
         state,
         [&m] {
-            return pickCharacter(m, kFixed) && pick(m.Frame2->ZYe, QStringLiteral("SF")) &&
+            return pickCharacter(m, FixedCharacterName) && pick(m.Frame2->ZYe, QStringLiteral("SF")) &&
                    pick(m.Frame2->Dji, QStringLiteral("31级")) &&
                    pick(m.Frame2->Xlian, QStringLiteral("训练Ⅲ"));
         },

@@ -7,8 +7,8 @@
 // records, to be written as GBK by ProgramFolder::writeGbk.
 namespace selectionfixture {
 
-inline const QStringList kAbilityKeys{"跑动", "弹跳", "对抗", "传球", "运球", "篮板",
-                                      "盖帽", "抢断", "中投", "三分", "灌篮", "近投"};
+inline const QStringList RecordAbilityKeys{"跑动", "弹跳", "对抗", "传球", "运球", "篮板",
+                                           "盖帽", "抢断", "中投", "三分", "灌篮", "近投"};
 
 // "[section]" and "prefix<i>=name" for each (index, name) pair, in the order given.
 inline QStringList numbered(const QString& section, const QString& prefix,
@@ -29,8 +29,8 @@ inline QStringList record(const QString& name, const QString& recordClass, const
     if (!recommended.isEmpty())
         lines << QStringLiteral("推荐职业=") + recommended;
     lines << QStringLiteral("身高=可设置") << QStringLiteral("球队=") + team;
-    for (int i = 0; i < kAbilityKeys.size(); ++i)
-        lines << kAbilityKeys.at(i) + QLatin1Char('=') +
+    for (int i = 0; i < RecordAbilityKeys.size(); ++i)
+        lines << RecordAbilityKeys.at(i) + QLatin1Char('=') +
                      (values.size() == 12 ? values.at(i) : QStringLiteral("20"));
     return lines;
 }

@@ -22,9 +22,9 @@
 
 namespace {
 
-const QColor kPaleGreen = Colors::rgb(204, 232, 207);
+const QColor PaleGreen = Colors::rgb(204, 232, 207);
 
-const QString kLong = QStringLiteral(
+const QString LongMessage = QStringLiteral(
     "这是一条比窗口还宽得多的消息：它仍从窗口宽度的一半处开始滚动，直到右端到达距左边240缇处才重新进入。");
 
 // Records each box together with whether Tip was bold while it was open.
@@ -163,7 +163,7 @@ void TestMessageLine::restartPutsTheStripAtHalfTheOuterWidth_data()
 {
     QTest::addColumn<QString>("message");
     QTest::newRow("short message") << QStringLiteral("请选择角色。");
-    QTest::newRow("message wider than the window") << kLong;
+    QTest::newRow("message wider than the window") << LongMessage;
 }
 
 void TestMessageLine::restartPutsTheStripAtHalfTheOuterWidth()
@@ -184,7 +184,7 @@ void TestMessageLine::restartPutsTheStripAtHalfTheOuterWidth()
     QCOMPARE(main->Frame6->width(), main->Frame6->Tip->width());
     // Tip itself stays at the strip's left edge.
     QCOMPARE(main->Frame6->Tip->x(), 0);
-    if (message == kLong)
+    if (message == LongMessage)
         QVERIFY(Twips::width(main->Frame6) > main->outerWidthTwips());
 }
 
@@ -192,7 +192,7 @@ void TestMessageLine::stepsAndWrap_data()
 {
     QTest::addColumn<QString>("message");
     QTest::newRow("short message") << QStringLiteral("请选择角色。");
-    QTest::newRow("message wider than the window") << kLong;
+    QTest::newRow("message wider than the window") << LongMessage;
 }
 
 void TestMessageLine::stepsAndWrap()
@@ -274,7 +274,7 @@ void TestMessageLine::newMessageRestartsAPausedTicker()
     pauseOverStrip();
     QVERIFY(!main->Frame6->Timer1->isEnabled());
 
-    say(kLong);
+    say(LongMessage);
     QVERIFY(main->Frame6->Timer1->isRunning());
     QCOMPARE(Twips::left(main->Frame6), main->outerWidthTwips() / 2);
     QCOMPARE(Twips::width(main->Frame6), Twips::width(main->Frame6->Tip));
@@ -487,7 +487,7 @@ void TestMessageLine::tipStaysBoldWhileTheBoxIsOpen()
 
 void TestMessageLine::toolTipShowsTheWholeMessage()
 {
-    say(kLong);
+    say(LongMessage);
     for (int i = 0; i < 200; ++i)
         main->Frame6->Timer1->tick();
     QVERIFY(main->Frame6->x() < 0);
@@ -495,8 +495,8 @@ void TestMessageLine::toolTipShowsTheWholeMessage()
     const QPoint inView(-main->Frame6->x() + 20, main->Frame6->Tip->height() / 2);
     Pointer::move(main->Frame6, QPoint(inView.x(), 0));
     Pointer::move(main->Frame6->Tip, inView);
-    QCOMPARE(main->Frame6->Tip->toolTip(),
-             QStringLiteral("左击可查看职业汇总；右击可复制滚动信息：『") + kLong + QStringLiteral("』"));
+    QCOMPARE(main->Frame6->Tip->toolTip(), QStringLiteral("左击可查看职业汇总；右击可复制滚动信息：『") +
+                                               LongMessage + QStringLiteral("』"));
 }
 
 // ---- Drawing ------------------------------------------------------------------
@@ -518,8 +518,8 @@ void TestMessageLine::tickerMidWay()
     for (int y = strip.top(); y <= std::min(strip.bottom(), image.height() - 1); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            const bool ink = qAbs(c.red() - kPaleGreen.red()) + qAbs(c.green() - kPaleGreen.green()) +
-                                 qAbs(c.blue() - kPaleGreen.blue()) >
+            const bool ink = qAbs(c.red() - PaleGreen.red()) + qAbs(c.green() - PaleGreen.green()) +
+                                 qAbs(c.blue() - PaleGreen.blue()) >
                              150;
             if (ink && x < strip.left())
                 ++inkLeftOfStrip;

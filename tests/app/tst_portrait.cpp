@@ -51,8 +51,8 @@ private:
 };
 
 namespace {
-const QColor kOwn(220, 30, 30);
-const QColor kFallback(30, 30, 220);
+const QColor OwnColor(220, 30, 30);
+const QColor FallbackColor(30, 30, 220);
 
 // Windows stand on whole pixels: a place in twips reads back as its nearest pixel.
 int onPixels(int twips)
@@ -62,10 +62,12 @@ int onPixels(int twips)
 
 QString nearest(QColor c)
 {
-    if (qAbs(c.red() - kOwn.red()) + qAbs(c.green() - kOwn.green()) + qAbs(c.blue() - kOwn.blue()) < 40)
+    if (qAbs(c.red() - OwnColor.red()) + qAbs(c.green() - OwnColor.green()) +
+            qAbs(c.blue() - OwnColor.blue()) <
+        40)
         return QStringLiteral("own");
-    if (qAbs(c.red() - kFallback.red()) + qAbs(c.green() - kFallback.green()) +
-            qAbs(c.blue() - kFallback.blue()) <
+    if (qAbs(c.red() - FallbackColor.red()) + qAbs(c.green() - FallbackColor.green()) +
+            qAbs(c.blue() - FallbackColor.blue()) <
         40)
         return QStringLiteral("fallback");
     return QStringLiteral("none");
@@ -156,11 +158,11 @@ void TestPortrait::pictureChain()
     QFETCH(QString, shown);
     const QByteArray broken("\xFF\xD8 not really a picture");
     if (own == u"picture")
-        writePicture(QStringLiteral("KVTimages/小岳.jpg"), kOwn);
+        writePicture(QStringLiteral("KVTimages/小岳.jpg"), OwnColor);
     else if (own == u"broken")
         writeBytes(QStringLiteral("KVTimages/小岳.jpg"), broken);
     if (fallback == u"picture")
-        writePicture(QStringLiteral("KVTimages/普通角色.jpg"), kFallback);
+        writePicture(QStringLiteral("KVTimages/普通角色.jpg"), FallbackColor);
     else if (fallback == u"broken")
         writeBytes(QStringLiteral("KVTimages/普通角色.jpg"), broken);
 
@@ -199,8 +201,8 @@ void TestPortrait::namesThatNameNoFileOfTheFolder()
 {
     QFETCH(QString, name);
     QFETCH(QString, file);
-    writePicture(file, kOwn);
-    writePicture(QStringLiteral("KVTimages/普通角色.jpg"), kFallback);
+    writePicture(file, OwnColor);
+    writePicture(QStringLiteral("KVTimages/普通角色.jpg"), FallbackColor);
     portrait = new XsTx;
     portrait->show();
     portrait->LoadPortrait(name);
@@ -233,7 +235,7 @@ void TestPortrait::missingTextBelowTheEdgeIsNotKept()
 
     // The text position never moves back: a picture and a later missing one
     // add nothing that could be seen.
-    writePicture(QStringLiteral("KVTimages/乙.jpg"), kOwn);
+    writePicture(QStringLiteral("KVTimages/乙.jpg"), OwnColor);
     portrait->LoadPortrait(QStringLiteral("乙"));
     portrait->LoadPortrait(QStringLiteral("甲"));
     QCOMPARE(portrait->printedText(), QStringList());
@@ -261,8 +263,8 @@ void TestPortrait::placedBesideMain()
 
 void TestPortrait::minimisedWindowIsLeftAlone()
 {
-    writePicture(QStringLiteral("KVTimages/甲.jpg"), kOwn);
-    writePicture(QStringLiteral("KVTimages/乙.jpg"), kFallback);
+    writePicture(QStringLiteral("KVTimages/甲.jpg"), OwnColor);
+    writePicture(QStringLiteral("KVTimages/乙.jpg"), FallbackColor);
     showMain({QStringLiteral("甲"), QStringLiteral("乙")});
     QVERIFY(main->Frame1->Xingming->setText(QStringLiteral("甲")));
     const int left = portrait->leftTwips();
@@ -310,7 +312,7 @@ void TestPortrait::closeLabel()
 
 void TestPortrait::closedForTheRestOfTheRun()
 {
-    writePicture(QStringLiteral("KVTimages/小岳.jpg"), kOwn);
+    writePicture(QStringLiteral("KVTimages/小岳.jpg"), OwnColor);
     showMain({QStringLiteral("小岳")});
     QVERIFY(QTest::qWaitForWindowExposed(portrait));
     Pointer::move(portrait, QPoint(50, 100));

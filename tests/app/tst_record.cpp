@@ -31,9 +31,9 @@ private:
 };
 
 namespace {
-const QColor kRed = Colors::fromBgr(255);
-const QColor kTeal = Colors::fromBgr(8421376);
-const QColor kBlack = Colors::fromBgr(0);
+const QColor Red = Colors::fromBgr(255);
+const QColor Teal = Colors::fromBgr(8421376);
+const QColor Black = Colors::fromBgr(0);
 
 // The twelve ability keys with these values, in ability order.
 QStringList abilityLines(const QStringList& values)
@@ -94,10 +94,10 @@ void TestRecord::loadsEveryTarget()
     QCOMPARE(main->RecordTotal, QStringLiteral("366"));
     QCOMPARE(main->Frame4->Zonghe->caption(), QStringLiteral("366"));
     QCOMPARE(main->Frame4->PD->caption(), QStringLiteral("↑5"));
-    QCOMPARE(main->Frame4->PD->foreColor(), kRed);
+    QCOMPARE(main->Frame4->PD->foreColor(), Red);
     QCOMPARE(main->Frame4->TT->caption(), QStringLiteral("↓3"));
     QCOMPARE(main->Frame4->YQ->caption(), QStringLiteral("↓5"));
-    QCOMPARE(main->Frame4->YQ->foreColor(), kTeal);
+    QCOMPARE(main->Frame4->YQ->foreColor(), Teal);
     QCOMPARE(main->Frame4->JT->caption(), QStringLiteral("↑89"));
     QCOMPARE(main->Frame4->ZH->caption(), QStringLiteral("↑86"));
     // Nothing is shown by the load.
@@ -116,43 +116,43 @@ void TestRecord::marks_data()
 
     QTest::newRow("G 运球 35 below") << "G"
                                      << "运球"
-                                     << "35" << 4 << "↓5" << kTeal;
+                                     << "35" << 4 << "↓5" << Teal;
     QTest::newRow("G 运球 40 level") << "G"
                                      << "运球"
-                                     << "40" << 4 << "" << kBlack;
+                                     << "40" << 4 << "" << Black;
     QTest::newRow("G 跑动 45 above") << "G"
                                      << "跑动"
-                                     << "45" << 0 << "↑5" << kRed;
+                                     << "45" << 0 << "↑5" << Red;
     QTest::newRow("07 against 40") << "G"
                                    << "跑动"
-                                   << "07" << 0 << "↓33" << kTeal;
+                                   << "07" << 0 << "↓33" << Teal;
     QTest::newRow("99 against 10") << "G"
                                    << "弹跳"
-                                   << "99" << 1 << "↑89" << kRed;
+                                   << "99" << 1 << "↑89" << Red;
     QTest::newRow("可选择 against row F") << "可选择"
                                           << "中投"
-                                          << "40" << 8 << "" << kBlack;
+                                          << "40" << 8 << "" << Black;
     QTest::newRow("F 中投 40 level") << "F"
                                      << "中投"
-                                     << "40" << 8 << "" << kBlack;
+                                     << "40" << 8 << "" << Black;
     QTest::newRow("C 盖帽 45") << "C"
                                << "盖帽"
-                               << "45" << 6 << "↑5" << kRed;
+                               << "45" << 6 << "↑5" << Red;
     QTest::newRow("SG against row G") << "SG"
                                       << "跑动"
-                                      << "40" << 0 << "" << kBlack;
+                                      << "40" << 0 << "" << Black;
     QTest::newRow("empty class against row G") << ""
                                                << "三分"
-                                               << "38" << 9 << "↓2" << kTeal;
+                                               << "38" << 9 << "↓2" << Teal;
     QTest::newRow("twenty nines above") << "G"
                                         << "跑动"
-                                        << "99999999999999999999" << 0 << "↑99999999999999999959" << kRed;
+                                        << "99999999999999999999" << 0 << "↑99999999999999999959" << Red;
     QTest::newRow("12abc level") << "G"
                                  << "跑动"
-                                 << "12abc" << 0 << "" << kBlack;
+                                 << "12abc" << 0 << "" << Black;
     QTest::newRow("empty value level") << "G"
                                        << "跑动"
-                                       << "" << 0 << "" << kBlack;
+                                       << "" << 0 << "" << Black;
 }
 
 void TestRecord::marks()
@@ -212,12 +212,12 @@ void TestRecord::padding()
 
 void TestRecord::showAndHide()
 {
-    main->Frame4->Sanfen->setForeColor(kRed);
+    main->Frame4->Sanfen->setForeColor(Red);
     main->ShowAbilities();
     for (size_t i = 0; i < 12; ++i) {
         QVERIFY(main->Frame4->AbilityValueLabels[i]->isVisibleTo(main));
         QVERIFY(main->Frame4->AbilityMarkLabels[i]->isVisibleTo(main));
-        QCOMPARE(main->Frame4->AbilityValueLabels[i]->foreColor(), kBlack);
+        QCOMPARE(main->Frame4->AbilityValueLabels[i]->foreColor(), Black);
     }
     QVERIFY(main->Frame4->Zonghe->isVisibleTo(main));
     QVERIFY(main->Frame4->ZH->isVisibleTo(main));

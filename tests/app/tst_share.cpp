@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kShareCopied = QStringLiteral("复制成功！现在你可以在文本框内按 Ctrl V 粘贴内容。");
+const QString ShareCopied = QStringLiteral("复制成功！现在你可以在文本框内按 Ctrl V 粘贴内容。");
 
 // The last two lines of every share text.
 QString communityLines()
@@ -114,7 +114,7 @@ QString TestShare::copyShare(DialogRecorder& dialogs)
     if (dialogs.boxes().size() != before + 1)
         return QStringLiteral("(no box)");
     const DialogRecorder::Box& box = dialogs.boxes().last();
-    if (box.text != kShareCopied || box.title != QStringLiteral("砚澄提示：") ||
+    if (box.text != ShareCopied || box.title != QStringLiteral("砚澄提示：") ||
         box.style.icon != MsgIcon::Information || box.style.buttons != MsgButtons::Ok)
         return QStringLiteral("(wrong box: ") + box.text + QStringLiteral(")");
     return QGuiApplication::clipboard()->text();

@@ -50,7 +50,7 @@ int inkHeight(const QImage& image, int left, int right, int rows)
 // opens no second list, or a first and a second pick joined.
 QStringList resultTexts(const OutfitTwoListRow& row)
 {
-    QStringList texts{kOutfitNoChoice.toString()};
+    QStringList texts{OutfitNoChoice.toString()};
     for (const OutfitOption& first : OutfitAcceptedOptions(row.first)) {
         QStringList seconds;
         if (row.second == OutfitList::Jiaqiangbao2) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kVariables[] = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY"};
+const char* const Variables[] = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY"};
 
 } // namespace
 
@@ -16,7 +16,7 @@ class TestWindowSystem : public QObject {
 private slots:
     void initTestCase()
     {
-        for (const char* name : kVariables)
+        for (const char* name : Variables)
             saved << (qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
                                                       : std::nullopt);
     }
@@ -24,9 +24,9 @@ private slots:
     {
         for (int i = 0; i < saved.size(); ++i) {
             if (saved[i])
-                qputenv(kVariables[i], *saved[i]);
+                qputenv(Variables[i], *saved[i]);
             else
-                qunsetenv(kVariables[i]);
+                qunsetenv(Variables[i]);
         }
     }
 
@@ -62,9 +62,9 @@ private slots:
         const QByteArray values[] = {chosen, waylandDisplay, sessionType, display};
         for (int i = 0; i < 4; ++i) {
             if (values[i].isEmpty())
-                qunsetenv(kVariables[i]);
+                qunsetenv(Variables[i]);
             else
-                qputenv(kVariables[i], values[i]);
+                qputenv(Variables[i], values[i]);
         }
         PreferX11UnderWayland();
         QCOMPARE(qgetenv("QT_QPA_PLATFORM"), expected);

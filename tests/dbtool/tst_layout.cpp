@@ -21,11 +21,11 @@ using editor::items;
 
 namespace {
 
-const QColor kBack = Colors::rgb(204, 232, 207);
-const QColor kBox = Colors::rgb(255, 255, 192);
-const QColor kBlue = Colors::rgb(0, 0, 255);
-const QColor kRed = Colors::rgb(255, 0, 0);
-const QColor kTeal = Colors::rgb(26, 128, 149);
+const QColor BackColor = Colors::rgb(204, 232, 207);
+const QColor BoxColor = Colors::rgb(255, 255, 192);
+const QColor Blue = Colors::rgb(0, 0, 255);
+const QColor Red = Colors::rgb(255, 0, 0);
+const QColor Teal = Colors::rgb(26, 128, 149);
 
 QWidget* named(KVT_data* window, const QString& name)
 {
@@ -320,7 +320,7 @@ void TestLayout::windowAtDesignAndAfterLoad()
     auto* w = new KVT_data;
     editor.window = w;
     QCOMPARE(w->caption(), QStringLiteral("数据库维护工具 - KVT2012"));
-    QCOMPARE(w->backColor(), kBack);
+    QCOMPARE(w->backColor(), BackColor);
     QCOMPARE(w->borderStyle(), Form::BorderStyle::FixedSingle);
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(QSize(Twips::fromPixels(w->width()), Twips::fromPixels(w->height())), QSize(8910, 8550));
@@ -428,32 +428,32 @@ void TestLayout::colours_data()
     QTest::addColumn<QColor>("colour");
 
     for (const char* f : {"Xinxi", "caozuo", "caozuo2"})
-        QTest::addRow("%s caption", f) << f << "caption" << kTeal;
+        QTest::addRow("%s caption", f) << f << "caption" << Teal;
     for (const char* f : {"JSshuju", "JNshuju"})
-        QTest::addRow("%s caption", f) << f << "caption" << kRed;
+        QTest::addRow("%s caption", f) << f << "caption" << Red;
     QTest::newRow("WSXZ caption") << "WSXZ"
                                   << "caption" << Colors::rgb(128, 64, 0);
     for (const char* f : {"Xinxi", "JSshuju", "JNshuju", "WSXZ", "caozuo", "caozuo2", "Frame1"})
-        QTest::addRow("%s back", f) << f << "back" << kBack;
+        QTest::addRow("%s back", f) << f << "back" << BackColor;
     for (const char* b : {"Update", "Redactor", "Change", "lianjie", "lianjie2"})
-        QTest::addRow("%s back", b) << b << "base" << kBack;
+        QTest::addRow("%s back", b) << b << "base" << BackColor;
     for (const char* b : {"xingming", "xingbie", "zhiye", "tuijianzhiye", "shengao", "qiudui", "ListQiudui",
                           "ListJuese", "paodong", "jintou", "jinengmingcheng", "bibeizhishu", "zhiyexianzhi",
                           "dengji", "jiage", "chufatiaojian", "qitashuoming"})
-        QTest::addRow("%s back", b) << b << "base" << kBox;
+        QTest::addRow("%s back", b) << b << "base" << BoxColor;
     for (const char* b :
          {"qiehuan", "baocun", "shanchu", "shuaxin", "qiehuan2", "baocun2", "shanchu2", "shuaxin2"})
-        QTest::addRow("%s back", b) << b << "button" << kBack;
+        QTest::addRow("%s back", b) << b << "button" << BackColor;
     QTest::newRow("lianjie text") << "lianjie"
-                                  << "text" << kBlue;
+                                  << "text" << Blue;
     QTest::newRow("lianjie2 text") << "lianjie2"
-                                   << "text" << kBlue;
+                                   << "text" << Blue;
     QTest::newRow("Label32 text") << "Label32"
-                                  << "fore" << kRed;
+                                  << "fore" << Red;
     QTest::newRow("Label35 text") << "Label35"
-                                  << "fore" << kBlue;
+                                  << "fore" << Blue;
     QTest::newRow("Label36 text") << "Label36"
-                                  << "fore" << kBlue;
+                                  << "fore" << Blue;
     const struct {
         const char* name;
         int r, g, b;

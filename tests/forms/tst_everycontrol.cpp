@@ -23,7 +23,7 @@
 
 namespace {
 
-const QColor kPaleGreen = Colors::rgb(204, 232, 207);
+const QColor PaleGreen = Colors::rgb(204, 232, 207);
 
 // A window with every kind of control of the kit, laid out in twips as the
 // windows give them: the team and character frame of the main window, a
@@ -36,7 +36,7 @@ public:
         setObjectName(QStringLiteral("EveryControl"));
         setCaption(QStringLiteral("砚澄 - V2.5"));
         setClientSizeTwips(9300, 6000);
-        setBackColor(kPaleGreen);
+        setBackColor(PaleGreen);
 
         Frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("角色基本信息"), 200, 200, 2055, 2340);
         Qiudui = new DropDownList(Frame1);
@@ -204,7 +204,7 @@ private:
         f->setObjectName(name);
         f->setCaption(caption);
         f->setCaptionColor(Colors::rgb(64, 64, 64));
-        f->setBackColor(kPaleGreen);
+        f->setBackColor(PaleGreen);
         Twips::setGeometry(f, l, t, w, h);
         return f;
     }

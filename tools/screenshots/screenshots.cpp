@@ -55,7 +55,7 @@
 
 namespace {
 
-const QString kExamples = QStringLiteral(KVT_EXAMPLES_DIR);
+const QString Examples = QStringLiteral(KVT_EXAMPLES_DIR);
 
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -95,7 +95,7 @@ public:
     {
         copy(QStringLiteral("KVTdata.dat"));
         QDir().mkpath(env.folder().filePath(QStringLiteral("KVTimages")));
-        const QDir portraits(kExamples + QStringLiteral("/KVTimages"));
+        const QDir portraits(Examples + QStringLiteral("/KVTimages"));
         for (const QString& name : portraits.entryList(QDir::Files))
             copy(QStringLiteral("KVTimages/") + name);
         if (!env.folder().writeGbk(QStringLiteral("KVTconfig.ini"),
@@ -117,9 +117,9 @@ private:
     void copy(const QString& name)
     {
         const QString target = env.folder().filePath(name);
-        if (!QFile::copy(kExamples + u'/' + name, target) ||
+        if (!QFile::copy(Examples + u'/' + name, target) ||
             !QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            fail(QStringLiteral("cannot copy %1 from %2").arg(name, kExamples));
+            fail(QStringLiteral("cannot copy %1 from %2").arg(name, Examples));
     }
 
     FakeEnvironment env;

@@ -24,7 +24,7 @@ const QColor BoxColour = Colors::rgb(204, 232, 207);
 // Row n (1..10) lies 960 twips below row n - 1. The labels take a line of
 // the window font, 240 twips (180 designed).
 // clang-format off
-const LayoutTable kLayout = {
+const LayoutTable Layout = {
     {"Label1", "", 120, 330, 975, 240},
     {"Text1", "", 1200, 285, 2000, 270},
     {"Command11", "", 3360, 285, 650, 270},
@@ -159,7 +159,7 @@ Edit::Edit()
     Queding = button(QStringLiteral("Queding"), QStringLiteral("确 定"), true);
     quxiao = button(QStringLiteral("quxiao"), QStringLiteral("取 消"), true);
     yingyong = button(QStringLiteral("yingyong"), QStringLiteral("应 用"), true);
-    applyLayout(kLayout);
+    applyLayout(Layout);
 
     // Tab order: the boxes row by row, the four bottom buttons, the ten
     // "使用当前页", the ten "删 除".

@@ -10,9 +10,9 @@
 
 namespace {
 
-const QStringList kStems{"juese",    "zhiye",   "shengao",  "dengji", "xunlian", "vip",    "paodong",
-                         "tantiao",  "duikang", "chuanqiu", "yunqiu", "lanban",  "gaimao", "qiangduan",
-                         "zhongtou", "sanfen",  "guanlan",  "jintou", "Zonghe"};
+const QStringList Stems{"juese",    "zhiye",   "shengao",  "dengji", "xunlian", "vip",    "paodong",
+                        "tantiao",  "duikang", "chuanqiu", "yunqiu", "lanban",  "gaimao", "qiangduan",
+                        "zhongtou", "sanfen",  "guanlan",  "jintou", "Zonghe"};
 
 // "key=value" lines of the given columns (1 to 5) in the file's key order,
 // each column's values from its build (an empty list: all empty); with
@@ -21,8 +21,8 @@ QStringList keyLines(const QList<QStringList>& columns, bool skipEmpty, const QS
 {
     QStringList lines;
     for (int c = 0; c < columns.size(); ++c) {
-        for (int row = 0; row < kStems.size(); ++row) {
-            const QString key = kStems[row] + QString::number(c + 1);
+        for (int row = 0; row < Stems.size(); ++row) {
+            const QString key = Stems[row] + QString::number(c + 1);
             const QString value = columns[c].isEmpty() ? QString() : columns[c][row];
             if ((skipEmpty && value.isEmpty()) || leaveOut.contains(key))
                 continue;

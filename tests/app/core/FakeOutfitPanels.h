@@ -31,9 +31,9 @@ struct FakeResult {
 
 // The state a build is in, as far as the outfit steps see and change it.
 struct FakePanelState {
-    std::array<FakeList, kOutfitListCount> lists;
-    std::array<FakeResult, kOutfitResultLabelCount> results;
-    std::array<bool, kOutfitPanelCount> panels{};
+    std::array<FakeList, OutfitListCount> lists;
+    std::array<FakeResult, OutfitResultLabelCount> results;
+    std::array<bool, OutfitPanelCount> panels{};
     OutfitValueLabels labels;
     OutfitHornMemos memos;
     std::optional<OutfitList> focus;
@@ -181,7 +181,7 @@ public:
 inline QStringList stateChanges(const FakePanelState& before, const FakePanelState& after)
 {
     QStringList facts;
-    for (int i = 0; i < kOutfitListCount; ++i) {
+    for (int i = 0; i < OutfitListCount; ++i) {
         const auto name = QString::fromLatin1(OutfitListName(static_cast<OutfitList>(i)));
         const auto& a = before.lists.at(static_cast<std::size_t>(i));
         const auto& b = after.lists.at(static_cast<std::size_t>(i));
@@ -194,7 +194,7 @@ inline QStringList stateChanges(const FakePanelState& before, const FakePanelSta
         if (a.enabled != b.enabled)
             facts << name + (b.enabled ? QStringLiteral(" enabled") : QStringLiteral(" disabled"));
     }
-    for (int i = 0; i < kOutfitResultLabelCount; ++i) {
+    for (int i = 0; i < OutfitResultLabelCount; ++i) {
         const auto name = QString::fromLatin1(OutfitResultLabelName(static_cast<OutfitResultLabel>(i)));
         const auto& a = before.results.at(static_cast<std::size_t>(i));
         const auto& b = after.results.at(static_cast<std::size_t>(i));
@@ -203,13 +203,13 @@ inline QStringList stateChanges(const FakePanelState& before, const FakePanelSta
         if (a.visible != b.visible)
             facts << name + (b.visible ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
     }
-    for (int i = 0; i < kOutfitPanelCount; ++i) {
+    for (int i = 0; i < OutfitPanelCount; ++i) {
         const auto name = QString::fromLatin1(OutfitPanelName(static_cast<OutfitPanel>(i)));
         if (before.panels.at(static_cast<std::size_t>(i)) != after.panels.at(static_cast<std::size_t>(i)))
             facts << name + (after.panels.at(static_cast<std::size_t>(i)) ? QStringLiteral(" shown")
                                                                           : QStringLiteral(" hidden"));
     }
-    for (int i = 0; i < kOutfitAbilityCount; ++i) {
+    for (int i = 0; i < OutfitAbilityCount; ++i) {
         const auto& a = before.labels.at(static_cast<std::size_t>(i));
         const auto& b = after.labels.at(static_cast<std::size_t>(i));
         if (!(a == b))

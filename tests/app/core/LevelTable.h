@@ -15,7 +15,7 @@ struct LevelTableRow {
 };
 
 // clang-format off
-inline constexpr LevelTableRow kLevelTable[] = {
+inline constexpr LevelTableRow LevelTable[] = {
     //  level    position  跑动 弹跳 对抗 传球 运球 篮板 盖帽 抢断 中投 三分 灌篮 近投
     {"11级", "G",  "+10 +2 +2 +10 +10 +2 +2 +10 +4 +10 +2 +2"},
     {"11级", "F",  "+4 +10 +4 +4 +4 +4 +4 +4 +10 +4 +4 +4"},
@@ -57,7 +57,7 @@ inline std::array<int, 12> levelAmounts(const LevelTableRow& row)
 // The amounts of a level and position; none (all 0) for a pair without a row.
 inline std::array<int, 12> levelAmounts(const QString& level, const QString& position)
 {
-    for (const LevelTableRow& row : kLevelTable)
+    for (const LevelTableRow& row : LevelTable)
         if (level == QString::fromUtf8(row.level) && position == QString::fromUtf8(row.position))
             return levelAmounts(row);
     return {};

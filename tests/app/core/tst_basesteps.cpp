@@ -264,7 +264,7 @@ private slots:
         QTest::addColumn<QString>("position");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("sum");
-        for (const LevelTableRow& row : kLevelTable) {
+        for (const LevelTableRow& row : LevelTable) {
             QStringList after;
             int sum = 0;
             for (int amount : levelAmounts(row)) {

@@ -235,7 +235,7 @@ private slots:
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("position");
         QTest::addColumn<QString>("amounts");
-        for (const LevelTableRow& row : kLevelTable)
+        for (const LevelTableRow& row : LevelTable)
             QTest::newRow(qPrintable(levelRowName(row)))
                 << QString::fromUtf8(row.level) << QString::fromUtf8(row.position)
                 << QString::fromLatin1(row.amounts);

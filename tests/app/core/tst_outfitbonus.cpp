@@ -79,7 +79,7 @@ private slots:
         const QList<OutfitOption> options{{u"中投+7"_s, A::Zhongtou, 7}, {u"灌篮+2"_s, A::Guanlan, 2}};
         const auto raised = ApplyOptionBonuses(labels, options);
         QCOMPARE(raised, QList<OutfitAbility>{A::Guanlan});
-        for (int i = 0; i < kOutfitAbilityCount; ++i) {
+        for (int i = 0; i < OutfitAbilityCount; ++i) {
             const auto& label = labels.at(static_cast<std::size_t>(i));
             const auto ability = static_cast<OutfitAbility>(i);
             if (ability == A::Guanlan) {

@@ -12,12 +12,12 @@ namespace {
 
 // The earlier slots as a build leaves them, and one pick.
 struct Build {
-    QString hairstyleHorn = kHairstyleHornReset.toString();
+    QString hairstyleHorn = HairstyleHornReset.toString();
     QString toubeibu;
     QString duiyouA1;
-    QString teammateAHorn = kTeammateAHornReset.toString();
+    QString teammateAHorn = TeammateAHornReset.toString();
     QString duiyouB1;
-    QString teammateBHorn = kTeammateBHornReset.toString();
+    QString teammateBHorn = TeammateBHornReset.toString();
 };
 
 } // namespace
@@ -48,9 +48,9 @@ private slots:
             << Build{reset.hairstyleHorn, run, run, run, run, run} << L::Faxing << u"跑动龙头"_s << false
             << run;
         QTest::newRow("hairstyle plus option keeps the reset memo")
-            << reset << L::Faxing << u"跑动+3"_s << false << kHairstyleHornReset.toString();
+            << reset << L::Faxing << u"跑动+3"_s << false << HairstyleHornReset.toString();
         QTest::newRow("hairstyle no choice keeps the reset memo")
-            << reset << L::Faxing << u"不选择"_s << false << kHairstyleHornReset.toString();
+            << reset << L::Faxing << u"不选择"_s << false << HairstyleHornReset.toString();
 
         QTest::newRow("decoration 1: horn of the hairstyle's dragon head")
             << hair << L::Toubeibu << run << true << QString();
@@ -116,7 +116,7 @@ private slots:
         QTest::newRow("B2 against B1") << bB1 << L::DuiyouB2 << u"跑动龙头"_s << true << run;
         QTest::newRow("B2 another ability") << bB1 << L::DuiyouB2 << u"近投龙头"_s << false << u"近投角"_s;
         QTest::newRow("B2 no choice")
-            << bB1 << L::DuiyouB2 << u"不选择"_s << false << kTeammateBHornReset.toString();
+            << bB1 << L::DuiyouB2 << u"不选择"_s << false << TeammateBHornReset.toString();
         QTest::newRow("B2 after a reset") << beforeB << L::DuiyouB2 << u"跑动龙头"_s << false << run;
 
         QTest::newRow("outside the rule") << hair << L::Shoujianbu << u"跑动+3"_s << false << QString();
@@ -203,15 +203,15 @@ private slots:
     void resetValuesEqualNothing()
     {
         const OutfitHornMemos reset;
-        QCOMPARE(reset.HairstyleHorn, kHairstyleHornReset.toString());
-        QCOMPARE(reset.TeammateAHorn, kTeammateAHornReset.toString());
-        QCOMPARE(reset.TeammateBHorn, kTeammateBHornReset.toString());
+        QCOMPARE(reset.HairstyleHorn, HairstyleHornReset.toString());
+        QCOMPARE(reset.TeammateAHorn, TeammateAHornReset.toString());
+        QCOMPARE(reset.TeammateBHorn, TeammateBHornReset.toString());
         const QStringList values{reset.HairstyleHorn, reset.TeammateAHorn, reset.TeammateBHorn};
         QCOMPARE(QSet<QString>(values.begin(), values.end()).size(), 3);
         for (const auto& value : values) {
             QVERIFY(!value.isEmpty());
-            QVERIFY(value != kOutfitNoChoice);
-            for (int i = 0; i < kOutfitListCount; ++i)
+            QVERIFY(value != OutfitNoChoice);
+            for (int i = 0; i < OutfitListCount; ++i)
                 QVERIFY(!RecogniseOutfitOption(static_cast<OutfitList>(i), value));
         }
     }

@@ -16,7 +16,7 @@ namespace {
 QList<L> reachableLists(FakeOutfitPanels& panels)
 {
     QList<L> open;
-    for (int i = 0; i < kOutfitListCount; ++i)
+    for (int i = 0; i < OutfitListCount; ++i)
         if (panels.reachable(static_cast<L>(i)))
             open << static_cast<L>(i);
     return open;
@@ -32,7 +32,7 @@ private slots:
     void emptyTextDoesNothing_data()
     {
         QTest::addColumn<OutfitList>("list");
-        for (int i = 0; i < kOutfitListCount; ++i)
+        for (int i = 0; i < OutfitListCount; ++i)
             QTest::newRow(OutfitListName(static_cast<L>(i))) << static_cast<L>(i);
     }
     void emptyTextDoesNothing()
@@ -163,9 +163,9 @@ private slots:
         QCOMPARE(panels.result(R::Xiayi).caption, u"不选择"_s);
         QCOMPARE(panels.result(R::Xiezi).caption, u"对抗+5"_s);
         QCOMPARE(panels.result(R::Jiaqiangbao).caption, u"三分+2 抢断+2"_s);
-        QCOMPARE(panels.s.memos.HairstyleHorn, kHairstyleHornReset.toString());
+        QCOMPARE(panels.s.memos.HairstyleHorn, HairstyleHornReset.toString());
         QCOMPARE(panels.s.memos.TeammateAHorn, u"三分角"_s);
-        QCOMPARE(panels.s.memos.TeammateBHorn, kTeammateBHornReset.toString());
+        QCOMPARE(panels.s.memos.TeammateBHorn, TeammateBHornReset.toString());
         // One blink per pick that carried a bonus.
         QCOMPARE(panels.s.blinkStarts, 9);
         // The clothing-to-decoration switch and the last step.

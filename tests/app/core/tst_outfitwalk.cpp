@@ -12,14 +12,14 @@ Q_DECLARE_METATYPE(OutfitList)
 
 namespace {
 
-const QString kDecorationTip = u"tip 设定角色的装饰和附属能力。[ 双击“角色能力设定”可切换查看㈠㈡㈢ ] x1"_s;
-const QString kFinalTip = u"tip 请查看设定后的最终能力值。[ 点击能力值可查看说明 ] x1"_s;
+const QString DecorationTip = u"tip 设定角色的装饰和附属能力。[ 双击“角色能力设定”可切换查看㈠㈡㈢ ] x1"_s;
+const QString FinalTip = u"tip 请查看设定后的最终能力值。[ 点击能力值可查看说明 ] x1"_s;
 
 // The facts of the switch from panel ㈡ to panel ㈢.
 QStringList decorationPanel()
 {
     return {u"Frame2_2 hidden"_s, u"Frame2_3 shown"_s, u"Jiaqiangbao1 enabled"_s, u"focus Jiaqiangbao1"_s,
-            kDecorationTip};
+            DecorationTip};
 }
 
 QString marked(const char* label, int value)
@@ -270,12 +270,12 @@ private slots:
             << L::DuiyouB1 << QString() << run << run << QStringList{u"refusal x1"_s};
         QTest::newRow("20 teammate B dragon head, no choice ends the wizard")
             << L::DuiyouB2 << QString() << run << none
-            << QStringList{u"DuiyouB2 disabled"_s, u"Frame2_4 hidden"_s, u"Frame2 shown"_s, kFinalTip};
+            << QStringList{u"DuiyouB2 disabled"_s, u"Frame2_4 hidden"_s, u"Frame2 shown"_s, FinalTip};
         QTest::newRow("20 teammate B dragon head")
             << L::DuiyouB2 << QString() << run << u"近投龙头"_s
             << QStringList{
                    u"TeammateBHorn = 近投角"_s, marked("Jintou", 53), u"blink x1"_s, u"DuiyouB2 disabled"_s,
-                   u"Frame2_4 hidden"_s,        u"Frame2 shown"_s,    kFinalTip};
+                   u"Frame2_4 hidden"_s,        u"Frame2 shown"_s,    FinalTip};
         QTest::newRow("20 teammate B dragon head, refused, the wizard goes on")
             << L::DuiyouB2 << QString() << run << u"跑动龙头"_s
             << QStringList{u"TeammateBHorn = 跑动角"_s, u"refusal x1"_s};
@@ -291,7 +291,7 @@ private slots:
         FakeOutfitPanels panels;
         // The moment the list is the open one: alone on its panel, enabled
         // and focused; a second list's first list hidden with its pick.
-        for (int i = 0; i < kOutfitPanelCount; ++i)
+        for (int i = 0; i < OutfitPanelCount; ++i)
             panels.panel(static_cast<P>(i)) = static_cast<P>(i) == panelOf(list);
         panels.list(L::Youxie1).enabled = false;
         panels.list(list).enabled = true;

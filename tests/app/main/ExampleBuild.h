@@ -7,8 +7,8 @@
 
 namespace ExampleBuild {
 
-inline const QStringList kStored{"40", "35", "30", "45", "50", "28", "22", "47", "55", "60", "38", "44"};
-inline const QString kLink = QStringLiteral("http://bbs.example.cn/thread-7-1-1.html");
+inline const QStringList Stored{"40", "35", "30", "45", "50", "28", "22", "47", "55", "60", "38", "44"};
+inline const QString Link = QStringLiteral("http://bbs.example.cn/thread-7-1-1.html");
 
 inline QStringList database()
 {
@@ -18,8 +18,8 @@ inline QStringList database()
     const QStringList keys{"跑动", "弹跳", "对抗", "传球", "运球", "篮板",
                            "盖帽", "抢断", "中投", "三分", "灌篮", "近投"};
     for (int i = 0; i < keys.size(); ++i)
-        lines << keys.at(i) + u'=' + kStored.at(i);
-    lines << QStringLiteral("链接=") + kLink;
+        lines << keys.at(i) + u'=' + Stored.at(i);
+    lines << QStringLiteral("链接=") + Link;
     lines << "[白石]"
           << "性别=女"
           << "职业=G"

@@ -39,12 +39,12 @@ inline QString finalPrompt()
 
 // The captions as a record and the base settings leave them at the VIP step
 // ("无VIP"): padded values stay padded. Their sum is 520.
-inline const BaseSettings::AbilityCaptions kStartCaptions{
+inline const BaseSettings::AbilityCaptions StartCaptions{
     QStringLiteral("08"), QStringLiteral("99"), QStringLiteral("45"), QStringLiteral("06"),
     QStringLiteral("30"), QStringLiteral("52"), QStringLiteral("41"), QStringLiteral("77"),
     QStringLiteral("60"), QStringLiteral("55"), QStringLiteral("38"), QStringLiteral("09"),
 };
-inline const QString kStartSum = QStringLiteral("520");
+inline const QString StartSum = QStringLiteral("520");
 
 inline QString joined(const BaseSettings::AbilityCaptions& captions)
 {
@@ -122,14 +122,14 @@ public:
     // and disabled but Youxie1, enabled and focused; the second lists and the
     // result labels hidden; the values on show, black and unmarked; the memos
     // at their reset values; the outfit prompt in the message line.
-    void startWizard(QStringView level, const BaseSettings::AbilityCaptions& captions = kStartCaptions)
+    void startWizard(QStringView level, const BaseSettings::AbilityCaptions& captions = StartCaptions)
     {
         main->Frame2->setVisible(false);
         main->Frame2_2->setVisible(true);
         main->Frame2_3->setVisible(false);
         main->Frame2_4->setVisible(false);
         main->HornMemos = OutfitHornMemos{};
-        for (int i = 0; i < kOutfitListCount; ++i) {
+        for (int i = 0; i < OutfitListCount; ++i) {
             DropDownList* l = list(static_cast<OutfitList>(i));
             l->clear();
             l->setEnabled(false);
@@ -137,7 +137,7 @@ public:
         for (const auto second : {OutfitList::Youxie2, OutfitList::Shangyi2, OutfitList::Xiayi2,
                                   OutfitList::Xiezi2, OutfitList::Jiaqiangbao2})
             list(second)->setVisible(false);
-        for (int i = 0; i < kOutfitResultLabelCount; ++i)
+        for (int i = 0; i < OutfitResultLabelCount; ++i)
             result(static_cast<OutfitResultLabel>(i))->setVisible(false);
         for (std::size_t i = 0; i < captions.size(); ++i) {
             Label* value = main->Frame4->AbilityValueLabels.at(i);
@@ -149,7 +149,7 @@ public:
             mark->setCaption(i % 2 ? QStringLiteral("+3") : QStringLiteral("-2"));
             mark->setVisible(true);
         }
-        main->Frame4->Zonghe->setCaption(kStartSum);
+        main->Frame4->Zonghe->setCaption(StartSum);
         main->Frame4->Zonghe->setVisible(true);
         main->Frame4->ZH->setCaption(QStringLiteral("+7"));
         main->Frame4->ZH->setVisible(true);
@@ -239,7 +239,7 @@ public:
     QString results() const
     {
         QStringList shown;
-        for (int i = 0; i < kOutfitResultLabelCount; ++i) {
+        for (int i = 0; i < OutfitResultLabelCount; ++i) {
             const Label* label = result(static_cast<OutfitResultLabel>(i));
             if (!label->isHidden())
                 shown << label->objectName() + u'=' + label->caption();
@@ -251,7 +251,7 @@ public:
     QString open() const
     {
         QStringList names;
-        for (int i = 0; i < kOutfitListCount; ++i) {
+        for (int i = 0; i < OutfitListCount; ++i) {
             const DropDownList* l = list(static_cast<OutfitList>(i));
             if (!l->isHidden() && l->isEnabled())
                 names << l->objectName();

@@ -10,29 +10,29 @@ namespace {
 
 using Record = BuildWindow::Record;
 
-const QString kStored = QStringLiteral("02,40,20,05,20,20,20,20,40,20,20,07"); // total 234
+const QString Stored = QStringLiteral("02,40,20,05,20,20,20,20,40,20,20,07"); // total 234
 
 // Records of class 可选择 with the same values and each kind of height.
-const QList<Record> kRecords{
-    {"阿可", "可选择", "可设置", "", kStored},
-    {"阿特", "可选择", "可设置", "01", kStored},
-    {"阿固", "可选择", "175", "", kStored},
-    {"阿矮", "可选择", "偏矮", "", kStored},
+const QList<Record> Records{
+    {"阿可", "可选择", "可设置", "", Stored},
+    {"阿特", "可选择", "可设置", "01", Stored},
+    {"阿固", "可选择", "175", "", Stored},
+    {"阿矮", "可选择", "偏矮", "", Stored},
     {"阿卫", "G", "175", "", "40,10,10,40,40,10,10,40,20,40,05,08"},    // total 273
     {"阿中", "C", "可设置", "", "10,20,40,20,10,40,40,10,10,10,40,40"}, // total 290
     {"阿空", "可选择", "可设置", "", ""},
     {"阿字", "可选择", "175", "", "abc,40,20,05,20,20,20,20,40,20,20,07"},
 };
 
-const QString kSpecialTip =
+const QString SpecialTip =
     QStringLiteral("抱歉！此角色增减身高产生的能力特殊，暂时不开放选择偏高和偏矮。请选择训练。");
-const QString kHeightTip =
+const QString HeightTip =
     QStringLiteral("请选择身高。（比如170-173表示偏矮，174-176表示中等，177-180表示偏高。）");
-const QString kVipTip = QStringLiteral("设定角色的衣物能力。[ 双击“角色能力设定”可切换查看㈠㈡㈢㈣ ]");
+const QString VipTip = QStringLiteral("设定角色的衣物能力。[ 双击“角色能力设定”可切换查看㈠㈡㈢㈣ ]");
 
-const QStringList kAllLevels{"1级", "11级", "16级", "31级", "45级", "50级"};
-const QStringList kFirstLevels{"1级", "11级"};
-const QStringList kUpperLevels{"16级", "31级", "45级", "50级"};
+const QStringList AllLevels{"1级", "11级", "16级", "31级", "45级", "50级"};
+const QStringList FirstLevels{"1级", "11级"};
+const QStringList UpperLevels{"16级", "31级", "45级", "50级"};
 
 QString focusName()
 {
@@ -114,19 +114,19 @@ void TestSteps::positionStep_data()
     QTest::addColumn<QString>("sum");
     QTest::addColumn<QStringList>("levels");
     QTest::newRow("selectable C: minus sign, +0 rewrites 05")
-        << "阿可" << "C" << "-8,20,40,5,10,40,40,10,10,10,40,27" << "244" << kAllLevels;
+        << "阿可" << "C" << "-8,20,40,5,10,40,40,10,10,10,40,27" << "244" << AllLevels;
     QTest::newRow("selectable PF: dots keep 02")
-        << "阿可" << "PF" << "02,55,41,12,20,41,27,20,41,20,41,28" << "348" << kUpperLevels;
+        << "阿可" << "PF" << "02,55,41,12,20,41,27,20,41,20,41,28" << "348" << UpperLevels;
     QTest::newRow("selectable G: the sum stays")
-        << "阿可" << "G" << "22,10,10,25,40,10,10,40,20,40,10,-3" << "234" << kFirstLevels;
+        << "阿可" << "G" << "22,10,10,25,40,10,10,40,20,40,10,-3" << "234" << FirstLevels;
     QTest::newRow("selectable F: no row")
-        << "阿可" << "F" << kStored << "234" << kFirstLevels;
+        << "阿可" << "F" << Stored << "234" << FirstLevels;
     QTest::newRow("guard SG: 05 plus 3 shows 08")
-        << "阿卫" << "SG" << "55,13,13,41,41,13,13,55,41,55,08,11" << "359" << kUpperLevels;
+        << "阿卫" << "SG" << "55,13,13,41,41,13,13,55,41,55,08,11" << "359" << UpperLevels;
     QTest::newRow("guard G: no row, zeros kept")
-        << "阿卫" << "G" << "40,10,10,40,40,10,10,40,20,40,05,08" << "273" << kFirstLevels;
+        << "阿卫" << "G" << "40,10,10,40,40,10,10,40,20,40,05,08" << "273" << FirstLevels;
     QTest::newRow("centre C: no row")
-        << "阿中" << "C" << "10,20,40,20,10,40,40,10,10,10,40,40" << "290" << kAllLevels;
+        << "阿中" << "C" << "10,20,40,20,10,40,40,10,10,10,40,40" << "290" << AllLevels;
     // clang-format on
 }
 
@@ -137,7 +137,7 @@ void TestSteps::positionStep()
     QFETCH(QString, values);
     QFETCH(QString, sum);
     QFETCH(QStringList, levels);
-    BuildWindow w(kRecords);
+    BuildWindow w(Records);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter(name));
     QVERIFY(w.pick(w->Frame2->ZYe, position));
@@ -163,7 +163,7 @@ void TestSteps::positionStep()
 // position gives the same values, never the deltas twice.
 void TestSteps::positionAgainStartsOver()
 {
-    BuildWindow w(kRecords);
+    BuildWindow w(Records);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿固"));
     QVERIFY(w.pick(w->Frame2->ZYe, "C"));
@@ -175,7 +175,7 @@ void TestSteps::positionAgainStartsOver()
         QCOMPARE(w.values(), QStringLiteral("02,55,41,12,20,41,27,20,41,20,41,28"));
         QCOMPARE(w->Frame4->Zonghe->caption(), QStringLiteral("348"));
         QVERIFY(valuesHidden(w.main()));
-        QCOMPARE(BuildWindow::items(w->Frame2->Dji), kUpperLevels);
+        QCOMPARE(BuildWindow::items(w->Frame2->Dji), UpperLevels);
         QCOMPARE(w->Frame2->Dji->listIndex(), -1);
         QVERIFY(w->Frame2->Dji->isEnabled());
         QCOMPARE(w->Frame2->Sgao->listCount(), 0);
@@ -204,9 +204,9 @@ void TestSteps::levelStep_data()
 
     const QString leveled = QStringLiteral("6,50,24,9,24,24,24,24,50,24,24,11");
     QTest::newRow("special record with settable height")
-        << "阿特" << QStringList{"中等"} << "中等" << false << kSpecialTip << true << leveled << "Xlian";
+        << "阿特" << QStringList{"中等"} << "中等" << false << SpecialTip << true << leveled << "Xlian";
     QTest::newRow("settable height: waits for the height")
-        << "阿可" << QStringList{"偏矮", "中等", "偏高"} << "" << true << kHeightTip << false << leveled << "Sgao";
+        << "阿可" << QStringList{"偏矮", "中等", "偏高"} << "" << true << HeightTip << false << leveled << "Sgao";
     QTest::newRow("fixed height") << "阿固" << QStringList{"175"} << "175" << false << "请选择训练。" << true << leveled
                                   << "Xlian";
     // 偏矮 applies through the nested step: 02+1 = 3, 07-1 = 6 padded to 06,
@@ -227,7 +227,7 @@ void TestSteps::levelStep()
     QFETCH(bool, shown);
     QFETCH(QString, values);
     QFETCH(QString, focus);
-    BuildWindow w(kRecords);
+    BuildWindow w(Records);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter(name));
     QVERIFY(w.pick(w->Frame2->ZYe, "F"));
@@ -270,14 +270,14 @@ void TestSteps::specialReading()
 {
     QFETCH(QString, special);
     QFETCH(bool, isSpecial);
-    BuildWindow w({{"阿特", "可选择", "可设置", special, kStored}});
+    BuildWindow w({{"阿特", "可选择", "可设置", special, Stored}});
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿特"));
     QVERIFY(w.pick(w->Frame2->ZYe, "C"));
     QVERIFY(w.pick(w->Frame2->Dji, "1级"));
     const QStringList heights = isSpecial ? QStringList{"中等"} : QStringList{"偏矮", "中等", "偏高"};
     QCOMPARE(BuildWindow::items(w->Frame2->Sgao), heights);
-    QCOMPARE(w->Frame6->Tip->caption(), isSpecial ? kSpecialTip : kHeightTip);
+    QCOMPARE(w->Frame6->Tip->caption(), isSpecial ? SpecialTip : HeightTip);
     QCOMPARE(w.main()->AbilitiesShown, isSpecial);
 }
 
@@ -300,7 +300,7 @@ void TestSteps::heightPick()
 {
     QFETCH(QString, height);
     QFETCH(QString, values);
-    BuildWindow w(kRecords);
+    BuildWindow w(Records);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿可"));
     QVERIFY(w.pick(w->Frame2->ZYe, "F"));
@@ -340,7 +340,7 @@ void TestSteps::trainingStep()
     QFETCH(QString, training);
     QFETCH(QString, values);
     QFETCH(QString, sum);
-    BuildWindow w(kRecords);
+    BuildWindow w(Records);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿固"));
     QVERIFY(w.pick(w->Frame2->ZYe, "C"));
@@ -380,7 +380,7 @@ void TestSteps::vipStep()
     QFETCH(QString, vip);
     QFETCH(QString, values);
     QFETCH(QString, sum);
-    BuildWindow w(kRecords);
+    BuildWindow w(Records);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿可"));
     QVERIFY(w.pick(w->Frame2->ZYe, "F"));
@@ -396,7 +396,7 @@ void TestSteps::vipStep()
         QVERIFY2(label->tag() != QStringLiteral("1"), qPrintable(label->objectName()));
     QVERIFY(!w->Frame2->Vip->isEnabled());
     QCOMPARE(w->Frame2->Vip->text(), vip);
-    QCOMPARE(w->Frame6->Tip->caption(), kVipTip);
+    QCOMPARE(w->Frame6->Tip->caption(), VipTip);
     QCOMPARE(w.panelOnShow(), 2);
     QVERIFY(w->Frame2_2->Youxie1->isEnabled());
     QCOMPARE(focusName(), QStringLiteral("Youxie1"));
@@ -446,7 +446,7 @@ void TestSteps::optionListsByLevel()
     QFETCH(QList<int>, counts);
     QFETCH(QStringList, lastItems);
     QFETCH(int, total);
-    BuildWindow w(kRecords);
+    BuildWindow w(Records);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿固"));
     QVERIFY(w.pick(w->Frame2->ZYe, "C"));
@@ -475,7 +475,7 @@ void TestSteps::optionListsByLevel()
 // Lists written out in full, at 31级.
 void TestSteps::optionTextsAsWritten()
 {
-    BuildWindow w(kRecords);
+    BuildWindow w(Records);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿固"));
     QVERIFY(w.pick(w->Frame2->ZYe, "PG"));
@@ -526,7 +526,7 @@ void TestSteps::optionTextsAsWritten()
 // doubled.
 void TestSteps::secondPassAtAnotherLevel()
 {
-    BuildWindow w(kRecords);
+    BuildWindow w(Records);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿固"));
     QVERIFY(w.pick(w->Frame2->ZYe, "C"));
@@ -554,7 +554,7 @@ void TestSteps::secondPassAtAnotherLevel()
 // empty and count 0, and the build reaches panel ㈡.
 void TestSteps::recordWithoutValues()
 {
-    BuildWindow w(kRecords);
+    BuildWindow w(Records);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿空"));
     QVERIFY(w.pick(w->Frame2->ZYe, "C"));
@@ -574,7 +574,7 @@ void TestSteps::recordWithoutValues()
 // 0; the others are worked as usual (F, 11级, 175, 训练Ⅰ, VIP).
 void TestSteps::captionThatIsNoNumber()
 {
-    BuildWindow w(kRecords);
+    BuildWindow w(Records);
     QVERIFY(w.isActive());
     QVERIFY(w.loadCharacter("阿字"));
     QVERIFY(w.pick(w->Frame2->ZYe, "F"));

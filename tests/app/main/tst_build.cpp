@@ -150,7 +150,7 @@ void TestBuild::fromTeamChoiceToShareText()
         "近投：71（↑24)",
         "综合：831（↑214)",
     };
-    expected << separator << QStringLiteral("“阿可”专属讨论帖：") << ExampleBuild::kLink
+    expected << separator << QStringLiteral("“阿可”专属讨论帖：") << ExampleBuild::Link
              << QStringLiteral("本数据由【KVT2012 V") + VersionText + QStringLiteral("】计算生成")
              << QStringLiteral("关注微博【") + QString::fromUtf8(Addresses::MicroblogAddress) + u'】'
              << QStringLiteral("澜庭社【") + QString::fromUtf8(Addresses::ForumHomeAddress) + u'】';

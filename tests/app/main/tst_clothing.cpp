@@ -8,7 +8,7 @@ using L = OutfitList;
 
 namespace {
 
-const QString kDone = QStringLiteral("Youxie=不选择;Shangyi=不选择;Xiayi=不选择;Xiezi=不选择");
+const QString ClothingDone = QStringLiteral("Youxie=不选择;Shangyi=不选择;Xiayi=不选择;Xiezi=不选择");
 
 } // namespace
 
@@ -146,7 +146,7 @@ void TestClothing::fillingAndEmptyingRunNoStep()
     QCOMPARE(window->results(), QString());
     QCOMPARE(window->panels(), QStringLiteral("Frame2_2"));
     QCOMPARE(window->main->Frame6->Tip->caption(), OutfitTexts::clothingPrompt());
-    for (int i = 0; i < kOutfitListCount; ++i) {
+    for (int i = 0; i < OutfitListCount; ++i) {
         const DropDownList* l = window->list(static_cast<L>(i));
         QVERIFY2(l->text().isEmpty(), OutfitListName(static_cast<L>(i)));
     }
@@ -156,7 +156,7 @@ void TestClothing::fillingAndEmptyingRunNoStep()
     QVERIFY(window->pick(L::Youxie1, QStringLiteral("中投+9")));
     QCOMPARE(window->open(), QStringLiteral("Youxie2"));
     const QString captions = window->captions();
-    for (int i = 0; i < kOutfitListCount; ++i)
+    for (int i = 0; i < OutfitListCount; ++i)
         window->list(static_cast<L>(i))->clear();
     QCOMPARE(window->open(), QStringLiteral("Youxie2"));
     QCOMPARE(window->results(), QString());
@@ -236,7 +236,7 @@ void TestClothing::setSecondListByLevel()
     QCOMPARE(youxie2->text(), QString());
     QCOMPARE(window->open(), QStringLiteral("Youxie2"));
     QCOMPARE(window->focus(), QStringLiteral("Youxie2"));
-    QCOMPARE(window->captions(), joined(kStartCaptions));
+    QCOMPARE(window->captions(), joined(StartCaptions));
 }
 
 // The last shoes of each level: a +5 finishes the row and the panel, a +7
@@ -332,7 +332,7 @@ void TestClothing::garmentSecondLists()
 // bonus of the pick and the rest of the step go on.
 void TestClothing::captionThatIsNoNumberStaysAsItIs()
 {
-    auto captions = kStartCaptions;
+    auto captions = StartCaptions;
     captions.at(0) = QString();            // Paodong: empty
     captions.at(3) = QStringLiteral("6a"); // Chuanqiu
     window->startWizard(u"11级", captions);
@@ -362,7 +362,7 @@ void TestClothing::panelCycleInTheMiddleOfTheWizard()
     Main* main = window->main;
     const auto state = [&] {
         QStringList lists;
-        for (int i = 0; i < kOutfitListCount; ++i) {
+        for (int i = 0; i < OutfitListCount; ++i) {
             const DropDownList* l = window->list(static_cast<L>(i));
             lists << QStringLiteral("%1 %2 %3").arg(l->objectName(), l->text()).arg(l->listCount());
         }

@@ -4,7 +4,7 @@ using L = OutfitList;
 
 namespace {
 
-const QString kClothingDone = QStringLiteral("Youxie=不选择;Shangyi=不选择;Xiayi=不选择;Xiezi=不选择");
+const QString ClothingDone = QStringLiteral("Youxie=不选择;Shangyi=不选择;Xiayi=不选择;Xiezi=不选择");
 
 } // namespace
 
@@ -50,8 +50,8 @@ void TestDecorations::toTheDecorations()
         QVERIFY(window->pick(list, QStringLiteral("不选择")));
     QCOMPARE(window->open(), QStringLiteral("Jiaqiangbao1"));
     QCOMPARE(window->panels(), QStringLiteral("Frame2_3"));
-    QCOMPARE(window->results(), kClothingDone);
-    QCOMPARE(window->captions(), joined(kStartCaptions));
+    QCOMPARE(window->results(), ClothingDone);
+    QCOMPARE(window->captions(), joined(StartCaptions));
 }
 
 void TestDecorations::decorationWalks_data()
@@ -62,11 +62,11 @@ void TestDecorations::decorationWalks_data()
     const QString one = QStringLiteral("Frame2");
     const QString three = QStringLiteral("Frame2_3");
     const QString four = QStringLiteral("Frame2_4");
-    const QString pack = kClothingDone + QStringLiteral(";Jiaqiangbao=三分+2 抢断+2");
-    const QString noPack = kClothingDone + QStringLiteral(";Jiaqiangbao=不选择");
+    const QString pack = ClothingDone + QStringLiteral(";Jiaqiangbao=三分+2 抢断+2");
+    const QString noPack = ClothingDone + QStringLiteral(";Jiaqiangbao=不选择");
 
     QTest::newRow("horns refused slot by slot") << Walk{
-        {L::Jiaqiangbao1, "三分+2", "", kClothingDone, "Jiaqiangbao2", three},
+        {L::Jiaqiangbao1, "三分+2", "", ClothingDone, "Jiaqiangbao2", three},
         {L::Jiaqiangbao2, "抢断+2", "Sanfen=57,Qiangduan=79", pack, "Xinshouzhuang", three},
         {L::Xinshouzhuang, "对抗+3", "Duikang=48", pack, "Faxing", three},
         {L::Faxing, "跑动龙头", "Paodong=11", pack, "Toubeibu", three, U, false, "HairstyleHorn=跑动角"},
@@ -156,7 +156,7 @@ void TestDecorations::teammateStepWithoutTextDoesNothing()
     QVERIFY(!window->main->Frame6->Timer1->isEnabled());
     QVERIFY(!window->main->Timer4->isEnabled());
     QCOMPARE(window->memos(), memos);
-    QCOMPARE(window->captions(), joined(kStartCaptions));
+    QCOMPARE(window->captions(), joined(StartCaptions));
     QVERIFY(dialogs->boxes().isEmpty());
 }
 

@@ -26,7 +26,7 @@ namespace {
 using Picks = QList<std::pair<OutfitList, QString>>;
 
 // The whole walk of the example build, in order.
-const Picks kWalk{
+const Picks FocusWalk{
     {L::Youxie1, "不选择"},      {L::Wuxie, "不选择"},         {L::Shangyi1, "中投+9"},
     {L::Shangyi2, "灌篮+3"},     {L::Xiayi1, "篮板+9"},        {L::Xiayi2, "抢断+3"},
     {L::Xiezi1, "弹跳+9"},       {L::Xiezi2, "对抗+3"},        {L::Jiaqiangbao1, "三分+2"},
@@ -39,7 +39,7 @@ const Picks kWalk{
 bool walkTo(OutfitWindow& window, qsizetype picks)
 {
     for (qsizetype i = 0; i < picks; ++i)
-        if (!window.pick(kWalk.at(i).first, kWalk.at(i).second))
+        if (!window.pick(FocusWalk.at(i).first, FocusWalk.at(i).second))
             return false;
     window.main->Timer5->tick();
     return true;
@@ -151,8 +151,8 @@ void TestFocus::panelCycleKeepsTheFocusOffOtherLists()
     }
 
     // The walk goes on in the open list.
-    QVERIFY(window.pick(kWalk.at(picks).first, kWalk.at(picks).second));
-    QCOMPARE(window.list(kWalk.at(picks).first)->text(), kWalk.at(picks).second);
+    QVERIFY(window.pick(FocusWalk.at(picks).first, FocusWalk.at(picks).second));
+    QCOMPARE(window.list(FocusWalk.at(picks).first)->text(), FocusWalk.at(picks).second);
 }
 
 // After the last step panel ㈠ shows and no list has the focus, also after
@@ -163,7 +163,7 @@ void TestFocus::endOfBuildLeavesNoListFocused()
     OutfitWindow window(ExampleBuild::database());
     Main* main = window.main;
     QVERIFY(ExampleBuild::basePanel(window));
-    QVERIFY(walkTo(window, kWalk.size()));
+    QVERIFY(walkTo(window, FocusWalk.size()));
     QCOMPARE(window.panels(), QStringLiteral("Frame2"));
     QCOMPARE(main->Frame6->Tip->caption(), OutfitTexts::finalPrompt());
     const QStringList built = state(window);
@@ -197,7 +197,7 @@ void TestFocus::wheelPicksNothing_data()
     QTest::addColumn<int>("picks"); // of the walk after panel ㈠; -1: before the team is chosen
     QTest::newRow("the team list at the start") << "Qiudui" << -1;
     QTest::newRow("the position list after the VIP step") << "ZYe" << 0;
-    QTest::newRow("the position list at the end") << "ZYe" << int(kWalk.size());
+    QTest::newRow("the position list at the end") << "ZYe" << int(FocusWalk.size());
     QTest::newRow("the character list") << "Xingming" << 0;
     QTest::newRow("the open list, focused") << "Youxie1" << 0;
     QTest::newRow("an open second list") << "Xiezi2" << 7;
