@@ -11,16 +11,16 @@ constexpr std::string_view ReplacementUtf8 = "\xEF\xBF\xBD";
 // than a conversion, and a descriptor holds state, so threads must not share it.
 class Converter {
 public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
     ~Converter()
     {
         if (ok())
-            iconv_close(cd_);
+            iconv_close(m_cd);
     }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    bool ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
 
     // Converts as much of in as it can into out (which must be large enough
     // for the worst case); returns the bytes left unconverted and errno's value.
@@ -31,18 +31,18 @@ public:
     };
     Result run(std::string_view in, char* out, std::size_t outSize)
     {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         char* inPtr = const_cast<char*>(in.data());
         std::size_t inLeft = in.size();
         char* outPtr = out;
         std::size_t outLeft = outSize;
-        const std::size_t r = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
+        const std::size_t r = iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft);
         const int error = r == static_cast<std::size_t>(-1) ? errno : 0;
         return {in.size() - inLeft, outSize - outLeft, error};
     }
 
 private:
-    iconv_t cd_;
+    iconv_t m_cd;
 };
 
 Converter& decoder()

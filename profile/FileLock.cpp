@@ -51,12 +51,12 @@ FileLock::FileLock(const std::string& lockPath, Wait wait)
         fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        error_ = errno;
+        m_error = errno;
         return;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error_ = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        m_error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
         return;
     }
@@ -66,8 +66,8 @@ FileLock::FileLock(const std::string& lockPath, Wait wait)
     const auto deadline = mayWait ? now(settings) + settings.limit : std::chrono::steady_clock::time_point();
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            fd_ = fd;
-            state_ = State::Held;
+            m_fd = fd;
+            m_state = State::Held;
             return;
         }
         const int failure = errno;
@@ -75,8 +75,8 @@ FileLock::FileLock(const std::string& lockPath, Wait wait)
             continue;
         const bool busy = failure == EWOULDBLOCK;
         if (!busy || !mayWait || now(settings) >= deadline) {
-            error_ = busy ? 0 : failure;
-            state_ = busy ? State::Busy : State::Failed;
+            m_error = busy ? 0 : failure;
+            m_state = busy ? State::Busy : State::Failed;
             ::close(fd);
             return;
         }
@@ -94,6 +94,6 @@ FileLock::FileLock(const std::string& lockPath, Wait wait)
 FileLock::~FileLock()
 {
     // Closing the descriptor releases the lock.
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (m_fd >= 0)
+        ::close(m_fd);
 }

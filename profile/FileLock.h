@@ -54,16 +54,16 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    bool held() const { return state_ == State::Held; }
-    State state() const { return state_; }
+    bool held() const { return m_state == State::Held; }
+    State state() const { return m_state; }
     // The errno of a failure to open the lock file, else 0.
-    int error() const { return error_; }
+    int error() const { return m_error; }
 
     // The lock file that guards dataPath.
     static std::string lockPathFor(const std::string& dataPath) { return dataPath + ".lock"; }
 
 private:
-    int fd_ = -1;
-    State state_ = State::Failed;
-    int error_ = 0;
+    int m_fd = -1;
+    State m_state = State::Failed;
+    int m_error = 0;
 };

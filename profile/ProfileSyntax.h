@@ -46,42 +46,42 @@ struct Line {
 // over the bytes however the lines end.
 class Lines {
 public:
-    Lines(std::string_view file, std::size_t start) : file_(file), pos_(start) {}
+    Lines(std::string_view file, std::size_t start) : m_file(file), m_pos(start) {}
 
     bool next(Line& line)
     {
-        if (pos_ >= file_.size())
+        if (m_pos >= m_file.size())
             return false;
-        const std::size_t end = std::min(find(nextCr_, '\r'), find(nextLf_, '\n'));
-        line.begin = pos_;
+        const std::size_t end = std::min(find(m_nextCr, '\r'), find(m_nextLf, '\n'));
+        line.begin = m_pos;
         line.end = end;
-        line.textEnd = std::min(find(nextNul_, '\0'), end);
-        if (end == file_.size())
+        line.textEnd = std::min(find(m_nextNul, '\0'), end);
+        if (end == m_file.size())
             line.next = end;
-        else if (file_[end] == '\r' && end + 1 < file_.size() && file_[end + 1] == '\n')
+        else if (m_file[end] == '\r' && end + 1 < m_file.size() && m_file[end + 1] == '\n')
             line.next = end + 2;
         else
             line.next = end + 1;
-        pos_ = line.next;
+        m_pos = line.next;
         return true;
     }
 
 private:
     std::size_t find(std::size_t& cached, char c)
     {
-        if (cached == Unknown || cached < pos_) {
-            const void* hit = std::memchr(file_.data() + pos_, c, file_.size() - pos_);
+        if (cached == Unknown || cached < m_pos) {
+            const void* hit = std::memchr(m_file.data() + m_pos, c, m_file.size() - m_pos);
             cached =
-                hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - file_.data()) : file_.size();
+                hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - m_file.data()) : m_file.size();
         }
         return cached;
     }
 
-    std::string_view file_;
-    std::size_t pos_;
-    std::size_t nextCr_ = Unknown;
-    std::size_t nextLf_ = Unknown;
-    std::size_t nextNul_ = Unknown;
+    std::string_view m_file;
+    std::size_t m_pos;
+    std::size_t m_nextCr = Unknown;
+    std::size_t m_nextLf = Unknown;
+    std::size_t m_nextNul = Unknown;
 };
 
 // A stretch of the file: the bytes begin..end.

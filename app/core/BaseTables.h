@@ -15,15 +15,15 @@ namespace BaseSettings {
 // The rows of one table, in table order.
 template <class Row> class TableRows {
 public:
-    template <std::size_t N> constexpr TableRows(const Row (&rows)[N]) : rows_(rows), count_(N) {}
-    constexpr const Row* begin() const { return rows_; }
-    constexpr const Row* end() const { return rows_ + count_; }
-    constexpr std::size_t size() const { return count_; }
-    constexpr const Row& operator[](std::size_t i) const { return rows_[i]; }
+    template <std::size_t N> constexpr TableRows(const Row (&rows)[N]) : m_rows(rows), m_count(N) {}
+    constexpr const Row* begin() const { return m_rows; }
+    constexpr const Row* end() const { return m_rows + m_count; }
+    constexpr std::size_t size() const { return m_count; }
+    constexpr const Row& operator[](std::size_t i) const { return m_rows[i]; }
 
 private:
-    const Row* rows_;
-    std::size_t count_;
+    const Row* m_rows;
+    std::size_t m_count;
 };
 
 // A short run of texts; unused places at the end stay empty.

@@ -45,38 +45,38 @@ class tst_Ini : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    QString path_;
-    IniFile ini_;
+    QTemporaryDir m_dir;
+    QString m_path;
+    IniFile m_ini;
 
 private slots:
     void init()
     {
-        QVERIFY(dir_.isValid());
-        QVERIFY(Files::emptyFolder(dir_.path()));
-        path_ = dir_.filePath("KVTdata.dat");
-        ini_ = IniFile(path_);
+        QVERIFY(m_dir.isValid());
+        QVERIFY(Files::emptyFolder(m_dir.path()));
+        m_path = m_dir.filePath("KVTdata.dat");
+        m_ini = IniFile(m_path);
     }
 
     // Each value works on the file it names, whatever other files are
     // worked on between its calls.
     void eachFileTakesItsOwnCalls()
     {
-        const QString settings = dir_.filePath("KVTconfig.ini");
+        const QString settings = m_dir.filePath("KVTconfig.ini");
         {
             const IniFile outer(settings);
             QCOMPARE(outer.path(), settings);
             QVERIFY(WriteIni(outer, "kvt", "fver", "2.5"));
             {
-                const IniFile inner(path_);
+                const IniFile inner(m_path);
                 QVERIFY(WriteIni(inner, "wza", "k", "v"));
             }
             QCOMPARE(outer.path(), settings);
             QCOMPARE(ReadIni(outer, "kvt", "fver"), QString("2.5"));
         }
-        QCOMPARE(ini_.path(), path_);
+        QCOMPARE(m_ini.path(), m_path);
         QCOMPARE(contents(settings), QByteArray("[kvt]\r\nfver=2.5\r\n"));
-        QCOMPARE(ReadIni(ini_, "wza", "k"), QString("v"));
+        QCOMPARE(ReadIni(m_ini, "wza", "k"), QString("v"));
     }
 
     void readsValues_data()
@@ -108,19 +108,19 @@ private slots:
         QFETCH(QString, section);
         QFETCH(QString, key);
         QFETCH(QString, value);
-        put(path_, Database);
-        QCOMPARE(ReadIni(ini_, section, key), value);
-        QCOMPARE(ReadIni(ini_, section, key), value);
-        QCOMPARE(contents(path_), Database);
-        QCOMPARE(entries(dir_.path()), QStringList({"KVTdata.dat"}));
+        put(m_path, Database);
+        QCOMPARE(ReadIni(m_ini, section, key), value);
+        QCOMPARE(ReadIni(m_ini, section, key), value);
+        QCOMPARE(contents(m_path), Database);
+        QCOMPARE(entries(m_dir.path()), QStringList({"KVTdata.dat"}));
     }
 
     void readOfMissingFileCreatesNothing()
     {
-        QCOMPARE(ReadIni(ini_, "所有球队", "球队0"), QString());
-        QVERIFY(DeleteIniKey(ini_, "所有球队", "球队0"));
-        QVERIFY(DeleteIniSection(ini_, "所有球队"));
-        QCOMPARE(entries(dir_.path()), QStringList());
+        QCOMPARE(ReadIni(m_ini, "所有球队", "球队0"), QString());
+        QVERIFY(DeleteIniKey(m_ini, "所有球队", "球队0"));
+        QVERIFY(DeleteIniSection(m_ini, "所有球队"));
+        QCOMPARE(entries(m_dir.path()), QStringList());
     }
 
     // A read that finds an empty value removes that line and nothing else.
@@ -147,11 +147,11 @@ private slots:
         QFETCH(QByteArray, before);
         QFETCH(QString, key);
         QFETCH(QByteArray, after);
-        put(path_, before);
-        QCOMPARE(ReadIni(ini_, "小岳", key), QString());
-        QCOMPARE(contents(path_), after);
-        QCOMPARE(ReadIni(ini_, "小岳", key), QString());
-        QCOMPARE(contents(path_), after);
+        put(m_path, before);
+        QCOMPARE(ReadIni(m_ini, "小岳", key), QString());
+        QCOMPARE(contents(m_path), after);
+        QCOMPARE(ReadIni(m_ini, "小岳", key), QString());
+        QCOMPARE(contents(m_path), after);
     }
 
     void readCutsLongValues_data()
@@ -171,9 +171,9 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QString, value);
         const QByteArray file = G("[wzi]\r\nlurl=") + stored + "\r\n";
-        put(path_, file);
-        QCOMPARE(ReadIni(ini_, "wzi", "lurl"), value);
-        QCOMPARE(contents(path_), file);
+        put(m_path, file);
+        QCOMPARE(ReadIni(m_ini, "wzi", "lurl"), value);
+        QCOMPARE(contents(m_path), file);
     }
 
     // Only space characters are trimmed from what the reader gives back.
@@ -193,94 +193,94 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QString, value);
         const QByteArray file = G("[wzt]\r\ndy1=") + stored + "\r\n";
-        put(path_, file);
-        QCOMPARE(ReadIni(ini_, "wzt", "dy1"), value);
+        put(m_path, file);
+        QCOMPARE(ReadIni(m_ini, "wzt", "dy1"), value);
         // Quoted blanks are a value: the reader counts them, so nothing is removed.
-        QCOMPARE(contents(path_), file);
+        QCOMPARE(contents(m_path), file);
     }
 
     void readWithDefaultWritesItBack()
     {
-        ini_ = IniFile(dir_.filePath("KVTconfig.ini"));
-        QCOMPARE(ReadIni(ini_, "kvt", "fver", QString("1.0")), QString("1.0"));
-        QCOMPARE(contents(ini_.path()), G("[kvt]\r\nfver=1.0\r\n"));
-        QCOMPARE(ReadIni(ini_, "kvt", "fver", QString("9.9")), QString("1.0"));
-        QCOMPARE(ReadIni(ini_, "kvt", "note", QString("  两端  ")), QString("两端"));
-        QCOMPARE(contents(ini_.path()), G("[kvt]\r\nfver=1.0\r\nnote=两端\r\n"));
-        put(ini_.path(), G("[kvt]\r\nfver=\r\n[wza]\r\n"));
-        QCOMPARE(ReadIni(ini_, "kvt", "fver", QString("1.0")), QString("1.0"));
-        QCOMPARE(contents(ini_.path()), G("[kvt]\r\nfver=1.0\r\n[wza]\r\n"));
+        m_ini = IniFile(m_dir.filePath("KVTconfig.ini"));
+        QCOMPARE(ReadIni(m_ini, "kvt", "fver", QString("1.0")), QString("1.0"));
+        QCOMPARE(contents(m_ini.path()), G("[kvt]\r\nfver=1.0\r\n"));
+        QCOMPARE(ReadIni(m_ini, "kvt", "fver", QString("9.9")), QString("1.0"));
+        QCOMPARE(ReadIni(m_ini, "kvt", "note", QString("  两端  ")), QString("两端"));
+        QCOMPARE(contents(m_ini.path()), G("[kvt]\r\nfver=1.0\r\nnote=两端\r\n"));
+        put(m_ini.path(), G("[kvt]\r\nfver=\r\n[wza]\r\n"));
+        QCOMPARE(ReadIni(m_ini, "kvt", "fver", QString("1.0")), QString("1.0"));
+        QCOMPARE(contents(m_ini.path()), G("[kvt]\r\nfver=1.0\r\n[wza]\r\n"));
     }
 
     void writeCreatesFileSectionAndKey()
     {
-        QVERIFY(WriteIni(ini_, "数据信息", "升级日期", "2012/05/01"));
-        QCOMPARE(contents(path_), G("[数据信息]\r\n升级日期=2012/05/01\r\n"));
-        QVERIFY(WriteIni(ini_, "所有球队", "球队0", "【无所属球队】"));
-        QCOMPARE(contents(path_),
+        QVERIFY(WriteIni(m_ini, "数据信息", "升级日期", "2012/05/01"));
+        QCOMPARE(contents(m_path), G("[数据信息]\r\n升级日期=2012/05/01\r\n"));
+        QVERIFY(WriteIni(m_ini, "所有球队", "球队0", "【无所属球队】"));
+        QCOMPARE(contents(m_path),
                  G("[数据信息]\r\n升级日期=2012/05/01\r\n[所有球队]\r\n球队0=【无所属球队】\r\n"));
-        QVERIFY(WriteIni(ini_, "数据信息", "修改者", "墨石匠"));
-        QCOMPARE(contents(path_), G("[数据信息]\r\n升级日期=2012/05/01\r\n修改者=墨石匠\r\n"
-                                    "[所有球队]\r\n球队0=【无所属球队】\r\n"));
-        QVERIFY(WriteIni(ini_, "数据信息", "变更内容", "……"));
-        QCOMPARE(contents(path_), G("[数据信息]\r\n升级日期=2012/05/01\r\n修改者=墨石匠\r\n变更内容=……\r\n"
-                                    "[所有球队]\r\n球队0=【无所属球队】\r\n"));
+        QVERIFY(WriteIni(m_ini, "数据信息", "修改者", "墨石匠"));
+        QCOMPARE(contents(m_path), G("[数据信息]\r\n升级日期=2012/05/01\r\n修改者=墨石匠\r\n"
+                                     "[所有球队]\r\n球队0=【无所属球队】\r\n"));
+        QVERIFY(WriteIni(m_ini, "数据信息", "变更内容", "……"));
+        QCOMPARE(contents(m_path), G("[数据信息]\r\n升级日期=2012/05/01\r\n修改者=墨石匠\r\n变更内容=……\r\n"
+                                     "[所有球队]\r\n球队0=【无所属球队】\r\n"));
     }
 
     void writeAddsKeysAtTheEndOfTheirSection()
     {
-        put(path_, Database);
-        QVERIFY(WriteIni(ini_, "所有角色", "角色2", "安珀"));
-        QCOMPARE(contents(path_), QByteArray(Database).replace(G("角色1=小岳\r\n\r\n"),
-                                                               G("角色1=小岳\r\n角色2=安珀\r\n\r\n")));
-        QVERIFY(WriteIni(ini_, "小岳", "特殊", "1"));
-        QVERIFY(WriteIni(ini_, "乚", "乚", "乚]"));
-        QCOMPARE(contents(path_), G(";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n\r\n"
-                                    "[所有角色]\r\n角色0=普通角色\r\n角色1=小岳\r\n角色2=安珀\r\n\r\n"
-                                    "[小岳]\r\n性别=男\r\n职业=C\r\n推荐职业=\r\n身高=可设置\r\n"
-                                    "  链接 = http://example.invalid/t  \r\n跑动=07\r\n特殊=1\r\n"
-                                    "[乚]\r\n丄=1\r\n乤=2\r\n乚=乚]\r\n"));
-        QCOMPARE(ReadIni(ini_, "乚", "乚"), QString("乚]"));
+        put(m_path, Database);
+        QVERIFY(WriteIni(m_ini, "所有角色", "角色2", "安珀"));
+        QCOMPARE(contents(m_path), QByteArray(Database).replace(G("角色1=小岳\r\n\r\n"),
+                                                                G("角色1=小岳\r\n角色2=安珀\r\n\r\n")));
+        QVERIFY(WriteIni(m_ini, "小岳", "特殊", "1"));
+        QVERIFY(WriteIni(m_ini, "乚", "乚", "乚]"));
+        QCOMPARE(contents(m_path), G(";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n\r\n"
+                                     "[所有角色]\r\n角色0=普通角色\r\n角色1=小岳\r\n角色2=安珀\r\n\r\n"
+                                     "[小岳]\r\n性别=男\r\n职业=C\r\n推荐职业=\r\n身高=可设置\r\n"
+                                     "  链接 = http://example.invalid/t  \r\n跑动=07\r\n特殊=1\r\n"
+                                     "[乚]\r\n丄=1\r\n乤=2\r\n乚=乚]\r\n"));
+        QCOMPARE(ReadIni(m_ini, "乚", "乚"), QString("乚]"));
     }
 
     void writeReplacesInPlace()
     {
-        put(path_, Database);
-        QVERIFY(WriteIni(ini_, "小岳", "链接", "http://example.invalid/new"));
-        QCOMPARE(contents(path_), QByteArray(Database).replace(G("  链接 = http://example.invalid/t  "),
-                                                               G("链接=http://example.invalid/new")));
-        QVERIFY(WriteIni(ini_, "乚", "乤", "20"));
-        QCOMPARE(contents(path_), G(";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n\r\n"
-                                    "[所有角色]\r\n角色0=普通角色\r\n角色1=小岳\r\n\r\n"
-                                    "[小岳]\r\n性别=男\r\n职业=C\r\n推荐职业=\r\n身高=可设置\r\n"
-                                    "链接=http://example.invalid/new\r\n跑动=07\r\n"
-                                    "[乚]\r\n丄=1\r\n乤=20\r\n"));
+        put(m_path, Database);
+        QVERIFY(WriteIni(m_ini, "小岳", "链接", "http://example.invalid/new"));
+        QCOMPARE(contents(m_path), QByteArray(Database).replace(G("  链接 = http://example.invalid/t  "),
+                                                                G("链接=http://example.invalid/new")));
+        QVERIFY(WriteIni(m_ini, "乚", "乤", "20"));
+        QCOMPARE(contents(m_path), G(";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n\r\n"
+                                     "[所有角色]\r\n角色0=普通角色\r\n角色1=小岳\r\n\r\n"
+                                     "[小岳]\r\n性别=男\r\n职业=C\r\n推荐职业=\r\n身高=可设置\r\n"
+                                     "链接=http://example.invalid/new\r\n跑动=07\r\n"
+                                     "[乚]\r\n丄=1\r\n乤=20\r\n"));
     }
 
     void writeOfTheSameValueLeavesTheFileAlone()
     {
-        put(path_, Database);
+        put(m_path, Database);
         const struct timespec old = {1000000000, 0};
         const struct timespec times[2] = {old, old};
-        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path_).constData(), times, 0), 0);
-        QVERIFY(WriteIni(ini_, "小岳", "链接", "http://example.invalid/t"));
-        QVERIFY(WriteIni(ini_, "小岳", "推荐职业", ""));
-        QVERIFY(DeleteIniKey(ini_, "小岳", "特殊"));
-        QVERIFY(DeleteIniSection(ini_, "安珀"));
-        QCOMPARE(contents(path_), Database);
-        QCOMPARE(modified(path_).tv_sec, old.tv_sec);
-        QCOMPARE(modified(path_).tv_nsec, old.tv_nsec);
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(m_path).constData(), times, 0), 0);
+        QVERIFY(WriteIni(m_ini, "小岳", "链接", "http://example.invalid/t"));
+        QVERIFY(WriteIni(m_ini, "小岳", "推荐职业", ""));
+        QVERIFY(DeleteIniKey(m_ini, "小岳", "特殊"));
+        QVERIFY(DeleteIniSection(m_ini, "安珀"));
+        QCOMPARE(contents(m_path), Database);
+        QCOMPARE(modified(m_path).tv_sec, old.tv_sec);
+        QCOMPARE(modified(m_path).tv_nsec, old.tv_nsec);
     }
 
     void deletes()
     {
-        put(path_, Database);
-        QVERIFY(DeleteIniKey(ini_, "所有角色", "角色1"));
-        QVERIFY(DeleteIniSection(ini_, "小岳"));
-        QVERIFY(DeleteIniKey(ini_, "乚", "丄"));
-        QCOMPARE(contents(path_), G(";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n\r\n"
-                                    "[所有角色]\r\n角色0=普通角色\r\n\r\n"
-                                    "[乚]\r\n乤=2\r\n"));
+        put(m_path, Database);
+        QVERIFY(DeleteIniKey(m_ini, "所有角色", "角色1"));
+        QVERIFY(DeleteIniSection(m_ini, "小岳"));
+        QVERIFY(DeleteIniKey(m_ini, "乚", "丄"));
+        QCOMPARE(contents(m_path), G(";此为霄溟砚澄KVT2012数据库文件\r\n原作者：墨石匠\r\n\r\n"
+                                     "[所有角色]\r\n角色0=普通角色\r\n\r\n"
+                                     "[乚]\r\n乤=2\r\n"));
     }
 
     // Text that would break out of its line is refused before anything is written.
@@ -339,32 +339,32 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, value);
         QFETCH(QString, stays);
-        put(path_, Database);
-        QVERIFY(!WriteIni(ini_, section, key, value));
-        QCOMPARE(contents(path_), Database);
-        QCOMPARE(ReadIni(ini_, section, key), stays);
-        QCOMPARE(contents(path_), Database);
+        put(m_path, Database);
+        QVERIFY(!WriteIni(m_ini, section, key, value));
+        QCOMPARE(contents(m_path), Database);
+        QCOMPARE(ReadIni(m_ini, section, key), stays);
+        QCOMPARE(contents(m_path), Database);
     }
 
     void refusedDeletes()
     {
-        put(path_, Database);
-        QVERIFY(!DeleteIniSection(ini_, ""));
-        QVERIFY(!DeleteIniSection(ini_, "小岳\r\n"));
-        QVERIFY(!DeleteIniKey(ini_, "小岳", "性别\n"));
-        QVERIFY(!DeleteIniKey(ini_, "", "性别"));
-        QCOMPARE(contents(path_), Database);
+        put(m_path, Database);
+        QVERIFY(!DeleteIniSection(m_ini, ""));
+        QVERIFY(!DeleteIniSection(m_ini, "小岳\r\n"));
+        QVERIFY(!DeleteIniKey(m_ini, "小岳", "性别\n"));
+        QVERIFY(!DeleteIniKey(m_ini, "", "性别"));
+        QCOMPARE(contents(m_path), Database);
     }
 
     void emptyPathTouchesNothing()
     {
-        ini_ = IniFile();
-        QCOMPARE(ReadIni(ini_, "kvt", "fver"), QString());
-        QCOMPARE(ReadIni(ini_, "kvt", "fver", QString(" 1.0 ")), QString("1.0"));
-        QVERIFY(!WriteIni(ini_, "kvt", "fver", "1.0"));
-        QVERIFY(!DeleteIniKey(ini_, "kvt", "fver"));
-        QVERIFY(!DeleteIniSection(ini_, "kvt"));
-        QCOMPARE(entries(dir_.path()), QStringList());
+        m_ini = IniFile();
+        QCOMPARE(ReadIni(m_ini, "kvt", "fver"), QString());
+        QCOMPARE(ReadIni(m_ini, "kvt", "fver", QString(" 1.0 ")), QString("1.0"));
+        QVERIFY(!WriteIni(m_ini, "kvt", "fver", "1.0"));
+        QVERIFY(!DeleteIniKey(m_ini, "kvt", "fver"));
+        QVERIFY(!DeleteIniSection(m_ini, "kvt"));
+        QCOMPARE(entries(m_dir.path()), QStringList());
         // An empty path plus the lock or temporary suffix would name a file in the working folder.
         QVERIFY(!QFile::exists(".lock"));
         QVERIFY(!QFile::exists(".tmp"));
@@ -374,43 +374,43 @@ private slots:
     // new file would go), reads still work and the old file stays whole.
     void readWhereNothingCanBeWritten()
     {
-        put(path_, Database);
-        QVERIFY(QDir(dir_.path()).mkdir("KVTdata.dat.tmp"));
-        QCOMPARE(ReadIni(ini_, "小岳", "性别"), QString("男"));
-        QCOMPARE(ReadIni(ini_, "小岳", "推荐职业"), QString());
-        QVERIFY(!WriteIni(ini_, "小岳", "性别", "女"));
-        QCOMPARE(contents(path_), Database);
+        put(m_path, Database);
+        QVERIFY(QDir(m_dir.path()).mkdir("KVTdata.dat.tmp"));
+        QCOMPARE(ReadIni(m_ini, "小岳", "性别"), QString("男"));
+        QCOMPARE(ReadIni(m_ini, "小岳", "推荐职业"), QString());
+        QVERIFY(!WriteIni(m_ini, "小岳", "性别", "女"));
+        QCOMPARE(contents(m_path), Database);
     }
 
     // A writable database in a folder that takes no new file: reads work,
     // a change fails and says that the folder is the cause.
     void readOnlyFolder()
     {
-        QCOMPARE(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
-        const QString folder = dir_.filePath("program");
-        QVERIFY(QDir(dir_.path()).mkdir("program"));
-        ini_ = IniFile(folder + "/KVTdata.dat");
-        put(ini_.path(), Database);
-        QVERIFY(QFile::setPermissions(ini_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                       QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                                       QFileDevice::ReadOther | QFileDevice::WriteOther));
+        QCOMPARE(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
+        const QString folder = m_dir.filePath("program");
+        QVERIFY(QDir(m_dir.path()).mkdir("program"));
+        m_ini = IniFile(folder + "/KVTdata.dat");
+        put(m_ini.path(), Database);
+        QVERIFY(QFile::setPermissions(m_ini.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                        QFileDevice::ReadOther | QFileDevice::WriteOther));
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
         auto restore = qScopeGuard([&] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
-        QCOMPARE(ReadIni(ini_, "所有角色", "角色1"), QString("小岳"));
-        QCOMPARE(ReadIni(ini_, "所有角色", "角色9"), QString());
+        QCOMPARE(ReadIni(m_ini, "所有角色", "角色1"), QString("小岳"));
+        QCOMPARE(ReadIni(m_ini, "所有角色", "角色9"), QString());
         QCOMPARE(entries(folder), QStringList({"KVTdata.dat"}));
 
         const OrdinaryUser user;
         if (!user.active())
             QSKIP("Running as root without leave to act as an ordinary user: permission bits stop nothing");
-        QCOMPARE(ReadIni(ini_, "小岳", "推荐职业"), QString());
-        const IniResult written = WriteIni(ini_, "小岳", "性别", "女");
+        QCOMPARE(ReadIni(m_ini, "小岳", "推荐职业"), QString());
+        const IniResult written = WriteIni(m_ini, "小岳", "性别", "女");
         QVERIFY(!written);
         QCOMPARE(written.failure(), IniFailure::FolderNotWritable);
-        const IniResult deleted = DeleteIniSection(ini_, "小岳");
+        const IniResult deleted = DeleteIniSection(m_ini, "小岳");
         QVERIFY(!deleted);
         QCOMPARE(deleted.failure(), IniFailure::FolderNotWritable);
-        QCOMPARE(contents(ini_.path()), Database);
+        QCOMPARE(contents(m_ini.path()), Database);
         QCOMPARE(entries(folder), QStringList({"KVTdata.dat"}));
     }
 
@@ -418,52 +418,52 @@ private slots:
     // so; a read does not wait, and leaves its clean-up for a later read.
     void anotherProgramHoldsTheLock()
     {
-        put(path_, Database);
-        LockHolder holder(path_);
+        put(m_path, Database);
+        LockHolder holder(m_path);
         QVERIFY(holder.holding());
         LockWaitClock clock;
 
-        QCOMPARE(ReadIni(ini_, "小岳", "推荐职业"), QString());
-        QCOMPARE(ReadIni(ini_, "小岳", "职业"), QString("C"));
+        QCOMPARE(ReadIni(m_ini, "小岳", "推荐职业"), QString());
+        QCOMPARE(ReadIni(m_ini, "小岳", "职业"), QString("C"));
         QCOMPARE(clock.pauses(), 0);
-        QCOMPARE(contents(path_), Database);
+        QCOMPARE(contents(m_path), Database);
 
-        const IniResult written = WriteIni(ini_, "小岳", "性别", "女");
+        const IniResult written = WriteIni(m_ini, "小岳", "性别", "女");
         QVERIFY(!written);
         QCOMPARE(written.failure(), IniFailure::InUse);
         QVERIFY(clock.pauses() > 0);
-        const IniResult keyDeleted = DeleteIniKey(ini_, "小岳", "性别");
+        const IniResult keyDeleted = DeleteIniKey(m_ini, "小岳", "性别");
         QVERIFY(!keyDeleted);
         QCOMPARE(keyDeleted.failure(), IniFailure::InUse);
-        const IniResult sectionDeleted = DeleteIniSection(ini_, "小岳");
+        const IniResult sectionDeleted = DeleteIniSection(m_ini, "小岳");
         QVERIFY(!sectionDeleted);
         QCOMPARE(sectionDeleted.failure(), IniFailure::InUse);
-        QCOMPARE(contents(path_), Database);
+        QCOMPARE(contents(m_path), Database);
 
         holder.release();
-        QCOMPARE(ReadIni(ini_, "小岳", "推荐职业"), QString());
-        QVERIFY(!contents(path_).contains(G("推荐职业")));
-        const IniResult writtenNow = WriteIni(ini_, "小岳", "性别", "女");
+        QCOMPARE(ReadIni(m_ini, "小岳", "推荐职业"), QString());
+        QVERIFY(!contents(m_path).contains(G("推荐职业")));
+        const IniResult writtenNow = WriteIni(m_ini, "小岳", "性别", "女");
         QVERIFY(writtenNow);
         QCOMPARE(writtenNow.failure(), IniFailure::None);
     }
 
     void pathInChinese()
     {
-        QVERIFY(QDir(dir_.path()).mkdir("砚澄 KVT2012"));
-        ini_ = IniFile(dir_.filePath("砚澄 KVT2012") + "/KVTconfig.ini");
-        QVERIFY(WriteIni(ini_, "wzu", "exp", "12"));
-        QCOMPARE(contents(ini_.path()), G("[wzu]\r\nexp=12\r\n"));
-        QCOMPARE(ReadIni(ini_, "wzu", "exp"), QString("12"));
+        QVERIFY(QDir(m_dir.path()).mkdir("砚澄 KVT2012"));
+        m_ini = IniFile(m_dir.filePath("砚澄 KVT2012") + "/KVTconfig.ini");
+        QVERIFY(WriteIni(m_ini, "wzu", "exp", "12"));
+        QCOMPARE(contents(m_ini.path()), G("[wzu]\r\nexp=12\r\n"));
+        QCOMPARE(ReadIni(m_ini, "wzu", "exp"), QString("12"));
     }
 
     void utf8FileWithBomStaysUtf8()
     {
         const QByteArray bom = "\xEF\xBB\xBF";
-        put(path_, bom + "[小岳]\r\n性别=男\r\n");
-        QCOMPARE(ReadIni(ini_, "小岳", "性别"), QString("男"));
-        QVERIFY(WriteIni(ini_, "小岳", "职业", "C"));
-        QCOMPARE(contents(path_), bom + "[小岳]\r\n性别=男\r\n职业=C\r\n");
+        put(m_path, bom + "[小岳]\r\n性别=男\r\n");
+        QCOMPARE(ReadIni(m_ini, "小岳", "性别"), QString("男"));
+        QVERIFY(WriteIni(m_ini, "小岳", "职业", "C"));
+        QCOMPARE(contents(m_path), bom + "[小岳]\r\n性别=男\r\n职业=C\r\n");
     }
 
     void gbkHelpers()

@@ -82,17 +82,17 @@ class tst_IniReadBatch : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    QString path_;
-    IniFile ini_;
+    QTemporaryDir m_dir;
+    QString m_path;
+    IniFile m_ini;
 
 private slots:
     void init()
     {
-        QVERIFY(dir_.isValid());
-        QVERIFY(Files::emptyFolder(dir_.path()));
-        path_ = dir_.filePath("KVTdata.dat");
-        ini_ = IniFile(path_);
+        QVERIFY(m_dir.isValid());
+        QVERIFY(Files::emptyFolder(m_dir.path()));
+        m_path = m_dir.filePath("KVTdata.dat");
+        m_ini = IniFile(m_path);
     }
 
     // The same calls give the same results and leave the same file inside a
@@ -108,51 +108,51 @@ private slots:
     void sameAsCallByCall()
     {
         QFETCH(Steps, steps);
-        const QString single = dir_.filePath("single.dat");
+        const QString single = m_dir.filePath("single.dat");
         put(single, Database);
         const QStringList plain = steps(IniFile(single));
 
-        put(path_, Database);
+        put(m_path, Database);
         QStringList batched;
         {
-            const IniReadBatch batch(ini_);
+            const IniReadBatch batch(m_ini);
             batched = steps(batch);
         }
         QCOMPARE(batched, plain);
-        QCOMPARE(contents(path_), contents(single));
+        QCOMPARE(contents(m_path), contents(single));
     }
 
     // The write-backs reach the file at once, not at the end of the batch.
     void writeBackGoesToTheFileAtOnce()
     {
-        put(path_, Database);
-        const IniReadBatch batch(ini_);
+        put(m_path, Database);
+        const IniReadBatch batch(m_ini);
         QCOMPARE(ReadIni(batch, "所有角色", "角色1"), QString());
         QCOMPARE(ReadIni(batch, "小岳", "特殊", QString("0")), QString("0"));
-        QCOMPARE(contents(path_), G(";数据库\r\n[所有角色]\r\n角色0=普通角色\r\n角色2=小岳\r\n"
-                                    "[小岳]\r\n性别=男\r\n推荐职业=\r\n身高=可设置\r\n球队=\r\n特殊=0\r\n"));
+        QCOMPARE(contents(m_path), G(";数据库\r\n[所有角色]\r\n角色0=普通角色\r\n角色2=小岳\r\n"
+                                     "[小岳]\r\n性别=男\r\n推荐职业=\r\n身高=可设置\r\n球队=\r\n特殊=0\r\n"));
     }
 
     // A write-back checks the file under the lock: what the other program has
     // stored since the batch read the file is returned, not overwritten.
     void writeBackReturnsWhatTheOtherProgramStored()
     {
-        put(path_, Database);
-        const IniReadBatch batch(ini_);
+        put(m_path, Database);
+        const IniReadBatch batch(m_ini);
         QCOMPARE(ReadIni(batch, "小岳", "性别"), QString("男"));
         QByteArray changed = Database;
         changed.replace(G("球队=\r\n"), G("球队=风暴队\r\n"));
-        put(path_, changed);
+        put(m_path, changed);
         QCOMPARE(ReadIni(batch, "小岳", "球队", QString("【无所属球队】")), QString("风暴队"));
-        QCOMPARE(contents(path_), changed);
+        QCOMPARE(contents(m_path), changed);
     }
 
     void readsTheFileOnce()
     {
-        put(path_, Database);
+        put(m_path, Database);
         const unsigned long before = ProfileFile::readCount();
         {
-            const IniReadBatch batch(ini_);
+            const IniReadBatch batch(m_ini);
             for (int i = 0; i <= 60; ++i)
                 ReadIni(batch, "所有角色", "角色" + QString::number(i + 2));
             QCOMPARE(ReadIni(batch, "小岳", "身高"), QString("可设置"));
@@ -160,8 +160,8 @@ private slots:
             QCOMPARE(ReadIni(inner, "小岳", "性别"), QString("男"));
         }
         QCOMPARE(ProfileFile::readCount() - before, 1ul);
-        ReadIni(ini_, "小岳", "性别");
-        ReadIni(ini_, "小岳", "性别");
+        ReadIni(m_ini, "小岳", "性别");
+        ReadIni(m_ini, "小岳", "性别");
         QCOMPARE(ProfileFile::readCount() - before, 3ul);
     }
 
@@ -169,16 +169,16 @@ private slots:
     // seen; within one, the reads share the file as it was read.
     void otherProgramsChangeIsSeenByTheNextBatch()
     {
-        put(path_, Database);
+        put(m_path, Database);
         QByteArray changed = Database;
         changed.replace(G("性别=男"), G("性别=女"));
         {
-            const IniReadBatch batch(ini_);
+            const IniReadBatch batch(m_ini);
             QCOMPARE(ReadIni(batch, "小岳", "性别"), QString("男"));
-            put(path_, changed);
+            put(m_path, changed);
             QCOMPARE(ReadIni(batch, "小岳", "性别"), QString("男"));
         }
-        const IniReadBatch next(ini_);
+        const IniReadBatch next(m_ini);
         QCOMPARE(ReadIni(next, "小岳", "性别"), QString("女"));
     }
 
@@ -186,14 +186,14 @@ private slots:
     // change the file elsewhere: the reads after the wait see it.
     void waitingForEventsDropsTheCopy()
     {
-        put(path_, Database);
+        put(m_path, Database);
         QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
         QVERIFY(dispatcher);
         QByteArray changed = Database;
         changed.replace(G("性别=男"), G("性别=女"));
-        const IniReadBatch batch(ini_);
+        const IniReadBatch batch(m_ini);
         QCOMPARE(ReadIni(batch, "小岳", "性别"), QString("男"));
-        put(path_, changed);
+        put(m_path, changed);
         emit dispatcher->aboutToBlock();
         QCOMPARE(ReadIni(batch, "小岳", "性别"), QString("女"));
     }
@@ -202,9 +202,9 @@ private slots:
     // read batch inside it reads no file.
     void readBatchInsideAStoreReadsItsCopy()
     {
-        put(path_, Database);
+        put(m_path, Database);
         const unsigned long before = ProfileFile::readCount();
-        QVERIFY(ini_.batch([](const IniFile& ini) {
+        QVERIFY(m_ini.batch([](const IniFile& ini) {
             QVERIFY(WriteIni(ini, "小岳", "性别", "女"));
             const IniReadBatch batch(ini);
             QCOMPARE(ReadIni(batch, "小岳", "性别"), QString("女"));
@@ -215,10 +215,10 @@ private slots:
     // Each file has its copy; another file named inside is read and written as usual.
     void filesAreKeptApart()
     {
-        put(path_, Database);
-        const QString settings = dir_.filePath("KVTconfig.ini");
+        put(m_path, Database);
+        const QString settings = m_dir.filePath("KVTconfig.ini");
         put(settings, "[kvt]\r\nfver=2.4\r\n");
-        const IniReadBatch batch(ini_);
+        const IniReadBatch batch(m_ini);
         QCOMPARE(ReadIni(batch, "小岳", "性别"), QString("男"));
         const IniReadBatch settingsBatch{IniFile(settings)};
         QCOMPARE(ReadIni(settingsBatch, "kvt", "fver"), QString("2.4"));
@@ -232,21 +232,21 @@ private slots:
     // lives, and reads the file afresh once it has ended.
     void sessionValueKeptBeyondTheSessionReadsTheFile()
     {
-        put(path_, Database);
+        put(m_path, Database);
         QByteArray changed = Database;
         changed.replace(G("性别=男"), G("性别=女"));
         IniFile kept;
         {
-            const IniReadBatch batch(ini_);
+            const IniReadBatch batch(m_ini);
             kept = batch;
             QVERIFY(kept.inReadSession());
             QCOMPARE(ReadIni(kept, "小岳", "性别"), QString("男"));
-            put(path_, changed);
+            put(m_path, changed);
             QCOMPARE(ReadIni(kept, "小岳", "性别"), QString("男"));
         }
         QVERIFY(!kept.inReadSession());
         QCOMPARE(ReadIni(kept, "小岳", "性别"), QString("女"));
-        put(path_, Database);
+        put(m_path, Database);
         QCOMPARE(ReadIni(kept, "小岳", "性别"), QString("男"));
     }
 
@@ -254,9 +254,9 @@ private slots:
     // it, and the reads after it see it.
     void missingFile()
     {
-        const IniReadBatch batch(ini_);
+        const IniReadBatch batch(m_ini);
         QCOMPARE(ReadIni(batch, "所有角色", "角色0"), QString());
-        QVERIFY(!QFile::exists(path_));
+        QVERIFY(!QFile::exists(m_path));
         QVERIFY(WriteIni(batch, "所有角色", "角色0", "普通角色"));
         QCOMPARE(ReadIni(batch, "所有角色", "角色0"), QString("普通角色"));
     }
