@@ -10,13 +10,13 @@ const char* const TwipsProperty = "kvtTwipsGeometry";
 
 int toPx(int twips)
 {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / Twips::perPixel));
+    return static_cast<int>(std::lround(static_cast<double>(twips) / Twips::PerPixel));
 }
 
 // Keeps the stored value of a side while its pixels still agree with it.
 int side(int stored, int pixels)
 {
-    return toPx(stored) == pixels ? stored : pixels * Twips::perPixel;
+    return toPx(stored) == pixels ? stored : pixels * Twips::PerPixel;
 }
 
 } // namespace
@@ -30,7 +30,7 @@ int toPixels(int twips)
 
 int fromPixels(int pixels)
 {
-    return pixels * perPixel;
+    return pixels * PerPixel;
 }
 
 QPoint pointToPixels(int x, int y)
@@ -49,7 +49,7 @@ QRect geometry(const QWidget* widget)
     const QRect px = widget->geometry();
     const QVariant stored = widget->property(TwipsProperty);
     if (!stored.isValid())
-        return {px.x() * perPixel, px.y() * perPixel, px.width() * perPixel, px.height() * perPixel};
+        return {px.x() * PerPixel, px.y() * PerPixel, px.width() * PerPixel, px.height() * PerPixel};
     const QRect tw = stored.toRect();
     return {side(tw.x(), px.x()), side(tw.y(), px.y()), side(tw.width(), px.width()),
             side(tw.height(), px.height())};

@@ -16,7 +16,7 @@ class QWidget;
 // from its pixels.
 namespace Twips {
 
-constexpr int perPixel = 15;
+constexpr int PerPixel = 15;
 
 // Nearest pixel, halves away from zero (-10 twips is -1 pixel, 7 twips 0).
 KVT_KIT_EXPORT int toPixels(int twips);

@@ -6,20 +6,20 @@ using namespace BaseSettings;
 
 namespace {
 
-const AbilityCaptions storedRecord{"20", "40", "20", "05", "20", "20", "20", "20", "40", "20", "20", "07"};
-const QString selectable = QStringLiteral("可选择");
+const AbilityCaptions StoredRecord{"20", "40", "20", "05", "20", "20", "20", "20", "40", "20", "20", "07"};
+const QString SelectableClass = QStringLiteral("可选择");
 
 void BM_PositionStep(benchmark::State& state)
 {
     const QString position = QStringLiteral("SG");
     for (auto _ : state)
-        benchmark::DoNotOptimize(PositionStep(storedRecord, position, selectable));
+        benchmark::DoNotOptimize(PositionStep(StoredRecord, position, SelectableClass));
 }
 BENCHMARK(BM_PositionStep);
 
 void BM_LevelStep(benchmark::State& state)
 {
-    const AbilityCaptions afterPosition = PositionStep(storedRecord, u"SG", selectable).captions;
+    const AbilityCaptions afterPosition = PositionStep(StoredRecord, u"SG", SelectableClass).captions;
     const QString level = QStringLiteral("45级");
     const QString position = QStringLiteral("SG");
     const QString special;
@@ -33,7 +33,7 @@ void BM_HeightStep(benchmark::State& state)
 {
     const QString height = QStringLiteral("偏高");
     for (auto _ : state)
-        benchmark::DoNotOptimize(HeightStep(storedRecord, height));
+        benchmark::DoNotOptimize(HeightStep(StoredRecord, height));
 }
 BENCHMARK(BM_HeightStep);
 
@@ -41,7 +41,7 @@ void BM_TrainingStep(benchmark::State& state)
 {
     const QString training = QStringLiteral("训练Ⅱ");
     for (auto _ : state)
-        benchmark::DoNotOptimize(TrainingStep(storedRecord, training));
+        benchmark::DoNotOptimize(TrainingStep(StoredRecord, training));
 }
 BENCHMARK(BM_TrainingStep);
 
@@ -49,7 +49,7 @@ void BM_VipStep(benchmark::State& state)
 {
     const QString vip = QStringLiteral("VIP");
     for (auto _ : state)
-        benchmark::DoNotOptimize(VipStep(storedRecord, vip));
+        benchmark::DoNotOptimize(VipStep(StoredRecord, vip));
 }
 BENCHMARK(BM_VipStep);
 
@@ -68,7 +68,7 @@ void BM_WholePanel(benchmark::State& state)
     const QString position = QStringLiteral("SG");
     const QString level = QStringLiteral("45级");
     for (auto _ : state) {
-        const StepValues p = PositionStep(storedRecord, position, selectable);
+        const StepValues p = PositionStep(StoredRecord, position, SelectableClass);
         const LevelStepValues l = LevelStep(p.captions, level, position, QString(), QStringLiteral("可设置"));
         const StepValues h = HeightStep(l.values.captions, u"偏矮");
         const StepValues t = TrainingStep(h.captions, u"训练Ⅳ");

@@ -259,7 +259,7 @@ void TestLayout::tickerStripOverhangsTheClientArea()
 {
     QCOMPARE(Twips::left(main->Frame6), -10);
     QCOMPARE(Twips::width(main->Frame6), 4740);
-    QCOMPARE(main->width() * Twips::perPixel, 4710);
+    QCOMPARE(main->width() * Twips::PerPixel, 4710);
     QVERIFY(!main->Frame6->border());
     QCOMPARE(main->Frame6->Tip->parentWidget(), main->Frame6);
 }

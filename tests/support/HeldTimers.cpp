@@ -7,7 +7,7 @@
 
 namespace {
 
-const bool timersHeld = [] {
+const bool TimersHeld = [] {
     Timer::setHeld(true);
     return true;
 }();

@@ -5,10 +5,10 @@ namespace {
 
 // "中等" and a record's own height text have no row.
 // clang-format off
-const KeyedAdjustment rows[] = {
+const KeyedAdjustment AllRows[] = {
     // height     跑动  弹跳  对抗  传球  运球  篮板  盖帽  抢断  中投  三分  灌篮  近投
-    {u"偏矮",    {+1,   keep, keep, keep, +1,   -1,   -1,   +1,   +1,   keep, -1,   -1}},
-    {u"偏高",    {-1,   keep, keep, keep, -1,   +1,   +1,   -1,   -1,   keep, +1,   +1}},
+    {u"偏矮",    {+1,   Keep, Keep, Keep, +1,   -1,   -1,   +1,   +1,   Keep, -1,   -1}},
+    {u"偏高",    {-1,   Keep, Keep, Keep, -1,   +1,   +1,   -1,   -1,   Keep, +1,   +1}},
 };
 // clang-format on
 
@@ -16,7 +16,7 @@ const KeyedAdjustment rows[] = {
 
 TableRows<KeyedAdjustment> HeightAdjustments()
 {
-    return rows;
+    return AllRows;
 }
 
 } // namespace BaseSettings

@@ -6,7 +6,7 @@ namespace {
 // The whole amount for a level and position (not a step from the level
 // before); at most one row applies to a build.
 // clang-format off
-const LevelAdjustment rows[] = {
+const LevelAdjustment AllRows[] = {
     // level   position  跑动 弹跳 对抗 传球 运球 篮板 盖帽 抢断 中投 三分 灌篮 近投
     {u"11级", u"G",   {+10, +2,  +2,  +10, +10, +2,  +2,  +10, +4,  +10, +2,  +2}},
     {u"11级", u"F",   {+4,  +10, +4,  +4,  +4,  +4,  +4,  +4,  +10, +4,  +4,  +4}},
@@ -34,7 +34,7 @@ const LevelAdjustment rows[] = {
 
 TableRows<LevelAdjustment> LevelAdjustments()
 {
-    return rows;
+    return AllRows;
 }
 
 } // namespace BaseSettings

@@ -5,7 +5,7 @@ namespace {
 
 // Levels offered for a position, added to Dji in this order.
 // clang-format off
-const ListRow rows[] = {
+const ListRow AllRows[] = {
     // text of ZYe                      items of Dji
     {{u"F", u"G"},                      {u"1级", u"11级"}},
     {{u"C"},                            {u"1级", u"11级", u"16级", u"31级", u"45级", u"50级"}},
@@ -17,7 +17,7 @@ const ListRow rows[] = {
 
 TableRows<ListRow> LevelLists()
 {
-    return rows;
+    return AllRows;
 }
 
 } // namespace BaseSettings

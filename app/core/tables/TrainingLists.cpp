@@ -5,7 +5,7 @@ namespace {
 
 // Trainings offered at a level, added to Xlian in this order.
 // clang-format off
-const ListRow rows[] = {
+const ListRow AllRows[] = {
     // text of Dji           items of Xlian
     {{u"1级", u"11级"},      {u"无训练", u"训练Ⅰ"}},
     {{u"16级"},              {u"无训练", u"训练Ⅰ", u"训练Ⅱ"}},
@@ -22,7 +22,7 @@ const ListRow rows[] = {
 
 TableRows<ListRow> TrainingLists()
 {
-    return rows;
+    return AllRows;
 }
 
 } // namespace BaseSettings

@@ -13,11 +13,11 @@ Q_DECLARE_METATYPE(BaseSettings::HeightCase)
 
 namespace {
 
-const QString specialTip =
+const QString SpecialTip =
     QStringLiteral("抱歉！此角色增减身高产生的能力特殊，暂时不开放选择偏高和偏矮。请选择训练。");
-const QString chooseTip =
+const QString ChooseTip =
     QStringLiteral("请选择身高。（比如170-173表示偏矮，174-176表示中等，177-180表示偏高。）");
-const QString trainingTip = QStringLiteral("请选择训练。");
+const QString TrainingTip = QStringLiteral("请选择训练。");
 
 // The positions the character choice offers for a record's class.
 QStringList positionsOf(const QString& recordClass)
@@ -193,39 +193,39 @@ private slots:
         const QStringList all{"无训练", "训练Ⅰ", "训练Ⅱ", "训练Ⅲ", "训练Ⅳ"};
         QTest::newRow("special with selectable height")
             << "1" << "可设置" << "11级" << "G" << start
-            << HeightCase::Special << QStringList{"中等"} << "中等" << specialTip
+            << HeightCase::Special << QStringList{"中等"} << "中等" << SpecialTip
             << start << low << level11G << "337";
         QTest::newRow("special with fixed height")
             << "01" << "175" << "11级" << "G" << start
-            << HeightCase::Special << QStringList{"中等"} << "中等" << specialTip
+            << HeightCase::Special << QStringList{"中等"} << "中等" << SpecialTip
             << start << low << level11G << "337";
         QTest::newRow("selectable height waits, unpadded")
             << "" << "可设置" << "11级" << "G" << start
-            << HeightCase::Choose << QStringList{"偏矮", "中等", "偏高"} << "" << chooseTip
+            << HeightCase::Choose << QStringList{"偏矮", "中等", "偏高"} << "" << ChooseTip
             << "-" << low << level11G << "337";
         QTest::newRow("fixed height")
             << "0" << "175" << "11级" << "G" << start
-            << HeightCase::Fixed << QStringList{"175"} << "175" << trainingTip
+            << HeightCase::Fixed << QStringList{"175"} << "175" << TrainingTip
             << start << low << level11G << "337";
         QTest::newRow("fixed height 偏矮 adds its row first")
             << "" << "偏矮" << "11级" << "G" << start
-            << HeightCase::Fixed << QStringList{"偏矮"} << "偏矮" << trainingTip
+            << HeightCase::Fixed << QStringList{"偏矮"} << "偏矮" << TrainingTip
             << "41,06,05,40,41,09,09,41,21,40,09,09" << low << "51,8,7,50,51,11,11,51,25,50,11,11" << "337";
         QTest::newRow("empty height: nested step does nothing")
             << "" << "" << "11级" << "G" << start
-            << HeightCase::Fixed << QStringList{""} << "" << trainingTip
+            << HeightCase::Fixed << QStringList{""} << "" << TrainingTip
             << "-" << low << level11G << "337";
         QTest::newRow("1级 has no row")
             << "" << "180" << "1级" << "C" << start
-            << HeightCase::Fixed << QStringList{"180"} << "180" << trainingTip
+            << HeightCase::Fixed << QStringList{"180"} << "180" << TrainingTip
             << start << low << start << "271";
         QTest::newRow("16级 PF has no row")
             << "" << "180" << "16级" << "PF" << start
-            << HeightCase::Fixed << QStringList{"180"} << "180" << trainingTip
+            << HeightCase::Fixed << QStringList{"180"} << "180" << TrainingTip
             << start << all.mid(0, 3) << start << "271";
         QTest::newRow("50级 C passes 99")
             << "" << "190" << "50级" << "C" << "99,99,99,99,99,99,99,99,99,99,99,99"
-            << HeightCase::Fixed << QStringList{"190"} << "190" << trainingTip
+            << HeightCase::Fixed << QStringList{"190"} << "190" << TrainingTip
             << "99,99,99,99,99,99,99,99,99,99,99,99" << all << "110,120,139,119,110,139,139,110,110,109,140,139" << "1484";
     }
     // clang-format on

@@ -7,7 +7,7 @@ using namespace BaseSettings;
 
 // The neighbours of the changed cell start as "07", so a test also sees that
 // a row leaves the other captions' texts alone.
-static const QString untouched = QStringLiteral("07,07,07,07,07,07,07,07,07,07,07,07");
+static const QString Untouched = QStringLiteral("07,07,07,07,07,07,07,07,07,07,07,07");
 
 class TestCaptionArithmetic : public QObject {
     Q_OBJECT
@@ -45,16 +45,16 @@ private slots:
         AdjustmentRow row{};
         if (cell != u".")
             row[at] = cell.toInt();
-        AbilityCaptions before = captions(untouched);
+        AbilityCaptions before = captions(Untouched);
         before[at] = caption;
-        AbilityCaptions expected = captions(untouched);
+        AbilityCaptions expected = captions(Untouched);
         expected[at] = result;
         QCOMPARE(text(ApplyAdjustmentRow(before, row)), text(expected));
     }
 
     void applyWholeRow()
     {
-        const AdjustmentRow row{+15, keep, +0, -30, +1, keep, +2, +3, keep, -1, +0, +41};
+        const AdjustmentRow row{+15, Keep, +0, -30, +1, Keep, +2, +3, Keep, -1, +0, +41};
         QCOMPARE(text(ApplyAdjustmentRow(captions("05,05,05,20,08,08,99,,xx,01,07,99"), row)),
                  QStringLiteral("20,05,5,-10,9,08,101,,xx,0,7,140"));
     }
@@ -82,10 +82,10 @@ private slots:
     {
         QFETCH(QString, caption);
         QFETCH(QString, padded);
-        AbilityCaptions before = captions(untouched);
+        AbilityCaptions before = captions(Untouched);
         before[0] = caption;
         before[11] = caption;
-        AbilityCaptions expected = captions(untouched);
+        AbilityCaptions expected = captions(Untouched);
         expected[0] = padded;
         expected[11] = padded;
         QCOMPARE(text(PadCaptions(before)), text(expected));

@@ -14,9 +14,9 @@ QString line(const char* share, const char* rate, const char* days)
            QStringLiteral("的速度走，需要") + QLatin1String(days) + QStringLiteral("天到达50级。");
 }
 
-const QString reached = QStringLiteral("恭喜！已到达50级！");
+const QString Reached = QStringLiteral("恭喜！已到达50级！");
 // No bar: the box reads as 0 and the bar keeps what it shows.
-const QString keeps = QStringLiteral("keeps");
+const QString Keeps = QStringLiteral("keeps");
 
 } // namespace
 
@@ -34,7 +34,7 @@ private slots:
         QTest::addColumn<QString>("line");
 
         QTest::newRow("Lv.1") << "0"
-                              << "2000" << keeps << line("100.000000", "2000", "3262.08");
+                              << "2000" << Keeps << line("100.000000", "2000", "3262.08");
         QTest::newRow("Lv.16") << "28560"
                                << "2000"
                                << "42.353428" << line("99.562242", "2000", "3247.80");
@@ -73,29 +73,29 @@ private slots:
                                << "7910.356934" << line("18.239907", "2000", "595.00");
         QTest::newRow("Lv.50") << "6524156"
                                << "2000"
-                               << "9675.000000" << reached;
+                               << "9675.000000" << Reached;
 
         QTest::newRow("manual, one below level 50") << "6524155"
                                                     << "1"
                                                     << "9675.081055" << line("0.000015", "1", "1.00");
         QTest::newRow("manual, above level 50") << "9999999"
                                                 << "2000"
-                                                << "9675.000000" << reached;
+                                                << "9675.000000" << Reached;
         QTest::newRow("stored value of twenty digits") << "99999999999999999999"
                                                        << "2000"
-                                                       << "9675.000000" << reached;
+                                                       << "9675.000000" << Reached;
         QTest::newRow("leading zeros before level 50") << "0006524156"
                                                        << "2000"
-                                                       << "9675.000000" << reached;
+                                                       << "9675.000000" << Reached;
         QTest::newRow("empty box, rate 1") << ""
-                                           << "1" << keeps << line("100.000000", "1", "6524156.00");
+                                           << "1" << Keeps << line("100.000000", "1", "6524156.00");
         QTest::newRow("pasted 12a") << "12a"
                                     << "2000"
                                     << "0.017796" << line("99.999816", "2000", "3262.07");
         QTest::newRow("letters first") << "a12"
-                                       << "2000" << keeps << line("100.000000", "2000", "3262.08");
+                                       << "2000" << Keeps << line("100.000000", "2000", "3262.08");
         QTest::newRow("blank first") << " 12"
-                                     << "2000" << keeps << line("100.000000", "2000", "3262.08");
+                                     << "2000" << Keeps << line("100.000000", "2000", "3262.08");
         QTest::newRow("rate 0012 reads 12") << "0012"
                                             << "0012"
                                             << "0.017796" << line("99.999816", "12", "543678.67");
@@ -124,7 +124,7 @@ private slots:
         QFETCH(QString, line);
 
         const std::optional<float> length = BarLengthForBox(experience);
-        if (bar == keeps)
+        if (bar == Keeps)
             QVERIFY(!length);
         else
             QCOMPARE(QString::number(double(length.value_or(-1.0F)), 'f', 6), bar);

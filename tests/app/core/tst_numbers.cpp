@@ -4,7 +4,7 @@
 
 namespace {
 
-const QString twentyNines = QStringLiteral("99999999999999999999");
+const QString TwentyNines = QStringLiteral("99999999999999999999");
 
 } // namespace
 
@@ -24,7 +24,7 @@ private slots:
         QTest::newRow("fraction") << "2.50" << true << "2.5";
         QTest::newRow("point first") << ".5" << true << "0.5";
         QTest::newRow("negative zero") << "-0.0" << true << "0";
-        QTest::newRow("twenty nines") << twentyNines << true << twentyNines;
+        QTest::newRow("twenty nines") << TwentyNines << true << TwentyNines;
         QTest::newRow("huge with fraction")
             << "-000123456789012345678901234567890.1200" << true << "-123456789012345678901234567890.12";
         QTest::newRow("empty") << "" << false << "";
@@ -73,8 +73,8 @@ private slots:
                                                << "2.5";
         QTest::newRow("arrow mark") << "↑5"
                                     << "0";
-        QTest::newRow("twenty nines") << twentyNines << twentyNines;
-        QTest::newRow("twenty nines then letters") << twentyNines + "abc" << twentyNines;
+        QTest::newRow("twenty nines") << TwentyNines << TwentyNines;
+        QTest::newRow("twenty nines then letters") << TwentyNines + "abc" << TwentyNines;
         QTest::newRow("exponent stops the number") << "1e+20"
                                                    << "1";
     }
@@ -115,12 +115,12 @@ private slots:
         QTest::newRow("small")                      << "05"          << "+" << "15"  << "20";
         QTest::newRow("below zero")                 << "07"          << "+" << "-10" << "-3";
         QTest::newRow("back to zero")               << "-3"          << "+" << "3"   << "0";
-        QTest::newRow("twenty nines plus one")      << twentyNines   << "+" << "1"   << "100000000000000000000";
-        QTest::newRow("twenty nines plus 41")       << twentyNines   << "+" << "41"  << "100000000000000000040";
-        QTest::newRow("twenty nines less 40")       << twentyNines   << "-" << "40"  << "99999999999999999959";
-        QTest::newRow("40 less twenty nines")       << "40"          << "-" << twentyNines << "-99999999999999999959";
-        QTest::newRow("negative huge plus small")   << "-" + twentyNines << "+" << "5" << "-99999999999999999994";
-        QTest::newRow("huge less itself")           << twentyNines   << "-" << twentyNines << "0";
+        QTest::newRow("twenty nines plus one")      << TwentyNines   << "+" << "1"   << "100000000000000000000";
+        QTest::newRow("twenty nines plus 41")       << TwentyNines   << "+" << "41"  << "100000000000000000040";
+        QTest::newRow("twenty nines less 40")       << TwentyNines   << "-" << "40"  << "99999999999999999959";
+        QTest::newRow("40 less twenty nines")       << "40"          << "-" << TwentyNines << "-99999999999999999959";
+        QTest::newRow("negative huge plus small")   << "-" + TwentyNines << "+" << "5" << "-99999999999999999994";
+        QTest::newRow("huge less itself")           << TwentyNines   << "-" << TwentyNines << "0";
         QTest::newRow("beyond a machine integer")   << "18446744073709551615" << "+" << "18446744073709551615"
                                                     << "36893488147419103230";
         QTest::newRow("fractions exact")            << "0.1"         << "+" << "0.2" << "0.3";
@@ -156,8 +156,8 @@ private slots:
                                           << "02.5" << 0;
         QTest::newRow("version above") << "2.6"
                                        << "2.50" << 1;
-        QTest::newRow("more digits is more") << twentyNines << "100" << 1;
-        QTest::newRow("negative huge is less") << "-" + twentyNines << "-1" << -1;
+        QTest::newRow("more digits is more") << TwentyNines << "100" << 1;
+        QTest::newRow("negative huge is less") << "-" + TwentyNines << "-1" << -1;
         QTest::newRow("zero and negative zero") << "-0"
                                                 << "0" << 0;
         QTest::newRow("fraction below whole") << "0.999"

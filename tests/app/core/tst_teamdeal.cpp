@@ -37,7 +37,7 @@ private:
     bool m_overrun = false;
 };
 
-const double justBelowOne = std::nextafter(1.0, 0.0);
+const double JustBelowOne = std::nextafter(1.0, 0.0);
 
 } // namespace
 
@@ -53,7 +53,7 @@ private slots:
         QTest::newRow("1/6") << 1.0 / 6 << 2;
         QTest::newRow("0.5") << 0.5 << 4;
         QTest::newRow("0.83") << 0.83 << 5;
-        QTest::newRow("just under 1.0") << justBelowOne << 6;
+        QTest::newRow("just under 1.0") << JustBelowOne << 6;
         QTest::newRow("1.0, out of range") << 1.0 << 6;
         QTest::newRow("huge") << DBL_MAX << 6;
         QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 6;
@@ -74,9 +74,9 @@ private slots:
         QTest::addColumn<Places>("places");
         QTest::addColumn<int>("draws");
 
-        QTest::newRow("no redraw") << QList<double>{0.0, 0.2, 0.4, 0.6, 0.8, justBelowOne}
+        QTest::newRow("no redraw") << QList<double>{0.0, 0.2, 0.4, 0.6, 0.8, JustBelowOne}
                                    << Places{1, 2, 3, 4, 5, 6} << 6;
-        QTest::newRow("backwards") << QList<double>{justBelowOne, 0.8, 0.6, 0.4, 0.2, 0.0}
+        QTest::newRow("backwards") << QList<double>{JustBelowOne, 0.8, 0.6, 0.4, 0.2, 0.0}
                                    << Places{6, 5, 4, 3, 2, 1} << 6;
         // Place 3 comes up again for the second and third places, 1 for the
         // fourth; the last place is drawn until the one left (2) comes.
@@ -84,7 +84,7 @@ private slots:
                                                   0.7,  0.5, 0.9,  0.1,  0.95, 0.2}
                                  << Places{3, 6, 1, 5, 4, 2} << 12;
         QTest::newRow("boundaries redrawn")
-            << QList<double>{0.0, 0.0, justBelowOne, 0.0, justBelowOne, 0.17, 0.34, 0.5, 0.67}
+            << QList<double>{0.0, 0.0, JustBelowOne, 0.0, JustBelowOne, 0.17, 0.34, 0.5, 0.67}
             << Places{1, 6, 2, 3, 4, 5} << 9;
     }
     void deal()
