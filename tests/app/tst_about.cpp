@@ -39,10 +39,10 @@ class TestAbout : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramLinks> hooks;
-    std::unique_ptr<FakeEnvironment> env;
-    std::unique_ptr<DialogRecorder> dialogs;
-    QPointer<MainStandIn> main;
+    std::unique_ptr<ProgramLinks> m_hooks;
+    std::unique_ptr<FakeEnvironment> m_env;
+    std::unique_ptr<DialogRecorder> m_dialogs;
+    QPointer<MainStandIn> m_main;
 
     About* openUpdateNotes()
     {
@@ -53,9 +53,9 @@ private:
 
     void showMain()
     {
-        main = new MainStandIn;
-        main->show();
-        hooks->MainWindow = [this]() -> Form* { return main; };
+        m_main = new MainStandIn;
+        m_main->show();
+        m_hooks->MainWindow = [this]() -> Form* { return m_main; };
     }
 
 private slots:
@@ -63,19 +63,20 @@ private slots:
 
     void init()
     {
-        hooks = std::make_unique<ProgramLinks>();
-        env = std::make_unique<FakeEnvironment>();
-        dialogs = std::make_unique<DialogRecorder>();
-        QVERIFY(env->folder().writeGbk("KVTdata.dat", {"[数据信息]", "升级日期=2012-05-20", "修改者=砚澄"}));
+        m_hooks = std::make_unique<ProgramLinks>();
+        m_env = std::make_unique<FakeEnvironment>();
+        m_dialogs = std::make_unique<DialogRecorder>();
+        QVERIFY(
+            m_env->folder().writeGbk("KVTdata.dat", {"[数据信息]", "升级日期=2012-05-20", "修改者=砚澄"}));
     }
 
     void cleanup()
     {
         FormRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        dialogs.reset();
-        env.reset();
-        hooks.reset();
+        m_dialogs.reset();
+        m_env.reset();
+        m_hooks.reset();
     }
 
     void design()
@@ -163,16 +164,16 @@ private slots:
         QFETCH(QStringList, database);
         QFETCH(QString, caption);
         QFETCH(QStringList, databaseAfter);
-        QFile::remove(env->folder().filePath("KVTdata.dat"));
+        QFile::remove(m_env->folder().filePath("KVTdata.dat"));
         if (!database.isEmpty())
-            QVERIFY(env->folder().writeGbk("KVTdata.dat", database));
+            QVERIFY(m_env->folder().writeGbk("KVTdata.dat", database));
         About* about = openUpdateNotes();
         QCOMPARE(about->Label8->caption(), caption);
         QCOMPARE(about->Label8->foreColor(), Colors::rgb(255, 0, 0));
         if (databaseAfter.isEmpty())
-            QVERIFY(!env->folder().exists("KVTdata.dat"));
+            QVERIFY(!m_env->folder().exists("KVTdata.dat"));
         else
-            QCOMPARE(env->folder().readBytes("KVTdata.dat"), GbkFile::lines(databaseAfter));
+            QCOMPARE(m_env->folder().readBytes("KVTdata.dat"), GbkFile::lines(databaseAfter));
     }
 
     // 210 twips from the screen's right edge, 610 above its bottom edge.
@@ -271,18 +272,18 @@ private slots:
         QFETCH(QString, address);
         About* about = openUpdateNotes();
         Pointer::click(about->findChild<Label*>(link));
-        QCOMPARE(env->openedUrls(), QList<QUrl>{QUrl(address)});
-        QVERIFY(env->startedPrograms().isEmpty());
+        QCOMPARE(m_env->openedUrls(), QList<QUrl>{QUrl(address)});
+        QVERIFY(m_env->startedPrograms().isEmpty());
         QVERIFY(about->isLoaded());
         QVERIFY(!about->Timer2->isEnabled());
     }
 
     void linkWithoutHandler()
     {
-        env->setOpenUrlResult(false);
+        m_env->setOpenUrlResult(false);
         About* about = openUpdateNotes();
         Pointer::click(about->Label2);
-        QCOMPARE(env->openedUrls().size(), 1);
+        QCOMPARE(m_env->openedUrls().size(), 1);
         QVERIFY(about->isLoaded());
     }
 
@@ -298,31 +299,31 @@ private slots:
     {
         QFETCH(bool, started);
         showMain();
-        env->setStartProgramResult(started);
+        m_env->setStartProgramResult(started);
         About* about = openUpdateNotes();
         Pointer::click(about->Label3);
-        QCOMPARE(env->startedPrograms().size(), 1);
-        QCOMPARE(env->startedPrograms().at(0).path, env->folder().filePath("KVTdata"));
-        QCOMPARE(env->startedPrograms().at(0).arguments, QStringList());
-        QCOMPARE(main->windowState().testFlag(Qt::WindowMinimized), started);
+        QCOMPARE(m_env->startedPrograms().size(), 1);
+        QCOMPARE(m_env->startedPrograms().at(0).path, m_env->folder().filePath("KVTdata"));
+        QCOMPARE(m_env->startedPrograms().at(0).arguments, QStringList());
+        QCOMPARE(m_main->windowState().testFlag(Qt::WindowMinimized), started);
         QVERIFY(about->isLoaded());
         QVERIFY(about->isVisible());
-        QCOMPARE(dialogs->boxes().size(), 0);
+        QCOMPARE(m_dialogs->boxes().size(), 0);
     }
 
     void databaseEditorWithoutMain()
     {
         About* about = openUpdateNotes();
         Pointer::click(about->Label3);
-        QCOMPARE(env->startedPrograms().size(), 1);
+        QCOMPARE(m_env->startedPrograms().size(), 1);
         QVERIFY(about->isLoaded());
     }
 
     // Main's link and the browser's menu come in through ProgramLinks::ShowAbout.
     void documentation()
     {
-        About::installProgramHooks(*hooks);
-        hooks->ShowAbout();
+        About::installProgramHooks(*m_hooks);
+        m_hooks->ShowAbout();
         QPointer<About> about = About::instance();
         QVERIFY(about->isVisible());
         QCOMPARE(about->Label1->caption(), QStringLiteral("说明文档："));
@@ -335,7 +336,7 @@ private slots:
             QVERIFY(about->Timer1->tick());
         about->move(about->pos() + QPoint(-40, -20));
         const QPoint placed = about->pos();
-        hooks->ShowAbout();
+        m_hooks->ShowAbout();
         QCOMPARE(About::instance(), about.data());
         QCOMPARE(about->pos(), placed);
         QCOMPARE(about->FadeAlpha, 70);
@@ -367,7 +368,7 @@ private slots:
         run(first->Timer2);
         QVERIFY(!first->isLoaded());
 
-        QVERIFY(env->folder().writeGbk("KVTdata.dat", {"[数据信息]", "升级日期=2012-07-01"}));
+        QVERIFY(m_env->folder().writeGbk("KVTdata.dat", {"[数据信息]", "升级日期=2012-07-01"}));
         About* second = openUpdateNotes(); // before the first is even deleted
         QVERIFY(second != first.data());
         QCOMPARE(second->Label1->caption(), QStringLiteral("本次更新："));

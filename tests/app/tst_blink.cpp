@@ -21,7 +21,7 @@ private slots:
     void onlyLabelsTaggedOneBlink();
 
 private:
-    QPointer<Main> main;
+    QPointer<Main> m_main;
     // What the value steps leave before marking: the values on show.
     void showValues();
     // The mark as the option handlers and ShowAbilities make it.
@@ -30,19 +30,19 @@ private:
 
 void TestBlink::init()
 {
-    main = new Main;
-    main->load();
+    m_main = new Main;
+    m_main->load();
 }
 
 void TestBlink::cleanup()
 {
-    delete main.data();
+    delete m_main.data();
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }
 
 void TestBlink::showValues()
 {
-    for (Label* value : main->Frame4->RowValueLabels) {
+    for (Label* value : m_main->Frame4->RowValueLabels) {
         value->setCaption(QStringLiteral("40"));
         value->setVisible(true);
     }
@@ -52,30 +52,31 @@ void TestBlink::mark(std::initializer_list<Label*> labels)
 {
     for (Label* label : labels)
         label->setTag(QStringLiteral("1"));
-    main->Timer4->setEnabled(true);
-    main->Timer5->setEnabled(true);
+    m_main->Timer4->setEnabled(true);
+    m_main->Timer5->setEnabled(true);
 }
 
 void TestBlink::markedLabelsBlinkInStep()
 {
     showValues();
-    main->Frame4->Label_FZNL->setEnabled(true);
-    mark({main->Frame4->Paodong, main->Frame4->Sanfen, main->Frame4->Label_NLDB, main->Frame4->Label_FZNL});
-    QCOMPARE(main->Timer4->interval(), 200);
-    QCOMPARE(main->Timer5->interval(), 1300);
+    m_main->Frame4->Label_FZNL->setEnabled(true);
+    mark({m_main->Frame4->Paodong, m_main->Frame4->Sanfen, m_main->Frame4->Label_NLDB,
+          m_main->Frame4->Label_FZNL});
+    QCOMPARE(m_main->Timer4->interval(), 200);
+    QCOMPARE(m_main->Timer5->interval(), 1300);
 
-    const QList<Label*> marked{main->Frame4->Paodong, main->Frame4->Sanfen, main->Frame4->Label_NLDB,
-                               main->Frame4->Label_FZNL};
+    const QList<Label*> marked{m_main->Frame4->Paodong, m_main->Frame4->Sanfen, m_main->Frame4->Label_NLDB,
+                               m_main->Frame4->Label_FZNL};
     // 1300 ms hold six blink steps before the end.
     for (int step = 1; step <= 6; ++step) {
-        QVERIFY(main->Timer4->tick());
+        QVERIFY(m_main->Timer4->tick());
         const bool shown = step % 2 == 0;
         for (Label* label : marked)
-            QCOMPARE(label->isVisibleTo(main), shown);
+            QCOMPARE(label->isVisibleTo(m_main), shown);
         // Unmarked labels are left alone.
-        QVERIFY(main->Frame4->Tantiao->isVisibleTo(main));
-        QVERIFY(main->Frame4->Zonghe->isVisibleTo(main));
-        QVERIFY(main->Frame4->Label_PD->isVisibleTo(main));
+        QVERIFY(m_main->Frame4->Tantiao->isVisibleTo(m_main));
+        QVERIFY(m_main->Frame4->Zonghe->isVisibleTo(m_main));
+        QVERIFY(m_main->Frame4->Label_PD->isVisibleTo(m_main));
     }
 }
 
@@ -93,66 +94,67 @@ void TestBlink::endShowsTheFourteenAndClearsTheirMarks()
 {
     QFETCH(int, blinkSteps);
     showValues();
-    mark({main->Frame4->Paodong, main->Frame4->Jintou, main->Frame4->Label_NLDB, main->Frame4->Label_FZNL});
+    mark({m_main->Frame4->Paodong, m_main->Frame4->Jintou, m_main->Frame4->Label_NLDB,
+          m_main->Frame4->Label_FZNL});
     for (int i = 0; i < blinkSteps; ++i)
-        QVERIFY(main->Timer4->tick());
+        QVERIFY(m_main->Timer4->tick());
     // A character pick hides the abilities while the blink runs.
-    for (Label* value : main->Frame4->RowValueLabels)
+    for (Label* value : m_main->Frame4->RowValueLabels)
         value->setVisible(false);
-    for (Label* mark : main->Frame4->AbilityMarkLabels)
+    for (Label* mark : m_main->Frame4->AbilityMarkLabels)
         mark->setVisible(false);
 
-    QVERIFY(main->Timer5->tick());
+    QVERIFY(m_main->Timer5->tick());
 
-    QVERIFY(!main->Timer4->isRunning());
-    QVERIFY(!main->Timer5->isRunning());
-    for (Label* value : main->Frame4->AbilityValueLabels) {
-        QVERIFY2(value->isVisibleTo(main), qPrintable(value->objectName()));
+    QVERIFY(!m_main->Timer4->isRunning());
+    QVERIFY(!m_main->Timer5->isRunning());
+    for (Label* value : m_main->Frame4->AbilityValueLabels) {
+        QVERIFY2(value->isVisibleTo(m_main), qPrintable(value->objectName()));
         QCOMPARE(value->tag(), QString());
     }
-    QVERIFY(main->Frame4->Label_NLDB->isVisibleTo(main));
-    QVERIFY(main->Frame4->Label_FZNL->isVisibleTo(main));
-    QCOMPARE(main->Frame4->Label_NLDB->tag(), QString());
-    QCOMPARE(main->Frame4->Label_FZNL->tag(), QString());
+    QVERIFY(m_main->Frame4->Label_NLDB->isVisibleTo(m_main));
+    QVERIFY(m_main->Frame4->Label_FZNL->isVisibleTo(m_main));
+    QCOMPARE(m_main->Frame4->Label_NLDB->tag(), QString());
+    QCOMPARE(m_main->Frame4->Label_FZNL->tag(), QString());
     // The sum and the marks are not among the fourteen.
-    QVERIFY(!main->Frame4->Zonghe->isVisibleTo(main));
-    QVERIFY(!main->Frame4->PD->isVisibleTo(main));
+    QVERIFY(!m_main->Frame4->Zonghe->isVisibleTo(m_main));
+    QVERIFY(!m_main->Frame4->PD->isVisibleTo(m_main));
     // After the end no step changes anything.
-    QVERIFY(!main->Timer4->tick());
+    QVERIFY(!m_main->Timer4->tick());
 }
 
 void TestBlink::endIsOneShot()
 {
-    mark({main->Frame4->Label_NLDB});
-    QVERIFY(main->Timer5->tick());
-    QVERIFY(!main->Timer5->tick());
+    mark({m_main->Frame4->Label_NLDB});
+    QVERIFY(m_main->Timer5->tick());
+    QVERIFY(!m_main->Timer5->tick());
     // A new mark starts a new blink.
-    mark({main->Frame4->Label_NLDB});
-    QVERIFY(main->Timer4->tick());
-    QVERIFY(!main->Frame4->Label_NLDB->isVisibleTo(main));
-    QVERIFY(main->Timer5->tick());
-    QVERIFY(main->Frame4->Label_NLDB->isVisibleTo(main));
+    mark({m_main->Frame4->Label_NLDB});
+    QVERIFY(m_main->Timer4->tick());
+    QVERIFY(!m_main->Frame4->Label_NLDB->isVisibleTo(m_main));
+    QVERIFY(m_main->Timer5->tick());
+    QVERIFY(m_main->Frame4->Label_NLDB->isVisibleTo(m_main));
 }
 
 void TestBlink::onlyLabelsTaggedOneBlink()
 {
     showValues();
-    main->Frame4->Tantiao->setTag(QStringLiteral("0"));
-    main->Frame3->setTag(QStringLiteral("1")); // a frame, not a label
-    mark({main->Frame4->Guanlan});
-    QVERIFY(main->Timer4->tick());
-    QVERIFY(!main->Frame4->Guanlan->isVisibleTo(main));
-    QVERIFY(main->Frame4->Tantiao->isVisibleTo(main));
-    QVERIFY(main->Frame3->isVisibleTo(main));
+    m_main->Frame4->Tantiao->setTag(QStringLiteral("0"));
+    m_main->Frame3->setTag(QStringLiteral("1")); // a frame, not a label
+    mark({m_main->Frame4->Guanlan});
+    QVERIFY(m_main->Timer4->tick());
+    QVERIFY(!m_main->Frame4->Guanlan->isVisibleTo(m_main));
+    QVERIFY(m_main->Frame4->Tantiao->isVisibleTo(m_main));
+    QVERIFY(m_main->Frame3->isVisibleTo(m_main));
 
     // A marked label in a panel that is not on show blinks too.
-    main->Frame2_2->Label7->setTag(QStringLiteral("1"));
-    QVERIFY(main->Timer4->tick());
-    QVERIFY(main->Frame4->Guanlan->isVisibleTo(main));
-    QVERIFY(main->Frame2_2->Label7->isHidden());
-    QVERIFY(main->Timer4->tick());
-    QVERIFY(!main->Frame4->Guanlan->isVisibleTo(main));
-    QVERIFY(!main->Frame2_2->Label7->isHidden());
+    m_main->Frame2_2->Label7->setTag(QStringLiteral("1"));
+    QVERIFY(m_main->Timer4->tick());
+    QVERIFY(m_main->Frame4->Guanlan->isVisibleTo(m_main));
+    QVERIFY(m_main->Frame2_2->Label7->isHidden());
+    QVERIFY(m_main->Timer4->tick());
+    QVERIFY(!m_main->Frame4->Guanlan->isVisibleTo(m_main));
+    QVERIFY(!m_main->Frame2_2->Label7->isHidden());
 }
 
 QTEST_MAIN(TestBlink)

@@ -25,9 +25,9 @@ private slots:
     void handlerReadsOnce();
 
 private:
-    std::unique_ptr<FakeEnvironment> env;
-    std::unique_ptr<DialogRecorder> dialogs;
-    QPointer<Main> main;
+    std::unique_ptr<FakeEnvironment> m_env;
+    std::unique_ptr<DialogRecorder> m_dialogs;
+    QPointer<Main> m_main;
 };
 
 using Step = std::function<void(Main*)>;
@@ -56,17 +56,17 @@ void pickXiaoyue(Main* m)
 
 void TestFileAccess::init()
 {
-    env = std::make_unique<FakeEnvironment>();
-    dialogs = std::make_unique<DialogRecorder>();
-    QVERIFY(env->folder().writeGbk(QStringLiteral("KVTdata.dat"), database()));
-    main = new Main;
+    m_env = std::make_unique<FakeEnvironment>();
+    m_dialogs = std::make_unique<DialogRecorder>();
+    QVERIFY(m_env->folder().writeGbk(QStringLiteral("KVTdata.dat"), database()));
+    m_main = new Main;
 }
 
 void TestFileAccess::cleanup()
 {
-    delete main.data();
-    dialogs.reset();
-    env.reset();
+    delete m_main.data();
+    m_dialogs.reset();
+    m_env.reset();
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }
 
@@ -74,9 +74,9 @@ void TestFileAccess::cleanup()
 void TestFileAccess::loadReadsOnce()
 {
     const unsigned long before = ProfileFile::readCount();
-    main->load();
+    m_main->load();
     QCOMPARE(ProfileFile::readCount() - before, 1ul);
-    QCOMPARE(main->Frame1->Xingming->listCount(), 4);
+    QCOMPARE(m_main->Frame1->Xingming->listCount(), 4);
 }
 
 void TestFileAccess::handlerReadsOnce_data()
@@ -102,16 +102,16 @@ void TestFileAccess::handlerReadsOnce()
     QFETCH(Step, handler);
     QFETCH(int, answers);
 
-    main->load();
-    setup(main);
-    const QByteArray before = env->folder().readBytes("KVTdata.dat");
+    m_main->load();
+    setup(m_main);
+    const QByteArray before = m_env->folder().readBytes("KVTdata.dat");
     for (int i = 0; i < answers; ++i)
-        dialogs->answerMessage(MsgResult::Ok);
+        m_dialogs->answerMessage(MsgResult::Ok);
     const unsigned long readsBefore = ProfileFile::readCount();
-    handler(main);
-    QCOMPARE(dialogs->pendingAnswers(), 0);
+    handler(m_main);
+    QCOMPARE(m_dialogs->pendingAnswers(), 0);
     QCOMPARE(ProfileFile::readCount() - readsBefore, 1ul);
-    QCOMPARE(env->folder().readBytes("KVTdata.dat"), before);
+    QCOMPARE(m_env->folder().readBytes("KVTdata.dat"), before);
 }
 
 QTEST_MAIN(TestFileAccess)

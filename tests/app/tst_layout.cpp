@@ -43,24 +43,24 @@ private slots:
     void timers();
 
 private:
-    QPointer<Main> main;
+    QPointer<Main> m_main;
     QWidget* control(const QString& name) const;
 };
 
 void TestLayout::init()
 {
-    main = new Main;
+    m_main = new Main;
 }
 
 void TestLayout::cleanup()
 {
-    delete main.data();
+    delete m_main.data();
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }
 
 QWidget* TestLayout::control(const QString& name) const
 {
-    auto* widget = main->findChild<QWidget*>(name);
+    auto* widget = m_main->findChild<QWidget*>(name);
     if (!widget)
         qWarning("no control %s", qPrintable(name));
     return widget;
@@ -68,18 +68,18 @@ QWidget* TestLayout::control(const QString& name) const
 
 void TestLayout::window()
 {
-    QCOMPARE(main->objectName(), QStringLiteral("Main"));
-    QCOMPARE(main->caption(), QStringLiteral("砚澄"));
+    QCOMPARE(m_main->objectName(), QStringLiteral("Main"));
+    QCOMPARE(m_main->caption(), QStringLiteral("砚澄"));
     // 4710 × 6910 twips are 314 × 461 pixels at 15 twips a pixel (10 twips
     // taller than designed, for the message line's strip).
-    QCOMPARE(main->size(), QSize(314, 461));
-    QCOMPARE(main->minimumSize(), main->maximumSize());
-    QCOMPARE(main->borderStyle(), Form::BorderStyle::FixedSingle);
-    QVERIFY(main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!main->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(main->backColor(), Colors::rgb(204, 232, 207));
-    QVERIFY(!main->windowIcon().isNull());
-    QVERIFY(!main->windowIcon().pixmap(32, 32).isNull());
+    QCOMPARE(m_main->size(), QSize(314, 461));
+    QCOMPARE(m_main->minimumSize(), m_main->maximumSize());
+    QCOMPARE(m_main->borderStyle(), Form::BorderStyle::FixedSingle);
+    QVERIFY(m_main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!m_main->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_main->backColor(), Colors::rgb(204, 232, 207));
+    QVERIFY(!m_main->windowIcon().isNull());
+    QVERIFY(!m_main->windowIcon().pixmap(32, 32).isNull());
 }
 
 void TestLayout::controlKinds_data()
@@ -127,9 +127,9 @@ void TestLayout::controlKinds()
         QVERIFY2(rightKind, qPrintable(name));
     }
     if (kind == "DropDownList")
-        QCOMPARE(main->findChildren<DropDownList*>().size(), names.size());
+        QCOMPARE(m_main->findChildren<DropDownList*>().size(), names.size());
     if (kind == "Frame")
-        QCOMPARE(main->findChildren<Frame*>().size(), names.size());
+        QCOMPARE(m_main->findChildren<Frame*>().size(), names.size());
 }
 
 // Rows taken from the design, a few per frame: container, Left, Top, Width, Height.
@@ -199,7 +199,7 @@ void TestLayout::rectangles()
 void TestLayout::everyControlLiesInsideItsContainer()
 {
     const QRect client(0, 0, MainClientWidth, MainClientHeight);
-    for (QWidget* widget : main->findChildren<QWidget*>()) {
+    for (QWidget* widget : m_main->findChildren<QWidget*>()) {
         QWidget* container = widget->parentWidget();
         // Frames are checked below; a widget inside a list (its view) is not a
         // control, and the lines have no names.
@@ -217,21 +217,21 @@ void TestLayout::everyControlLiesInsideItsContainer()
         QVERIFY2(inner.contains(box),
                  qPrintable(widget->objectName() + QStringLiteral(" in ") + container->objectName()));
     }
-    for (Frame* frame : main->findChildren<Frame*>()) {
-        if (frame == main->Frame6)
+    for (Frame* frame : m_main->findChildren<Frame*>()) {
+        if (frame == m_main->Frame6)
             continue;
         QVERIFY2(client.contains(Twips::geometry(frame)), qPrintable(frame->objectName()));
     }
     // The two columns do not overlap, and the strip runs below both.
-    for (Frame* left : std::initializer_list<Frame*>{main->Frame1, main->Frame2, main->Frame3})
-        for (Frame* right : std::initializer_list<Frame*>{main->Frame4, main->Frame5}) {
+    for (Frame* left : std::initializer_list<Frame*>{m_main->Frame1, m_main->Frame2, m_main->Frame3})
+        for (Frame* right : std::initializer_list<Frame*>{m_main->Frame4, m_main->Frame5}) {
             QVERIFY(!Twips::geometry(left).intersects(Twips::geometry(right)));
-            QVERIFY(Twips::geometry(right).bottom() < Twips::top(main->Frame6));
-            QVERIFY(Twips::geometry(left).bottom() < Twips::top(main->Frame6));
+            QVERIFY(Twips::geometry(right).bottom() < Twips::top(m_main->Frame6));
+            QVERIFY(Twips::geometry(left).bottom() < Twips::top(m_main->Frame6));
         }
-    QVERIFY(!Twips::geometry(main->Frame1).intersects(Twips::geometry(main->Frame2)));
-    QVERIFY(!Twips::geometry(main->Frame2).intersects(Twips::geometry(main->Frame3)));
-    QVERIFY(!Twips::geometry(main->Frame4).intersects(Twips::geometry(main->Frame5)));
+    QVERIFY(!Twips::geometry(m_main->Frame1).intersects(Twips::geometry(m_main->Frame2)));
+    QVERIFY(!Twips::geometry(m_main->Frame2).intersects(Twips::geometry(m_main->Frame3)));
+    QVERIFY(!Twips::geometry(m_main->Frame4).intersects(Twips::geometry(m_main->Frame5)));
 }
 
 void TestLayout::everyPlaceNamesAControl()
@@ -249,7 +249,7 @@ void TestLayout::everyPlaceNamesAControl()
         const QString container = place.container[0] ? QString::fromLatin1(place.container) : "Main";
         QCOMPARE(widget->parentWidget()->objectName(), container);
     }
-    for (QWidget* widget : main->findChildren<QWidget*>()) {
+    for (QWidget* widget : m_main->findChildren<QWidget*>()) {
         if (!widget->objectName().isEmpty() && qobject_cast<Control*>(widget->parentWidget()))
             QVERIFY2(placed.contains(widget->objectName()), qPrintable(widget->objectName()));
     }
@@ -257,23 +257,23 @@ void TestLayout::everyPlaceNamesAControl()
 
 void TestLayout::tickerStripOverhangsTheClientArea()
 {
-    QCOMPARE(Twips::left(main->Frame6), -10);
-    QCOMPARE(Twips::width(main->Frame6), 4740);
-    QCOMPARE(main->width() * Twips::PerPixel, 4710);
-    QVERIFY(!main->Frame6->border());
-    QCOMPARE(main->Frame6->Tip->parentWidget(), main->Frame6);
+    QCOMPARE(Twips::left(m_main->Frame6), -10);
+    QCOMPARE(Twips::width(m_main->Frame6), 4740);
+    QCOMPARE(m_main->width() * Twips::PerPixel, 4710);
+    QVERIFY(!m_main->Frame6->border());
+    QCOMPARE(m_main->Frame6->Tip->parentWidget(), m_main->Frame6);
 }
 
 void TestLayout::settingPanelsShareOnePlace()
 {
     const QRect place(200, 2680, 2055, 2220);
-    QCOMPARE(main->SettingPanels.size(), size_t(4));
+    QCOMPARE(m_main->SettingPanels.size(), size_t(4));
     const QStringList order{"Frame2", "Frame2_2", "Frame2_3", "Frame2_4"};
-    for (size_t i = 0; i < main->SettingPanels.size(); ++i) {
-        Frame* panel = main->SettingPanels[i];
+    for (size_t i = 0; i < m_main->SettingPanels.size(); ++i) {
+        Frame* panel = m_main->SettingPanels[i];
         QCOMPARE(panel->objectName(), order.at(int(i)));
         QCOMPARE(Twips::geometry(panel), place);
-        QCOMPARE(panel->isVisibleTo(main), i == 0);
+        QCOMPARE(panel->isVisibleTo(m_main), i == 0);
     }
 }
 
@@ -427,71 +427,71 @@ void TestLayout::designState()
 {
     // No value, mark, sum or sum mark is on show before a character is chosen.
     for (size_t i = 0; i < 13; ++i) {
-        QVERIFY(!main->Frame4->RowValueLabels[i]->isVisibleTo(main));
-        QVERIFY(main->Frame4->RowNameLabels[i]->isVisibleTo(main));
+        QVERIFY(!m_main->Frame4->RowValueLabels[i]->isVisibleTo(m_main));
+        QVERIFY(m_main->Frame4->RowNameLabels[i]->isVisibleTo(m_main));
     }
-    for (Label* mark : main->Frame4->AbilityMarkLabels)
-        QVERIFY(!mark->isVisibleTo(main));
-    QVERIFY(!main->Frame4->ZH->isVisibleTo(main));
-    QVERIFY(main->Frame4->Label_NLDB->isEnabled());
-    QVERIFY(!main->Frame4->Label_FZNL->isEnabled());
-    QVERIFY(main->Frame4->Label_FZNL->isVisibleTo(main));
+    for (Label* mark : m_main->Frame4->AbilityMarkLabels)
+        QVERIFY(!mark->isVisibleTo(m_main));
+    QVERIFY(!m_main->Frame4->ZH->isVisibleTo(m_main));
+    QVERIFY(m_main->Frame4->Label_NLDB->isEnabled());
+    QVERIFY(!m_main->Frame4->Label_FZNL->isEnabled());
+    QVERIFY(m_main->Frame4->Label_FZNL->isVisibleTo(m_main));
 
     // Frame1 chooses a team: its lists are empty with nothing selected.
-    QVERIFY(main->Frame1->Qiudui->isVisibleTo(main));
-    QVERIFY(main->Frame1->Qiudui->isEnabled());
-    QVERIFY(!main->Frame1->Qiudui2->isVisibleTo(main));
-    QVERIFY(main->Frame1->Xingming->isEnabled());
-    for (DropDownList* list : main->findChildren<DropDownList*>()) {
+    QVERIFY(m_main->Frame1->Qiudui->isVisibleTo(m_main));
+    QVERIFY(m_main->Frame1->Qiudui->isEnabled());
+    QVERIFY(!m_main->Frame1->Qiudui2->isVisibleTo(m_main));
+    QVERIFY(m_main->Frame1->Xingming->isEnabled());
+    for (DropDownList* list : m_main->findChildren<DropDownList*>()) {
         QCOMPARE(list->listCount(), 0);
         QCOMPARE(list->listIndex(), -1);
         QCOMPARE(list->text(), QString());
     }
-    QVERIFY(!main->Frame1->Label_XXZL->isEnabled());
-    QVERIFY(main->Frame1->Label_SBKK->isEnabled());
+    QVERIFY(!m_main->Frame1->Label_XXZL->isEnabled());
+    QVERIFY(m_main->Frame1->Label_SBKK->isEnabled());
 
     // Every label starts unmarked.
-    for (Label* label : main->findChildren<Label*>())
+    for (Label* label : m_main->findChildren<Label*>())
         QCOMPARE(label->tag(), QString());
-    QCOMPARE(main->FadeOutDone, false);
+    QCOMPARE(m_main->FadeOutDone, false);
 
     // Panel ㈢ shows its first pack list; the second waits hidden in its place.
-    QVERIFY(main->Frame2_3->Jiaqiangbao1->isVisibleTo(main->Frame2_3));
-    QVERIFY(!main->Frame2_3->Jiaqiangbao2->isVisibleTo(main->Frame2_3));
+    QVERIFY(m_main->Frame2_3->Jiaqiangbao1->isVisibleTo(m_main->Frame2_3));
+    QVERIFY(!m_main->Frame2_3->Jiaqiangbao2->isVisibleTo(m_main->Frame2_3));
     // Result labels: bordered, greyed, empty, in place under their row's lists.
-    for (Label* result : {main->Frame2_2->Youxie, main->Frame2_2->Shangyi, main->Frame2_2->Xiayi,
-                          main->Frame2_2->Xiezi, main->Frame2_3->Jiaqiangbao}) {
+    for (Label* result : {m_main->Frame2_2->Youxie, m_main->Frame2_2->Shangyi, m_main->Frame2_2->Xiayi,
+                          m_main->Frame2_2->Xiezi, m_main->Frame2_3->Jiaqiangbao}) {
         QVERIFY(result->isVisibleTo(result->parentWidget()));
         QVERIFY(!result->isEnabled());
         QVERIFY(result->border());
     }
     // Panel ㈡ at design: each clothing row shows its first list on top of its
     // second list and result label.
-    for (DropDownList* first : {main->Frame2_2->Youxie1, main->Frame2_2->Shangyi1, main->Frame2_2->Xiayi1,
-                                main->Frame2_2->Xiezi1}) {
+    for (DropDownList* first : {m_main->Frame2_2->Youxie1, m_main->Frame2_2->Shangyi1,
+                                m_main->Frame2_2->Xiayi1, m_main->Frame2_2->Xiezi1}) {
         const QPoint middle = first->geometry().center();
         // The list's own box is what lies under the point.
-        const QWidget* under = main->Frame2_2->childAt(middle);
+        const QWidget* under = m_main->Frame2_2->childAt(middle);
         QVERIFY2(under && (under == first || first->isAncestorOf(under)), qPrintable(first->objectName()));
     }
 }
 
 void TestLayout::panelListsStartDisabledButXiezi2()
 {
-    for (Frame* panel : main->SettingPanels)
+    for (Frame* panel : m_main->SettingPanels)
         for (DropDownList* list : panel->findChildren<DropDownList*>()) {
-            QCOMPARE(list->isEnabled(), list == main->Frame2_2->Xiezi2);
-            QCOMPARE(list->isVisibleTo(panel), list != main->Frame2_3->Jiaqiangbao2);
+            QCOMPARE(list->isEnabled(), list == m_main->Frame2_2->Xiezi2);
+            QCOMPARE(list->isVisibleTo(panel), list != m_main->Frame2_3->Jiaqiangbao2);
         }
 }
 
 void TestLayout::lines()
 {
     auto linesOf = [](Frame* frame) { return frame->findChildren<Line*>(Qt::FindDirectChildrenOnly); };
-    QCOMPARE(linesOf(main->Frame4).size(), 14);
-    QCOMPARE(linesOf(main->Frame1).size(), 4);
-    QCOMPARE(linesOf(main->Frame3).size(), 1);
-    QCOMPARE(linesOf(main->Frame5).size(), 1);
+    QCOMPARE(linesOf(m_main->Frame4).size(), 14);
+    QCOMPARE(linesOf(m_main->Frame1).size(), 4);
+    QCOMPARE(linesOf(m_main->Frame3).size(), 1);
+    QCOMPARE(linesOf(m_main->Frame5).size(), 1);
 
     auto find = [&](Frame* frame, int x1, int y1, int x2, int y2) -> Line* {
         for (Line* line : linesOf(frame))
@@ -507,10 +507,14 @@ void TestLayout::lines()
     const QColor rule = Colors::rgb(128, 128, 128);
     const QColor separator = Colors::rgb(192, 192, 192);
     const Expected expected[] = {
-        {main->Frame4, 720, 540, 1800, 540, rule},        {main->Frame4, 720, 3088, 1800, 3088, rule},
-        {main->Frame4, 720, 4900, 1800, 4900, rule},      {main->Frame4, 1020, 5100, 1020, 5310, separator},
-        {main->Frame1, 720, 1560, 1800, 1560, rule},      {main->Frame1, 1035, 2040, 1035, 2240, separator},
-        {main->Frame3, 1020, 330, 1020, 1240, separator}, {main->Frame5, 1025, 295, 1025, 520, separator},
+        {m_main->Frame4, 720, 540, 1800, 540, rule},
+        {m_main->Frame4, 720, 3088, 1800, 3088, rule},
+        {m_main->Frame4, 720, 4900, 1800, 4900, rule},
+        {m_main->Frame4, 1020, 5100, 1020, 5310, separator},
+        {m_main->Frame1, 720, 1560, 1800, 1560, rule},
+        {m_main->Frame1, 1035, 2040, 1035, 2240, separator},
+        {m_main->Frame3, 1020, 330, 1020, 1240, separator},
+        {m_main->Frame5, 1025, 295, 1025, 520, separator},
     };
     for (const Expected& e : expected) {
         Line* line = find(e.frame, e.x1, e.y1, e.x2, e.y2);
@@ -537,11 +541,11 @@ void TestLayout::timers()
     QFETCH(QString, name);
     QFETCH(int, interval);
     QFETCH(bool, running);
-    auto* timer = main->findChild<Timer*>(name);
+    auto* timer = m_main->findChild<Timer*>(name);
     QVERIFY(timer);
     QCOMPARE(timer->interval(), interval);
     QCOMPARE(timer->isRunning(), running);
-    QCOMPARE(main->findChildren<Timer*>().size(), 5);
+    QCOMPARE(m_main->findChildren<Timer*>().size(), 5);
 }
 
 QTEST_MAIN(TestLayout)

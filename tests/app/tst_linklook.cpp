@@ -38,8 +38,8 @@ private slots:
 private:
     // An empty program folder: the clicks on the links of Frame1 run their
     // handlers, and with no database the random pick meets no one.
-    std::unique_ptr<FakeEnvironment> env;
-    QPointer<Main> main;
+    std::unique_ptr<FakeEnvironment> m_env;
+    QPointer<Main> m_main;
     // A point of the frame's interior that no control covers.
     static QPoint freeArea(Frame* frame) { return {frame->width() - 5, frame->height() - 5}; }
     static bool isRegular9(Label* label) { return !label->fontBold() && label->fontSize() == 9.0; }
@@ -47,18 +47,18 @@ private:
 
 void TestLinkLook::init()
 {
-    env = std::make_unique<FakeEnvironment>();
-    main = new Main;
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
+    m_env = std::make_unique<FakeEnvironment>();
+    m_main = new Main;
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
     // A start on the window's background, away from every control.
-    Pointer::move(main, QPoint(1, 1));
+    Pointer::move(m_main, QPoint(1, 1));
 }
 
 void TestLinkLook::cleanup()
 {
-    delete main.data();
-    env.reset();
+    delete m_main.data();
+    m_env.reset();
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }
 
@@ -80,8 +80,8 @@ void TestLinkLook::standardLinks()
 {
     QFETCH(QString, link);
     QFETCH(QString, frame);
-    auto* label = main->findChild<Label*>(link);
-    auto* holder = main->findChild<Frame*>(frame);
+    auto* label = m_main->findChild<Label*>(link);
+    auto* holder = m_main->findChild<Frame*>(frame);
     QVERIFY(label && holder);
     const QColor colour = label->foreColor();
     // The press and release make a click: L_SET's copy confirms itself.
@@ -109,7 +109,7 @@ void TestLinkLook::standardLinks()
 
 void TestLinkLook::rightButtonDoesNotEnlarge()
 {
-    Label* link = main->Frame3->L_IE;
+    Label* link = m_main->Frame3->L_IE;
     Pointer::move(link);
     Pointer::press(link, Qt::RightButton);
     QVERIFY(link->fontBold());
@@ -128,36 +128,36 @@ void TestLinkLook::rightButtonDoesNotEnlarge()
 
 void TestLinkLook::leavingOntoTheWindowKeepsTheLook()
 {
-    Pointer::move(main->Frame3->L_GG);
-    QVERIFY(main->Frame3->L_GG->fontBold());
+    Pointer::move(m_main->Frame3->L_GG);
+    QVERIFY(m_main->Frame3->L_GG->fontBold());
     // Straight out of Frame3 onto the window's background: still bold.
-    Pointer::move(main, QPoint(2, main->height() / 2));
-    QVERIFY(main->Frame3->L_GG->fontBold());
+    Pointer::move(m_main, QPoint(2, m_main->height() / 2));
+    QVERIFY(m_main->Frame3->L_GG->fontBold());
     // Only the interior of Frame3 turns it back.
-    Pointer::move(main->Frame3, freeArea(main->Frame3));
-    QVERIFY(!main->Frame3->L_GG->fontBold());
+    Pointer::move(m_main->Frame3, freeArea(m_main->Frame3));
+    QVERIFY(!m_main->Frame3->L_GG->fontBold());
 }
 
 void TestLinkLook::onlyTheOwnFrameResets()
 {
-    Pointer::move(main->Frame5->L_SET);
-    Pointer::move(main->Frame3->L_SJzs);
-    Pointer::move(main->Frame4->Label_NLDB);
-    QVERIFY(main->Frame5->L_SET->fontBold());
-    QVERIFY(main->Frame3->L_SJzs->fontBold());
-    QVERIFY(main->Frame4->Label_NLDB->fontBold());
+    Pointer::move(m_main->Frame5->L_SET);
+    Pointer::move(m_main->Frame3->L_SJzs);
+    Pointer::move(m_main->Frame4->Label_NLDB);
+    QVERIFY(m_main->Frame5->L_SET->fontBold());
+    QVERIFY(m_main->Frame3->L_SJzs->fontBold());
+    QVERIFY(m_main->Frame4->Label_NLDB->fontBold());
 
-    Pointer::move(main->Frame4, freeArea(main->Frame4));
-    QVERIFY(!main->Frame4->Label_NLDB->fontBold());
-    QVERIFY(main->Frame5->L_SET->fontBold());
-    QVERIFY(main->Frame3->L_SJzs->fontBold());
+    Pointer::move(m_main->Frame4, freeArea(m_main->Frame4));
+    QVERIFY(!m_main->Frame4->Label_NLDB->fontBold());
+    QVERIFY(m_main->Frame5->L_SET->fontBold());
+    QVERIFY(m_main->Frame3->L_SJzs->fontBold());
 
-    Pointer::move(main->Frame3, freeArea(main->Frame3));
-    QVERIFY(!main->Frame3->L_SJzs->fontBold());
-    QVERIFY(main->Frame5->L_SET->fontBold());
+    Pointer::move(m_main->Frame3, freeArea(m_main->Frame3));
+    QVERIFY(!m_main->Frame3->L_SJzs->fontBold());
+    QVERIFY(m_main->Frame5->L_SET->fontBold());
 
-    Pointer::move(main->Frame5, freeArea(main->Frame5));
-    QVERIFY(!main->Frame5->L_SET->fontBold());
+    Pointer::move(m_main->Frame5, freeArea(m_main->Frame5));
+    QVERIFY(!m_main->Frame5->L_SET->fontBold());
 }
 
 // The links of Frame1 have colours of their own; Frame1 gives back the design colours.
@@ -189,11 +189,11 @@ void TestLinkLook::frame1Links()
     QFETCH(QColor, releasedColour);
     QFETCH(QColor, designColour);
     // The state of a loaded character: the team label in place, the details link on.
-    main->Frame1->Qiudui->setVisible(false);
-    main->Frame1->Qiudui2->setCaption(QStringLiteral("霄溟队"));
-    main->Frame1->Qiudui2->setVisible(true);
-    main->Frame1->Label_XXZL->setEnabled(true);
-    auto* label = main->findChild<Label*>(link);
+    m_main->Frame1->Qiudui->setVisible(false);
+    m_main->Frame1->Qiudui2->setCaption(QStringLiteral("霄溟队"));
+    m_main->Frame1->Qiudui2->setVisible(true);
+    m_main->Frame1->Label_XXZL->setEnabled(true);
+    auto* label = m_main->findChild<Label*>(link);
     QVERIFY(label);
 
     Pointer::move(label);
@@ -212,14 +212,14 @@ void TestLinkLook::frame1Links()
     QVERIFY(!label->fontUnderline());
     // The click on Qiudui2 went back to the team list; the next character
     // shows the label again.
-    main->Frame1->Qiudui->setVisible(false);
-    main->Frame1->Qiudui2->setVisible(true);
+    m_main->Frame1->Qiudui->setVisible(false);
+    m_main->Frame1->Qiudui2->setVisible(true);
 
     Pointer::move(label, QPoint(1, 1));
     QVERIFY(label->fontBold());
-    Pointer::move(main->Frame4, freeArea(main->Frame4));
+    Pointer::move(m_main->Frame4, freeArea(m_main->Frame4));
     QVERIFY(label->fontBold());
-    Pointer::move(main->Frame1, freeArea(main->Frame1));
+    Pointer::move(m_main->Frame1, freeArea(m_main->Frame1));
     QVERIFY(!label->fontBold());
     QVERIFY(!label->fontUnderline());
     QCOMPARE(label->foreColor(), designColour);
@@ -227,47 +227,47 @@ void TestLinkLook::frame1Links()
 
 void TestLinkLook::disabledDetailsLinkShowsNoLook()
 {
-    QVERIFY(!main->Frame1->Label_XXZL->isEnabled());
-    Pointer::move(main->Frame1->Label_XXZL);
-    Pointer::press(main->Frame1->Label_XXZL);
-    Pointer::release(main->Frame1->Label_XXZL);
-    QVERIFY(isRegular9(main->Frame1->Label_XXZL));
-    QCOMPARE(main->Frame1->Label_XXZL->foreColor(), Colors::rgb(0, 0, 255));
+    QVERIFY(!m_main->Frame1->Label_XXZL->isEnabled());
+    Pointer::move(m_main->Frame1->Label_XXZL);
+    Pointer::press(m_main->Frame1->Label_XXZL);
+    Pointer::release(m_main->Frame1->Label_XXZL);
+    QVERIFY(isRegular9(m_main->Frame1->Label_XXZL));
+    QCOMPARE(m_main->Frame1->Label_XXZL->foreColor(), Colors::rgb(0, 0, 255));
 
     // Nor does the disabled share link of Frame4.
-    Pointer::move(main->Frame4->Label_FZNL);
-    QVERIFY(isRegular9(main->Frame4->Label_FZNL));
+    Pointer::move(m_main->Frame4->Label_FZNL);
+    QVERIFY(isRegular9(m_main->Frame4->Label_FZNL));
 }
 
 void TestLinkLook::abilityRowsTurnBoldInPairs()
 {
-    for (Label* value : main->Frame4->RowValueLabels) {
+    for (Label* value : m_main->Frame4->RowValueLabels) {
         value->setCaption(QStringLiteral("40"));
         value->setVisible(true);
     }
-    Pointer::move(main->Frame4->Label_PD);
-    QVERIFY(main->Frame4->Label_PD->fontBold());
-    QVERIFY(main->Frame4->Paodong->fontBold());
-    QVERIFY(!main->Frame4->Tantiao->fontBold());
+    Pointer::move(m_main->Frame4->Label_PD);
+    QVERIFY(m_main->Frame4->Label_PD->fontBold());
+    QVERIFY(m_main->Frame4->Paodong->fontBold());
+    QVERIFY(!m_main->Frame4->Tantiao->fontBold());
 
     // From the name to its value: both stay bold; another row joins them.
-    Pointer::move(main->Frame4->Paodong);
-    Pointer::move(main->Frame4->Zonghe);
-    QVERIFY(main->Frame4->Label_PD->fontBold());
-    QVERIFY(main->Frame4->Paodong->fontBold());
-    QVERIFY(main->Frame4->label_ZH->fontBold());
-    QVERIFY(main->Frame4->Zonghe->fontBold());
+    Pointer::move(m_main->Frame4->Paodong);
+    Pointer::move(m_main->Frame4->Zonghe);
+    QVERIFY(m_main->Frame4->Label_PD->fontBold());
+    QVERIFY(m_main->Frame4->Paodong->fontBold());
+    QVERIFY(m_main->Frame4->label_ZH->fontBold());
+    QVERIFY(m_main->Frame4->Zonghe->fontBold());
 
     // The marks have no look of their own.
-    main->Frame4->PD->setCaption(QStringLiteral("↑5"));
-    main->Frame4->PD->setVisible(true);
-    Pointer::move(main->Frame4->PD);
-    QVERIFY(!main->Frame4->PD->fontBold());
+    m_main->Frame4->PD->setCaption(QStringLiteral("↑5"));
+    m_main->Frame4->PD->setVisible(true);
+    Pointer::move(m_main->Frame4->PD);
+    QVERIFY(!m_main->Frame4->PD->fontBold());
 
-    Pointer::move(main->Frame4, freeArea(main->Frame4));
+    Pointer::move(m_main->Frame4, freeArea(m_main->Frame4));
     for (size_t row = 0; row < 13; ++row) {
-        QVERIFY(!main->Frame4->RowNameLabels[row]->fontBold());
-        QVERIFY(!main->Frame4->RowValueLabels[row]->fontBold());
+        QVERIFY(!m_main->Frame4->RowNameLabels[row]->fontBold());
+        QVERIFY(!m_main->Frame4->RowValueLabels[row]->fontBold());
     }
 }
 
@@ -276,10 +276,10 @@ void TestLinkLook::aboutLinkShowsAbout()
     int shown = 0;
     ProgramLinks links;
     links.ShowAbout = [&] { ++shown; };
-    Pointer::click(main->Frame5->L_About);
+    Pointer::click(m_main->Frame5->L_About);
     QCOMPARE(shown, 1);
     // The press and release looks come before the click.
-    QVERIFY(isRegular9(main->Frame5->L_About));
+    QVERIFY(isRegular9(m_main->Frame5->L_About));
 }
 
 void TestLinkLook::linksOpenTheirWindows_data()
@@ -323,7 +323,7 @@ void TestLinkLook::linksOpenTheirWindows()
     links.OpenInBrowser = [&calls](const QString& address) { calls << QStringLiteral("browser ") + address; };
     const int windows = FormRegistry::loaded().size();
 
-    Pointer::click(main->findChild<Label*>(link));
+    Pointer::click(m_main->findChild<Label*>(link));
 
     QCOMPARE(calls, opened.isEmpty() ? QStringList() : QStringList{opened});
     QCOMPARE(FormRegistry::loaded().size(), windows);

@@ -89,11 +89,11 @@ private slots:
     void tickerMidWay();
 
 private:
-    QPointer<Main> main;
-    std::unique_ptr<FakeEnvironment> env;
+    QPointer<Main> m_main;
+    std::unique_ptr<FakeEnvironment> m_env;
 
     // A point inside Tip's first characters, in the window while the strip has not gone far left.
-    QPoint onTip() const { return {5, main->Frame6->Tip->height() / 2}; }
+    QPoint onTip() const { return {5, m_main->Frame6->Tip->height() / 2}; }
     // A point of the strip not covered by Tip: its top row, above Tip.
     static QPoint onStripAboveTip() { return {5, 0}; }
     void say(const QString& message);
@@ -104,15 +104,15 @@ private:
 
 void TestMessageLine::init()
 {
-    env = std::make_unique<FakeEnvironment>();
-    main = new Main;
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
+    m_env = std::make_unique<FakeEnvironment>();
+    m_main = new Main;
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
     // A start with a known message, paused in the middle, whatever the
     // window's loading wrote. The strip moves only when a test ticks Timer1.
     say(QStringLiteral("欢迎使用。"));
     pauseOverStrip();
-    QVERIFY(!main->Frame6->Timer1->isEnabled());
+    QVERIFY(!m_main->Frame6->Timer1->isEnabled());
 }
 
 // The pointer comes from a panel's interior, as the pointer may already rest
@@ -120,41 +120,41 @@ void TestMessageLine::init()
 // to where the pointer is raises nothing.
 void TestMessageLine::pauseOverStrip()
 {
-    Pointer::move(main->Frame2, QPoint(main->Frame2->width() - 5, main->Frame2->height() - 5));
-    Pointer::move(main->Frame6, onStripAboveTip());
+    Pointer::move(m_main->Frame2, QPoint(m_main->Frame2->width() - 5, m_main->Frame2->height() - 5));
+    Pointer::move(m_main->Frame6, onStripAboveTip());
 }
 
 void TestMessageLine::cleanup()
 {
-    delete main.data();
-    env.reset();
+    delete m_main.data();
+    m_env.reset();
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }
 
 void TestMessageLine::say(const QString& message)
 {
-    main->Frame6->Tip->setCaption(message);
-    main->Frame6->RestartTicker();
+    m_main->Frame6->Tip->setCaption(message);
+    m_main->Frame6->RestartTicker();
 }
 
 void TestMessageLine::loadRecord(const QString& zhiye, const QString& xingbie, const QString& recommended)
 {
-    main->Frame1->Zhiye->setCaption(zhiye);
-    main->Frame1->Xingbie->setCaption(xingbie);
-    main->RecordRecommendedPosition = recommended;
+    m_main->Frame1->Zhiye->setCaption(zhiye);
+    m_main->Frame1->Xingbie->setCaption(xingbie);
+    m_main->RecordRecommendedPosition = recommended;
 }
 
 void TestMessageLine::writeDatabase()
 {
-    QVERIFY(env->folder().writeGbk(QStringLiteral("KVTdata.dat"), {
-                                                                      "[角色C]",
-                                                                      "角色1=石岳",
-                                                                      "角色2=秦野",
-                                                                      "角色5=韩鹰",
-                                                                      "[角色PF]",
-                                                                      "角色3=林澈",
-                                                                      "[角色SG]",
-                                                                  }));
+    QVERIFY(m_env->folder().writeGbk(QStringLiteral("KVTdata.dat"), {
+                                                                        "[角色C]",
+                                                                        "角色1=石岳",
+                                                                        "角色2=秦野",
+                                                                        "角色5=韩鹰",
+                                                                        "[角色PF]",
+                                                                        "角色3=林澈",
+                                                                        "[角色SG]",
+                                                                    }));
 }
 
 // ---- The ticker -------------------------------------------------------------
@@ -169,23 +169,23 @@ void TestMessageLine::restartPutsTheStripAtHalfTheOuterWidth_data()
 void TestMessageLine::restartPutsTheStripAtHalfTheOuterWidth()
 {
     QFETCH(QString, message);
-    QCOMPARE(main->Frame6->Timer1->interval(), 20);
+    QCOMPARE(m_main->Frame6->Timer1->interval(), 20);
     // Away from the start and paused.
-    main->Frame6->Timer1->setEnabled(true);
+    m_main->Frame6->Timer1->setEnabled(true);
     for (int i = 0; i < 7; ++i)
-        main->Frame6->Timer1->tick();
-    main->Frame6->Timer1->setEnabled(false);
+        m_main->Frame6->Timer1->tick();
+    m_main->Frame6->Timer1->setEnabled(false);
 
     say(message);
 
-    QVERIFY(main->Frame6->Timer1->isRunning());
-    QCOMPARE(Twips::left(main->Frame6), main->outerWidthTwips() / 2);
-    QCOMPARE(Twips::width(main->Frame6), Twips::width(main->Frame6->Tip));
-    QCOMPARE(main->Frame6->width(), main->Frame6->Tip->width());
+    QVERIFY(m_main->Frame6->Timer1->isRunning());
+    QCOMPARE(Twips::left(m_main->Frame6), m_main->outerWidthTwips() / 2);
+    QCOMPARE(Twips::width(m_main->Frame6), Twips::width(m_main->Frame6->Tip));
+    QCOMPARE(m_main->Frame6->width(), m_main->Frame6->Tip->width());
     // Tip itself stays at the strip's left edge.
-    QCOMPARE(main->Frame6->Tip->x(), 0);
+    QCOMPARE(m_main->Frame6->Tip->x(), 0);
     if (message == LongMessage)
-        QVERIFY(Twips::width(main->Frame6) > main->outerWidthTwips());
+        QVERIFY(Twips::width(m_main->Frame6) > m_main->outerWidthTwips());
 }
 
 void TestMessageLine::stepsAndWrap_data()
@@ -199,85 +199,85 @@ void TestMessageLine::stepsAndWrap()
 {
     QFETCH(QString, message);
     say(message);
-    const int outer = main->outerWidthTwips();
+    const int outer = m_main->outerWidthTwips();
     const int start = outer / 2;
-    const int width = Twips::width(main->Frame6);
+    const int width = Twips::width(m_main->Frame6);
     // The first tick whose new right end comes to 240 twips or less wraps.
     int wrapTick = 1;
     while (start - 15 * wrapTick + width > 240)
         ++wrapTick;
 
     for (int tick = 1; tick < wrapTick; ++tick) {
-        QVERIFY(main->Frame6->Timer1->tick());
-        QCOMPARE(Twips::left(main->Frame6), start - 15 * tick);
+        QVERIFY(m_main->Frame6->Timer1->tick());
+        QCOMPARE(Twips::left(m_main->Frame6), start - 15 * tick);
     }
-    QVERIFY(Twips::left(main->Frame6) + width > 240);
-    QVERIFY(main->Frame6->Timer1->tick());
-    QCOMPARE(Twips::left(main->Frame6), outer);
+    QVERIFY(Twips::left(m_main->Frame6) + width > 240);
+    QVERIFY(m_main->Frame6->Timer1->tick());
+    QCOMPARE(Twips::left(m_main->Frame6), outer);
     // Then on again from just beyond the right edge, the width unchanged.
-    QVERIFY(main->Frame6->Timer1->tick());
-    QCOMPARE(Twips::left(main->Frame6), outer - 15);
-    QCOMPARE(Twips::width(main->Frame6), width);
-    QVERIFY(main->Frame6->Timer1->isRunning());
+    QVERIFY(m_main->Frame6->Timer1->tick());
+    QCOMPARE(Twips::left(m_main->Frame6), outer - 15);
+    QCOMPARE(Twips::width(m_main->Frame6), width);
+    QVERIFY(m_main->Frame6->Timer1->isRunning());
 }
 
 void TestMessageLine::stripPauseAndBackgroundResume()
 {
     say(QStringLiteral("请选择角色。"));
     pauseOverStrip();
-    QVERIFY(!main->Frame6->Timer1->isEnabled());
-    const int left = Twips::left(main->Frame6);
-    QVERIFY(!main->Frame6->Timer1->tick());
-    QCOMPARE(Twips::left(main->Frame6), left);
+    QVERIFY(!m_main->Frame6->Timer1->isEnabled());
+    const int left = Twips::left(m_main->Frame6);
+    QVERIFY(!m_main->Frame6->Timer1->tick());
+    QCOMPARE(Twips::left(m_main->Frame6), left);
 
-    Pointer::move(main, QPoint(2, 2));
-    QVERIFY(main->Frame6->Timer1->isRunning());
-    QVERIFY(main->Frame6->Timer1->tick());
-    QCOMPARE(Twips::left(main->Frame6), left - 15);
+    Pointer::move(m_main, QPoint(2, 2));
+    QVERIFY(m_main->Frame6->Timer1->isRunning());
+    QVERIFY(m_main->Frame6->Timer1->tick());
+    QCOMPARE(Twips::left(m_main->Frame6), left - 15);
 }
 
 void TestMessageLine::movesOverTipOrOtherControlsChangeNothing()
 {
     // Paused: Tip does not start it.
-    Pointer::move(main->Frame6->Tip, onTip());
-    QVERIFY(!main->Frame6->Timer1->isEnabled());
+    Pointer::move(m_main->Frame6->Tip, onTip());
+    QVERIFY(!m_main->Frame6->Timer1->isEnabled());
 
     // Running: neither Tip nor a panel nor another control pauses it.
     say(QStringLiteral("请选择角色。"));
-    Pointer::move(main, QPoint(2, 2));
-    QVERIFY(main->Frame6->Timer1->isEnabled());
-    Pointer::move(main->Frame6->Tip, onTip());
-    QVERIFY(main->Frame6->Timer1->isEnabled());
-    Pointer::move(main->Frame2, QPoint(main->Frame2->width() - 5, main->Frame2->height() - 5));
-    QVERIFY(main->Frame6->Timer1->isEnabled());
-    Pointer::move(main->Frame4->Label_PD);
-    QVERIFY(main->Frame6->Timer1->isEnabled());
+    Pointer::move(m_main, QPoint(2, 2));
+    QVERIFY(m_main->Frame6->Timer1->isEnabled());
+    Pointer::move(m_main->Frame6->Tip, onTip());
+    QVERIFY(m_main->Frame6->Timer1->isEnabled());
+    Pointer::move(m_main->Frame2, QPoint(m_main->Frame2->width() - 5, m_main->Frame2->height() - 5));
+    QVERIFY(m_main->Frame6->Timer1->isEnabled());
+    Pointer::move(m_main->Frame4->Label_PD);
+    QVERIFY(m_main->Frame6->Timer1->isEnabled());
 
     // Paused: none of them resumes it either.
     pauseOverStrip();
-    QVERIFY(!main->Frame6->Timer1->isEnabled());
-    Pointer::move(main->Frame6->Tip, onTip());
-    QVERIFY(!main->Frame6->Timer1->isEnabled());
-    Pointer::move(main->Frame2, QPoint(main->Frame2->width() - 5, main->Frame2->height() - 5));
-    QVERIFY(!main->Frame6->Timer1->isEnabled());
-    Pointer::move(main->Frame4, QPoint(main->Frame4->width() - 5, main->Frame4->height() - 5));
-    QVERIFY(!main->Frame6->Timer1->isEnabled());
-    Pointer::move(main->Frame5->L_SET);
-    QVERIFY(!main->Frame6->Timer1->isEnabled());
+    QVERIFY(!m_main->Frame6->Timer1->isEnabled());
+    Pointer::move(m_main->Frame6->Tip, onTip());
+    QVERIFY(!m_main->Frame6->Timer1->isEnabled());
+    Pointer::move(m_main->Frame2, QPoint(m_main->Frame2->width() - 5, m_main->Frame2->height() - 5));
+    QVERIFY(!m_main->Frame6->Timer1->isEnabled());
+    Pointer::move(m_main->Frame4, QPoint(m_main->Frame4->width() - 5, m_main->Frame4->height() - 5));
+    QVERIFY(!m_main->Frame6->Timer1->isEnabled());
+    Pointer::move(m_main->Frame5->L_SET);
+    QVERIFY(!m_main->Frame6->Timer1->isEnabled());
 }
 
 void TestMessageLine::newMessageRestartsAPausedTicker()
 {
     say(QStringLiteral("请选择角色。"));
     for (int i = 0; i < 5; ++i)
-        main->Frame6->Timer1->tick();
+        m_main->Frame6->Timer1->tick();
     pauseOverStrip();
-    QVERIFY(!main->Frame6->Timer1->isEnabled());
+    QVERIFY(!m_main->Frame6->Timer1->isEnabled());
 
     say(LongMessage);
-    QVERIFY(main->Frame6->Timer1->isRunning());
-    QCOMPARE(Twips::left(main->Frame6), main->outerWidthTwips() / 2);
-    QCOMPARE(Twips::width(main->Frame6), Twips::width(main->Frame6->Tip));
+    QVERIFY(m_main->Frame6->Timer1->isRunning());
+    QCOMPARE(Twips::left(m_main->Frame6), m_main->outerWidthTwips() / 2);
+    QCOMPARE(Twips::width(m_main->Frame6), Twips::width(m_main->Frame6->Tip));
 }
 
 void TestMessageLine::explanationClicks_data()
@@ -294,19 +294,19 @@ void TestMessageLine::explanationClicks()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    auto* label = main->findChild<Label*>(name);
+    auto* label = m_main->findChild<Label*>(name);
     QVERIFY(label);
     say(QStringLiteral("请选择角色。"));
-    main->Frame6->Timer1->tick();
+    m_main->Frame6->Timer1->tick();
     pauseOverStrip();
-    QVERIFY(!main->Frame6->Timer1->isEnabled());
+    QVERIFY(!m_main->Frame6->Timer1->isEnabled());
 
     Pointer::click(label);
 
-    QCOMPARE(main->Frame6->Tip->caption(), text);
-    QVERIFY(main->Frame6->Timer1->isRunning());
-    QCOMPARE(Twips::left(main->Frame6), main->outerWidthTwips() / 2);
-    QCOMPARE(Twips::width(main->Frame6), Twips::width(main->Frame6->Tip));
+    QCOMPARE(m_main->Frame6->Tip->caption(), text);
+    QVERIFY(m_main->Frame6->Timer1->isRunning());
+    QCOMPARE(Twips::left(m_main->Frame6), m_main->outerWidthTwips() / 2);
+    QCOMPARE(Twips::width(m_main->Frame6), Twips::width(m_main->Frame6->Tip));
 }
 
 // ---- Presses on Tip ----------------------------------------------------------
@@ -329,21 +329,21 @@ void TestMessageLine::classListRefusals()
     QFETCH(QString, xingbie);
     QFETCH(QString, box);
     writeDatabase();
-    const QByteArray before = env->folder().readBytes(QStringLiteral("KVTdata.dat"));
+    const QByteArray before = m_env->folder().readBytes(QStringLiteral("KVTdata.dat"));
     loadRecord(zhiye, xingbie, QStringLiteral("C"));
     DialogRecorder dialogs;
     dialogs.answerMessage(MsgResult::Ok);
 
-    Pointer::press(main->Frame6->Tip, Qt::LeftButton, onTip());
-    Pointer::release(main->Frame6->Tip, Qt::LeftButton, onTip());
+    Pointer::press(m_main->Frame6->Tip, Qt::LeftButton, onTip());
+    Pointer::release(m_main->Frame6->Tip, Qt::LeftButton, onTip());
 
     QCOMPARE(dialogs.boxes().size(), 1);
     QCOMPARE(dialogs.boxes()[0].text, box);
     QCOMPARE(dialogs.boxes()[0].title, QStringLiteral("砚澄提示："));
     QCOMPARE(dialogs.boxes()[0].style.icon, MsgIcon::Information);
     QCOMPARE(dialogs.boxes()[0].style.buttons, MsgButtons::Ok);
-    QVERIFY(!main->Frame6->Tip->fontBold());
-    QCOMPARE(env->folder().readBytes(QStringLiteral("KVTdata.dat")), before);
+    QVERIFY(!m_main->Frame6->Tip->fontBold());
+    QCOMPARE(m_env->folder().readBytes(QStringLiteral("KVTdata.dat")), before);
 }
 
 void TestMessageLine::classList_data()
@@ -372,50 +372,50 @@ void TestMessageLine::classList()
     QFETCH(QString, recommended);
     QFETCH(QString, box);
     writeDatabase();
-    const QByteArray before = env->folder().readBytes(QStringLiteral("KVTdata.dat"));
+    const QByteArray before = m_env->folder().readBytes(QStringLiteral("KVTdata.dat"));
     loadRecord(zhiye, QStringLiteral("女"), recommended);
     DialogRecorder dialogs;
     dialogs.answerMessage(MsgResult::Ok);
 
-    Pointer::press(main->Frame6->Tip, Qt::LeftButton, onTip());
-    Pointer::release(main->Frame6->Tip, Qt::LeftButton, onTip());
+    Pointer::press(m_main->Frame6->Tip, Qt::LeftButton, onTip());
+    Pointer::release(m_main->Frame6->Tip, Qt::LeftButton, onTip());
 
     QCOMPARE(dialogs.boxes().size(), 1);
     QCOMPARE(dialogs.boxes()[0].text, box);
     QCOMPARE(dialogs.boxes()[0].title, QStringLiteral("砚澄提示："));
     QCOMPARE(dialogs.boxes()[0].style.icon, MsgIcon::Information);
     QCOMPARE(dialogs.boxes()[0].style.buttons, MsgButtons::Ok);
-    QVERIFY(!main->Frame6->Tip->fontBold());
+    QVERIFY(!m_main->Frame6->Tip->fontBold());
     // Without empty keys the reads leave the file as it was.
-    QCOMPARE(env->folder().readBytes(QStringLiteral("KVTdata.dat")), before);
+    QCOMPARE(m_env->folder().readBytes(QStringLiteral("KVTdata.dat")), before);
 }
 
 // The reads take no default, so an empty member key leaves the file; the rest stays byte for byte.
 void TestMessageLine::classListRemovesEmptyKeys()
 {
-    QVERIFY(env->folder().writeGbk(QStringLiteral("KVTdata.dat"), {
-                                                                      "[角色C]",
-                                                                      "角色1=石岳",
-                                                                      "角色2=",
-                                                                      "角色3=秦野",
-                                                                      "[角色PF]",
-                                                                      "角色1=",
-                                                                  }));
+    QVERIFY(m_env->folder().writeGbk(QStringLiteral("KVTdata.dat"), {
+                                                                        "[角色C]",
+                                                                        "角色1=石岳",
+                                                                        "角色2=",
+                                                                        "角色3=秦野",
+                                                                        "[角色PF]",
+                                                                        "角色1=",
+                                                                    }));
     loadRecord(QStringLiteral("C"), QStringLiteral("男"), QStringLiteral("PF"));
     DialogRecorder dialogs;
     dialogs.answerMessage(MsgResult::Ok);
 
-    Pointer::click(main->Frame6->Tip, Qt::LeftButton, onTip());
+    Pointer::click(m_main->Frame6->Tip, Qt::LeftButton, onTip());
 
     QCOMPARE(dialogs.boxes().size(), 1);
     QCOMPARE(dialogs.boxes()[0].text, QStringLiteral("“C”角色列表：\r\n1、石岳\r\n3、秦野"));
-    QCOMPARE(env->folder().readBytes(QStringLiteral("KVTdata.dat")), GbkFile::lines({
-                                                                         "[角色C]",
-                                                                         "角色1=石岳",
-                                                                         "角色3=秦野",
-                                                                         "[角色PF]",
-                                                                         "角色1=",
-                                                                     }));
+    QCOMPARE(m_env->folder().readBytes(QStringLiteral("KVTdata.dat")), GbkFile::lines({
+                                                                           "[角色C]",
+                                                                           "角色1=石岳",
+                                                                           "角色3=秦野",
+                                                                           "[角色PF]",
+                                                                           "角色1=",
+                                                                       }));
 }
 
 // The tag goes to the clipboard only: a second copy carries it once, not twice.
@@ -425,17 +425,17 @@ void TestMessageLine::rightPressCopiesWithVersionTag()
     DialogRecorder dialogs;
     for (int copy = 1; copy <= 2; ++copy) {
         dialogs.answerMessage(MsgResult::Ok);
-        Pointer::press(main->Frame6->Tip, Qt::RightButton, onTip());
-        Pointer::release(main->Frame6->Tip, Qt::RightButton, onTip());
+        Pointer::press(m_main->Frame6->Tip, Qt::RightButton, onTip());
+        Pointer::release(m_main->Frame6->Tip, Qt::RightButton, onTip());
 
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("请选择角色。[KVT2012 - 2.5]"));
-        QCOMPARE(main->Frame6->Tip->caption(), QStringLiteral("请选择角色。"));
+        QCOMPARE(m_main->Frame6->Tip->caption(), QStringLiteral("请选择角色。"));
         QCOMPARE(dialogs.boxes().size(), copy);
         QCOMPARE(dialogs.boxes().last().text,
                  QStringLiteral("复制成功！现在在文本框内按 Ctrl V 可粘贴内容。"));
         QCOMPARE(dialogs.boxes().last().title, QStringLiteral("砚澄提示："));
         QCOMPARE(dialogs.boxes().last().style.icon, MsgIcon::Information);
-        QVERIFY(!main->Frame6->Tip->fontBold());
+        QVERIFY(!m_main->Frame6->Tip->fontBold());
     }
 }
 
@@ -447,56 +447,56 @@ void TestMessageLine::rightPressReportsAFailedCopy()
     dialogs.answerMessage(MsgResult::Ok);
     {
         const ClipboardThief thief;
-        Pointer::click(main->Frame6->Tip, Qt::RightButton, onTip());
+        Pointer::click(m_main->Frame6->Tip, Qt::RightButton, onTip());
     }
 
     QCOMPARE(dialogs.boxes().size(), 1);
     QCOMPARE(dialogs.boxes()[0].text, QStringLiteral("复制失败！剪贴板正被其他程序占用，请稍后再试。"));
     QCOMPARE(dialogs.boxes()[0].title, QStringLiteral("砚澄提示："));
     QCOMPARE(dialogs.boxes()[0].style.icon, MsgIcon::Exclamation);
-    QVERIFY(!main->Frame6->Tip->fontBold());
+    QVERIFY(!m_main->Frame6->Tip->fontBold());
 }
 
 void TestMessageLine::middlePressLeavesTipBold()
 {
     DialogRecorder dialogs; // no box may appear
-    Pointer::press(main->Frame6->Tip, Qt::MiddleButton, onTip());
-    Pointer::release(main->Frame6->Tip, Qt::MiddleButton, onTip());
-    QVERIFY(main->Frame6->Tip->fontBold());
+    Pointer::press(m_main->Frame6->Tip, Qt::MiddleButton, onTip());
+    Pointer::release(m_main->Frame6->Tip, Qt::MiddleButton, onTip());
+    QVERIFY(m_main->Frame6->Tip->fontBold());
     QCOMPARE(dialogs.boxes().size(), 0);
 
     // The next left press that is handled makes it regular again.
     dialogs.answerMessage(MsgResult::Ok);
-    Pointer::click(main->Frame6->Tip, Qt::LeftButton, onTip());
+    Pointer::click(m_main->Frame6->Tip, Qt::LeftButton, onTip());
     QCOMPARE(dialogs.boxes().size(), 1);
-    QVERIFY(!main->Frame6->Tip->fontBold());
+    QVERIFY(!m_main->Frame6->Tip->fontBold());
 }
 
 void TestMessageLine::tipStaysBoldWhileTheBoxIsOpen()
 {
     writeDatabase();
-    BoldWitness witness(main->Frame6->Tip);
-    Pointer::click(main->Frame6->Tip, Qt::LeftButton, onTip()); // refused: no character
+    BoldWitness witness(m_main->Frame6->Tip);
+    Pointer::click(m_main->Frame6->Tip, Qt::LeftButton, onTip()); // refused: no character
     loadRecord(QStringLiteral("C"), QStringLiteral("男"), QString());
-    Pointer::click(main->Frame6->Tip, Qt::LeftButton, onTip());  // the list
-    Pointer::click(main->Frame6->Tip, Qt::RightButton, onTip()); // the copy
+    Pointer::click(m_main->Frame6->Tip, Qt::LeftButton, onTip());  // the list
+    Pointer::click(m_main->Frame6->Tip, Qt::RightButton, onTip()); // the copy
     QCOMPARE(witness.texts.size(), 3);
     QCOMPARE(witness.boldWhileOpen, QList<bool>({true, true, true}));
-    QVERIFY(!main->Frame6->Tip->fontBold());
+    QVERIFY(!m_main->Frame6->Tip->fontBold());
 }
 
 void TestMessageLine::toolTipShowsTheWholeMessage()
 {
     say(LongMessage);
     for (int i = 0; i < 200; ++i)
-        main->Frame6->Timer1->tick();
-    QVERIFY(main->Frame6->x() < 0);
+        m_main->Frame6->Timer1->tick();
+    QVERIFY(m_main->Frame6->x() < 0);
     // The first characters have gone out of view; the pointer rests on the rest.
-    const QPoint inView(-main->Frame6->x() + 20, main->Frame6->Tip->height() / 2);
-    Pointer::move(main->Frame6, QPoint(inView.x(), 0));
-    Pointer::move(main->Frame6->Tip, inView);
-    QCOMPARE(main->Frame6->Tip->toolTip(), QStringLiteral("左击可查看职业汇总；右击可复制滚动信息：『") +
-                                               LongMessage + QStringLiteral("』"));
+    const QPoint inView(-m_main->Frame6->x() + 20, m_main->Frame6->Tip->height() / 2);
+    Pointer::move(m_main->Frame6, QPoint(inView.x(), 0));
+    Pointer::move(m_main->Frame6->Tip, inView);
+    QCOMPARE(m_main->Frame6->Tip->toolTip(), QStringLiteral("左击可查看职业汇总；右击可复制滚动信息：『") +
+                                                 LongMessage + QStringLiteral("』"));
 }
 
 // ---- Drawing ------------------------------------------------------------------
@@ -505,14 +505,14 @@ void TestMessageLine::toolTipShowsTheWholeMessage()
 // edge on, nothing of it left of the strip.
 void TestMessageLine::tickerMidWay()
 {
-    Pointer::click(main->Frame4->Label_ZT);
-    const int start = Twips::left(main->Frame6);
+    Pointer::click(m_main->Frame4->Label_ZT);
+    const int start = Twips::left(m_main->Frame6);
     for (int i = 0; i < 40; ++i)
-        main->Frame6->Timer1->tick();
-    QCOMPARE(Twips::left(main->Frame6), start - 600);
+        m_main->Frame6->Timer1->tick();
+    QCOMPARE(Twips::left(m_main->Frame6), start - 600);
 
-    const QImage image = main->grab().toImage();
-    const QRect strip(main->Frame6->mapTo(main, QPoint(0, 0)), main->Frame6->size());
+    const QImage image = m_main->grab().toImage();
+    const QRect strip(m_main->Frame6->mapTo(m_main, QPoint(0, 0)), m_main->Frame6->size());
     int inkLeftOfStrip = 0;
     int inkInStrip = 0;
     for (int y = strip.top(); y <= std::min(strip.bottom(), image.height() - 1); ++y)

@@ -22,8 +22,8 @@ private slots:
     void doubleClickOnAControlIsNotThePanels();
 
 private:
-    std::unique_ptr<FakeEnvironment> env;
-    QPointer<Main> main;
+    std::unique_ptr<FakeEnvironment> m_env;
+    QPointer<Main> m_main;
     QList<Frame*> panelsOnShow() const;
     QList<DropDownList*> panelLists() const;
     // Visibility, enabled state, texts and entries of every control of the
@@ -34,43 +34,43 @@ private:
 
 void TestPanels::init()
 {
-    env = std::make_unique<FakeEnvironment>();
-    main = new Main;
+    m_env = std::make_unique<FakeEnvironment>();
+    m_main = new Main;
 }
 
 void TestPanels::cleanup()
 {
-    delete main.data();
-    env.reset();
+    delete m_main.data();
+    m_env.reset();
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }
 
 QList<Frame*> TestPanels::panelsOnShow() const
 {
     QList<Frame*> shown;
-    for (Frame* panel : main->SettingPanels)
-        if (panel->isVisibleTo(main))
+    for (Frame* panel : m_main->SettingPanels)
+        if (panel->isVisibleTo(m_main))
             shown << panel;
     return shown;
 }
 
 QList<DropDownList*> TestPanels::panelLists() const
 {
-    return {main->Frame2_2->Youxie1,      main->Frame2_2->Youxie2,      main->Frame2_2->Wuxie,
-            main->Frame2_2->Shangyi1,     main->Frame2_2->Shangyi2,     main->Frame2_2->Xiayi1,
-            main->Frame2_2->Xiayi2,       main->Frame2_2->Xiezi1,       main->Frame2_2->Xiezi2,
-            main->Frame2_3->Jiaqiangbao1, main->Frame2_3->Jiaqiangbao2, main->Frame2_3->Xinshouzhuang,
-            main->Frame2_3->Faxing,       main->Frame2_3->Toubeibu,     main->Frame2_3->Shoujianbu,
-            main->Frame2_4->Tuijiaobu,    main->Frame2_4->DuiyouA1,     main->Frame2_4->DuiyouA2,
-            main->Frame2_4->DuiyouB1,     main->Frame2_4->DuiyouB2};
+    return {m_main->Frame2_2->Youxie1,      m_main->Frame2_2->Youxie2,      m_main->Frame2_2->Wuxie,
+            m_main->Frame2_2->Shangyi1,     m_main->Frame2_2->Shangyi2,     m_main->Frame2_2->Xiayi1,
+            m_main->Frame2_2->Xiayi2,       m_main->Frame2_2->Xiezi1,       m_main->Frame2_2->Xiezi2,
+            m_main->Frame2_3->Jiaqiangbao1, m_main->Frame2_3->Jiaqiangbao2, m_main->Frame2_3->Xinshouzhuang,
+            m_main->Frame2_3->Faxing,       m_main->Frame2_3->Toubeibu,     m_main->Frame2_3->Shoujianbu,
+            m_main->Frame2_4->Tuijiaobu,    m_main->Frame2_4->DuiyouA1,     m_main->Frame2_4->DuiyouA2,
+            m_main->Frame2_4->DuiyouB1,     m_main->Frame2_4->DuiyouB2};
 }
 
 QStringList TestPanels::snapshot() const
 {
     QStringList lines;
-    for (QWidget* widget : main->findChildren<QWidget*>()) {
-        if (main->SettingPanels[0] == widget || main->SettingPanels[1] == widget ||
-            main->SettingPanels[2] == widget || main->SettingPanels[3] == widget)
+    for (QWidget* widget : m_main->findChildren<QWidget*>()) {
+        if (m_main->SettingPanels[0] == widget || m_main->SettingPanels[1] == widget ||
+            m_main->SettingPanels[2] == widget || m_main->SettingPanels[3] == widget)
             continue;
         QString line = widget->objectName() + QStringLiteral(" visible=%1 enabled=%2")
                                                   .arg(widget->isVisibleTo(widget->parentWidget()))
@@ -85,61 +85,61 @@ QStringList TestPanels::snapshot() const
         lines << line;
     }
     lines << QStringLiteral("focus=%1")
-                 .arg(main->focusWidget() ? main->focusWidget()->objectName() : QString());
+                 .arg(m_main->focusWidget() ? m_main->focusWidget()->objectName() : QString());
     return lines;
 }
 
 void TestPanels::resetWhilePanelFourIsOnShow()
 {
     // A new character picked in the middle of the teammate lists.
-    main->Frame2->setVisible(false);
-    main->Frame2_4->setVisible(true);
-    main->Frame2_4->DuiyouA1->addItem(QStringLiteral("跑动角"));
-    main->Frame2_4->DuiyouA1->setEnabled(true);
+    m_main->Frame2->setVisible(false);
+    m_main->Frame2_4->setVisible(true);
+    m_main->Frame2_4->DuiyouA1->addItem(QStringLiteral("跑动角"));
+    m_main->Frame2_4->DuiyouA1->setEnabled(true);
 
-    main->ResetSettingPanels();
+    m_main->ResetSettingPanels();
 
-    QCOMPARE(panelsOnShow(), QList<Frame*>{main->Frame2});
-    QCOMPARE(main->Frame2_4->DuiyouA1->listCount(), 0);
-    QVERIFY(!main->Frame2_4->DuiyouA1->isEnabled());
+    QCOMPARE(panelsOnShow(), QList<Frame*>{m_main->Frame2});
+    QCOMPARE(m_main->Frame2_4->DuiyouA1->listCount(), 0);
+    QVERIFY(!m_main->Frame2_4->DuiyouA1->isEnabled());
 }
 
 void TestPanels::resetInTheMiddleOfABuild()
 {
     // Panel ㈡ with two rows finished and one second list open; panel ㈠ done.
-    main->Frame2->ZYe->addItems({"G", "SG", "PG"});
-    QVERIFY(main->Frame2->ZYe->setText(QStringLiteral("SG")));
-    main->Frame2->ZYe->setEnabled(true);
+    m_main->Frame2->ZYe->addItems({"G", "SG", "PG"});
+    QVERIFY(m_main->Frame2->ZYe->setText(QStringLiteral("SG")));
+    m_main->Frame2->ZYe->setEnabled(true);
     for (DropDownList* list :
-         {main->Frame2->Dji, main->Frame2->Sgao, main->Frame2->Xlian, main->Frame2->Vip}) {
+         {m_main->Frame2->Dji, m_main->Frame2->Sgao, m_main->Frame2->Xlian, m_main->Frame2->Vip}) {
         list->addItem(QStringLiteral("项"));
         list->setEnabled(true);
     }
     for (DropDownList* list : panelLists())
         list->addItems({"不选择", "传球+7"});
-    main->Frame2->setVisible(false);
-    main->Frame2_2->setVisible(true);
-    main->Frame2_2->Youxie1->setVisible(false);
-    main->Frame2_2->Youxie2->setVisible(false);
-    main->Frame2_2->Youxie->setCaption(QStringLiteral("传球+7 运球+7"));
-    main->Frame2_2->Youxie->setVisible(true);
-    main->Frame2_2->Shangyi1->setVisible(false);
-    main->Frame2_2->Shangyi2->setVisible(true);
-    main->Frame2_2->Shangyi2->setEnabled(true);
-    main->Frame2_2->Xiezi2->setEnabled(false);
-    main->Frame2_3->Jiaqiangbao1->setVisible(false);
-    main->Frame2_3->Jiaqiangbao2->setVisible(true);
-    main->Frame2_3->Jiaqiangbao2->setEnabled(true);
-    main->Frame2_3->Jiaqiangbao->setCaption(QStringLiteral("中投+2"));
-    main->HornMemos = {QStringLiteral("跑动角"), QStringLiteral("弹跳角"), QStringLiteral("对抗角")};
-    main->Frame4->Paodong->setCaption(QStringLiteral("47"));
-    main->Frame6->Tip->setCaption(QStringLiteral("设定角色的衣物能力。"));
+    m_main->Frame2->setVisible(false);
+    m_main->Frame2_2->setVisible(true);
+    m_main->Frame2_2->Youxie1->setVisible(false);
+    m_main->Frame2_2->Youxie2->setVisible(false);
+    m_main->Frame2_2->Youxie->setCaption(QStringLiteral("传球+7 运球+7"));
+    m_main->Frame2_2->Youxie->setVisible(true);
+    m_main->Frame2_2->Shangyi1->setVisible(false);
+    m_main->Frame2_2->Shangyi2->setVisible(true);
+    m_main->Frame2_2->Shangyi2->setEnabled(true);
+    m_main->Frame2_2->Xiezi2->setEnabled(false);
+    m_main->Frame2_3->Jiaqiangbao1->setVisible(false);
+    m_main->Frame2_3->Jiaqiangbao2->setVisible(true);
+    m_main->Frame2_3->Jiaqiangbao2->setEnabled(true);
+    m_main->Frame2_3->Jiaqiangbao->setCaption(QStringLiteral("中投+2"));
+    m_main->HornMemos = {QStringLiteral("跑动角"), QStringLiteral("弹跳角"), QStringLiteral("对抗角")};
+    m_main->Frame4->Paodong->setCaption(QStringLiteral("47"));
+    m_main->Frame6->Tip->setCaption(QStringLiteral("设定角色的衣物能力。"));
 
-    main->ResetSettingPanels();
+    m_main->ResetSettingPanels();
 
-    QCOMPARE(panelsOnShow(), QList<Frame*>{main->Frame2});
+    QCOMPARE(panelsOnShow(), QList<Frame*>{m_main->Frame2});
     for (DropDownList* list :
-         {main->Frame2->Dji, main->Frame2->Sgao, main->Frame2->Xlian, main->Frame2->Vip}) {
+         {m_main->Frame2->Dji, m_main->Frame2->Sgao, m_main->Frame2->Xlian, m_main->Frame2->Vip}) {
         QCOMPARE(list->listCount(), 0);
         QVERIFY(!list->isEnabled());
     }
@@ -148,64 +148,67 @@ void TestPanels::resetInTheMiddleOfABuild()
     }
     // Every first list back in place, disabled; the second lists hidden, with
     // their enabled state as it was, except the pack's.
-    for (DropDownList* list : {main->Frame2_2->Youxie1, main->Frame2_2->Shangyi1, main->Frame2_2->Xiayi1,
-                               main->Frame2_2->Xiezi1, main->Frame2_3->Jiaqiangbao1}) {
+    for (DropDownList* list :
+         {m_main->Frame2_2->Youxie1, m_main->Frame2_2->Shangyi1, m_main->Frame2_2->Xiayi1,
+          m_main->Frame2_2->Xiezi1, m_main->Frame2_3->Jiaqiangbao1}) {
         QVERIFY2(!list->isHidden(), qPrintable(list->objectName()));
         QVERIFY2(!list->isEnabled(), qPrintable(list->objectName()));
     }
-    for (DropDownList* list : {main->Frame2_2->Youxie2, main->Frame2_2->Shangyi2, main->Frame2_2->Xiayi2,
-                               main->Frame2_2->Xiezi2, main->Frame2_3->Jiaqiangbao2})
+    for (DropDownList* list :
+         {m_main->Frame2_2->Youxie2, m_main->Frame2_2->Shangyi2, m_main->Frame2_2->Xiayi2,
+          m_main->Frame2_2->Xiezi2, m_main->Frame2_3->Jiaqiangbao2})
         QVERIFY2(list->isHidden(), qPrintable(list->objectName()));
-    QVERIFY(main->Frame2_2->Shangyi2->isEnabled());
-    QVERIFY(!main->Frame2_2->Xiezi2->isEnabled());
-    QVERIFY(!main->Frame2_3->Jiaqiangbao2->isEnabled());
-    for (DropDownList* list : {main->Frame2_2->Wuxie, main->Frame2_3->Xinshouzhuang, main->Frame2_3->Faxing,
-                               main->Frame2_3->Toubeibu, main->Frame2_3->Shoujianbu,
-                               main->Frame2_4->Tuijiaobu, main->Frame2_4->DuiyouA1, main->Frame2_4->DuiyouA2,
-                               main->Frame2_4->DuiyouB1, main->Frame2_4->DuiyouB2}) {
+    QVERIFY(m_main->Frame2_2->Shangyi2->isEnabled());
+    QVERIFY(!m_main->Frame2_2->Xiezi2->isEnabled());
+    QVERIFY(!m_main->Frame2_3->Jiaqiangbao2->isEnabled());
+    for (DropDownList* list :
+         {m_main->Frame2_2->Wuxie, m_main->Frame2_3->Xinshouzhuang, m_main->Frame2_3->Faxing,
+          m_main->Frame2_3->Toubeibu, m_main->Frame2_3->Shoujianbu, m_main->Frame2_4->Tuijiaobu,
+          m_main->Frame2_4->DuiyouA1, m_main->Frame2_4->DuiyouA2, m_main->Frame2_4->DuiyouB1,
+          m_main->Frame2_4->DuiyouB2}) {
         QVERIFY2(!list->isHidden() && !list->isEnabled(), qPrintable(list->objectName()));
     }
     // Result labels hidden with their captions.
-    for (Label* result : {main->Frame2_2->Youxie, main->Frame2_2->Shangyi, main->Frame2_2->Xiayi,
-                          main->Frame2_2->Xiezi, main->Frame2_3->Jiaqiangbao})
+    for (Label* result : {m_main->Frame2_2->Youxie, m_main->Frame2_2->Shangyi, m_main->Frame2_2->Xiayi,
+                          m_main->Frame2_2->Xiezi, m_main->Frame2_3->Jiaqiangbao})
         QVERIFY2(result->isHidden(), qPrintable(result->objectName()));
-    QCOMPARE(main->Frame2_2->Youxie->caption(), QStringLiteral("传球+7 运球+7"));
-    QCOMPARE(main->Frame2_3->Jiaqiangbao->caption(), QStringLiteral("中投+2"));
+    QCOMPARE(m_main->Frame2_2->Youxie->caption(), QStringLiteral("传球+7 运球+7"));
+    QCOMPARE(m_main->Frame2_3->Jiaqiangbao->caption(), QStringLiteral("中投+2"));
     // Memos back to values no option text equals.
-    QCOMPARE(main->HornMemos.HairstyleHorn, QStringLiteral("1"));
-    QCOMPARE(main->HornMemos.TeammateAHorn, QStringLiteral("2"));
-    QCOMPARE(main->HornMemos.TeammateBHorn, QStringLiteral("3"));
+    QCOMPARE(m_main->HornMemos.HairstyleHorn, QStringLiteral("1"));
+    QCOMPARE(m_main->HornMemos.TeammateAHorn, QStringLiteral("2"));
+    QCOMPARE(m_main->HornMemos.TeammateBHorn, QStringLiteral("3"));
     // The position list, the values and the message line are not the reset's.
-    QCOMPARE(main->Frame2->ZYe->text(), QStringLiteral("SG"));
-    QCOMPARE(main->Frame2->ZYe->listCount(), 3);
-    QVERIFY(main->Frame2->ZYe->isEnabled());
-    QCOMPARE(main->Frame4->Paodong->caption(), QStringLiteral("47"));
-    QCOMPARE(main->Frame6->Tip->caption(), QStringLiteral("设定角色的衣物能力。"));
+    QCOMPARE(m_main->Frame2->ZYe->text(), QStringLiteral("SG"));
+    QCOMPARE(m_main->Frame2->ZYe->listCount(), 3);
+    QVERIFY(m_main->Frame2->ZYe->isEnabled());
+    QCOMPARE(m_main->Frame4->Paodong->caption(), QStringLiteral("47"));
+    QCOMPARE(m_main->Frame6->Tip->caption(), QStringLiteral("设定角色的衣物能力。"));
 }
 
 void TestPanels::resetRaisesNoClick()
 {
     int clicks = 0;
     QList<DropDownList*> lists = panelLists();
-    lists << main->Frame2->ZYe << main->Frame2->Dji << main->Frame2->Sgao << main->Frame2->Xlian
-          << main->Frame2->Vip;
+    lists << m_main->Frame2->ZYe << m_main->Frame2->Dji << m_main->Frame2->Sgao << m_main->Frame2->Xlian
+          << m_main->Frame2->Vip;
     for (DropDownList* list : lists) {
         list->addItem(QStringLiteral("不选择"));
         QVERIFY(list->setText(QStringLiteral("不选择")));
         connect(list, &DropDownList::Click, this, [&clicks] { ++clicks; });
     }
-    main->ResetSettingPanels();
+    m_main->ResetSettingPanels();
     QCOMPARE(clicks, 0);
 }
 
 void TestPanels::doubleClickCycle()
 {
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
-    main->Frame1->Xingming->setFocus();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    m_main->Frame1->Xingming->setFocus();
     const QStringList before = snapshot();
 
-    const QList<Frame*> order{main->Frame2_2, main->Frame2_3, main->Frame2_4, main->Frame2};
+    const QList<Frame*> order{m_main->Frame2_2, m_main->Frame2_3, m_main->Frame2_4, m_main->Frame2};
     for (Frame* next : order) {
         Pointer::doubleClick(panelsOnShow().value(0), Qt::LeftButton, freeArea(panelsOnShow().value(0)));
         QCOMPARE(panelsOnShow(), QList<Frame*>{next});
@@ -215,11 +218,11 @@ void TestPanels::doubleClickCycle()
 
 void TestPanels::doubleClickOnAControlIsNotThePanels()
 {
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
-    Pointer::doubleClick(main->Frame2->Label22); // the row label 等 级 of panel ㈠
-    Pointer::doubleClick(main->Frame2->Dji);     // a disabled list
-    QCOMPARE(panelsOnShow(), QList<Frame*>{main->Frame2});
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    Pointer::doubleClick(m_main->Frame2->Label22); // the row label 等 级 of panel ㈠
+    Pointer::doubleClick(m_main->Frame2->Dji);     // a disabled list
+    QCOMPARE(panelsOnShow(), QList<Frame*>{m_main->Frame2});
 }
 
 QTEST_MAIN(TestPanels)

@@ -38,9 +38,9 @@ private slots:
     void textsShowWhole();
 
 private:
-    std::unique_ptr<FakeEnvironment> env;
-    QPointer<Main> main;
-    QPointer<XsTx> portrait;
+    std::unique_ptr<FakeEnvironment> m_env;
+    QPointer<Main> m_main;
+    QPointer<XsTx> m_portrait;
 
     // A JPEG of one colour, larger than the window.
     void writePicture(const QString& name, QColor colour);
@@ -76,15 +76,15 @@ QString nearest(QColor c)
 
 void TestPortrait::init()
 {
-    env = std::make_unique<FakeEnvironment>();
+    m_env = std::make_unique<FakeEnvironment>();
 }
 
 void TestPortrait::cleanup()
 {
-    delete main.data();
-    delete portrait.data();
+    delete m_main.data();
+    delete m_portrait.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    env.reset();
+    m_env.reset();
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }
 
@@ -92,19 +92,19 @@ void TestPortrait::writePicture(const QString& name, QColor colour)
 {
     QImage image(260, 260, QImage::Format_RGB32);
     image.fill(colour);
-    QDir().mkpath(QFileInfo(env->folder().filePath(name)).absolutePath());
-    QVERIFY(image.save(env->folder().filePath(name), "JPG"));
+    QDir().mkpath(QFileInfo(m_env->folder().filePath(name)).absolutePath());
+    QVERIFY(image.save(m_env->folder().filePath(name), "JPG"));
 }
 
 void TestPortrait::writeBytes(const QString& name, const QByteArray& bytes)
 {
-    QDir().mkpath(QFileInfo(env->folder().filePath(name)).absolutePath());
-    QVERIFY(env->folder().writeBytes(name, bytes));
+    QDir().mkpath(QFileInfo(m_env->folder().filePath(name)).absolutePath());
+    QVERIFY(m_env->folder().writeBytes(name, bytes));
 }
 
 QString TestPortrait::shownColour() const
 {
-    const QImage image = portrait->grab().toImage();
+    const QImage image = m_portrait->grab().toImage();
     return nearest(image.pixelColor(image.width() / 2, image.height() / 2));
 }
 
@@ -116,13 +116,13 @@ void TestPortrait::showMain(const QStringList& characters)
         entries.append({i, characters.at(i)});
         records += record(characters.at(i), "G", "");
     }
-    QVERIFY(env->folder().writeGbk(QStringLiteral("KVTdata.dat"),
-                                   numbered("所有角色", "角色", entries) + records));
-    main = new Main;
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
-    portrait = main->PortraitWindow;
-    QVERIFY(portrait);
+    QVERIFY(m_env->folder().writeGbk(QStringLiteral("KVTdata.dat"),
+                                     numbered("所有角色", "角色", entries) + records));
+    m_main = new Main;
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    m_portrait = m_main->PortraitWindow;
+    QVERIFY(m_portrait);
 }
 
 void TestPortrait::pictureChain_data()
@@ -166,16 +166,16 @@ void TestPortrait::pictureChain()
     else if (fallback == u"broken")
         writeBytes(QStringLiteral("KVTimages/普通角色.jpg"), broken);
 
-    portrait = new XsTx;
-    portrait->show();
+    m_portrait = new XsTx;
+    m_portrait->show();
     // A picture from before is replaced, or removed when there is none.
     writePicture(QStringLiteral("KVTimages/前一个.jpg"), QColor(30, 200, 30));
-    portrait->LoadPortrait(QStringLiteral("前一个"));
-    portrait->LoadPortrait(QStringLiteral("小岳"));
+    m_portrait->LoadPortrait(QStringLiteral("前一个"));
+    m_portrait->LoadPortrait(QStringLiteral("小岳"));
 
     QCOMPARE(shownColour(), shown);
-    QCOMPARE(portrait->hasPicture(), shown != u"none");
-    QCOMPARE(portrait->printedText(),
+    QCOMPARE(m_portrait->hasPicture(), shown != u"none");
+    QCOMPARE(m_portrait->printedText(),
              shown == u"none" ? QStringList{QStringLiteral("无头像，请检查客户端完整性！")} : QStringList{});
 }
 
@@ -203,62 +203,62 @@ void TestPortrait::namesThatNameNoFileOfTheFolder()
     QFETCH(QString, file);
     writePicture(file, OwnColor);
     writePicture(QStringLiteral("KVTimages/普通角色.jpg"), FallbackColor);
-    portrait = new XsTx;
-    portrait->show();
-    portrait->LoadPortrait(name);
+    m_portrait = new XsTx;
+    m_portrait->show();
+    m_portrait->LoadPortrait(name);
     QCOMPARE(shownColour(), QStringLiteral("fallback"));
 }
 
 void TestPortrait::missingTextMovesDownEachTime()
 {
-    portrait = new XsTx;
-    portrait->show();
-    portrait->LoadPortrait(QStringLiteral("甲"));
-    portrait->LoadPortrait(QStringLiteral("乙"));
-    QCOMPARE(portrait->printedText(), (QStringList{QStringLiteral("无头像，请检查客户端完整性！"),
-                                                   QStringLiteral("无头像，请检查客户端完整性！")}));
-    QVERIFY(!portrait->hasPicture());
+    m_portrait = new XsTx;
+    m_portrait->show();
+    m_portrait->LoadPortrait(QStringLiteral("甲"));
+    m_portrait->LoadPortrait(QStringLiteral("乙"));
+    QCOMPARE(m_portrait->printedText(), (QStringList{QStringLiteral("无头像，请检查客户端完整性！"),
+                                                     QStringLiteral("无头像，请检查客户端完整性！")}));
+    QVERIFY(!m_portrait->hasPicture());
 }
 
 void TestPortrait::missingTextBelowTheEdgeIsNotKept()
 {
-    portrait = new XsTx;
-    portrait->show();
-    const int lineHeight = QFontMetrics(portrait->font()).height();
+    m_portrait = new XsTx;
+    m_portrait->show();
+    const int lineHeight = QFontMetrics(m_portrait->font()).height();
     // Lines starting inside the window, the last one cut by its bottom edge.
-    const int startInside = (portrait->height() + lineHeight - 1) / lineHeight;
+    const int startInside = (m_portrait->height() + lineHeight - 1) / lineHeight;
     QVERIFY(startInside > 2);
     for (int i = 0; i < startInside + 40; ++i)
-        portrait->LoadPortrait(QStringLiteral("甲"));
-    QCOMPARE(portrait->printedText(),
+        m_portrait->LoadPortrait(QStringLiteral("甲"));
+    QCOMPARE(m_portrait->printedText(),
              QStringList(startInside, QStringLiteral("无头像，请检查客户端完整性！")));
 
     // The text position never moves back: a picture and a later missing one
     // add nothing that could be seen.
     writePicture(QStringLiteral("KVTimages/乙.jpg"), OwnColor);
-    portrait->LoadPortrait(QStringLiteral("乙"));
-    portrait->LoadPortrait(QStringLiteral("甲"));
-    QCOMPARE(portrait->printedText(), QStringList());
+    m_portrait->LoadPortrait(QStringLiteral("乙"));
+    m_portrait->LoadPortrait(QStringLiteral("甲"));
+    QCOMPARE(m_portrait->printedText(), QStringList());
 }
 
 void TestPortrait::placedBesideMain()
 {
     showMain({QStringLiteral("小岳")});
-    QCOMPARE(portrait->outerWidthTwips(), 3000);
-    QCOMPARE(portrait->outerHeightTwips(), 3000);
+    QCOMPARE(m_portrait->outerWidthTwips(), 3000);
+    QCOMPARE(m_portrait->outerHeightTwips(), 3000);
     // Its own load placed it beside the window Main shows as.
-    QCOMPARE(portrait->leftTwips(), onPixels(main->leftTwips() - 3000 - 200));
-    QCOMPARE(portrait->topTwips(), main->topTwips());
+    QCOMPARE(m_portrait->leftTwips(), onPixels(m_main->leftTwips() - 3000 - 200));
+    QCOMPARE(m_portrait->topTwips(), m_main->topTwips());
 
-    main->moveTwips(6000, 1500);
-    QVERIFY(main->Frame1->Xingming->setText(QStringLiteral("小岳")));
-    QCOMPARE(portrait->leftTwips(), onPixels(6000 - 3000 - 200));
-    QCOMPARE(portrait->topTwips(), 1500);
+    m_main->moveTwips(6000, 1500);
+    QVERIFY(m_main->Frame1->Xingming->setText(QStringLiteral("小岳")));
+    QCOMPARE(m_portrait->leftTwips(), onPixels(6000 - 3000 - 200));
+    QCOMPARE(m_portrait->topTwips(), 1500);
 
     // Nothing keeps it on the screen.
-    main->moveTwips(1200, 300);
-    QVERIFY(main->Frame1->Xingming->setText(QStringLiteral("小岳")));
-    QCOMPARE(portrait->leftTwips(), onPixels(1200 - 3200));
+    m_main->moveTwips(1200, 300);
+    QVERIFY(m_main->Frame1->Xingming->setText(QStringLiteral("小岳")));
+    QCOMPARE(m_portrait->leftTwips(), onPixels(1200 - 3200));
 }
 
 void TestPortrait::minimisedWindowIsLeftAlone()
@@ -266,68 +266,68 @@ void TestPortrait::minimisedWindowIsLeftAlone()
     writePicture(QStringLiteral("KVTimages/甲.jpg"), OwnColor);
     writePicture(QStringLiteral("KVTimages/乙.jpg"), FallbackColor);
     showMain({QStringLiteral("甲"), QStringLiteral("乙")});
-    QVERIFY(main->Frame1->Xingming->setText(QStringLiteral("甲")));
-    const int left = portrait->leftTwips();
+    QVERIFY(m_main->Frame1->Xingming->setText(QStringLiteral("甲")));
+    const int left = m_portrait->leftTwips();
     QCOMPARE(shownColour(), QStringLiteral("own"));
 
-    portrait->setWindowState(Qt::WindowMinimized);
-    main->moveTwips(main->leftTwips() + 1500, main->topTwips());
-    QVERIFY(main->Frame1->Xingming->setText(QStringLiteral("乙")));
-    QCOMPARE(portrait->leftTwips(), left);
-    portrait->setWindowState(Qt::WindowNoState);
+    m_portrait->setWindowState(Qt::WindowMinimized);
+    m_main->moveTwips(m_main->leftTwips() + 1500, m_main->topTwips());
+    QVERIFY(m_main->Frame1->Xingming->setText(QStringLiteral("乙")));
+    QCOMPARE(m_portrait->leftTwips(), left);
+    m_portrait->setWindowState(Qt::WindowNoState);
     QCOMPARE(shownColour(), QStringLiteral("own"));
 }
 
 void TestPortrait::closeLabel()
 {
-    portrait = new XsTx;
-    portrait->show();
-    QVERIFY(QTest::qWaitForWindowExposed(portrait));
-    Label* guanbi = portrait->Guanbi;
+    m_portrait = new XsTx;
+    m_portrait->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_portrait));
+    Label* guanbi = m_portrait->Guanbi;
     QVERIFY(guanbi->isHidden());
     QCOMPARE(guanbi->caption(), QStringLiteral("×"));
     QCOMPARE(guanbi->toolTip(), QStringLiteral("不再显示"));
 
-    Pointer::move(portrait, QPoint(50, 100));
+    Pointer::move(m_portrait, QPoint(50, 100));
     QVERIFY(guanbi->isVisible());
     QCOMPARE(guanbi->foreColor(), QColor(255, 255, 255));
     QCOMPARE(guanbi->backColor(), QColor(108, 193, 255));
-    QVERIFY(portrait->Timer1->isEnabled());
-    QCOMPARE(portrait->Timer1->interval(), 1000);
+    QVERIFY(m_portrait->Timer1->isEnabled());
+    QCOMPARE(m_portrait->Timer1->interval(), 1000);
 
     // On the label it stays, in red.
     Pointer::move(guanbi);
     QCOMPARE(guanbi->foreColor(), QColor(255, 0, 0));
-    QVERIFY(!portrait->Timer1->isEnabled());
-    QVERIFY(!portrait->Timer1->tick());
+    QVERIFY(!m_portrait->Timer1->isEnabled());
+    QVERIFY(!m_portrait->Timer1->tick());
     QVERIFY(guanbi->isVisible());
 
     // Off the label again: white, and gone a second later.
-    Pointer::move(portrait, QPoint(60, 120));
+    Pointer::move(m_portrait, QPoint(60, 120));
     QCOMPARE(guanbi->foreColor(), QColor(255, 255, 255));
-    QVERIFY(portrait->Timer1->tick());
+    QVERIFY(m_portrait->Timer1->tick());
     QVERIFY(guanbi->isHidden());
-    QVERIFY(!portrait->Timer1->isEnabled());
+    QVERIFY(!m_portrait->Timer1->isEnabled());
 }
 
 void TestPortrait::closedForTheRestOfTheRun()
 {
     writePicture(QStringLiteral("KVTimages/小岳.jpg"), OwnColor);
     showMain({QStringLiteral("小岳")});
-    QVERIFY(QTest::qWaitForWindowExposed(portrait));
-    Pointer::move(portrait, QPoint(50, 100));
-    Pointer::click(portrait->Guanbi);
-    QVERIFY(!portrait || !portrait->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(m_portrait));
+    Pointer::move(m_portrait, QPoint(50, 100));
+    Pointer::click(m_portrait->Guanbi);
+    QVERIFY(!m_portrait || !m_portrait->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!portrait);
+    QVERIFY(!m_portrait);
 
     // Later picks load it again out of sight; none shows it.
     for (int i = 0; i < 2; ++i) {
-        QVERIFY(main->Frame1->Xingming->setText(QStringLiteral("小岳")));
-        QVERIFY(main->PortraitWindow);
-        QVERIFY(main->PortraitWindow->isLoaded());
-        QVERIFY(!main->PortraitWindow->isVisible());
-        QVERIFY(main->PortraitWindow->hasPicture());
+        QVERIFY(m_main->Frame1->Xingming->setText(QStringLiteral("小岳")));
+        QVERIFY(m_main->PortraitWindow);
+        QVERIFY(m_main->PortraitWindow->isLoaded());
+        QVERIFY(!m_main->PortraitWindow->isVisible());
+        QVERIFY(m_main->PortraitWindow->hasPicture());
     }
     QCOMPARE(FormRegistry::loaded().size(), 2);
 }
@@ -337,8 +337,8 @@ QTEST_MAIN(TestPortrait)
 void TestPortrait::textsShowWhole()
 {
     showMain({QStringLiteral("阿强")});
-    QVERIFY(portrait);
-    QVERIFY(TextFit::showsTextsWhole(portrait));
+    QVERIFY(m_portrait);
+    QVERIFY(TextFit::showsTextsWhole(m_portrait));
 }
 
 #include "tst_portrait.moc"

@@ -23,8 +23,8 @@ private slots:
     void showAndHide();
 
 private:
-    std::unique_ptr<FakeEnvironment> env;
-    QPointer<Main> main;
+    std::unique_ptr<FakeEnvironment> m_env;
+    QPointer<Main> m_main;
     // Writes a one-record database and puts the name into Xingming as its text.
     void loadRecord(const QStringList& recordLines);
     void pick(const QString& name);
@@ -49,31 +49,31 @@ QStringList abilityLines(const QStringList& values)
 
 void TestRecord::init()
 {
-    env = std::make_unique<FakeEnvironment>();
-    main = new Main;
+    m_env = std::make_unique<FakeEnvironment>();
+    m_main = new Main;
 }
 
 void TestRecord::cleanup()
 {
-    delete main.data();
-    env.reset();
+    delete m_main.data();
+    m_env.reset();
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }
 
 void TestRecord::pick(const QString& name)
 {
     // Only the text matters to the load; the list's own handler is not wanted here.
-    QObject::disconnect(main->Frame1->Xingming, &DropDownList::Click, nullptr, nullptr);
-    main->Frame1->Xingming->clear();
-    main->Frame1->Xingming->addItem(name);
-    QVERIFY(main->Frame1->Xingming->setText(name));
+    QObject::disconnect(m_main->Frame1->Xingming, &DropDownList::Click, nullptr, nullptr);
+    m_main->Frame1->Xingming->clear();
+    m_main->Frame1->Xingming->addItem(name);
+    QVERIFY(m_main->Frame1->Xingming->setText(name));
 }
 
 void TestRecord::loadRecord(const QStringList& recordLines)
 {
-    QVERIFY(env->folder().writeGbk(QStringLiteral("KVTdata.dat"), QStringList{"[测试角色]"} + recordLines));
+    QVERIFY(m_env->folder().writeGbk(QStringLiteral("KVTdata.dat"), QStringList{"[测试角色]"} + recordLines));
     pick(QStringLiteral("测试角色"));
-    main->LoadCharacterRecord();
+    m_main->LoadCharacterRecord();
 }
 
 void TestRecord::loadsEveryTarget()
@@ -81,28 +81,28 @@ void TestRecord::loadsEveryTarget()
     loadRecord(QStringList{"性别=女", "职业=G", "推荐职业=SG", "身高=可设置", "球队=霄溟队"} +
                abilityLines({"45", "07", "10", "40", "35", "10", "10", "40", "20", "40", "10", "99"}) +
                QStringList{"链接=http://example.org/t/1", "特殊=1"});
-    QCOMPARE(main->Frame1->Qiudui2->caption(), QStringLiteral("霄溟队"));
-    QCOMPARE(main->Frame1->Xingbie->caption(), QStringLiteral("女"));
-    QCOMPARE(main->Frame1->Zhiye->caption(), QStringLiteral("G"));
-    QCOMPARE(main->Frame1->Shengao->caption(), QStringLiteral("可设置"));
-    QCOMPARE(main->RecordRecommendedPosition, QStringLiteral("SG"));
-    QCOMPARE(main->RecordLink, QStringLiteral("http://example.org/t/1"));
-    QCOMPARE(main->RecordSpecial, QStringLiteral("1"));
+    QCOMPARE(m_main->Frame1->Qiudui2->caption(), QStringLiteral("霄溟队"));
+    QCOMPARE(m_main->Frame1->Xingbie->caption(), QStringLiteral("女"));
+    QCOMPARE(m_main->Frame1->Zhiye->caption(), QStringLiteral("G"));
+    QCOMPARE(m_main->Frame1->Shengao->caption(), QStringLiteral("可设置"));
+    QCOMPARE(m_main->RecordRecommendedPosition, QStringLiteral("SG"));
+    QCOMPARE(m_main->RecordLink, QStringLiteral("http://example.org/t/1"));
+    QCOMPARE(m_main->RecordSpecial, QStringLiteral("1"));
     // Stored texts are shown as stored: 07 keeps its zero.
-    QCOMPARE(main->Frame4->Tantiao->caption(), QStringLiteral("07"));
-    QCOMPARE(main->Frame4->Jintou->caption(), QStringLiteral("99"));
-    QCOMPARE(main->RecordTotal, QStringLiteral("366"));
-    QCOMPARE(main->Frame4->Zonghe->caption(), QStringLiteral("366"));
-    QCOMPARE(main->Frame4->PD->caption(), QStringLiteral("↑5"));
-    QCOMPARE(main->Frame4->PD->foreColor(), Red);
-    QCOMPARE(main->Frame4->TT->caption(), QStringLiteral("↓3"));
-    QCOMPARE(main->Frame4->YQ->caption(), QStringLiteral("↓5"));
-    QCOMPARE(main->Frame4->YQ->foreColor(), Teal);
-    QCOMPARE(main->Frame4->JT->caption(), QStringLiteral("↑89"));
-    QCOMPARE(main->Frame4->ZH->caption(), QStringLiteral("↑86"));
+    QCOMPARE(m_main->Frame4->Tantiao->caption(), QStringLiteral("07"));
+    QCOMPARE(m_main->Frame4->Jintou->caption(), QStringLiteral("99"));
+    QCOMPARE(m_main->RecordTotal, QStringLiteral("366"));
+    QCOMPARE(m_main->Frame4->Zonghe->caption(), QStringLiteral("366"));
+    QCOMPARE(m_main->Frame4->PD->caption(), QStringLiteral("↑5"));
+    QCOMPARE(m_main->Frame4->PD->foreColor(), Red);
+    QCOMPARE(m_main->Frame4->TT->caption(), QStringLiteral("↓3"));
+    QCOMPARE(m_main->Frame4->YQ->caption(), QStringLiteral("↓5"));
+    QCOMPARE(m_main->Frame4->YQ->foreColor(), Teal);
+    QCOMPARE(m_main->Frame4->JT->caption(), QStringLiteral("↑89"));
+    QCOMPARE(m_main->Frame4->ZH->caption(), QStringLiteral("↑86"));
     // Nothing is shown by the load.
-    QVERIFY(!main->Frame4->Paodong->isVisibleTo(main));
-    QVERIFY(!main->Frame4->PD->isVisibleTo(main));
+    QVERIFY(!m_main->Frame4->Paodong->isVisibleTo(m_main));
+    QVERIFY(!m_main->Frame4->PD->isVisibleTo(m_main));
 }
 
 void TestRecord::marks_data()
@@ -168,7 +168,7 @@ void TestRecord::marks()
     if (!value.isEmpty())
         lines << key + QLatin1Char('=') + value;
     loadRecord(lines);
-    Label* label = main->Frame4->AbilityMarkLabels[size_t(ability)];
+    Label* label = m_main->Frame4->AbilityMarkLabels[size_t(ability)];
     QCOMPARE(label->caption(), mark);
     QCOMPARE(label->foreColor(), colour);
 }
@@ -201,45 +201,45 @@ void TestRecord::padding()
 {
     QFETCH(QString, caption);
     QFETCH(QString, padded);
-    for (Label* value : main->Frame4->AbilityValueLabels)
+    for (Label* value : m_main->Frame4->AbilityValueLabels)
         value->setCaption(caption);
-    main->Frame4->Zonghe->setCaption(QStringLiteral("8"));
-    main->Frame4->PadAbilityCaptions();
-    for (Label* value : main->Frame4->AbilityValueLabels)
+    m_main->Frame4->Zonghe->setCaption(QStringLiteral("8"));
+    m_main->Frame4->PadAbilityCaptions();
+    for (Label* value : m_main->Frame4->AbilityValueLabels)
         QCOMPARE(value->caption(), padded);
-    QCOMPARE(main->Frame4->Zonghe->caption(), QStringLiteral("8"));
+    QCOMPARE(m_main->Frame4->Zonghe->caption(), QStringLiteral("8"));
 }
 
 void TestRecord::showAndHide()
 {
-    main->Frame4->Sanfen->setForeColor(Red);
-    main->ShowAbilities();
+    m_main->Frame4->Sanfen->setForeColor(Red);
+    m_main->ShowAbilities();
     for (size_t i = 0; i < 12; ++i) {
-        QVERIFY(main->Frame4->AbilityValueLabels[i]->isVisibleTo(main));
-        QVERIFY(main->Frame4->AbilityMarkLabels[i]->isVisibleTo(main));
-        QCOMPARE(main->Frame4->AbilityValueLabels[i]->foreColor(), Black);
+        QVERIFY(m_main->Frame4->AbilityValueLabels[i]->isVisibleTo(m_main));
+        QVERIFY(m_main->Frame4->AbilityMarkLabels[i]->isVisibleTo(m_main));
+        QCOMPARE(m_main->Frame4->AbilityValueLabels[i]->foreColor(), Black);
     }
-    QVERIFY(main->Frame4->Zonghe->isVisibleTo(main));
-    QVERIFY(main->Frame4->ZH->isVisibleTo(main));
-    QVERIFY(main->Frame4->Label_FZNL->isEnabled());
-    QCOMPARE(main->Frame4->Label_FZNL->tag(), QStringLiteral("1"));
-    QCOMPARE(main->Frame4->Label_NLDB->tag(), QStringLiteral("1"));
-    QVERIFY(main->Timer4->isEnabled());
-    QVERIFY(main->Timer5->isEnabled());
-    QVERIFY(main->AbilitiesShown);
+    QVERIFY(m_main->Frame4->Zonghe->isVisibleTo(m_main));
+    QVERIFY(m_main->Frame4->ZH->isVisibleTo(m_main));
+    QVERIFY(m_main->Frame4->Label_FZNL->isEnabled());
+    QCOMPARE(m_main->Frame4->Label_FZNL->tag(), QStringLiteral("1"));
+    QCOMPARE(m_main->Frame4->Label_NLDB->tag(), QStringLiteral("1"));
+    QVERIFY(m_main->Timer4->isEnabled());
+    QVERIFY(m_main->Timer5->isEnabled());
+    QVERIFY(m_main->AbilitiesShown);
 
-    main->HideAbilities();
+    m_main->HideAbilities();
     for (size_t i = 0; i < 12; ++i) {
-        QVERIFY(!main->Frame4->AbilityValueLabels[i]->isVisibleTo(main));
-        QVERIFY(!main->Frame4->AbilityMarkLabels[i]->isVisibleTo(main));
+        QVERIFY(!m_main->Frame4->AbilityValueLabels[i]->isVisibleTo(m_main));
+        QVERIFY(!m_main->Frame4->AbilityMarkLabels[i]->isVisibleTo(m_main));
     }
-    QVERIFY(!main->Frame4->Zonghe->isVisibleTo(main));
-    QVERIFY(!main->Frame4->ZH->isVisibleTo(main));
-    QVERIFY(!main->Frame4->Label_FZNL->isEnabled());
-    QVERIFY(!main->AbilitiesShown);
+    QVERIFY(!m_main->Frame4->Zonghe->isVisibleTo(m_main));
+    QVERIFY(!m_main->Frame4->ZH->isVisibleTo(m_main));
+    QVERIFY(!m_main->Frame4->Label_FZNL->isEnabled());
+    QVERIFY(!m_main->AbilitiesShown);
     // Tags and timers are left to the blink.
-    QCOMPARE(main->Frame4->Label_FZNL->tag(), QStringLiteral("1"));
-    QVERIFY(main->Timer4->isEnabled());
+    QCOMPARE(m_main->Frame4->Label_FZNL->tag(), QStringLiteral("1"));
+    QVERIFY(m_main->Timer4->isEnabled());
 }
 
 QTEST_MAIN(TestRecord)

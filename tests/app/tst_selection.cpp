@@ -50,12 +50,12 @@ private slots:
     void heightRuleAboveTheScreen();
 
 private:
-    std::unique_ptr<FakeEnvironment> env;
-    std::unique_ptr<DialogRecorder> dialogs;
-    QPointer<Main> main;
+    std::unique_ptr<FakeEnvironment> m_env;
+    std::unique_ptr<DialogRecorder> m_dialogs;
+    QPointer<Main> m_main;
     // Names whose Xingming_Click ran, in order, and whether Tip was shown then.
-    QStringList picked;
-    QList<bool> tipShownAtPick;
+    QStringList m_picked;
+    QList<bool> m_tipShownAtPick;
 
     void writeDatabase(const QStringList& lines);
     void loadMain();
@@ -89,40 +89,40 @@ QStringList smallDatabase()
 
 void TestSelection::init()
 {
-    env = std::make_unique<FakeEnvironment>();
-    dialogs = std::make_unique<DialogRecorder>();
-    picked.clear();
-    tipShownAtPick.clear();
-    main = new Main;
-    connect(main->Frame1->Xingming, &DropDownList::Click, this, [this] {
-        picked << main->Frame1->Xingming->text();
-        tipShownAtPick << main->Frame6->Tip->isVisible();
+    m_env = std::make_unique<FakeEnvironment>();
+    m_dialogs = std::make_unique<DialogRecorder>();
+    m_picked.clear();
+    m_tipShownAtPick.clear();
+    m_main = new Main;
+    connect(m_main->Frame1->Xingming, &DropDownList::Click, this, [this] {
+        m_picked << m_main->Frame1->Xingming->text();
+        m_tipShownAtPick << m_main->Frame6->Tip->isVisible();
     });
 }
 
 void TestSelection::cleanup()
 {
-    delete main.data();
-    QCOMPARE(dialogs->pendingAnswers(), 0);
-    dialogs.reset();
-    env.reset();
+    delete m_main.data();
+    QCOMPARE(m_dialogs->pendingAnswers(), 0);
+    m_dialogs.reset();
+    m_env.reset();
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }
 
 void TestSelection::writeDatabase(const QStringList& lines)
 {
-    QVERIFY(env->folder().writeGbk(QStringLiteral("KVTdata.dat"), lines));
+    QVERIFY(m_env->folder().writeGbk(QStringLiteral("KVTdata.dat"), lines));
 }
 
 void TestSelection::loadMain()
 {
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
 }
 
 void TestSelection::pick(const QString& name)
 {
-    QVERIFY2(main->Frame1->Xingming->setText(name), qPrintable(name));
+    QVERIFY2(m_main->Frame1->Xingming->setText(name), qPrintable(name));
 }
 
 QStringList TestSelection::items(DropDownList* list) const
@@ -136,30 +136,30 @@ QStringList TestSelection::items(DropDownList* list) const
 void TestSelection::loadListsTeamsAndAllCharacters()
 {
     writeDatabase(smallDatabase());
-    main->load();
-    QCOMPARE(main->caption(), QStringLiteral("砚澄 - V2.5"));
-    QCOMPARE(main->fadeAlpha(), 10);
+    m_main->load();
+    QCOMPARE(m_main->caption(), QStringLiteral("砚澄 - V2.5"));
+    QCOMPARE(m_main->fadeAlpha(), 10);
     loadMain();
-    QCOMPARE(items(main->Frame1->Qiudui), (QStringList{"风暴队", "烈焰队", "空队", "【查看所有角色】"}));
-    QCOMPARE(main->Frame1->Qiudui->text(), QStringLiteral("【查看所有角色】"));
-    QCOMPARE(items(main->Frame1->Xingming),
+    QCOMPARE(items(m_main->Frame1->Qiudui), (QStringList{"风暴队", "烈焰队", "空队", "【查看所有角色】"}));
+    QCOMPARE(m_main->Frame1->Qiudui->text(), QStringLiteral("【查看所有角色】"));
+    QCOMPARE(items(m_main->Frame1->Xingming),
              (QStringList{"普通角色", "小岳", "安珀", "维拉", "铁牛", "苏菲", "雷恩"}));
     // The choice of a character is the user's.
-    QCOMPARE(main->Frame1->Xingming->listIndex(), -1);
-    QVERIFY(picked.isEmpty());
-    QCOMPARE(main->Frame6->Tip->caption(),
+    QCOMPARE(m_main->Frame1->Xingming->listIndex(), -1);
+    QVERIFY(m_picked.isEmpty());
+    QCOMPARE(m_main->Frame6->Tip->caption(),
              QStringLiteral("欢迎使用KVT2012！共有特殊角色6个。请选择一个角色，或者先选择一个球队。"));
-    QVERIFY(main->Frame6->Timer1->isEnabled());
-    QCOMPARE(main->focusWidget(), main->Frame1->Xingming);
+    QVERIFY(m_main->Frame6->Timer1->isEnabled());
+    QCOMPARE(m_main->focusWidget(), m_main->Frame1->Xingming);
     // Frame1 waits for a team or a character; the panels keep their design state.
-    QVERIFY(main->Frame1->Qiudui->isVisibleTo(main));
-    QVERIFY(!main->Frame1->Qiudui2->isVisibleTo(main));
-    QVERIFY(!main->Frame1->Label_XXZL->isEnabled());
-    QVERIFY(!main->Frame2->ZYe->isEnabled());
+    QVERIFY(m_main->Frame1->Qiudui->isVisibleTo(m_main));
+    QVERIFY(!m_main->Frame1->Qiudui2->isVisibleTo(m_main));
+    QVERIFY(!m_main->Frame1->Label_XXZL->isEnabled());
+    QVERIFY(!m_main->Frame2->ZYe->isEnabled());
     // The portrait window came up first, beside Main.
-    QVERIFY(main->PortraitWindow);
-    QVERIFY(main->PortraitWindow->isVisible());
-    QCOMPARE(FormRegistry::loaded(), (QList<Form*>{main.data(), main->PortraitWindow.data()}));
+    QVERIFY(m_main->PortraitWindow);
+    QVERIFY(m_main->PortraitWindow->isVisible());
+    QCOMPARE(FormRegistry::loaded(), (QList<Form*>{m_main.data(), m_main->PortraitWindow.data()}));
 }
 
 void TestSelection::welcomeCount_data()
@@ -187,14 +187,14 @@ void TestSelection::welcomeCount()
     QFETCH(QString, tip);
     if (written)
         writeDatabase(database);
-    main->load();
-    QCOMPARE(main->Frame6->Tip->caption(), tip);
+    m_main->load();
+    QCOMPARE(m_main->Frame6->Tip->caption(), tip);
     if (database.isEmpty()) {
-        QCOMPARE(items(main->Frame1->Qiudui), QStringList{"【查看所有角色】"});
-        QCOMPARE(main->Frame1->Xingming->listCount(), 0);
+        QCOMPARE(items(m_main->Frame1->Qiudui), QStringList{"【查看所有角色】"});
+        QCOMPARE(m_main->Frame1->Xingming->listCount(), 0);
     }
     // Reading creates no database.
-    QCOMPARE(env->folder().exists(QStringLiteral("KVTdata.dat")), written);
+    QCOMPARE(m_env->folder().exists(QStringLiteral("KVTdata.dat")), written);
 }
 
 void TestSelection::listsWalkTheWholeRanges()
@@ -204,12 +204,12 @@ void TestSelection::listsWalkTheWholeRanges()
     writeDatabase(numbered("所有球队", "球队", {{21, "界外队"}, {20, "末队"}, {0, "首队"}, {7, "中队"}}) +
                   numbered("所有角色", "角色", {{61, "界外"}, {60, "末位"}, {0, "普通角色"}, {30, "中位"}}) +
                   numbered("中队", "角色", {{0, "零号"}, {6, "六号"}, {5, "五号"}, {1, "一号"}}));
-    main->load();
-    QCOMPARE(items(main->Frame1->Qiudui), (QStringList{"首队", "中队", "末队", "【查看所有角色】"}));
-    QCOMPARE(items(main->Frame1->Xingming), (QStringList{"普通角色", "中位", "末位"}));
-    QVERIFY(main->Frame1->Qiudui->setText(QStringLiteral("中队")));
-    QCOMPARE(items(main->Frame1->Xingming), (QStringList{"一号", "五号"}));
-    QCOMPARE(main->Frame6->Tip->caption(), QStringLiteral("你选择了“中队”，共有2名成员。请选择一个角色。"));
+    m_main->load();
+    QCOMPARE(items(m_main->Frame1->Qiudui), (QStringList{"首队", "中队", "末队", "【查看所有角色】"}));
+    QCOMPARE(items(m_main->Frame1->Xingming), (QStringList{"普通角色", "中位", "末位"}));
+    QVERIFY(m_main->Frame1->Qiudui->setText(QStringLiteral("中队")));
+    QCOMPARE(items(m_main->Frame1->Xingming), (QStringList{"一号", "五号"}));
+    QCOMPARE(m_main->Frame6->Tip->caption(), QStringLiteral("你选择了“中队”，共有2名成员。请选择一个角色。"));
 }
 
 void TestSelection::teamMembers_data()
@@ -232,12 +232,12 @@ void TestSelection::teamMembers()
     QFETCH(QString, tip);
     writeDatabase(smallDatabase());
     loadMain();
-    QVERIFY(main->Frame1->Qiudui->setText(QStringLiteral("烈焰队")));
-    QVERIFY(main->Frame1->Qiudui->setText(team));
-    QCOMPARE(items(main->Frame1->Xingming), members);
-    QCOMPARE(main->Frame1->Xingming->listIndex(), -1);
-    QCOMPARE(main->Frame6->Tip->caption(), tip);
-    QCOMPARE(main->focusWidget(), main->Frame1->Xingming);
+    QVERIFY(m_main->Frame1->Qiudui->setText(QStringLiteral("烈焰队")));
+    QVERIFY(m_main->Frame1->Qiudui->setText(team));
+    QCOMPARE(items(m_main->Frame1->Xingming), members);
+    QCOMPARE(m_main->Frame1->Xingming->listIndex(), -1);
+    QCOMPARE(m_main->Frame6->Tip->caption(), tip);
+    QCOMPARE(m_main->focusWidget(), m_main->Frame1->Xingming);
 }
 
 void TestSelection::readsRemoveEmptyKeys()
@@ -245,15 +245,15 @@ void TestSelection::readsRemoveEmptyKeys()
     writeDatabase(QStringList{"[所有球队]", "球队0=", "球队1=风暴队", "球队2=", "[所有角色]",
                               "角色0=普通角色", "角色1=", "角色2=小岳", "[风暴队]", "角色1=", "角色2=小岳",
                               "[小岳]", "职业=C", "推荐职业=", "球队=风暴队", "特殊=", "跑动=40", "备注="});
-    main->load();
-    QVERIFY(main->Frame1->Qiudui->setText(QStringLiteral("风暴队")));
+    m_main->load();
+    QVERIFY(m_main->Frame1->Qiudui->setText(QStringLiteral("风暴队")));
     pick(QStringLiteral("小岳"));
-    QCOMPARE(main->RecordRecommendedPosition, QString());
-    QCOMPARE(main->RecordSpecial, QString());
+    QCOMPARE(m_main->RecordRecommendedPosition, QString());
+    QCOMPARE(m_main->RecordSpecial, QString());
     // Every key that was read with an empty value is gone; the key no one
     // reads stays, and nothing else changes.
     QCOMPARE(
-        env->folder().readBytes(QStringLiteral("KVTdata.dat")),
+        m_env->folder().readBytes(QStringLiteral("KVTdata.dat")),
         GbkFile::lines({"[所有球队]", "球队1=风暴队", "[所有角色]", "角色0=普通角色", "角色2=小岳",
                         "[风暴队]", "角色2=小岳", "[小岳]", "职业=C", "球队=风暴队", "跑动=40", "备注="}));
 }
@@ -263,14 +263,14 @@ void TestSelection::teamChoiceEmptiesTheRecordLabels()
     writeDatabase(smallDatabase());
     loadMain();
     pick(QStringLiteral("安珀"));
-    QCOMPARE(main->Frame1->Zhiye->caption(), QStringLiteral("F"));
-    QVERIFY(main->Frame1->Qiudui->setText(QStringLiteral("风暴队")));
-    QCOMPARE(main->Frame1->Xingbie->caption(), QString());
-    QCOMPARE(main->Frame1->Zhiye->caption(), QString());
-    QCOMPARE(main->Frame1->Shengao->caption(), QString());
+    QCOMPARE(m_main->Frame1->Zhiye->caption(), QStringLiteral("F"));
+    QVERIFY(m_main->Frame1->Qiudui->setText(QStringLiteral("风暴队")));
+    QCOMPARE(m_main->Frame1->Xingbie->caption(), QString());
+    QCOMPARE(m_main->Frame1->Zhiye->caption(), QString());
+    QCOMPARE(m_main->Frame1->Shengao->caption(), QString());
     // The team choice changes neither state of Frame1 nor the loaded record's team label.
-    QVERIFY(main->Frame1->Qiudui2->isVisibleTo(main));
-    QCOMPARE(main->Frame1->Qiudui2->caption(), QStringLiteral("风暴队"));
+    QVERIFY(m_main->Frame1->Qiudui2->isVisibleTo(m_main));
+    QCOMPARE(m_main->Frame1->Qiudui2->caption(), QStringLiteral("风暴队"));
 }
 
 void TestSelection::characterChoice()
@@ -278,32 +278,32 @@ void TestSelection::characterChoice()
     writeDatabase(smallDatabase());
     loadMain();
     // A build under way: values on show, panel ㈢ on show with an enabled list.
-    main->ShowAbilities();
-    main->Frame2->setVisible(false);
-    main->Frame2_3->setVisible(true);
-    main->Frame2_3->Faxing->addItem(QStringLiteral("不选择"));
-    main->Frame2_3->Faxing->setEnabled(true);
+    m_main->ShowAbilities();
+    m_main->Frame2->setVisible(false);
+    m_main->Frame2_3->setVisible(true);
+    m_main->Frame2_3->Faxing->addItem(QStringLiteral("不选择"));
+    m_main->Frame2_3->Faxing->setEnabled(true);
 
     pick(QStringLiteral("维拉"));
-    QVERIFY(!main->Frame1->Qiudui->isVisibleTo(main));
-    QVERIFY(main->Frame1->Qiudui2->isVisibleTo(main));
-    QCOMPARE(main->Frame1->Qiudui2->caption(), QStringLiteral("风暴队"));
-    QVERIFY(main->Frame1->Label_XXZL->isEnabled());
-    QCOMPARE(main->Frame1->Xingbie->caption(), QStringLiteral("男"));
-    QCOMPARE(main->Frame1->Zhiye->caption(), QStringLiteral("G"));
-    QCOMPARE(main->Frame1->Shengao->caption(), QStringLiteral("可设置"));
-    QCOMPARE(main->Frame4->Zonghe->caption(), QStringLiteral("240"));
-    QCOMPARE(main->Frame4->ZH->caption(), QStringLiteral("↓40"));
+    QVERIFY(!m_main->Frame1->Qiudui->isVisibleTo(m_main));
+    QVERIFY(m_main->Frame1->Qiudui2->isVisibleTo(m_main));
+    QCOMPARE(m_main->Frame1->Qiudui2->caption(), QStringLiteral("风暴队"));
+    QVERIFY(m_main->Frame1->Label_XXZL->isEnabled());
+    QCOMPARE(m_main->Frame1->Xingbie->caption(), QStringLiteral("男"));
+    QCOMPARE(m_main->Frame1->Zhiye->caption(), QStringLiteral("G"));
+    QCOMPARE(m_main->Frame1->Shengao->caption(), QStringLiteral("可设置"));
+    QCOMPARE(m_main->Frame4->Zonghe->caption(), QStringLiteral("240"));
+    QCOMPARE(m_main->Frame4->ZH->caption(), QStringLiteral("↓40"));
     // Values written while hidden; the panels back at ㈠ with the lists emptied.
-    QVERIFY(!main->AbilitiesShown);
-    QVERIFY(!main->Frame4->Paodong->isVisibleTo(main));
-    QVERIFY(main->Frame2->isVisibleTo(main));
-    QVERIFY(!main->Frame2_3->isVisibleTo(main));
-    QCOMPARE(main->Frame2_3->Faxing->listCount(), 0);
-    QVERIFY(!main->Frame2_3->Faxing->isEnabled());
-    QVERIFY(main->Frame2->ZYe->isEnabled());
-    QCOMPARE(main->focusWidget(), main->Frame2->ZYe);
-    QCOMPARE(main->Frame2->ZYe->listIndex(), -1);
+    QVERIFY(!m_main->AbilitiesShown);
+    QVERIFY(!m_main->Frame4->Paodong->isVisibleTo(m_main));
+    QVERIFY(m_main->Frame2->isVisibleTo(m_main));
+    QVERIFY(!m_main->Frame2_3->isVisibleTo(m_main));
+    QCOMPARE(m_main->Frame2_3->Faxing->listCount(), 0);
+    QVERIFY(!m_main->Frame2_3->Faxing->isEnabled());
+    QVERIFY(m_main->Frame2->ZYe->isEnabled());
+    QCOMPARE(m_main->focusWidget(), m_main->Frame2->ZYe);
+    QCOMPARE(m_main->Frame2->ZYe->listIndex(), -1);
 }
 
 // Two records whose names hold bytes GBK cannot decode, both listed as
@@ -349,32 +349,32 @@ void TestSelection::nameGbkCannotDecode()
     };
     // clang-format on
     const QByteArray file = lines.join("\r\n") + "\r\n";
-    QVERIFY(env->folder().writeBytes(QStringLiteral("KVTdata.dat"), file));
+    QVERIFY(m_env->folder().writeBytes(QStringLiteral("KVTdata.dat"), file));
     loadMain();
-    QVERIFY(main->Frame1->Qiudui->setText(team));
+    QVERIFY(m_main->Frame1->Qiudui->setText(team));
     const QString shown = QStringLiteral("罗\uFFFD德");
-    QCOMPARE(items(main->Frame1->Xingming), team == QStringLiteral("风暴队")
-                                                ? QStringList({shown, QStringLiteral("罗德"), shown})
-                                                : QStringList({QStringLiteral("罗德"), shown, shown}));
+    QCOMPARE(items(m_main->Frame1->Xingming), team == QStringLiteral("风暴队")
+                                                  ? QStringList({shown, QStringLiteral("罗德"), shown})
+                                                  : QStringList({QStringLiteral("罗德"), shown, shown}));
 
     // Picked from the open list as the user does.
-    main->Frame1->Xingming->showPopup();
-    QAbstractItemView* view = main->Frame1->Xingming->view();
+    m_main->Frame1->Xingming->showPopup();
+    QAbstractItemView* view = m_main->Frame1->Xingming->view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       view->visualRect(view->model()->index(index, 0)).center());
-    QCOMPARE(picked.size(), 1);
-    QCOMPARE(main->Frame1->Xingming->listIndex(), index);
-    QCOMPARE(main->Frame4->Paodong->caption(), paodong);
-    QCOMPARE(main->Frame1->Zhiye->caption(), zhiye);
-    QCOMPARE(main->Frame1->Qiudui2->caption(), QStringLiteral("风暴队"));
+    QCOMPARE(m_picked.size(), 1);
+    QCOMPARE(m_main->Frame1->Xingming->listIndex(), index);
+    QCOMPARE(m_main->Frame4->Paodong->caption(), paodong);
+    QCOMPARE(m_main->Frame1->Zhiye->caption(), zhiye);
+    QCOMPARE(m_main->Frame1->Qiudui2->caption(), QStringLiteral("风暴队"));
 
     // A new position reloads the same record.
-    main->Frame1->Qiudui2->setCaption(QString());
-    QVERIFY(main->Frame2->ZYe->setText(main->Frame2->ZYe->itemText(0)));
-    QCOMPARE(main->Frame1->Qiudui2->caption(), QStringLiteral("风暴队"));
-    QCOMPARE(main->Frame1->Zhiye->caption(), zhiye);
+    m_main->Frame1->Qiudui2->setCaption(QString());
+    QVERIFY(m_main->Frame2->ZYe->setText(m_main->Frame2->ZYe->itemText(0)));
+    QCOMPARE(m_main->Frame1->Qiudui2->caption(), QStringLiteral("风暴队"));
+    QCOMPARE(m_main->Frame1->Zhiye->caption(), zhiye);
     // Reading changed nothing: every key had a value.
-    QCOMPARE(env->folder().readBytes(QStringLiteral("KVTdata.dat")), file);
+    QCOMPARE(m_env->folder().readBytes(QStringLiteral("KVTdata.dat")), file);
 }
 
 void TestSelection::positionListByClass_data()
@@ -393,10 +393,10 @@ void TestSelection::positionListByClass()
     QFETCH(QStringList, positions);
     writeDatabase(numbered("所有角色", "角色", {{0, "甲"}, {1, "乙"}}) + record("甲", "F", "") +
                   record("乙", recordClass, ""));
-    main->load();
+    m_main->load();
     pick(QStringLiteral("甲"));
     pick(QStringLiteral("乙"));
-    QCOMPARE(items(main->Frame2->ZYe), positions);
+    QCOMPARE(items(m_main->Frame2->ZYe), positions);
 }
 
 void TestSelection::unknownClassKeepsThePositions()
@@ -404,19 +404,19 @@ void TestSelection::unknownClassKeepsThePositions()
     // 甲's class is not one of the four; 乙 has no record at all.
     writeDatabase(numbered("所有角色", "角色", {{0, "普通角色"}, {1, "甲"}, {2, "乙"}, {3, "丙"}}) +
                   record("甲", "SG", "") + record("丙", "G", ""));
-    main->load();
+    m_main->load();
     pick(QStringLiteral("甲"));
-    QCOMPARE(main->Frame2->ZYe->listCount(), 0);
-    QVERIFY(main->Frame2->ZYe->isEnabled());
+    QCOMPARE(m_main->Frame2->ZYe->listCount(), 0);
+    QVERIFY(m_main->Frame2->ZYe->isEnabled());
     pick(QStringLiteral("丙"));
     pick(QStringLiteral("乙"));
-    QCOMPARE(items(main->Frame2->ZYe), (QStringList{"G", "SG", "PG"}));
-    QVERIFY(main->Frame2->ZYe->isEnabled());
-    QCOMPARE(main->Frame6->Tip->caption(), QStringLiteral("你选择了“乙”，请选择职业。"));
+    QCOMPARE(items(m_main->Frame2->ZYe), (QStringList{"G", "SG", "PG"}));
+    QVERIFY(m_main->Frame2->ZYe->isEnabled());
+    QCOMPARE(m_main->Frame6->Tip->caption(), QStringLiteral("你选择了“乙”，请选择职业。"));
     // Nothing ends: empty captions, 0 in the sum, level marks.
-    QCOMPARE(main->Frame4->Paodong->caption(), QString());
-    QCOMPARE(main->Frame4->Zonghe->caption(), QStringLiteral("0"));
-    QCOMPARE(main->Frame4->PD->caption(), QString());
+    QCOMPARE(m_main->Frame4->Paodong->caption(), QString());
+    QCOMPARE(m_main->Frame4->Zonghe->caption(), QStringLiteral("0"));
+    QCOMPARE(m_main->Frame4->PD->caption(), QString());
 }
 
 void TestSelection::prompt_data()
@@ -435,33 +435,33 @@ void TestSelection::prompt()
     QFETCH(QString, name);
     QFETCH(QString, tip);
     writeDatabase(smallDatabase());
-    main->load();
+    m_main->load();
     pick(name);
-    QCOMPARE(main->Frame6->Tip->caption(), tip);
-    QVERIFY(main->Frame6->Timer1->isEnabled());
+    QCOMPARE(m_main->Frame6->Tip->caption(), tip);
+    QVERIFY(m_main->Frame6->Timer1->isEnabled());
 }
 
 void TestSelection::backToTheTeams()
 {
     writeDatabase(smallDatabase());
     loadMain();
-    QVERIFY(main->Frame1->Qiudui->setText(QStringLiteral("风暴队")));
+    QVERIFY(m_main->Frame1->Qiudui->setText(QStringLiteral("风暴队")));
     pick(QStringLiteral("安珀"));
-    main->ShowAbilities();
-    const QString tip = main->Frame6->Tip->caption();
+    m_main->ShowAbilities();
+    const QString tip = m_main->Frame6->Tip->caption();
 
-    main->Qiudui2_Click();
-    QVERIFY(main->Frame1->Qiudui->isVisibleTo(main));
-    QVERIFY(!main->Frame1->Qiudui2->isVisibleTo(main));
-    QVERIFY(!main->Frame1->Label_XXZL->isEnabled());
-    QCOMPARE(main->Frame1->Qiudui->text(), QStringLiteral("风暴队"));
-    QCOMPARE(items(main->Frame1->Xingming), (QStringList{"小岳", "安珀", "维拉"}));
-    QCOMPARE(main->Frame1->Xingming->text(), QStringLiteral("安珀"));
-    QCOMPARE(main->Frame2->ZYe->listCount(), 0);
-    QVERIFY(!main->Frame2->ZYe->isEnabled());
-    QVERIFY(!main->AbilitiesShown);
-    QVERIFY(!main->Frame4->Paodong->isVisibleTo(main));
-    QCOMPARE(main->Frame6->Tip->caption(), tip);
+    m_main->Qiudui2_Click();
+    QVERIFY(m_main->Frame1->Qiudui->isVisibleTo(m_main));
+    QVERIFY(!m_main->Frame1->Qiudui2->isVisibleTo(m_main));
+    QVERIFY(!m_main->Frame1->Label_XXZL->isEnabled());
+    QCOMPARE(m_main->Frame1->Qiudui->text(), QStringLiteral("风暴队"));
+    QCOMPARE(items(m_main->Frame1->Xingming), (QStringList{"小岳", "安珀", "维拉"}));
+    QCOMPARE(m_main->Frame1->Xingming->text(), QStringLiteral("安珀"));
+    QCOMPARE(m_main->Frame2->ZYe->listCount(), 0);
+    QVERIFY(!m_main->Frame2->ZYe->isEnabled());
+    QVERIFY(!m_main->AbilitiesShown);
+    QVERIFY(!m_main->Frame4->Paodong->isVisibleTo(m_main));
+    QCOMPARE(m_main->Frame6->Tip->caption(), tip);
 }
 
 void TestSelection::belowAfterAbove()
@@ -471,20 +471,20 @@ void TestSelection::belowAfterAbove()
         numbered("所有角色", "角色", {{0, "小岳"}, {1, "铁牛"}}) +
         record("小岳", "C", "", {"10", "20", "50", "20", "10", "40", "40", "10", "10", "10", "40", "40"}) +
         record("铁牛", "C", "", {"10", "20", "40", "20", "10", "40", "40", "10", "10", "10", "40", "00"}));
-    main->load();
+    m_main->load();
     pick(QStringLiteral("小岳"));
-    QCOMPARE(main->Frame4->Zonghe->caption(), QStringLiteral("300"));
-    QCOMPARE(main->Frame4->ZH->caption(), QStringLiteral("↑10"));
-    QCOMPARE(main->Frame4->ZH->foreColor(), QColor(255, 0, 0));
-    QCOMPARE(main->Frame4->DK->caption(), QStringLiteral("↑10"));
+    QCOMPARE(m_main->Frame4->Zonghe->caption(), QStringLiteral("300"));
+    QCOMPARE(m_main->Frame4->ZH->caption(), QStringLiteral("↑10"));
+    QCOMPARE(m_main->Frame4->ZH->foreColor(), QColor(255, 0, 0));
+    QCOMPARE(m_main->Frame4->DK->caption(), QStringLiteral("↑10"));
     pick(QStringLiteral("铁牛"));
-    QCOMPARE(main->Frame4->Zonghe->caption(), QStringLiteral("250"));
-    QCOMPARE(main->RecordTotal, QStringLiteral("250"));
-    QCOMPARE(main->Frame4->ZH->caption(), QStringLiteral("↓40"));
-    QCOMPARE(main->Frame4->ZH->foreColor(), QColor(0, 128, 128));
-    QCOMPARE(main->Frame4->DK->caption(), QString());
-    QCOMPARE(main->Frame4->DK->foreColor(), QColor(0, 0, 0));
-    QCOMPARE(main->Frame4->JT->caption(), QStringLiteral("↓40"));
+    QCOMPARE(m_main->Frame4->Zonghe->caption(), QStringLiteral("250"));
+    QCOMPARE(m_main->RecordTotal, QStringLiteral("250"));
+    QCOMPARE(m_main->Frame4->ZH->caption(), QStringLiteral("↓40"));
+    QCOMPARE(m_main->Frame4->ZH->foreColor(), QColor(0, 128, 128));
+    QCOMPARE(m_main->Frame4->DK->caption(), QString());
+    QCOMPARE(m_main->Frame4->DK->foreColor(), QColor(0, 0, 0));
+    QCOMPARE(m_main->Frame4->JT->caption(), QStringLiteral("↓40"));
 }
 
 void TestSelection::randomPickCyclesThenDraws()
@@ -492,8 +492,8 @@ void TestSelection::randomPickCyclesThenDraws()
     writeDatabase(smallDatabase());
     loadMain();
     // Picked from a team: the pick starts from all characters again.
-    QVERIFY(main->Frame1->Qiudui->setText(QStringLiteral("烈焰队")));
-    env->reseed(7);
+    QVERIFY(m_main->Frame1->Qiudui->setText(QStringLiteral("烈焰队")));
+    m_env->reseed(7);
     QRandomGenerator expected(7);
     const int team = int(expected.generateDouble() * 3); // of the three teams
     const QStringList members = team == 0   ? QStringList{"小岳", "安珀", "维拉"}
@@ -501,42 +501,42 @@ void TestSelection::randomPickCyclesThenDraws()
                                             : QStringList{};
     QVERIFY2(!members.isEmpty(), "seed 7 must draw a team with members");
     const QString member = members.at(int(expected.generateDouble() * members.size()));
-    dialogs->answerMessage(MsgResult::Ok);
+    m_dialogs->answerMessage(MsgResult::Ok);
 
-    main->Label_SBKK_Click();
+    m_main->Label_SBKK_Click();
 
     // Every character but the first in turn, then the drawn member.
-    QCOMPARE(picked, (QStringList{"小岳", "安珀", "维拉", "铁牛", "苏菲", "雷恩", member}));
-    QCOMPARE(tipShownAtPick, QList<bool>(7, false));
-    QCOMPARE(main->Frame1->Qiudui->text(), main->Frame1->Qiudui->itemText(team));
-    QCOMPARE(main->Frame1->Xingming->text(), member);
-    QCOMPARE(dialogs->boxes().size(), 1);
-    QCOMPARE(dialogs->boxes()[0].text,
+    QCOMPARE(m_picked, (QStringList{"小岳", "安珀", "维拉", "铁牛", "苏菲", "雷恩", member}));
+    QCOMPARE(m_tipShownAtPick, QList<bool>(7, false));
+    QCOMPARE(m_main->Frame1->Qiudui->text(), m_main->Frame1->Qiudui->itemText(team));
+    QCOMPARE(m_main->Frame1->Xingming->text(), member);
+    QCOMPARE(m_dialogs->boxes().size(), 1);
+    QCOMPARE(m_dialogs->boxes()[0].text,
              QStringLiteral("畅游在WZ里的你无意中遇到了“") + member + QStringLiteral("”！"));
-    QCOMPARE(dialogs->boxes()[0].title, QStringLiteral("砚澄提示："));
-    QCOMPARE(dialogs->boxes()[0].style.icon, MsgIcon::Information);
-    QCOMPARE(dialogs->boxes()[0].style.buttons, MsgButtons::Ok);
+    QCOMPARE(m_dialogs->boxes()[0].title, QStringLiteral("砚澄提示："));
+    QCOMPARE(m_dialogs->boxes()[0].style.icon, MsgIcon::Information);
+    QCOMPARE(m_dialogs->boxes()[0].style.buttons, MsgButtons::Ok);
     // The message line is back, with the prompt of the member.
-    QVERIFY(main->Frame6->Tip->isVisible());
-    QVERIFY(main->Frame6->Tip->caption().contains(member));
-    QVERIFY(main->Frame6->Timer1->isEnabled());
-    QVERIFY(main->Frame1->Qiudui2->isVisibleTo(main));
+    QVERIFY(m_main->Frame6->Tip->isVisible());
+    QVERIFY(m_main->Frame6->Tip->caption().contains(member));
+    QVERIFY(m_main->Frame6->Timer1->isEnabled());
+    QVERIFY(m_main->Frame1->Qiudui2->isVisibleTo(m_main));
 }
 
 void TestSelection::randomPickNeverDrawsAllCharactersWhenTeamsExist()
 {
     writeDatabase(smallDatabase());
-    main->load();
+    m_main->load();
     QSet<QString> teams;
     for (quint32 seed = 1; seed <= 30; ++seed) {
-        env->reseed(seed);
+        m_env->reseed(seed);
         // A draw of the empty team shows no box.
         QRandomGenerator peek(seed);
         if (int(peek.generateDouble() * 3) != 2)
-            dialogs->answerMessage(MsgResult::Ok);
-        main->Label_SBKK_Click();
-        QCOMPARE(dialogs->pendingAnswers(), 0);
-        teams << main->Frame1->Qiudui->text();
+            m_dialogs->answerMessage(MsgResult::Ok);
+        m_main->Label_SBKK_Click();
+        QCOMPARE(m_dialogs->pendingAnswers(), 0);
+        teams << m_main->Frame1->Qiudui->text();
     }
     QCOMPARE(teams, (QSet<QString>{"风暴队", "烈焰队", "空队"}));
 }
@@ -547,15 +547,15 @@ void TestSelection::randomPickDrawsMemberApartFromTeam()
     // and the member as floor(3r'). Were r' the team's own number r, each
     // team would always give the same member.
     writeDatabase(smallDatabase());
-    main->load();
+    m_main->load();
     QMap<QString, QSet<QString>> met;
     for (int i = 0; i < 40; ++i) {
-        dialogs->answerMessage(MsgResult::Ok);
-        main->Label_SBKK_Click();
-        if (main->Frame1->Xingming->text().isEmpty())
-            dialogs->reset(); // the empty team: no box
+        m_dialogs->answerMessage(MsgResult::Ok);
+        m_main->Label_SBKK_Click();
+        if (m_main->Frame1->Xingming->text().isEmpty())
+            m_dialogs->reset(); // the empty team: no box
         else
-            met[main->Frame1->Qiudui->text()] << main->Frame1->Xingming->text();
+            met[m_main->Frame1->Qiudui->text()] << m_main->Frame1->Xingming->text();
     }
     QCOMPARE(met.value(QStringLiteral("风暴队")), (QSet<QString>{"小岳", "安珀", "维拉"}));
     QCOMPARE(met.value(QStringLiteral("烈焰队")), (QSet<QString>{"铁牛", "苏菲", "雷恩"}));
@@ -567,15 +567,15 @@ void TestSelection::randomPickOfTheOrdinaryCharacter()
     writeDatabase(numbered("所有角色", "角色", {{0, "普通角色"}}) +
                   record("普通角色", "可选择", "【无所属球队】"));
     loadMain();
-    dialogs->answerMessage(MsgResult::Ok);
-    main->Label_SBKK_Click();
-    QCOMPARE(picked, QStringList{"普通角色"}); // the cycle leaves the first out
-    QCOMPARE(dialogs->boxes().size(), 1);
-    QCOMPARE(dialogs->boxes()[0].text, QStringLiteral("WZ里人海茫茫，这一带怎么全都是普通货色？"));
-    QCOMPARE(dialogs->boxes()[0].title, QStringLiteral("砚澄提示："));
-    QCOMPARE(dialogs->boxes()[0].style.icon, MsgIcon::Exclamation);
-    QVERIFY(main->Frame6->Tip->isVisible());
-    QCOMPARE(main->Frame6->Tip->caption(), QStringLiteral("你选择了“普通角色”，请选择职业。"));
+    m_dialogs->answerMessage(MsgResult::Ok);
+    m_main->Label_SBKK_Click();
+    QCOMPARE(m_picked, QStringList{"普通角色"}); // the cycle leaves the first out
+    QCOMPARE(m_dialogs->boxes().size(), 1);
+    QCOMPARE(m_dialogs->boxes()[0].text, QStringLiteral("WZ里人海茫茫，这一带怎么全都是普通货色？"));
+    QCOMPARE(m_dialogs->boxes()[0].title, QStringLiteral("砚澄提示："));
+    QCOMPARE(m_dialogs->boxes()[0].style.icon, MsgIcon::Exclamation);
+    QVERIFY(m_main->Frame6->Tip->isVisible());
+    QCOMPARE(m_main->Frame6->Tip->caption(), QStringLiteral("你选择了“普通角色”，请选择职业。"));
 }
 
 void TestSelection::randomPickFromAnEmptyTeam()
@@ -584,37 +584,37 @@ void TestSelection::randomPickFromAnEmptyTeam()
                   numbered("所有角色", "角色", {{0, "普通角色"}, {1, "小岳"}}) + QStringList{"[空队]"} +
                   record("小岳", "C", "风暴队"));
     loadMain();
-    main->Label_SBKK_Click();
+    m_main->Label_SBKK_Click();
     // No one to meet: no box, back to choosing a team with the drawn team chosen.
-    QCOMPARE(dialogs->boxes().size(), 0);
-    QCOMPARE(picked, QStringList{"小岳"});
-    QCOMPARE(main->Frame1->Qiudui->text(), QStringLiteral("空队"));
-    QVERIFY(main->Frame1->Qiudui->isVisibleTo(main));
-    QVERIFY(!main->Frame1->Qiudui2->isVisibleTo(main));
-    QVERIFY(!main->Frame1->Label_XXZL->isEnabled());
-    QCOMPARE(main->Frame2->ZYe->listCount(), 0);
-    QVERIFY(!main->Frame2->ZYe->isEnabled());
-    QVERIFY(main->Frame6->Tip->isVisible());
-    QCOMPARE(main->Frame6->Tip->caption(), QStringLiteral("你选择了“空队”，共有0名成员。请选择一个角色。"));
+    QCOMPARE(m_dialogs->boxes().size(), 0);
+    QCOMPARE(m_picked, QStringList{"小岳"});
+    QCOMPARE(m_main->Frame1->Qiudui->text(), QStringLiteral("空队"));
+    QVERIFY(m_main->Frame1->Qiudui->isVisibleTo(m_main));
+    QVERIFY(!m_main->Frame1->Qiudui2->isVisibleTo(m_main));
+    QVERIFY(!m_main->Frame1->Label_XXZL->isEnabled());
+    QCOMPARE(m_main->Frame2->ZYe->listCount(), 0);
+    QVERIFY(!m_main->Frame2->ZYe->isEnabled());
+    QVERIFY(m_main->Frame6->Tip->isVisible());
+    QCOMPARE(m_main->Frame6->Tip->caption(), QStringLiteral("你选择了“空队”，共有0名成员。请选择一个角色。"));
 }
 
 void TestSelection::heightRuleAboveTheScreen()
 {
-    main->load();
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
-    const int height = main->outerHeightTwips();
+    m_main->load();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    const int height = m_main->outerHeightTwips();
     QVERIFY(height != 7200);
     // On screen: a change of state leaves the height alone.
-    main->setWindowState(Qt::WindowMinimized);
-    main->setWindowState(Qt::WindowNoState);
-    QCOMPARE(main->outerHeightTwips(), height);
+    m_main->setWindowState(Qt::WindowMinimized);
+    m_main->setWindowState(Qt::WindowNoState);
+    QCOMPARE(m_main->outerHeightTwips(), height);
 
-    main->moveTwips(main->leftTwips(), -600);
-    main->setWindowState(Qt::WindowMinimized);
-    QCOMPARE(main->outerHeightTwips(), height); // a minimised window is not sized
-    main->setWindowState(Qt::WindowNoState);
-    QCOMPARE(main->outerHeightTwips(), 7200);
+    m_main->moveTwips(m_main->leftTwips(), -600);
+    m_main->setWindowState(Qt::WindowMinimized);
+    QCOMPARE(m_main->outerHeightTwips(), height); // a minimised window is not sized
+    m_main->setWindowState(Qt::WindowNoState);
+    QCOMPARE(m_main->outerHeightTwips(), 7200);
 }
 
 QTEST_MAIN(TestSelection)

@@ -44,7 +44,7 @@ private slots:
     void failedCopyIsReported();
 
 private:
-    QPointer<Main> main;
+    QPointer<Main> m_main;
 
     // A list as a step leaves it: its item selected without running any
     // handler, enabled or not.
@@ -58,15 +58,15 @@ private:
 
 void TestShare::init()
 {
-    main = new Main;
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
+    m_main = new Main;
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
     QGuiApplication::clipboard()->clear();
 }
 
 void TestShare::cleanup()
 {
-    delete main.data();
+    delete m_main.data();
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }
 
@@ -86,31 +86,31 @@ void TestShare::leaveResult(Label* result, const QString& caption, bool shown)
 
 void TestShare::leaveRecord(const QString& name, const QString& recommended, const QString& link)
 {
-    leave(main->Frame1->Xingming, name, true);
-    main->RecordRecommendedPosition = recommended;
-    main->RecordLink = link;
+    leave(m_main->Frame1->Xingming, name, true);
+    m_main->RecordRecommendedPosition = recommended;
+    m_main->RecordLink = link;
 }
 
 void TestShare::leaveValues(const QStringList& values, const QStringList& marks, const QString& sum,
                             const QString& sumMark)
 {
     for (size_t i = 0; i < 12; ++i) {
-        main->Frame4->AbilityValueLabels[i]->setCaption(values.at(int(i)));
-        main->Frame4->AbilityValueLabels[i]->setVisible(true);
-        main->Frame4->AbilityMarkLabels[i]->setCaption(marks.at(int(i)));
-        main->Frame4->AbilityMarkLabels[i]->setVisible(true);
+        m_main->Frame4->AbilityValueLabels[i]->setCaption(values.at(int(i)));
+        m_main->Frame4->AbilityValueLabels[i]->setVisible(true);
+        m_main->Frame4->AbilityMarkLabels[i]->setCaption(marks.at(int(i)));
+        m_main->Frame4->AbilityMarkLabels[i]->setVisible(true);
     }
-    main->Frame4->Zonghe->setCaption(sum);
-    main->Frame4->ZH->setCaption(sumMark);
+    m_main->Frame4->Zonghe->setCaption(sum);
+    m_main->Frame4->ZH->setCaption(sumMark);
     // ShowAbilities enables the link.
-    main->Frame4->Label_FZNL->setEnabled(true);
+    m_main->Frame4->Label_FZNL->setEnabled(true);
 }
 
 QString TestShare::copyShare(DialogRecorder& dialogs)
 {
     dialogs.answerMessage(MsgResult::Ok);
     const int before = int(dialogs.boxes().size());
-    Pointer::click(main->Frame4->Label_FZNL);
+    Pointer::click(m_main->Frame4->Label_FZNL);
     if (dialogs.boxes().size() != before + 1)
         return QStringLiteral("(no box)");
     const DialogRecorder::Box& box = dialogs.boxes().last();
@@ -126,38 +126,38 @@ void TestShare::fullBuild()
 {
     leaveRecord(QStringLiteral("林澈"), QStringLiteral("SF"),
                 QStringLiteral("http://bbs.kvt2012.net/thread-88-1-1.html"));
-    leave(main->Frame2->ZYe, QStringLiteral("SF"), true);
-    leave(main->Frame2->Dji, QStringLiteral("45级"));
-    leave(main->Frame2->Sgao, QStringLiteral("中等"));
-    leave(main->Frame2->Xlian, QStringLiteral("训练Ⅳ"));
-    leave(main->Frame2->Vip, QStringLiteral("VIP"));
-    leave(main->Frame2_2->Youxie1, QStringLiteral("不选择"));
-    main->Frame2_2->Youxie1->setVisible(false);
-    leaveResult(main->Frame2_2->Youxie, QStringLiteral("不选择"), true);
-    leave(main->Frame2_2->Wuxie, QStringLiteral("不选择"));
-    main->Frame2_2->Shangyi1->setVisible(false);
-    leaveResult(main->Frame2_2->Shangyi, QStringLiteral("中投+9 灌篮+3"), true);
-    main->Frame2_2->Xiayi1->setVisible(false);
-    leaveResult(main->Frame2_2->Xiayi, QStringLiteral("传球+5"), true);
-    main->Frame2_2->Xiezi1->setVisible(false);
-    leaveResult(main->Frame2_2->Xiezi, QStringLiteral("弹跳+7 跑动+2"), true);
-    main->Frame2_3->Jiaqiangbao1->setVisible(false);
-    leaveResult(main->Frame2_3->Jiaqiangbao, QStringLiteral("三分+2 抢断+2"), true);
-    leave(main->Frame2_3->Xinshouzhuang, QStringLiteral("对抗+3"));
-    leave(main->Frame2_3->Faxing, QStringLiteral("中投龙头"));
-    leave(main->Frame2_3->Toubeibu, QStringLiteral("三分角"));
-    leave(main->Frame2_3->Shoujianbu, QStringLiteral("运球+3"));
-    leave(main->Frame2_4->Tuijiaobu, QStringLiteral("跑动+2"));
-    leave(main->Frame2_4->DuiyouA1, QStringLiteral("灌篮角"));
-    leave(main->Frame2_4->DuiyouA2, QStringLiteral("近投龙头"));
-    leave(main->Frame2_4->DuiyouB1, QStringLiteral("不选择"));
-    leave(main->Frame2_4->DuiyouB2, QStringLiteral("弹跳龙头"));
+    leave(m_main->Frame2->ZYe, QStringLiteral("SF"), true);
+    leave(m_main->Frame2->Dji, QStringLiteral("45级"));
+    leave(m_main->Frame2->Sgao, QStringLiteral("中等"));
+    leave(m_main->Frame2->Xlian, QStringLiteral("训练Ⅳ"));
+    leave(m_main->Frame2->Vip, QStringLiteral("VIP"));
+    leave(m_main->Frame2_2->Youxie1, QStringLiteral("不选择"));
+    m_main->Frame2_2->Youxie1->setVisible(false);
+    leaveResult(m_main->Frame2_2->Youxie, QStringLiteral("不选择"), true);
+    leave(m_main->Frame2_2->Wuxie, QStringLiteral("不选择"));
+    m_main->Frame2_2->Shangyi1->setVisible(false);
+    leaveResult(m_main->Frame2_2->Shangyi, QStringLiteral("中投+9 灌篮+3"), true);
+    m_main->Frame2_2->Xiayi1->setVisible(false);
+    leaveResult(m_main->Frame2_2->Xiayi, QStringLiteral("传球+5"), true);
+    m_main->Frame2_2->Xiezi1->setVisible(false);
+    leaveResult(m_main->Frame2_2->Xiezi, QStringLiteral("弹跳+7 跑动+2"), true);
+    m_main->Frame2_3->Jiaqiangbao1->setVisible(false);
+    leaveResult(m_main->Frame2_3->Jiaqiangbao, QStringLiteral("三分+2 抢断+2"), true);
+    leave(m_main->Frame2_3->Xinshouzhuang, QStringLiteral("对抗+3"));
+    leave(m_main->Frame2_3->Faxing, QStringLiteral("中投龙头"));
+    leave(m_main->Frame2_3->Toubeibu, QStringLiteral("三分角"));
+    leave(m_main->Frame2_3->Shoujianbu, QStringLiteral("运球+3"));
+    leave(m_main->Frame2_4->Tuijiaobu, QStringLiteral("跑动+2"));
+    leave(m_main->Frame2_4->DuiyouA1, QStringLiteral("灌篮角"));
+    leave(m_main->Frame2_4->DuiyouA2, QStringLiteral("近投龙头"));
+    leave(m_main->Frame2_4->DuiyouB1, QStringLiteral("不选择"));
+    leave(m_main->Frame2_4->DuiyouB2, QStringLiteral("弹跳龙头"));
     leaveValues({"38", "51", "33", "30", "27", "29", "25", "34", "62", "55", "41", "36"},
                 {"↑2", "↑17", "↓3", "", "↓1", "↑3", "↑1", "↓2", "↑9", "↑8", "↑4", "↑1"},
                 QStringLiteral("401"), QStringLiteral("↑43"));
     // The last step shows panel ㈠ again.
-    main->Frame2_4->setVisible(false);
-    main->Frame2->setVisible(true);
+    m_main->Frame2_4->setVisible(false);
+    m_main->Frame2->setVisible(true);
 
     DialogRecorder dialogs;
     const QString text = copyShare(dialogs);
@@ -218,17 +218,17 @@ void TestShare::fullBuild()
 // recommended position or link.
 void TestShare::buildStoppedBeforeTraining()
 {
-    leaveResult(main->Frame2_2->Youxie, QStringLiteral("中投+11 弹跳+10"), false);
-    leaveResult(main->Frame2_2->Shangyi, QStringLiteral("不选择"), false);
-    leaveResult(main->Frame2_2->Xiayi, QStringLiteral("不选择"), false);
-    leaveResult(main->Frame2_2->Xiezi, QStringLiteral("不选择"), false);
-    leaveResult(main->Frame2_3->Jiaqiangbao, QStringLiteral("中投+2 篮板+2"), false);
+    leaveResult(m_main->Frame2_2->Youxie, QStringLiteral("中投+11 弹跳+10"), false);
+    leaveResult(m_main->Frame2_2->Shangyi, QStringLiteral("不选择"), false);
+    leaveResult(m_main->Frame2_2->Xiayi, QStringLiteral("不选择"), false);
+    leaveResult(m_main->Frame2_2->Xiezi, QStringLiteral("不选择"), false);
+    leaveResult(m_main->Frame2_3->Jiaqiangbao, QStringLiteral("中投+2 篮板+2"), false);
     leaveRecord(QStringLiteral("秦野"), QString(), QString());
-    leave(main->Frame2->ZYe, QStringLiteral("C"), true);
-    leave(main->Frame2->Sgao, QStringLiteral("偏高"));
-    leave(main->Frame2->Dji, QStringLiteral("16级"));
-    main->Frame2->Xlian->addItem(QStringLiteral("无训练"));
-    main->Frame2->Xlian->setEnabled(true);
+    leave(m_main->Frame2->ZYe, QStringLiteral("C"), true);
+    leave(m_main->Frame2->Sgao, QStringLiteral("偏高"));
+    leave(m_main->Frame2->Dji, QStringLiteral("16级"));
+    m_main->Frame2->Xlian->addItem(QStringLiteral("无训练"));
+    m_main->Frame2->Xlian->setEnabled(true);
     leaveValues({"12", "24", "40", "20", "09", "47", "43", "08", "10", "06", "44", "40"},
                 {"↑2", "↑4", "", "", "↓1", "↑7", "↑3", "↓2", "", "↓4", "↑4", ""}, QStringLiteral("303"),
                 QString());
@@ -288,8 +288,8 @@ void TestShare::buildStoppedBeforeTraining()
 void TestShare::refusedHornGivesAnEmptyValue()
 {
     leaveRecord(QStringLiteral("林澈"), QStringLiteral("SF"), QString());
-    leave(main->Frame2_3->Xinshouzhuang, QStringLiteral("对抗+3"));
-    leave(main->Frame2_3->Faxing, QStringLiteral("中投龙头"), true);
+    leave(m_main->Frame2_3->Xinshouzhuang, QStringLiteral("对抗+3"));
+    leave(m_main->Frame2_3->Faxing, QStringLiteral("中投龙头"), true);
     leaveValues({"38", "51", "33", "30", "27", "29", "25", "34", "62", "55", "41", "36"},
                 QStringList(12, QString()), QStringLiteral("401"), QString());
 
@@ -319,7 +319,7 @@ void TestShare::recommendation()
 {
     DialogRecorder dialogs;
     dialogs.answerMessage(MsgResult::Ok);
-    Pointer::click(main->Frame5->L_SET);
+    Pointer::click(m_main->Frame5->L_SET);
 
     QCOMPARE(
         QGuiApplication::clipboard()->text(),
@@ -344,8 +344,8 @@ void TestShare::failedCopyIsReported()
     dialogs.answerMessage(MsgResult::Ok);
     {
         const ClipboardThief thief;
-        Pointer::click(main->Frame4->Label_FZNL);
-        Pointer::click(main->Frame5->L_SET);
+        Pointer::click(m_main->Frame4->Label_FZNL);
+        Pointer::click(m_main->Frame5->L_SET);
     }
 
     QCOMPARE(dialogs.boxes().size(), 2);

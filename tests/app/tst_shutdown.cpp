@@ -77,18 +77,18 @@ private slots:
     void programHooksShowTheOneMainWindow();
 
 private:
-    QPointer<RecordedMain> main;
+    QPointer<RecordedMain> m_main;
 };
 
 void TestShutdown::init()
 {
     unloads.clear();
-    main = new RecordedMain;
+    m_main = new RecordedMain;
 }
 
 void TestShutdown::cleanup()
 {
-    delete main.data();
+    delete m_main.data();
     for (Form* form : FormRegistry::loaded())
         delete form;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -97,72 +97,72 @@ void TestShutdown::cleanup()
 
 void TestShutdown::fadesInFromTen()
 {
-    main->load();
-    QCOMPARE(main->fadeAlpha(), 10);
-    QVERIFY(main->Timer2->isRunning());
+    m_main->load();
+    QCOMPARE(m_main->fadeAlpha(), 10);
+    QVERIFY(m_main->Timer2->isRunning());
     // 15, 20, ..., 255: 49 steps, the last one exactly opaque.
-    QCOMPARE(stepAll(main, main->Timer2), range(15, 255, 5));
-    QVERIFY(!main->Timer2->isRunning());
-    QCOMPARE(main->windowOpacity(), 1.0);
+    QCOMPARE(stepAll(m_main, m_main->Timer2), range(15, 255, 5));
+    QVERIFY(!m_main->Timer2->isRunning());
+    QCOMPARE(m_main->windowOpacity(), 1.0);
 }
 
 void TestShutdown::closeIsRefusedUntilFadedOut()
 {
-    main->load();
-    stepAll(main, main->Timer2);
+    m_main->load();
+    stepAll(m_main, m_main->Timer2);
 
-    QVERIFY(!main->unload());
-    QVERIFY(main->isLoaded());
-    QCOMPARE(main->FadeOutDone, false);
-    QCOMPARE(main->fadeAlpha(), 255);
-    QVERIFY(main->Timer3->isRunning());
+    QVERIFY(!m_main->unload());
+    QVERIFY(m_main->isLoaded());
+    QCOMPARE(m_main->FadeOutDone, false);
+    QCOMPARE(m_main->fadeAlpha(), 255);
+    QVERIFY(m_main->Timer3->isRunning());
     QVERIFY(unloads.isEmpty());
 
     // 250, 245, ..., 10: still there, every further step closer to transparent.
     for (int alpha : range(250, 10, -5)) {
-        QVERIFY(main->Timer3->tick());
-        QCOMPARE(main->fadeAlpha(), alpha);
-        QVERIFY(main->isLoaded());
-        QCOMPARE(main->FadeOutDone, false);
+        QVERIFY(m_main->Timer3->tick());
+        QCOMPARE(m_main->fadeAlpha(), alpha);
+        QVERIFY(m_main->isLoaded());
+        QCOMPARE(m_main->FadeOutDone, false);
     }
     // The fiftieth step reaches 5: the window is unloaded at that opacity.
-    QVERIFY(main->Timer3->tick());
-    QCOMPARE(main->fadeAlpha(), 5);
-    QCOMPARE(main->FadeOutDone, true);
-    QVERIFY(!main->isLoaded());
-    QVERIFY(!main->Timer3->isRunning());
+    QVERIFY(m_main->Timer3->tick());
+    QCOMPARE(m_main->fadeAlpha(), 5);
+    QCOMPARE(m_main->FadeOutDone, true);
+    QVERIFY(!m_main->isLoaded());
+    QVERIFY(!m_main->Timer3->isRunning());
     QCOMPARE(unloads, QStringList{"Main"});
     QVERIFY(FormRegistry::loaded().isEmpty());
 }
 
 void TestShutdown::closeDuringTheFadeIn()
 {
-    main->load();
+    m_main->load();
     for (int i = 0; i < 3; ++i)
-        QVERIFY(main->Timer2->tick());
-    QCOMPARE(main->fadeAlpha(), 25);
+        QVERIFY(m_main->Timer2->tick());
+    QCOMPARE(m_main->fadeAlpha(), 25);
 
-    QVERIFY(!main->unload());
+    QVERIFY(!m_main->unload());
     // The fade-in stops; only the fade-out changes the opacity from now on.
-    QVERIFY(!main->Timer2->isRunning());
-    QCOMPARE(main->fadeAlpha(), 255);
-    QCOMPARE(stepAll(main, main->Timer3), range(250, 5, -5));
-    QVERIFY(!main->isLoaded());
+    QVERIFY(!m_main->Timer2->isRunning());
+    QCOMPARE(m_main->fadeAlpha(), 255);
+    QCOMPARE(stepAll(m_main, m_main->Timer3), range(250, 5, -5));
+    QVERIFY(!m_main->isLoaded());
 }
 
 void TestShutdown::secondCloseStartsTheFadeOutAgain()
 {
-    main->load();
-    QVERIFY(!main->unload());
+    m_main->load();
+    QVERIFY(!m_main->unload());
     for (int i = 0; i < 10; ++i)
-        QVERIFY(main->Timer3->tick());
-    QCOMPARE(main->fadeAlpha(), 205);
+        QVERIFY(m_main->Timer3->tick());
+    QCOMPARE(m_main->fadeAlpha(), 205);
 
-    QVERIFY(!main->unload());
-    QCOMPARE(main->fadeAlpha(), 255);
-    QVERIFY(main->isLoaded());
-    QCOMPARE(stepAll(main, main->Timer3).size(), 50);
-    QVERIFY(!main->isLoaded());
+    QVERIFY(!m_main->unload());
+    QCOMPARE(m_main->fadeAlpha(), 255);
+    QVERIFY(m_main->isLoaded());
+    QCOMPARE(stepAll(m_main, m_main->Timer3).size(), 50);
+    QVERIFY(!m_main->isLoaded());
     QCOMPARE(unloads, QStringList{"Main"});
 }
 
@@ -171,15 +171,15 @@ void TestShutdown::unloadsFromTheLastLoadedToTheFirst()
     // The About window shown at start-up, loaded before Main; two tool windows opened from Main.
     auto* about = new OtherWindow(QStringLiteral("About"));
     about->load();
-    main->load();
+    m_main->load();
     auto* levelling = new OtherWindow(QStringLiteral("SJzs"));
     levelling->load();
     auto* teams = new OtherWindow(QStringLiteral("ZDzs"));
     teams->show();
 
-    QVERIFY(!main->unload());
+    QVERIFY(!m_main->unload());
     QVERIFY(unloads.isEmpty());
-    stepAll(main, main->Timer3);
+    stepAll(m_main, m_main->Timer3);
 
     QCOMPARE(unloads, (QStringList{"ZDzs", "SJzs", "Main", "About"}));
     QVERIFY(FormRegistry::loaded().isEmpty());
@@ -192,15 +192,15 @@ void TestShutdown::windowClosedByAnothersUnloadIsSkipped()
 {
     auto* browser = new OtherWindow(QStringLiteral("IE"));
     browser->load();
-    main->load();
+    m_main->load();
     auto* levelling = new OtherWindow(QStringLiteral("SJzs"));
     levelling->load();
     auto* editor = new OtherWindow(QStringLiteral("Edit"));
     editor->load();
     editor->closesOnUnload = browser;
 
-    QVERIFY(!main->unload());
-    stepAll(main, main->Timer3);
+    QVERIFY(!m_main->unload());
+    stepAll(m_main, m_main->Timer3);
 
     QCOMPARE(unloads, (QStringList{"Edit", "IE", "SJzs", "Main"}));
     QVERIFY(FormRegistry::loaded().isEmpty());
@@ -213,10 +213,10 @@ void TestShutdown::programEndsAfterTheSweep()
     // program must end by itself.
     QApplication::setQuitOnLastWindowClosed(false);
     auto* hidden = new OtherWindow(QStringLiteral("WZGG"));
-    main->show();
+    m_main->show();
     hidden->load();
 
-    QCOMPARE(CloseMainAndRunToEnd(main), 0);
+    QCOMPARE(CloseMainAndRunToEnd(m_main), 0);
     QCOMPARE(unloads, (QStringList{"WZGG", "Main"}));
 }
 

@@ -44,11 +44,11 @@ class TestStart : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramLinks> links;
-    std::unique_ptr<FakeEnvironment> env;
-    std::unique_ptr<DialogRecorder> dialogs;
-    std::unique_ptr<QTemporaryDir> home;
-    int mainShown = 0;
+    std::unique_ptr<ProgramLinks> m_links;
+    std::unique_ptr<FakeEnvironment> m_env;
+    std::unique_ptr<DialogRecorder> m_dialogs;
+    std::unique_ptr<QTemporaryDir> m_home;
+    int m_mainShown = 0;
 
     Start* openSplash()
     {
@@ -77,36 +77,36 @@ private:
 
     void writeDatabase()
     {
-        QVERIFY(env->folder().writeGbk("KVTdata.dat", {"[数据信息]", "升级日期=2012-05-20"}));
+        QVERIFY(m_env->folder().writeGbk("KVTdata.dat", {"[数据信息]", "升级日期=2012-05-20"}));
     }
 
-    QString desktopFile() const { return home->path() + QStringLiteral("/Desktop/砚澄.desktop"); }
+    QString desktopFile() const { return m_home->path() + QStringLiteral("/Desktop/砚澄.desktop"); }
 
 private slots:
     void initTestCase() { OffscreenWarnings::silence(); }
 
     void init()
     {
-        env = std::make_unique<FakeEnvironment>();
-        dialogs = std::make_unique<DialogRecorder>();
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", home->path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home->path() + QStringLiteral("/.config")).toUtf8());
+        m_env = std::make_unique<FakeEnvironment>();
+        m_dialogs = std::make_unique<DialogRecorder>();
+        m_home = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", m_home->path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (m_home->path() + QStringLiteral("/.config")).toUtf8());
         qunsetenv("XDG_DESKTOP_DIR");
-        mainShown = 0;
-        links = std::make_unique<ProgramLinks>();
-        links->ShowMain = [this] { ++mainShown; };
+        m_mainShown = 0;
+        m_links = std::make_unique<ProgramLinks>();
+        m_links->ShowMain = [this] { ++m_mainShown; };
     }
 
     void cleanup()
     {
         FormRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        links.reset();
-        QCOMPARE(dialogs->pendingAnswers(), 0);
-        dialogs.reset();
-        env.reset();
-        home.reset();
+        m_links.reset();
+        QCOMPARE(m_dialogs->pendingAnswers(), 0);
+        m_dialogs.reset();
+        m_env.reset();
+        m_home.reset();
     }
 
     void designAndLoad()
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(start->FadeAlpha, 0);
         QCOMPARE(start->fadeAlpha(), 0);
         QCOMPARE(VersionText, QStringLiteral("2.5"));
-        QCOMPARE(mainShown, 0);
+        QCOMPARE(m_mainShown, 0);
     }
 
     // Its link shows whole, inside the window, in the fonts installed here.
@@ -147,7 +147,7 @@ private slots:
     void fadeSequence()
     {
         writeDatabase();
-        QVERIFY(env->folder().writeGbk("KVTconfig.ini", {"[kvt]", "fver=2.5"}));
+        QVERIFY(m_env->folder().writeGbk("KVTconfig.ini", {"[kvt]", "fver=2.5"}));
         QPointer<Start> start = openSplash();
         int steps = 0;
         while (start->Timer1->tick()) {
@@ -165,13 +165,13 @@ private slots:
         }
         QCOMPARE(alpha, 11);
         QVERIFY(start->isLoaded());
-        QCOMPARE(mainShown, 0);
+        QCOMPARE(m_mainShown, 0);
         QVERIFY(start->Timer2->tick());
         QCOMPARE(start->fadeAlpha(), 10);
         QVERIFY(!start->Timer2->isEnabled());
         QVERIFY(!start->isLoaded());
-        QCOMPARE(mainShown, 1);
-        QCOMPARE(dialogs->boxes().size(), 0);
+        QCOMPARE(m_mainShown, 1);
+        QCOMPARE(m_dialogs->boxes().size(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!start);
     }
@@ -196,7 +196,7 @@ private slots:
     void pointerDuringFadeOutRestartsIt()
     {
         writeDatabase();
-        QVERIFY(env->folder().writeGbk("KVTconfig.ini", {"[kvt]", "fver=2.5"}));
+        QVERIFY(m_env->folder().writeGbk("KVTconfig.ini", {"[kvt]", "fver=2.5"}));
         QPointer<Start> start = openSplash();
         fadeIn(start);
         while (start->FadeAlpha > 100)
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(start->FadeAlpha, 250);
         QCOMPARE(fadeOut(start), 240); // 249 ... 10
         QVERIFY(!start || !start->isLoaded());
-        QCOMPARE(mainShown, 1);
+        QCOMPARE(m_mainShown, 1);
     }
 
     // Red without underline over the window, blue underlined over the link.
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(start->Qiandao->foreColor(), Colors::rgb(0, 0, 255));
         // The click opens nothing yet, and the splash goes on fading.
         Pointer::click(start->Qiandao);
-        QVERIFY(env->openedUrls().isEmpty());
+        QVERIFY(m_env->openedUrls().isEmpty());
         QVERIFY(start->isLoaded());
         QVERIFY(start->Timer1->isEnabled());
     }
@@ -256,17 +256,17 @@ private slots:
         for (int i = 0; i < fadeOutSteps; ++i)
             QVERIFY(start->Timer2->tick());
         QVERIFY(start->close());
-        QCOMPARE(mainShown, 1);
+        QCOMPARE(m_mainShown, 1);
         QVERIFY(!start->Timer1->isRunning());
         QVERIFY(!start->Timer2->isRunning());
         QVERIFY(!start->Timer1->tick());
         QVERIFY(!start->Timer2->tick());
-        QCOMPARE(dialogs->boxes().size(), 0);
-        QVERIFY(!env->folder().exists("KVTconfig.ini"));
+        QCOMPARE(m_dialogs->boxes().size(), 0);
+        QVERIFY(!m_env->folder().exists("KVTconfig.ini"));
         QVERIFY(!loadedAbout());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!start);
-        QCOMPARE(mainShown, 1);
+        QCOMPARE(m_mainShown, 1);
     }
 
     // First start on the machine: the settings file is created, fver becomes
@@ -274,13 +274,13 @@ private slots:
     void firstStart()
     {
         writeDatabase();
-        dialogs->answerMessage(MsgResult::Yes);
+        m_dialogs->answerMessage(MsgResult::Yes);
         QPointer<Start> start = openSplash();
         fadeIn(start);
         fadeOut(start);
-        QCOMPARE(mainShown, 1);
+        QCOMPARE(m_mainShown, 1);
 
-        QCOMPARE(env->folder().readBytes("KVTconfig.ini"), GbkFile::lines({"[kvt]", "fver=2.5"}));
+        QCOMPARE(m_env->folder().readBytes("KVTconfig.ini"), GbkFile::lines({"[kvt]", "fver=2.5"}));
 
         About* about = loadedAbout();
         QVERIFY(about);
@@ -290,15 +290,15 @@ private slots:
         QCOMPARE(about->Queding->caption(), QStringLiteral("已 阅"));
         QCOMPARE(about->Label8->caption(), QStringLiteral("(主程序版本V2.5 数据库日期2012-05-20)"));
 
-        QCOMPARE(dialogs->boxes().size(), 1);
-        const DialogRecorder::Box box = dialogs->boxes().at(0);
+        QCOMPARE(m_dialogs->boxes().size(), 1);
+        const DialogRecorder::Box box = m_dialogs->boxes().at(0);
         QCOMPARE(box.text, Question);
         QCOMPARE(box.title, QuestionTitle);
         QCOMPARE(box.style.buttons, MsgButtons::YesNo);
         QCOMPARE(box.style.icon, MsgIcon::Question);
         QCOMPARE(box.style.defaultButton, 1);
 
-        const QString folder = env->folder().path();
+        const QString folder = m_env->folder().path();
         const QByteArray expected = QByteArray("[Desktop Entry]\n"
                                                "Type=Application\n"
                                                "Name=砚澄\n"
@@ -313,37 +313,37 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(desktopFile()).constData(), &status), 0);
         QCOMPARE(status.st_mode & 07777, mode_t(0755));
         // The icon the launcher names is there, the program's own.
-        QCOMPARE(env->folder().readBytes("KVT2012.png"), ProgramResources::programIconPng());
+        QCOMPARE(m_env->folder().readBytes("KVT2012.png"), ProgramResources::programIconPng());
         QVERIFY(!ProgramResources::programIconPng().isEmpty());
     }
 
     void shortcutDeclined()
     {
         writeDatabase();
-        dialogs->answerMessage(MsgResult::No);
+        m_dialogs->answerMessage(MsgResult::No);
         QPointer<Start> start = openSplash();
         fadeIn(start);
         fadeOut(start);
-        QCOMPARE(dialogs->boxes().size(), 1);
+        QCOMPARE(m_dialogs->boxes().size(), 1);
         QVERIFY(!QFile::exists(desktopFile()));
-        QVERIFY(!QDir(home->path() + QStringLiteral("/Desktop")).exists());
-        QVERIFY(!env->folder().exists("KVT2012.png"));
-        QCOMPARE(mainShown, 1);
+        QVERIFY(!QDir(m_home->path() + QStringLiteral("/Desktop")).exists());
+        QVERIFY(!m_env->folder().exists("KVT2012.png"));
+        QCOMPARE(m_mainShown, 1);
     }
 
     // A launcher that cannot be written shows nothing; start-up goes on.
     void shortcutCannotBeWritten()
     {
         writeDatabase();
-        QVERIFY(env->folder().writeBytes("blocker", "a file, not a folder"));
-        qputenv("XDG_DESKTOP_DIR", env->folder().filePath("blocker/Desktop").toUtf8());
-        dialogs->answerMessage(MsgResult::Yes);
+        QVERIFY(m_env->folder().writeBytes("blocker", "a file, not a folder"));
+        qputenv("XDG_DESKTOP_DIR", m_env->folder().filePath("blocker/Desktop").toUtf8());
+        m_dialogs->answerMessage(MsgResult::Yes);
         QPointer<Start> start = openSplash();
         fadeIn(start);
         fadeOut(start);
-        QCOMPARE(dialogs->boxes().size(), 1);
+        QCOMPARE(m_dialogs->boxes().size(), 1);
         QVERIFY(!start || !start->isLoaded());
-        QCOMPARE(mainShown, 1);
+        QCOMPARE(m_mainShown, 1);
         qunsetenv("XDG_DESKTOP_DIR");
     }
 
@@ -372,17 +372,17 @@ private slots:
         QFETCH(QStringList, settings);
         QFETCH(bool, update);
         writeDatabase();
-        QVERIFY(env->folder().writeGbk("KVTconfig.ini", settings));
+        QVERIFY(m_env->folder().writeGbk("KVTconfig.ini", settings));
         if (update)
-            dialogs->answerMessage(MsgResult::No);
+            m_dialogs->answerMessage(MsgResult::No);
         QPointer<Start> start = openSplash();
         fadeIn(start);
         fadeOut(start);
-        QCOMPARE(mainShown, 1);
+        QCOMPARE(m_mainShown, 1);
 
         if (!update) {
-            QCOMPARE(env->folder().readBytes("KVTconfig.ini"), GbkFile::lines(settings));
-            QCOMPARE(dialogs->boxes().size(), 0);
+            QCOMPARE(m_env->folder().readBytes("KVTconfig.ini"), GbkFile::lines(settings));
+            QCOMPARE(m_dialogs->boxes().size(), 0);
             QVERIFY(!loadedAbout());
             return;
         }
@@ -392,45 +392,45 @@ private slots:
             expected.last() = QStringLiteral("fver=2.5");
         else
             expected.append(QStringLiteral("fver=2.5"));
-        QCOMPARE(env->folder().readBytes("KVTconfig.ini"), GbkFile::lines(expected));
+        QCOMPARE(m_env->folder().readBytes("KVTconfig.ini"), GbkFile::lines(expected));
         QVERIFY(loadedAbout());
-        QCOMPARE(dialogs->boxes().size(), 1);
-        QCOMPARE(dialogs->boxes().at(0).text, Question);
+        QCOMPARE(m_dialogs->boxes().size(), 1);
+        QCOMPARE(m_dialogs->boxes().at(0).text, Question);
     }
 
     // The warning comes first and start-up goes on: the settings checks
     // still run (here a first start, so the shortcut is offered after it).
     void missingDatabase()
     {
-        dialogs->answerMessage(MsgResult::Ok);
-        dialogs->answerMessage(MsgResult::No);
+        m_dialogs->answerMessage(MsgResult::Ok);
+        m_dialogs->answerMessage(MsgResult::No);
         QPointer<Start> start = openSplash();
         fadeIn(start);
         fadeOut(start);
-        QCOMPARE(dialogs->boxes().size(), 2);
-        const DialogRecorder::Box warning = dialogs->boxes().at(0);
+        QCOMPARE(m_dialogs->boxes().size(), 2);
+        const DialogRecorder::Box warning = m_dialogs->boxes().at(0);
         QCOMPARE(warning.text, Warning);
         QCOMPARE(warning.title, WarningTitle);
         QCOMPARE(warning.style.buttons, MsgButtons::Ok);
         QCOMPARE(warning.style.icon, MsgIcon::Exclamation);
-        QCOMPARE(dialogs->boxes().at(1).text, Question);
-        QCOMPARE(env->folder().readBytes("KVTconfig.ini"), GbkFile::lines({"[kvt]", "fver=2.5"}));
+        QCOMPARE(m_dialogs->boxes().at(1).text, Question);
+        QCOMPARE(m_env->folder().readBytes("KVTconfig.ini"), GbkFile::lines({"[kvt]", "fver=2.5"}));
         // The update notes read no date from the missing database, and create no file.
         QCOMPARE(loadedAbout()->Label8->caption(), QStringLiteral("(主程序版本V2.5 数据库日期)"));
-        QVERIFY(!env->folder().exists("KVTdata.dat"));
-        QCOMPARE(mainShown, 1);
+        QVERIFY(!m_env->folder().exists("KVTdata.dat"));
+        QCOMPARE(m_mainShown, 1);
     }
 
     void missingDatabaseOnly()
     {
-        QVERIFY(env->folder().writeGbk("KVTconfig.ini", {"[kvt]", "fver=2.5"}));
-        dialogs->answerMessage(MsgResult::Ok);
+        QVERIFY(m_env->folder().writeGbk("KVTconfig.ini", {"[kvt]", "fver=2.5"}));
+        m_dialogs->answerMessage(MsgResult::Ok);
         QPointer<Start> start = openSplash();
         fadeIn(start);
         fadeOut(start);
-        QCOMPARE(dialogs->boxes().size(), 1);
-        QCOMPARE(dialogs->boxes().at(0).text, Warning);
-        QCOMPARE(mainShown, 1);
+        QCOMPARE(m_dialogs->boxes().size(), 1);
+        QCOMPARE(m_dialogs->boxes().at(0).text, Warning);
+        QCOMPARE(m_mainShown, 1);
     }
 
     // The splash at full opacity as drawn: the picture from the top-left

@@ -24,7 +24,7 @@ private slots:
     void panelNumbersReadAtTheSizeOfTheirText();
 
 private:
-    QPointer<Main> main;
+    QPointer<Main> m_main;
 };
 
 namespace {
@@ -71,12 +71,12 @@ QStringList resultTexts(const OutfitTwoListRow& row)
 
 void TestTexts::init()
 {
-    main = new Main;
+    m_main = new Main;
 }
 
 void TestTexts::cleanup()
 {
-    delete main.data();
+    delete m_main.data();
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }
 
@@ -99,7 +99,7 @@ void TestTexts::resultTextsFitTheirBoxes()
     QFETCH(QStringList, texts);
     QFETCH(QString, longest);
     QVERIFY(texts.contains(longest));
-    auto* result = main->findChild<Label*>(label);
+    auto* result = m_main->findChild<Label*>(label);
     QVERIFY(result);
     const auto* panel = qobject_cast<Frame*>(result->parentWidget());
     QVERIFY(panel && panel->interior().contains(result->geometry()));
@@ -135,11 +135,11 @@ void TestTexts::panelNumbersReadAtTheSizeOfTheirText()
 {
     QFETCH(QString, control);
     QFETCH(QString, text);
-    QWidget* widget = main->findChild<QWidget*>(control);
+    QWidget* widget = m_main->findChild<QWidget*>(control);
     QVERIFY(widget);
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
-    for (Frame* panel : main->SettingPanels)
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    for (Frame* panel : m_main->SettingPanels)
         panel->setVisible(panel == widget);
     // Where the text starts in the control.
     int start = 0;

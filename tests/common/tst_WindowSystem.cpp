@@ -17,14 +17,14 @@ private slots:
     void initTestCase()
     {
         for (const char* name : Variables)
-            saved << (qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
-                                                      : std::nullopt);
+            m_saved << (qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
+                                                        : std::nullopt);
     }
     void cleanupTestCase()
     {
-        for (int i = 0; i < saved.size(); ++i) {
-            if (saved[i])
-                qputenv(Variables[i], *saved[i]);
+        for (int i = 0; i < m_saved.size(); ++i) {
+            if (m_saved[i])
+                qputenv(Variables[i], *m_saved[i]);
             else
                 qunsetenv(Variables[i]);
         }
@@ -71,7 +71,7 @@ private slots:
     }
 
 private:
-    QList<std::optional<QByteArray>> saved;
+    QList<std::optional<QByteArray>> m_saved;
 };
 
 QTEST_APPLESS_MAIN(TestWindowSystem)

@@ -41,42 +41,43 @@ private slots:
     void disabledLinkShowsNoLook();
 
 private:
-    Frame* frame = nullptr;
-    Label* label = nullptr;
-    QStringList log;
+    Frame* m_frame = nullptr;
+    Label* m_label = nullptr;
+    QStringList m_log;
     void record(Control* control, const QString& name);
 };
 
 void TestLabels::record(Control* control, const QString& name)
 {
-    connect(control, &Control::Click, this, [this, name] { log << name + QStringLiteral(" Click"); });
-    connect(control, &Control::DblClick, this, [this, name] { log << name + QStringLiteral(" DblClick"); });
+    connect(control, &Control::Click, this, [this, name] { m_log << name + QStringLiteral(" Click"); });
+    connect(control, &Control::DblClick, this, [this, name] { m_log << name + QStringLiteral(" DblClick"); });
     connect(control, &Control::MouseDown, this,
-            [this, name](Qt::MouseButton b) { log << name + QStringLiteral(" MouseDown %1").arg(int(b)); });
+            [this, name](Qt::MouseButton b) { m_log << name + QStringLiteral(" MouseDown %1").arg(int(b)); });
     connect(control, &Control::MouseUp, this,
-            [this, name](Qt::MouseButton b) { log << name + QStringLiteral(" MouseUp %1").arg(int(b)); });
-    connect(control, &Control::MouseMove, this,
-            [this, name](Qt::MouseButtons b) { log << name + QStringLiteral(" MouseMove %1").arg(int(b)); });
+            [this, name](Qt::MouseButton b) { m_log << name + QStringLiteral(" MouseUp %1").arg(int(b)); });
+    connect(control, &Control::MouseMove, this, [this, name](Qt::MouseButtons b) {
+        m_log << name + QStringLiteral(" MouseMove %1").arg(int(b));
+    });
 }
 
 void TestLabels::init()
 {
-    log.clear();
-    frame = new Frame;
-    frame->setCaption(QStringLiteral("角色能力设定㈠"));
-    Twips::setGeometry(frame, 200, 2680, 2055, 2220);
-    label = new Label(frame);
-    label->setCaption(QStringLiteral("职 业"));
-    Twips::setGeometry(label, 180, 360, 450, 180);
-    frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    m_log.clear();
+    m_frame = new Frame;
+    m_frame->setCaption(QStringLiteral("角色能力设定㈠"));
+    Twips::setGeometry(m_frame, 200, 2680, 2055, 2220);
+    m_label = new Label(m_frame);
+    m_label->setCaption(QStringLiteral("职 业"));
+    Twips::setGeometry(m_label, 180, 360, 450, 180);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
 }
 
 void TestLabels::cleanup()
 {
-    delete frame;
-    frame = nullptr;
-    label = nullptr;
+    delete m_frame;
+    m_frame = nullptr;
+    m_label = nullptr;
 }
 
 void TestLabels::pointerEventsBelongToTheControlUnderIt_data()
@@ -101,20 +102,20 @@ void TestLabels::pointerEventsBelongToTheControlUnderIt()
     QFETCH(bool, labelEnabled);
     QFETCH(QString, owner);
     QFETCH(bool, ownerDoubleClicks);
-    label->setEnabled(labelEnabled);
-    record(label, QStringLiteral("label"));
-    record(frame, QStringLiteral("frame"));
+    m_label->setEnabled(labelEnabled);
+    record(m_label, QStringLiteral("label"));
+    record(m_frame, QStringLiteral("frame"));
     const QPoint inFrame =
-        overLabel ? label->geometry().center() : QPoint(frame->width() - 10, frame->height() - 10);
+        overLabel ? m_label->geometry().center() : QPoint(m_frame->width() - 10, m_frame->height() - 10);
 
-    Pointer::move(frame, inFrame);
-    Pointer::doubleClick(frame, Qt::LeftButton, inFrame);
+    Pointer::move(m_frame, inFrame);
+    Pointer::doubleClick(m_frame, Qt::LeftButton, inFrame);
 
-    QVERIFY(!log.isEmpty());
-    for (const QString& entry : std::as_const(log))
-        QVERIFY2(entry.startsWith(owner), qPrintable(log.join(QLatin1String(", "))));
-    QVERIFY(log.contains(owner + QStringLiteral(" MouseMove 0")));
-    QCOMPARE(log.contains(owner + QStringLiteral(" DblClick")), ownerDoubleClicks);
+    QVERIFY(!m_log.isEmpty());
+    for (const QString& entry : std::as_const(m_log))
+        QVERIFY2(entry.startsWith(owner), qPrintable(m_log.join(QLatin1String(", "))));
+    QVERIFY(m_log.contains(owner + QStringLiteral(" MouseMove 0")));
+    QCOMPARE(m_log.contains(owner + QStringLiteral(" DblClick")), ownerDoubleClicks);
 }
 
 void TestLabels::otherControlsKeepTheirPointerEvents_data()
@@ -133,27 +134,27 @@ void TestLabels::otherControlsKeepTheirPointerEvents()
     QFETCH(QString, kind);
     QWidget* control = nullptr;
     if (kind == QLatin1String("drop-down list"))
-        control = new DropDownList(frame);
+        control = new DropDownList(m_frame);
     else if (kind == QLatin1String("editable combo"))
-        control = new EditableCombo(frame);
+        control = new EditableCombo(m_frame);
     else if (kind == QLatin1String("text box"))
-        control = new TextBox(frame);
+        control = new TextBox(m_frame);
     else if (kind == QLatin1String("list box"))
-        control = new ListBox(frame);
+        control = new ListBox(m_frame);
     else if (kind == QLatin1String("button"))
-        control = new CommandButton(frame);
+        control = new CommandButton(m_frame);
     else if (kind == QLatin1String("check box"))
-        control = new CheckBox(frame);
+        control = new CheckBox(m_frame);
     else
-        control = new OptionButton(frame);
+        control = new OptionButton(m_frame);
     Twips::setGeometry(control, 750, 1000, 1110, 300);
     control->show();
-    record(frame, QStringLiteral("frame"));
+    record(m_frame, QStringLiteral("frame"));
 
     Pointer::move(control, QPoint(5, 5));
     Pointer::move(control, QPoint(8, 6));
     Pointer::doubleClick(control, Qt::LeftButton, QPoint(8, 6));
-    QVERIFY2(log.isEmpty(), qPrintable(log.join(QLatin1String(", "))));
+    QVERIFY2(m_log.isEmpty(), qPrintable(m_log.join(QLatin1String(", "))));
 }
 
 void TestLabels::eventOrder_data()
@@ -181,17 +182,17 @@ void TestLabels::eventOrder()
 {
     QFETCH(QString, gesture);
     QFETCH(QStringList, events);
-    record(label, QString());
+    record(m_label, QString());
     const Qt::MouseButton button = gesture.endsWith(QLatin1String("left"))    ? Qt::LeftButton
                                    : gesture.endsWith(QLatin1String("right")) ? Qt::RightButton
                                                                               : Qt::MiddleButton;
     if (gesture.startsWith(QLatin1String("click")))
-        Pointer::click(label, button);
+        Pointer::click(m_label, button);
     else
-        Pointer::doubleClick(label, button);
+        Pointer::doubleClick(m_label, button);
 
     QStringList seen;
-    for (const QString& entry : std::as_const(log))
+    for (const QString& entry : std::as_const(m_log))
         if (!entry.contains(QLatin1String("MouseMove")))
             seen << entry.trimmed();
     QCOMPARE(seen, events);
@@ -199,10 +200,10 @@ void TestLabels::eventOrder()
 
 void TestLabels::releaseOutsideIsNoClick()
 {
-    QSignalSpy clicks(label, &Control::Click);
-    QSignalSpy ups(label, &Control::MouseUp);
-    Pointer::press(label);
-    Pointer::release(label, Qt::LeftButton, QPoint(label->width() + 20, 2));
+    QSignalSpy clicks(m_label, &Control::Click);
+    QSignalSpy ups(m_label, &Control::MouseUp);
+    Pointer::press(m_label);
+    Pointer::release(m_label, Qt::LeftButton, QPoint(m_label->width() + 20, 2));
     QCOMPARE(ups.count(), 1);
     QCOMPARE(clicks.count(), 0);
 }
@@ -211,11 +212,11 @@ void TestLabels::releaseOutsideIsNoClick()
 // the width of its characters, not of rendered markup.
 void TestLabels::captionIsPlainText()
 {
-    label->setAutoSize(true);
+    m_label->setAutoSize(true);
     const QString markup = QStringLiteral("<b>张三</b>&amp;");
-    label->setCaption(markup);
-    QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(markup));
-    QCOMPARE(label->caption(), markup);
+    m_label->setCaption(markup);
+    QCOMPARE(m_label->width(), QFontMetrics(m_label->font()).horizontalAdvance(markup));
+    QCOMPARE(m_label->caption(), markup);
 }
 
 void TestLabels::underlineShowsInALabelAsTallAsItsFont_data()
@@ -231,14 +232,14 @@ void TestLabels::underlineShowsInALabelAsTallAsItsFont_data()
 void TestLabels::underlineShowsInALabelAsTallAsItsFont()
 {
     QFETCH(int, alignment);
-    label->setAutoSize(false);
-    label->setCaption(QStringLiteral("立马签到"));
-    label->setAlignment(Qt::Alignment(alignment));
-    label->setForeColor(Qt::blue);
-    label->resize(120, 12);
+    m_label->setAutoSize(false);
+    m_label->setCaption(QStringLiteral("立马签到"));
+    m_label->setAlignment(Qt::Alignment(alignment));
+    m_label->setForeColor(Qt::blue);
+    m_label->resize(120, 12);
     const auto underlined = [this](bool on) {
-        label->setFontUnderline(on);
-        const QImage image = label->grab().toImage();
+        m_label->setFontUnderline(on);
+        const QImage image = m_label->grab().toImage();
         QList<int> row;
         for (int x = 0; x < image.width(); ++x)
             if (image.pixelColor(x, image.height() - 1) == QColor(Qt::blue))
@@ -247,7 +248,7 @@ void TestLabels::underlineShowsInALabelAsTallAsItsFont()
     };
     QVERIFY(underlined(false).size() < 8);
     const QList<int> row = underlined(true);
-    const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->caption());
+    const int textWidth = QFontMetrics(m_label->font()).horizontalAdvance(m_label->caption());
     QCOMPARE(row.size(), textWidth);
     const int left = alignment == Qt::AlignLeft    ? 0
                      : alignment == Qt::AlignRight ? 120 - textWidth
@@ -257,20 +258,21 @@ void TestLabels::underlineShowsInALabelAsTallAsItsFont()
 
 void TestLabels::autoSizeFitsTheCaption()
 {
-    label->setAutoSize(true);
-    const QFontMetrics fm(label->font());
-    const QPoint place = label->pos();
+    m_label->setAutoSize(true);
+    const QFontMetrics fm(m_label->font());
+    const QPoint place = m_label->pos();
 
-    label->setCaption(QStringLiteral("设定角色的衣物能力。"));
-    QCOMPARE(label->size(), QSize(fm.horizontalAdvance(QStringLiteral("设定角色的衣物能力。")), fm.height()));
-    label->setCaption(QStringLiteral("球\r\n队\r\n成\r\n员"));
-    QCOMPARE(label->size(), QSize(fm.horizontalAdvance(QStringLiteral("球")), 4 * fm.height()));
-    QCOMPARE(label->pos(), place);
+    m_label->setCaption(QStringLiteral("设定角色的衣物能力。"));
+    QCOMPARE(m_label->size(),
+             QSize(fm.horizontalAdvance(QStringLiteral("设定角色的衣物能力。")), fm.height()));
+    m_label->setCaption(QStringLiteral("球\r\n队\r\n成\r\n员"));
+    QCOMPARE(m_label->size(), QSize(fm.horizontalAdvance(QStringLiteral("球")), 4 * fm.height()));
+    QCOMPARE(m_label->pos(), place);
 
-    label->setFontSize(11);
-    label->setFontBold(true);
-    QCOMPARE(label->height(), 4 * QFontMetrics(label->font()).height());
-    QVERIFY(label->height() > 4 * fm.height());
+    m_label->setFontSize(11);
+    m_label->setFontBold(true);
+    QCOMPARE(m_label->height(), 4 * QFontMetrics(m_label->font()).height());
+    QVERIFY(m_label->height() > 4 * fm.height());
 }
 
 void TestLabels::designDefaults()
@@ -283,7 +285,7 @@ void TestLabels::designDefaults()
     QCOMPARE(fresh.fontSize(), 9.0);
     QVERIFY(!fresh.fontBold());
     QVERIFY(fresh.hasMouseTracking());
-    QVERIFY(frame->hasMouseTracking());
+    QVERIFY(m_frame->hasMouseTracking());
     fresh.setTag(QStringLiteral("1"));
     QCOMPARE(fresh.tag(), QStringLiteral("1"));
 }
@@ -325,53 +327,53 @@ void TestLabels::linkLook()
         look.pressed.pointSize = 7;
         look.reset.foreColor = Colors::rgb(0, 0, 0);
     }
-    look.attach(label);
-    connect(frame, &Control::MouseMove, this, [&] { look.reset.applyTo(label); });
-    auto* other = new Label(frame);
+    look.attach(m_label);
+    connect(m_frame, &Control::MouseMove, this, [&] { look.reset.applyTo(m_label); });
+    auto* other = new Label(m_frame);
     other->setCaption(QStringLiteral("其他"));
     Twips::setGeometry(other, 180, 1200, 450, 180);
     other->show();
     auto check = [&](const Look& want, const char* step) {
-        QVERIFY2(label->fontBold() == want.bold, step);
-        QVERIFY2(label->fontSize() == want.size, step);
-        QVERIFY2(label->foreColor() == want.colour, step);
+        QVERIFY2(m_label->fontBold() == want.bold, step);
+        QVERIFY2(m_label->fontSize() == want.size, step);
+        QVERIFY2(m_label->foreColor() == want.colour, step);
     };
     // The label sits alone in a window so the pointer can leave it for
     // another control without crossing the frame.
-    Pointer::move(label);
+    Pointer::move(m_label);
     check(hover, "hover");
-    Pointer::press(label);
+    Pointer::press(m_label);
     check(pressed, "pressed");
-    Pointer::release(label);
+    Pointer::release(m_label);
     check(released, "released");
-    Pointer::press(label, Qt::RightButton);
+    Pointer::press(m_label, Qt::RightButton);
     check(released, "a right press does not enlarge it");
-    Pointer::release(label, Qt::RightButton);
-    Pointer::move(label, Pointer::centre(label) + QPoint(1, 0));
+    Pointer::release(m_label, Qt::RightButton);
+    Pointer::move(m_label, Pointer::centre(m_label) + QPoint(1, 0));
     check(hover, "hover again");
     Pointer::move(other);
     check(hover, "pointer over another control");
-    Pointer::move(frame, QPoint(frame->width() - 10, frame->height() - 10));
+    Pointer::move(m_frame, QPoint(m_frame->width() - 10, m_frame->height() - 10));
     check(reset, "reset by the frame");
 }
 
 void TestLabels::linkLookComesBeforeTheClick()
 {
-    LinkLook::standard().attach(label);
+    LinkLook::standard().attach(m_label);
     qreal sizeAtClick = 0;
-    connect(label, &Control::Click, this, [&] { sizeAtClick = label->fontSize(); });
-    Pointer::click(label);
+    connect(m_label, &Control::Click, this, [&] { sizeAtClick = m_label->fontSize(); });
+    Pointer::click(m_label);
     QCOMPARE(sizeAtClick, 9.0);
 }
 
 void TestLabels::disabledLinkShowsNoLook()
 {
-    LinkLook::standard().attach(label);
-    label->setEnabled(false);
-    Pointer::move(label);
-    Pointer::press(label);
-    QVERIFY(!label->fontBold());
-    QCOMPARE(label->fontSize(), 9.0);
+    LinkLook::standard().attach(m_label);
+    m_label->setEnabled(false);
+    Pointer::move(m_label);
+    Pointer::press(m_label);
+    QVERIFY(!m_label->fontBold());
+    QCOMPARE(m_label->fontSize(), 9.0);
 }
 
 QTEST_MAIN(TestLabels)

@@ -47,16 +47,16 @@ class TestDesktopShortcut : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir home;
+    QTemporaryDir m_home;
 
 private slots:
     void init()
     {
-        qputenv("HOME", home.path().toUtf8());
+        qputenv("HOME", m_home.path().toUtf8());
         qunsetenv("XDG_CONFIG_HOME");
         qunsetenv("XDG_DESKTOP_DIR");
-        QFile::remove(home.filePath(QStringLiteral(".config/user-dirs.dirs")));
-        QFile::remove(home.filePath(QStringLiteral("config/user-dirs.dirs")));
+        QFile::remove(m_home.filePath(QStringLiteral(".config/user-dirs.dirs")));
+        QFile::remove(m_home.filePath(QStringLiteral("config/user-dirs.dirs")));
     }
 
     // $XDG_DESKTOP_DIR, else the user-dirs file, else ~/Desktop. "~" in the
@@ -104,14 +104,14 @@ private slots:
         QFETCH(QString, expected);
         if (!variable.isNull())
             qputenv("XDG_DESKTOP_DIR", variable.toUtf8());
-        QString configHome = home.filePath(QStringLiteral(".config"));
+        QString configHome = m_home.filePath(QStringLiteral(".config"));
         if (ownConfigHome) {
-            configHome = home.filePath(QStringLiteral("config"));
+            configHome = m_home.filePath(QStringLiteral("config"));
             qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
         }
         if (!userDirs.isEmpty())
             QVERIFY(writeFile(configHome + QStringLiteral("/user-dirs.dirs"), userDirs));
-        expected.replace(QLatin1Char('~'), QDir::cleanPath(home.path()));
+        expected.replace(QLatin1Char('~'), QDir::cleanPath(m_home.path()));
         QCOMPARE(DesktopShortcut::desktopFolder(), expected);
     }
 
@@ -201,7 +201,7 @@ private slots:
     // an older one whole, leaving no temporary file behind.
     void save()
     {
-        const QString desktop = home.filePath(QStringLiteral("新桌面/sub"));
+        const QString desktop = m_home.filePath(QStringLiteral("新桌面/sub"));
         const DesktopShortcut shortcut = sample(QStringLiteral("/opt/kvt"));
         QVERIFY(shortcut.save(desktop));
         const QString file = desktop + QStringLiteral("/砚澄.desktop");
@@ -227,9 +227,9 @@ private slots:
     void saveFails()
     {
         QFETCH(QString, folder);
-        QVERIFY(writeFile(home.filePath(QStringLiteral("blocker")), "file"));
-        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("taken/砚澄.desktop"))));
-        const QString target = folder.isEmpty() ? folder : home.filePath(folder);
+        QVERIFY(writeFile(m_home.filePath(QStringLiteral("blocker")), "file"));
+        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("taken/砚澄.desktop"))));
+        const QString target = folder.isEmpty() ? folder : m_home.filePath(folder);
         QVERIFY(!sample(QStringLiteral("/opt/kvt")).save(target));
         if (folder == QLatin1String("taken"))
             QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -91,15 +91,15 @@ public:
 // that say the program has run before (no first-start question).
 class ExampleFolder {
 public:
-    ExampleFolder() : env(QDate(2012, 10, 20))
+    ExampleFolder() : m_env(QDate(2012, 10, 20))
     {
         copy(QStringLiteral("KVTdata.dat"));
-        QDir().mkpath(env.folder().filePath(QStringLiteral("KVTimages")));
+        QDir().mkpath(m_env.folder().filePath(QStringLiteral("KVTimages")));
         const QDir portraits(Examples + QStringLiteral("/KVTimages"));
         for (const QString& name : portraits.entryList(QDir::Files))
             copy(QStringLiteral("KVTimages/") + name);
-        if (!env.folder().writeGbk(QStringLiteral("KVTconfig.ini"),
-                                   {QStringLiteral("[kvt]"), QStringLiteral("fver=2.5")}))
+        if (!m_env.folder().writeGbk(QStringLiteral("KVTconfig.ini"),
+                                     {QStringLiteral("[kvt]"), QStringLiteral("fver=2.5")}))
             fail(QStringLiteral("cannot write the settings file"));
     }
     ~ExampleFolder()
@@ -116,14 +116,14 @@ public:
 private:
     void copy(const QString& name)
     {
-        const QString target = env.folder().filePath(name);
+        const QString target = m_env.folder().filePath(name);
         if (!QFile::copy(Examples + u'/' + name, target) ||
             !QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             fail(QStringLiteral("cannot copy %1 from %2").arg(name, Examples));
     }
 
-    FakeEnvironment env;
-    PrintedDialogs dialogs;
+    FakeEnvironment m_env;
+    PrintedDialogs m_dialogs;
 };
 
 class Pictures {

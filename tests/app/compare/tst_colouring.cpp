@@ -47,12 +47,12 @@ private slots:
     void initTestCase() { OffscreenWarnings::silence(); }
     void init()
     {
-        f = std::make_unique<ComparisonFixture>();
-        window = f->open();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        m_fixture = std::make_unique<ComparisonFixture>();
+        m_window = m_fixture->open();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
-    void cleanup() { f.reset(); }
+    void cleanup() { m_fixture.reset(); }
 
     void leftRightMiddleThenDoubleClick();
     void modifiersMakeNoDifference_data();
@@ -64,13 +64,13 @@ private slots:
     void newWindowStartsPlain();
 
 private:
-    std::unique_ptr<ComparisonFixture> f;
-    QPointer<Nldb> window;
+    std::unique_ptr<ComparisonFixture> m_fixture;
+    QPointer<Nldb> m_window;
 };
 
 void TestComparisonColouring::leftRightMiddleThenDoubleClick()
 {
-    Label* cell = window->Cells[6][2]; // Paodong3
+    Label* cell = m_window->Cells[6][2]; // Paodong3
     QCOMPARE(cell->objectName(), QStringLiteral("Paodong3"));
     QCOMPARE(look(cell), QStringLiteral("black"));
     Pointer::click(cell, Qt::LeftButton);
@@ -105,7 +105,7 @@ void TestComparisonColouring::modifiersMakeNoDifference()
     QFETCH(int, button);
     QFETCH(int, modifiers);
     QFETCH(QString, expected);
-    Label* header = window->Headers[18]; // Zonghe
+    Label* header = m_window->Headers[18]; // Zonghe
     clickWith(header, static_cast<Qt::MouseButton>(button), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(look(header), expected);
 }
@@ -113,20 +113,20 @@ void TestComparisonColouring::modifiersMakeNoDifference()
 // A middle press on the header 综合 leaves its row's cells as they were.
 void TestComparisonColouring::onlyTheLabelPressedChanges()
 {
-    Pointer::click(window->Headers[18], Qt::MiddleButton);
-    QCOMPARE(look(window->Headers[18]), QStringLiteral("black bold"));
+    Pointer::click(m_window->Headers[18], Qt::MiddleButton);
+    QCOMPARE(look(m_window->Headers[18]), QStringLiteral("black bold"));
     int marked = 0;
-    for (const auto& row : window->Cells)
+    for (const auto& row : m_window->Cells)
         for (const Label* cell : row)
             marked += look(cell) == QLatin1String("black") ? 0 : 1;
-    for (const Label* header : window->Headers)
+    for (const Label* header : m_window->Headers)
         marked += look(header) == QLatin1String("black") ? 0 : 1;
     QCOMPARE(marked, 1);
 }
 
 void TestComparisonColouring::doubleClickEndsBlackFromAnyLook()
 {
-    Label* cell = window->Cells[0][4];
+    Label* cell = m_window->Cells[0][4];
     Pointer::click(cell, Qt::RightButton);
     Pointer::click(cell, Qt::MiddleButton);
     QCOMPARE(look(cell), QStringLiteral("blue-green bold"));
@@ -138,45 +138,45 @@ void TestComparisonColouring::doubleClickEndsBlackFromAnyLook()
 // texts in the marks its cells had.
 void TestComparisonColouring::marksOutliveImportAndClearing()
 {
-    Label* name = window->Cells[0][1];
-    Label* value = window->Cells[9][1];
+    Label* name = m_window->Cells[0][1];
+    Label* value = m_window->Cells[9][1];
     Pointer::click(name, Qt::LeftButton);
     Pointer::click(value, Qt::RightButton);
     Pointer::click(value, Qt::MiddleButton);
 
-    f->shown = ComparisonFixture::build(QStringLiteral("甲"));
-    window->ComDR[1]->click();
+    m_fixture->shown = ComparisonFixture::build(QStringLiteral("甲"));
+    m_window->ComDR[1]->click();
     QCOMPARE(look(name), QStringLiteral("red"));
     QCOMPARE(look(value), QStringLiteral("blue-green bold"));
-    window->ComClearN[1]->click();
+    m_window->ComClearN[1]->click();
     QCOMPARE(look(name), QStringLiteral("red"));
-    f->shown = ComparisonFixture::build(QStringLiteral("乙"));
-    window->ComDR[1]->click();
-    window->ComClear->click();
+    m_fixture->shown = ComparisonFixture::build(QStringLiteral("乙"));
+    m_window->ComDR[1]->click();
+    m_window->ComClear->click();
     QCOMPARE(look(name), QStringLiteral("red"));
     QCOMPARE(look(value), QStringLiteral("blue-green bold"));
 }
 
 void TestComparisonColouring::otherControlsTakeNoMarks()
 {
-    window->Zj->setEnabled(false); // a click on the enabled link would open a window
-    f->shown = ComparisonFixture::build(QStringLiteral("甲")); // the buttons import and clear
+    m_window->Zj->setEnabled(false); // a click on the enabled link would open a window
+    m_fixture->shown = ComparisonFixture::build(QStringLiteral("甲")); // the buttons import and clear
     const QList<std::pair<QWidget*, QPoint>> others{
-        {window->Ztt, Pointer::centre(window->Ztt)},
-        {window->Zj, Pointer::centre(window->Zj)},
-        {window->ComDR[0], Pointer::centre(window->ComDR[0])},
-        {window->Frame_VS, QPoint(3, 100)}, // left of the headers
+        {m_window->Ztt, Pointer::centre(m_window->Ztt)},
+        {m_window->Zj, Pointer::centre(m_window->Zj)},
+        {m_window->ComDR[0], Pointer::centre(m_window->ComDR[0])},
+        {m_window->Frame_VS, QPoint(3, 100)}, // left of the headers
     };
     for (const auto& [other, pos] : others) {
         Pointer::click(other, Qt::RightButton, pos);
         Pointer::click(other, Qt::MiddleButton, pos);
         Pointer::doubleClick(other, Qt::LeftButton, pos);
     }
-    QCOMPARE(window->Ztt->foreColor(), Colors::rgb(0, 64, 0));
-    QVERIFY(!window->Ztt->fontBold());
-    for (const Label* header : window->Headers)
+    QCOMPARE(m_window->Ztt->foreColor(), Colors::rgb(0, 64, 0));
+    QVERIFY(!m_window->Ztt->fontBold());
+    for (const Label* header : m_window->Headers)
         QCOMPARE(look(header), QStringLiteral("black"));
-    for (const auto& row : window->Cells)
+    for (const auto& row : m_window->Cells)
         for (const Label* cell : row)
             QCOMPARE(look(cell), QStringLiteral("black"));
 }
@@ -184,15 +184,15 @@ void TestComparisonColouring::otherControlsTakeNoMarks()
 // Marks are not stored: the window opened again is plain, its texts back.
 void TestComparisonColouring::newWindowStartsPlain()
 {
-    f->shown = ComparisonFixture::build(QStringLiteral("甲"));
-    window->ComDR[0]->click();
-    Pointer::click(window->Cells[0][0], Qt::LeftButton);
-    Pointer::click(window->Headers[6], Qt::MiddleButton);
-    QVERIFY(window->unload());
+    m_fixture->shown = ComparisonFixture::build(QStringLiteral("甲"));
+    m_window->ComDR[0]->click();
+    Pointer::click(m_window->Cells[0][0], Qt::LeftButton);
+    Pointer::click(m_window->Headers[6], Qt::MiddleButton);
+    QVERIFY(m_window->unload());
     // Nothing but the section and its 95 texts went into the file.
-    QCOMPARE(f->settingsBytes().count('\n'), 96);
+    QCOMPARE(m_fixture->settingsBytes().count('\n'), 96);
 
-    Nldb* again = f->open();
+    Nldb* again = m_fixture->open();
     QCOMPARE(again->Cells[0][0]->caption(), QStringLiteral("甲"));
     QCOMPARE(look(again->Cells[0][0]), QStringLiteral("black"));
     QCOMPARE(look(again->Headers[6]), QStringLiteral("black"));

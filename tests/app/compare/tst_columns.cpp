@@ -11,8 +11,8 @@ class TestComparisonColumns : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { OffscreenWarnings::silence(); }
-    void init() { f = std::make_unique<ComparisonFixture>(); }
-    void cleanup() { f.reset(); }
+    void init() { m_fixture = std::make_unique<ComparisonFixture>(); }
+    void cleanup() { m_fixture.reset(); }
 
     void importWithoutValuesIsRefused();
     void importCopiesTheBuildAsShown_data();
@@ -26,21 +26,21 @@ private slots:
     void cellsShowMarkupAsTyped();
 
 private:
-    std::unique_ptr<ComparisonFixture> f;
+    std::unique_ptr<ComparisonFixture> m_fixture;
 };
 
 void TestComparisonColumns::importWithoutValuesIsRefused()
 {
-    QVERIFY(f->writeSettings({"[wza]", "juese2=甲", "paodong2=61"}));
-    Nldb* window = f->open();
+    QVERIFY(m_fixture->writeSettings({"[wza]", "juese2=甲", "paodong2=61"}));
+    Nldb* window = m_fixture->open();
     const QStringList before = window->gridTexts();
-    f->shown.reset();
-    f->dialogs.answerMessage(MsgResult::Ok);
+    m_fixture->shown.reset();
+    m_fixture->dialogs.answerMessage(MsgResult::Ok);
 
     window->ComDR[2]->click();
 
-    QCOMPARE(f->dialogs.boxes().size(), 1);
-    const DialogRecorder::Box& box = f->dialogs.boxes().first();
+    QCOMPARE(m_fixture->dialogs.boxes().size(), 1);
+    const DialogRecorder::Box& box = m_fixture->dialogs.boxes().first();
     QCOMPARE(box.text, QStringLiteral("能力值为空！请先设定出能力值后再试！"));
     QCOMPARE(box.title, QStringLiteral("砚澄提示！"));
     QCOMPARE(box.style.icon, MsgIcon::Exclamation);
@@ -80,9 +80,9 @@ void TestComparisonColumns::importCopiesTheBuildAsShown()
 {
     QFETCH(QStringList, shown);
     QFETCH(QStringList, expected);
-    Nldb* window = f->open();
+    Nldb* window = m_fixture->open();
     QVERIFY(!window->ComClear->isEnabled());
-    f->shown = shown;
+    m_fixture->shown = shown;
 
     window->ComDR[3]->click();
 
@@ -91,17 +91,17 @@ void TestComparisonColumns::importCopiesTheBuildAsShown()
         QCOMPARE(ComparisonFixture::column(window, c), QStringList(Nldb::Rows, QString()));
     QCOMPARE(ComparisonFixture::buttonsShown(window), QStringLiteral("导 入|导 入|导 入|清 除|导 入"));
     QVERIFY(window->ComClear->isEnabled());
-    QVERIFY(f->dialogs.boxes().isEmpty());
+    QVERIFY(m_fixture->dialogs.boxes().isEmpty());
 }
 
 // Space on the focused import button imports; the focus goes to the
 // column's clear button, which has taken its place.
 void TestComparisonColumns::importByKeyboard()
 {
-    Nldb* window = f->open();
+    Nldb* window = m_fixture->open();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    f->shown = ComparisonFixture::build(QStringLiteral("乙"));
+    m_fixture->shown = ComparisonFixture::build(QStringLiteral("乙"));
     window->ComDR[1]->setFocus();
     QTest::keyClick(window->ComDR[1], Qt::Key_Space);
     QCOMPARE(window->Cells[0][1]->caption(), QStringLiteral("乙"));
@@ -112,9 +112,9 @@ void TestComparisonColumns::importByKeyboard()
 // column holds a build, disabled with the last one.
 void TestComparisonColumns::clearOneColumn()
 {
-    Nldb* window = f->open();
+    Nldb* window = m_fixture->open();
     for (int c : {1, 2}) {
-        f->shown = ComparisonFixture::build(QStringLiteral("角色%1").arg(c));
+        m_fixture->shown = ComparisonFixture::build(QStringLiteral("角色%1").arg(c));
         window->ComDR.at(static_cast<std::size_t>(c))->click();
     }
 
@@ -131,13 +131,13 @@ void TestComparisonColumns::clearOneColumn()
 
 void TestComparisonColumns::clearAllAsksNothing()
 {
-    Nldb* window = f->open();
+    Nldb* window = m_fixture->open();
     for (int c : {0, 3, 4}) {
-        f->shown = ComparisonFixture::build(QStringLiteral("角色%1").arg(c));
+        m_fixture->shown = ComparisonFixture::build(QStringLiteral("角色%1").arg(c));
         window->ComDR.at(static_cast<std::size_t>(c))->click();
     }
     window->ComClear->click();
-    QVERIFY(f->dialogs.boxes().isEmpty());
+    QVERIFY(m_fixture->dialogs.boxes().isEmpty());
     QCOMPARE(window->gridTexts(), QStringList(95, QString()));
     QCOMPARE(ComparisonFixture::buttonsShown(window), QStringLiteral("导 入|导 入|导 入|导 入|导 入"));
     QVERIFY(!window->ComClear->isEnabled());
@@ -168,8 +168,8 @@ void TestComparisonColumns::buttonsFollowTheFile()
     QFETCH(QString, buttons);
     QFETCH(bool, clearAll);
     if (!wza.isEmpty())
-        QVERIFY(f->writeSettings(QStringList{"[wza]"} + wza));
-    Nldb* window = f->open();
+        QVERIFY(m_fixture->writeSettings(QStringList{"[wza]"} + wza));
+    Nldb* window = m_fixture->open();
     QCOMPARE(ComparisonFixture::buttonsShown(window), buttons);
     QCOMPARE(window->ComClear->isEnabled(), clearAll);
 }
@@ -178,12 +178,12 @@ void TestComparisonColumns::buttonsFollowTheFile()
 // 19 cells over what the file left there.
 void TestComparisonColumns::handEditedColumnIsOverwrittenWhole()
 {
-    QVERIFY(f->writeSettings({"[wza]", "zhiye2=C", "xunlian2=训练Ⅰ", "jintou2=99", "Zonghe2=999"}));
-    Nldb* window = f->open();
+    QVERIFY(m_fixture->writeSettings({"[wza]", "zhiye2=C", "xunlian2=训练Ⅰ", "jintou2=99", "Zonghe2=999"}));
+    Nldb* window = m_fixture->open();
     QStringList shown = ComparisonFixture::build(QStringLiteral("丁"));
     shown[4].clear();
     shown[17].clear();
-    f->shown = shown;
+    m_fixture->shown = shown;
     window->ComDR[1]->click();
     QStringList expected = shown;
     expected[4] = QStringLiteral("无训练");
@@ -192,12 +192,12 @@ void TestComparisonColumns::handEditedColumnIsOverwrittenWhole()
 
 void TestComparisonColumns::cellsShowMarkupAsTyped()
 {
-    Nldb* window = f->open();
-    f->shown = ComparisonFixture::build(QStringLiteral("<b>甲</b>"));
+    Nldb* window = m_fixture->open();
+    m_fixture->shown = ComparisonFixture::build(QStringLiteral("<b>甲</b>"));
     window->ComDR[0]->click();
     QCOMPARE(window->Cells[0][0]->caption(), QStringLiteral("<b>甲</b>"));
     QVERIFY(window->unload());
-    Nldb* again = f->open();
+    Nldb* again = m_fixture->open();
     QCOMPARE(again->Cells[0][0]->caption(), QStringLiteral("<b>甲</b>"));
 }
 

@@ -20,8 +20,8 @@ class TestComparisonLayout : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { OffscreenWarnings::silence(); }
-    void init() { f = std::make_unique<ComparisonFixture>(); }
-    void cleanup() { f.reset(); }
+    void init() { m_fixture = std::make_unique<ComparisonFixture>(); }
+    void cleanup() { m_fixture.reset(); }
 
     void tableFitsTheWindow();
     void windowAndFrame();
@@ -38,7 +38,7 @@ private slots:
     void tabGoesOverTheButtonsOnShow();
 
 private:
-    std::unique_ptr<ComparisonFixture> f;
+    std::unique_ptr<ComparisonFixture> m_fixture;
 };
 
 void TestComparisonLayout::tableFitsTheWindow()
@@ -51,7 +51,7 @@ void TestComparisonLayout::tableFitsTheWindow()
 
 void TestComparisonLayout::windowAndFrame()
 {
-    Nldb* window = f->open();
+    Nldb* window = m_fixture->open();
     QVERIFY(window);
     QCOMPARE(window->caption(), QStringLiteral("能力对比 - 能力助手 - KVT2012"));
     QCOMPARE(window->size(), QSize(Twips::toPixels(6300), Twips::toPixels(7650)));
@@ -91,7 +91,7 @@ void TestComparisonLayout::headers()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(int, top);
-    Nldb* window = f->open();
+    Nldb* window = m_fixture->open();
     Label* header = window->Headers.at(static_cast<std::size_t>(row));
     QCOMPARE(header->objectName(), name);
     QCOMPARE(window->findChild<Label*>(name), header);
@@ -129,7 +129,7 @@ void TestComparisonLayout::cells()
     QFETCH(QString, name);
     QFETCH(QRect, place);
     QFETCH(qreal, size);
-    Nldb* window = f->open();
+    Nldb* window = m_fixture->open();
     auto* cell = window->findChild<Label*>(name);
     QVERIFY(cell);
     QCOMPARE(cell->parentWidget(), window->Frame_VS);
@@ -144,7 +144,7 @@ void TestComparisonLayout::cells()
 
 void TestComparisonLayout::buttons()
 {
-    Nldb* window = f->open();
+    Nldb* window = m_fixture->open();
     const int lefts[] = {1203, 2256, 3309, 4362, 5400};
     for (int c = 0; c < Nldb::Columns; ++c) {
         const auto i = static_cast<std::size_t>(c);
@@ -169,7 +169,7 @@ void TestComparisonLayout::buttons()
 
 void TestComparisonLayout::footLabels()
 {
-    Nldb* window = f->open();
+    Nldb* window = m_fixture->open();
     QCOMPARE(window->Zj->caption(), QStringLiteral("不够用？"));
     QCOMPARE(window->Zj->parentWidget(), window);
     QCOMPARE(window->Zj->foreColor(), Colors::rgb(255, 0, 0));
@@ -205,9 +205,9 @@ void TestComparisonLayout::textsShowWhole_data()
 void TestComparisonLayout::textsShowWhole()
 {
     QFETCH(bool, filled);
-    Nldb* window = f->open();
+    Nldb* window = m_fixture->open();
     if (filled) {
-        f->shown = ComparisonFixture::build(QStringLiteral("欧阳晓明"));
+        m_fixture->shown = ComparisonFixture::build(QStringLiteral("欧阳晓明"));
         for (int c = 0; c < Nldb::Columns; ++c)
             window->ComDR_Click(c);
         for (int row = 0; row < Nldb::Rows; ++row) {
@@ -223,7 +223,7 @@ void TestComparisonLayout::textsShowWhole()
 // the column rules down to the button band.
 void TestComparisonLayout::gridLines()
 {
-    Nldb* window = f->open();
+    Nldb* window = m_fixture->open();
     QList<int> thickRows;
     QList<int> thinRows;
     QList<int> columns;
@@ -291,7 +291,7 @@ QPoint drawnAt(int twips, int width, int frameOffset)
 // column's rule and on a row just below the top rule, where no text lies.
 void TestComparisonLayout::gridLinesAreDrawnAsWideAsTheyAre()
 {
-    Nldb* window = f->open();
+    Nldb* window = m_fixture->open();
     const QImage image = window->grab().toImage();
     const QPoint frame = window->Frame_VS->pos();
 
@@ -317,8 +317,8 @@ void TestComparisonLayout::gridLinesAreDrawnAsWideAsTheyAre()
 // each column shows; the clear-all button is left out while it is disabled.
 void TestComparisonLayout::tabGoesOverTheButtonsOnShow()
 {
-    QVERIFY(f->writeSettings({"[wza]", "juese2=甲", "paodong2=61", "juese4=乙"}));
-    Nldb* window = f->open();
+    QVERIFY(m_fixture->writeSettings({"[wza]", "juese2=甲", "paodong2=61", "juese4=乙"}));
+    Nldb* window = m_fixture->open();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->ComDR[0]->setFocus();

@@ -12,8 +12,8 @@ class TestComparisonOpening : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { OffscreenWarnings::silence(); }
-    void init() { f = std::make_unique<ComparisonFixture>(); }
-    void cleanup() { f.reset(); }
+    void init() { m_fixture = std::make_unique<ComparisonFixture>(); }
+    void cleanup() { m_fixture.reset(); }
 
     void placedBesideMain_data();
     void placedBesideMain();
@@ -24,7 +24,7 @@ private slots:
     void framesLineUpWithMain();
 
 private:
-    std::unique_ptr<ComparisonFixture> f;
+    std::unique_ptr<ComparisonFixture> m_fixture;
 };
 
 // The room right of Main, free = W - L - M - 150, against the window's outer
@@ -46,16 +46,16 @@ void TestComparisonOpening::placedBesideMain()
     QFETCH(int, offset);
     QFETCH(int, mainLeft);
     QFETCH(bool, right);
-    f->main->moveTwips(mainLeft, 2400);
-    const int mainWidth = f->main->outerWidthTwips();
+    m_fixture->main->moveTwips(mainLeft, 2400);
+    const int mainWidth = m_fixture->main->outerWidthTwips();
     // The window's outer width, from a window of the class shown once.
     auto* probe = new Nldb;
     probe->show();
     const int width = probe->outerWidthTwips();
     delete probe;
-    f->screenRight = mainLeft + mainWidth + 150 + width + offset;
+    m_fixture->screenRight = mainLeft + mainWidth + 150 + width + offset;
 
-    Nldb* window = f->open();
+    Nldb* window = m_fixture->open();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->outerWidthTwips(), width);
@@ -68,19 +68,19 @@ void TestComparisonOpening::placedBesideMain()
 // Neither moved after Main (nor after a changed screen) nor read again.
 void TestComparisonOpening::openWindowIsOnlyShownAgain()
 {
-    QVERIFY(f->writeSettings({"[wza]", "juese1=甲", "paodong1=61"}));
-    Nldb* window = f->open();
-    const int rightOfMain = ComparisonFixture::MainLeft + f->main->outerWidthTwips() + 150;
+    QVERIFY(m_fixture->writeSettings({"[wza]", "juese1=甲", "paodong1=61"}));
+    Nldb* window = m_fixture->open();
+    const int rightOfMain = ComparisonFixture::MainLeft + m_fixture->main->outerWidthTwips() + 150;
     QCOMPARE(window->leftTwips(), rightOfMain);
     QCOMPARE(window->Cells[0][0]->caption(), QStringLiteral("甲"));
 
-    f->main->moveTwips(3000, 1200);
-    f->screenRight = 9000;
-    QVERIFY(f->writeSettings({"[wza]", "juese1=乙", "juese2=丙"}));
+    m_fixture->main->moveTwips(3000, 1200);
+    m_fixture->screenRight = 9000;
+    QVERIFY(m_fixture->writeSettings({"[wza]", "juese1=乙", "juese2=丙"}));
     window->Cells[6][0]->setCaption(QStringLiteral("62"));
     window->hide();
 
-    QCOMPARE(f->open(), window);
+    QCOMPARE(m_fixture->open(), window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->leftTwips(), rightOfMain);
     QCOMPARE(window->topTwips(), ComparisonFixture::MainTop);
@@ -91,27 +91,27 @@ void TestComparisonOpening::openWindowIsOnlyShownAgain()
 
 void TestComparisonOpening::minimisedWindowComesBack()
 {
-    Nldb* window = f->open();
+    Nldb* window = m_fixture->open();
     window->setWindowState(Qt::WindowMinimized);
-    QCOMPARE(f->open(), window);
+    QCOMPARE(m_fixture->open(), window);
     QVERIFY(!(window->windowState() & Qt::WindowMinimized));
-    QCOMPARE(window->leftTwips(), ComparisonFixture::MainLeft + f->main->outerWidthTwips() + 150);
+    QCOMPARE(window->leftTwips(), ComparisonFixture::MainLeft + m_fixture->main->outerWidthTwips() + 150);
 }
 
 // After its closing the link loads a new window: placed again, read again,
 // its "不够用？" enabled again.
 void TestComparisonOpening::closedWindowOpensAnew()
 {
-    QPointer<Nldb> first = f->open();
+    QPointer<Nldb> first = m_fixture->open();
     first->Zj->setEnabled(false);
     QVERIFY(first->unload());
     QCOMPARE(Nldb::firstWindow(), nullptr);
 
     const int width = first->outerWidthTwips();
-    f->main->moveTwips(8505, 1200);
-    f->screenRight = 12000;
-    QVERIFY(f->writeSettings({"[wza]", "juese3=丁"}));
-    Nldb* again = f->open();
+    m_fixture->main->moveTwips(8505, 1200);
+    m_fixture->screenRight = 12000;
+    QVERIFY(m_fixture->writeSettings({"[wza]", "juese3=丁"}));
+    Nldb* again = m_fixture->open();
     QVERIFY(again);
     QVERIFY(again != first.data());
     QCOMPARE(again->leftTwips(), 8505 - width - 150);
@@ -124,9 +124,9 @@ void TestComparisonOpening::closedWindowOpensAnew()
 // place of its first show and still reads its grid.
 void TestComparisonOpening::withoutMainTheGridStillLoads()
 {
-    f->links.MainWindow = []() -> Form* { return nullptr; };
-    QVERIFY(f->writeSettings({"[wza]", "juese5=戊", "paodong5=40"}));
-    Nldb* window = f->open();
+    m_fixture->links.MainWindow = []() -> Form* { return nullptr; };
+    QVERIFY(m_fixture->writeSettings({"[wza]", "juese5=戊", "paodong5=40"}));
+    Nldb* window = m_fixture->open();
     QVERIFY(window->isVisible());
     QCOMPARE(window->Cells[0][4]->caption(), QStringLiteral("戊"));
     QCOMPARE(ComparisonFixture::buttonsShown(window), QStringLiteral("导 入|导 入|导 入|导 入|清 除"));
@@ -140,9 +140,9 @@ void TestComparisonOpening::withoutMainTheGridStillLoads()
 // places are waited for, bounded only against a hang.
 void TestComparisonOpening::framesLineUpWithMain()
 {
-    QVERIFY(QTest::qWaitForWindowExposed(f->main));
-    const QRect mainFrame = f->main->frameGeometry();
-    Nldb* first = f->open();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fixture->main));
+    const QRect mainFrame = m_fixture->main->frameGeometry();
+    Nldb* first = m_fixture->open();
     QVERIFY(first);
     QVERIFY(QTest::qWaitForWindowExposed(first));
     QTRY_COMPARE(first->frameGeometry().topLeft(),
@@ -154,8 +154,8 @@ void TestComparisonOpening::framesLineUpWithMain()
     QVERIFY(QTest::qWaitForWindowExposed(second));
     QTRY_COMPARE(second->frameGeometry().topLeft(),
                  QPoint(first->frameGeometry().right() + 1, mainFrame.top()));
-    QCOMPARE(second->topTwips(), f->main->topTwips());
-    QCOMPARE(f->main->frameGeometry(), mainFrame);
+    QCOMPARE(second->topTwips(), m_fixture->main->topTwips());
+    QCOMPARE(m_fixture->main->frameGeometry(), mainFrame);
 }
 
 QTEST_MAIN(TestComparisonOpening)

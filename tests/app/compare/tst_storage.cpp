@@ -45,8 +45,8 @@ class TestComparisonStorage : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { OffscreenWarnings::silence(); }
-    void init() { f = std::make_unique<ComparisonFixture>(); }
-    void cleanup() { f.reset(); }
+    void init() { m_fixture = std::make_unique<ComparisonFixture>(); }
+    void cleanup() { m_fixture.reset(); }
 
     void fileAfterClosingAndNextOpening();
     void missingFileIsNotCreatedByOpening();
@@ -59,7 +59,7 @@ private slots:
     void shutdownKeepsTheFirstWindowsGrid();
 
 private:
-    std::unique_ptr<ComparisonFixture> f;
+    std::unique_ptr<ComparisonFixture> m_fixture;
 };
 
 // Closing writes all 95 keys, empty ones too, existing keys in their place
@@ -69,14 +69,14 @@ void TestComparisonStorage::fileAfterClosingAndNextOpening()
 {
     const QStringList before{"[kvt]",   "fver=2.5",      "[wza]", "juese1=甲",
                              "zhiye1=", "paodong1= 61 ", "[wzi]", "sq1=论坛"};
-    QVERIFY(f->writeSettings(before));
-    Nldb* window = f->open();
+    QVERIFY(m_fixture->writeSettings(before));
+    Nldb* window = m_fixture->open();
     QCOMPARE(window->Cells[6][0]->caption(), QStringLiteral("61"));
-    QCOMPARE(f->settingsBytes(), GbkFile::lines({"[kvt]", "fver=2.5", "[wza]", "juese1=甲", "paodong1= 61 ",
-                                                 "[wzi]", "sq1=论坛"}));
+    QCOMPARE(m_fixture->settingsBytes(), GbkFile::lines({"[kvt]", "fver=2.5", "[wza]", "juese1=甲",
+                                                         "paodong1= 61 ", "[wzi]", "sq1=论坛"}));
 
     const QStringList second = ComparisonFixture::build(QStringLiteral("乙"));
-    f->shown = second;
+    m_fixture->shown = second;
     window->ComDR[1]->click();
     QVERIFY(window->unload());
 
@@ -90,38 +90,39 @@ void TestComparisonStorage::fileAfterClosingAndNextOpening()
     const QStringList closed = QStringList{"[kvt]", "fver=2.5", "[wza]", "juese1=甲", "paodong1= 61 "} +
                                keyLines(grid, false, {"juese1", "paodong1"}) +
                                QStringList{"[wzi]", "sq1=论坛"};
-    QCOMPARE(f->settingsBytes(), GbkFile::lines(closed));
+    QCOMPARE(m_fixture->settingsBytes(), GbkFile::lines(closed));
 
-    Nldb* again = f->open();
+    Nldb* again = m_fixture->open();
     QCOMPARE(ComparisonFixture::column(again, 1), second);
     QCOMPARE(ComparisonFixture::buttonsShown(again), QStringLiteral("清 除|清 除|导 入|导 入|导 入"));
     const QStringList reopened = QStringList{"[kvt]", "fver=2.5", "[wza]", "juese1=甲", "paodong1= 61 "} +
                                  keyLines(grid, true, {"juese1", "paodong1"}) +
                                  QStringList{"[wzi]", "sq1=论坛"};
-    QCOMPARE(f->settingsBytes(), GbkFile::lines(reopened));
+    QCOMPARE(m_fixture->settingsBytes(), GbkFile::lines(reopened));
 }
 
 void TestComparisonStorage::missingFileIsNotCreatedByOpening()
 {
-    Nldb* window = f->open();
-    QVERIFY(!f->env.folder().exists(QStringLiteral("KVTconfig.ini")));
+    Nldb* window = m_fixture->open();
+    QVERIFY(!m_fixture->env.folder().exists(QStringLiteral("KVTconfig.ini")));
     QCOMPARE(window->gridTexts(), QStringList(95, QString()));
     QVERIFY(window->unload());
-    QCOMPARE(f->settingsBytes(), GbkFile::lines(QStringList{"[wza]"} + keyLines(noBuilds(), false)));
+    QCOMPARE(m_fixture->settingsBytes(), GbkFile::lines(QStringList{"[wza]"} + keyLines(noBuilds(), false)));
 }
 
 // A text that GBK cannot hold is lost alone: every other cell is stored.
 void TestComparisonStorage::cellTheFileCannotHoldIsSkipped()
 {
-    Nldb* window = f->open();
+    Nldb* window = m_fixture->open();
     QStringList shown = ComparisonFixture::build(QStringLiteral("甲"));
     shown[1] = QStringLiteral("S\u0327F"); // a combining cedilla, which GBK lacks
-    f->shown = shown;
+    m_fixture->shown = shown;
     window->ComDR[0]->click();
     QVERIFY(window->unload());
     QList<QStringList> grid = noBuilds();
     grid[0] = ComparisonFixture::build(QStringLiteral("甲"));
-    QCOMPARE(f->settingsBytes(), GbkFile::lines(QStringList{"[wza]"} + keyLines(grid, false, {"zhiye1"})));
+    QCOMPARE(m_fixture->settingsBytes(),
+             GbkFile::lines(QStringList{"[wza]"} + keyLines(grid, false, {"zhiye1"})));
 }
 
 // A grid is stored with one replacement of the file, a cell the file cannot
@@ -149,11 +150,11 @@ void TestComparisonStorage::savedInOneReplacement()
         return utf8 ? bom + (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()
                     : GbkFile::lines(lines);
     };
-    QVERIFY(f->env.folder().writeBytes(QStringLiteral("KVTconfig.ini"),
-                                       file({"[kvt]", "fver=2.5", "[wza]", "juese1=旧", "zhiye1=C"})));
-    Nldb* window = f->open();
+    QVERIFY(m_fixture->env.folder().writeBytes(
+        QStringLiteral("KVTconfig.ini"), file({"[kvt]", "fver=2.5", "[wza]", "juese1=旧", "zhiye1=C"})));
+    Nldb* window = m_fixture->open();
     QStringList build = ComparisonFixture::build(name);
-    f->shown = build;
+    m_fixture->shown = build;
     window->ComClearN[0]->click();
     window->ComDR[0]->click();
     window->ComDR[3]->click();
@@ -171,20 +172,20 @@ void TestComparisonStorage::savedInOneReplacement()
                     QStringLiteral("zhiye1=SF")} +
         keyLines(grid, false,
                  stored ? QStringList{"juese1", "zhiye1"} : QStringList{"juese1", "zhiye1", "juese4"});
-    QCOMPARE(f->settingsBytes(), file(QStringList{"[kvt]", "fver=2.5", "[wza]"} + wza));
+    QCOMPARE(m_fixture->settingsBytes(), file(QStringList{"[kvt]", "fver=2.5", "[wza]"} + wza));
 }
 
 // A, A opens B, B closes, A closes, A opens again.
 void TestComparisonStorage::secondWindowSequence()
 {
     const QStringList saved = ComparisonFixture::build(QStringLiteral("甲"));
-    QVERIFY(f->writeSettings(QStringList{"[wza]"} + keyLines({saved}, false)));
-    QPointer<Nldb> a = f->open();
+    QVERIFY(m_fixture->writeSettings(QStringList{"[wza]"} + keyLines({saved}, false)));
+    QPointer<Nldb> a = m_fixture->open();
     a->show();
-    f->shown = ComparisonFixture::build(QStringLiteral("乙"));
+    m_fixture->shown = ComparisonFixture::build(QStringLiteral("乙"));
     a->ComDR[1]->click();
     // Little room on the screen: B goes against A's right edge all the same.
-    f->screenRight = a->leftTwips() + a->outerWidthTwips() + 15;
+    m_fixture->screenRight = a->leftTwips() + a->outerWidthTwips() + 15;
 
     Pointer::click(a->Zj);
 
@@ -194,7 +195,7 @@ void TestComparisonStorage::secondWindowSequence()
     QCOMPARE(b->caption(), QStringLiteral("能力对比㈡ - 能力助手 - KVT2012"));
     QCOMPARE(a->caption(), QStringLiteral("能力对比 - 能力助手 - KVT2012"));
     QCOMPARE(b->leftTwips(), a->leftTwips() + a->outerWidthTwips());
-    QVERIFY(b->leftTwips() + b->outerWidthTwips() > f->screenRight);
+    QVERIFY(b->leftTwips() + b->outerWidthTwips() > m_fixture->screenRight);
     QCOMPARE(b->topTwips(), ComparisonFixture::MainTop);
     QVERIFY(!a->Zj->isEnabled());
     QVERIFY(!b->Zj->isEnabled());
@@ -207,13 +208,13 @@ void TestComparisonStorage::secondWindowSequence()
     Pointer::click(a->Zj);
     QCOMPARE(FormRegistry::loaded().size(), 3);
 
-    f->shown = ComparisonFixture::build(QStringLiteral("丙"));
+    m_fixture->shown = ComparisonFixture::build(QStringLiteral("丙"));
     b->ComDR[2]->click();
     b->close();
     QVERIFY(!b || !b->isLoaded());
     QVERIFY(a->Zj->isEnabled());
-    QCOMPARE(f->settingsBytes(),
-             GbkFile::lines(QStringList{"[wza]"} + keyLines({saved, {}, f->shown.value()}, false) +
+    QCOMPARE(m_fixture->settingsBytes(),
+             GbkFile::lines(QStringList{"[wza]"} + keyLines({saved, {}, m_fixture->shown.value()}, false) +
                             keyLines(noBuilds(), false).mid(3 * 19)));
 
     a->close();
@@ -221,9 +222,9 @@ void TestComparisonStorage::secondWindowSequence()
     QList<QStringList> aGrid = noBuilds();
     aGrid[0] = saved;
     aGrid[1] = ComparisonFixture::build(QStringLiteral("乙"));
-    QCOMPARE(f->settingsBytes(), GbkFile::lines(QStringList{"[wza]"} + keyLines(aGrid, false)));
+    QCOMPARE(m_fixture->settingsBytes(), GbkFile::lines(QStringList{"[wza]"} + keyLines(aGrid, false)));
 
-    Nldb* again = f->open();
+    Nldb* again = m_fixture->open();
     QCOMPARE(again->caption(), QStringLiteral("能力对比 - 能力助手 - KVT2012"));
     QVERIFY(again->Zj->isEnabled());
     QCOMPARE(ComparisonFixture::column(again, 1), aGrid[1]);
@@ -233,13 +234,13 @@ void TestComparisonStorage::secondWindowSequence()
 // a closed A back.
 void TestComparisonStorage::firstClosedBeforeSecond()
 {
-    QPointer<Nldb> a = f->open();
-    f->shown = ComparisonFixture::build(QStringLiteral("甲"));
+    QPointer<Nldb> a = m_fixture->open();
+    m_fixture->shown = ComparisonFixture::build(QStringLiteral("甲"));
     a->ComDR[0]->click();
     a->Zj_Click();
     Nldb* b = ComparisonFixture::newestOtherThan(a);
     QVERIFY(b);
-    f->shown = ComparisonFixture::build(QStringLiteral("乙"));
+    m_fixture->shown = ComparisonFixture::build(QStringLiteral("乙"));
     b->ComDR[4]->click();
 
     QVERIFY(a->unload());
@@ -248,18 +249,18 @@ void TestComparisonStorage::firstClosedBeforeSecond()
     QCOMPARE(Nldb::firstWindow(), nullptr);
     QCOMPARE(FormRegistry::loaded().size(), 1); // Main alone
     QList<QStringList> bGrid = noBuilds();
-    bGrid[4] = f->shown.value();
-    QCOMPARE(f->settingsBytes(), GbkFile::lines(QStringList{"[wza]"} + keyLines(bGrid, false)));
+    bGrid[4] = m_fixture->shown.value();
+    QCOMPARE(m_fixture->settingsBytes(), GbkFile::lines(QStringList{"[wza]"} + keyLines(bGrid, false)));
 }
 
 // A first window opened again while an older second window is still open
 // starts with its link enabled and may open a second window of its own.
 void TestComparisonStorage::reopenedFirstOpensAnotherSecond()
 {
-    Nldb* a = f->open();
+    Nldb* a = m_fixture->open();
     a->Zj_Click();
     QVERIFY(a->unload());
-    Nldb* a2 = f->open();
+    Nldb* a2 = m_fixture->open();
     QVERIFY(a2->Zj->isEnabled());
     a2->Zj_Click();
     QVERIFY(!a2->Zj->isEnabled());
@@ -273,20 +274,20 @@ void TestComparisonStorage::reopenedFirstOpensAnotherSecond()
 // A's over it.
 void TestComparisonStorage::shutdownKeepsTheFirstWindowsGrid()
 {
-    Nldb* a = f->open();
-    f->shown = ComparisonFixture::build(QStringLiteral("甲"));
+    Nldb* a = m_fixture->open();
+    m_fixture->shown = ComparisonFixture::build(QStringLiteral("甲"));
     a->ComDR[0]->click();
     a->Zj_Click();
     Nldb* b = ComparisonFixture::newestOtherThan(a);
     QVERIFY(b);
-    f->shown = ComparisonFixture::build(QStringLiteral("乙"));
+    m_fixture->shown = ComparisonFixture::build(QStringLiteral("乙"));
     b->ComDR[1]->click();
 
     QVERIFY(FormRegistry::unloadAll());
 
     QList<QStringList> aGrid = noBuilds();
     aGrid[0] = ComparisonFixture::build(QStringLiteral("甲"));
-    QCOMPARE(f->settingsBytes(), GbkFile::lines(QStringList{"[wza]"} + keyLines(aGrid, false)));
+    QCOMPARE(m_fixture->settingsBytes(), GbkFile::lines(QStringList{"[wza]"} + keyLines(aGrid, false)));
 }
 
 QTEST_MAIN(TestComparisonStorage)

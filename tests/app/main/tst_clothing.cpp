@@ -34,30 +34,30 @@ private slots:
     void panelCycleInTheMiddleOfTheWizard();
 
 private:
-    std::unique_ptr<OutfitWindow> window;
-    std::unique_ptr<DialogRecorder> dialogs;
+    std::unique_ptr<OutfitWindow> m_window;
+    std::unique_ptr<DialogRecorder> m_dialogs;
     // Youxie1 "不选择" and Wuxie "不选择": the top row is open.
     void toTheGarments();
 };
 
 void TestClothing::init()
 {
-    dialogs = std::make_unique<DialogRecorder>();
-    window = std::make_unique<OutfitWindow>();
+    m_dialogs = std::make_unique<DialogRecorder>();
+    m_window = std::make_unique<OutfitWindow>();
 }
 
 void TestClothing::cleanup()
 {
-    window.reset();
-    dialogs.reset();
+    m_window.reset();
+    m_dialogs.reset();
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }
 
 void TestClothing::toTheGarments()
 {
-    QVERIFY(window->pick(L::Youxie1, QStringLiteral("不选择")));
-    QVERIFY(window->pick(L::Wuxie, QStringLiteral("不选择")));
-    QCOMPARE(window->open(), QStringLiteral("Shangyi1"));
+    QVERIFY(m_window->pick(L::Youxie1, QStringLiteral("不选择")));
+    QVERIFY(m_window->pick(L::Wuxie, QStringLiteral("不选择")));
+    QCOMPARE(m_window->open(), QStringLiteral("Shangyi1"));
 }
 
 void TestClothing::clothingWalks_data()
@@ -133,66 +133,66 @@ void TestClothing::clothingWalks()
 {
     QFETCH(QString, level);
     QFETCH(Walk, picks);
-    window->startWizard(level);
-    window->walk(picks, *dialogs);
+    m_window->startWizard(level);
+    m_window->walk(picks, *m_dialogs);
 }
 
 // Filling the lists raises no step, and neither does emptying them.
 void TestClothing::fillingAndEmptyingRunNoStep()
 {
-    window->startWizard(u"45级");
-    QCOMPARE(window->open(), QStringLiteral("Youxie1"));
-    QCOMPARE(window->focus(), QStringLiteral("Youxie1"));
-    QCOMPARE(window->results(), QString());
-    QCOMPARE(window->panels(), QStringLiteral("Frame2_2"));
-    QCOMPARE(window->main->Frame6->Tip->caption(), OutfitTexts::clothingPrompt());
+    m_window->startWizard(u"45级");
+    QCOMPARE(m_window->open(), QStringLiteral("Youxie1"));
+    QCOMPARE(m_window->focus(), QStringLiteral("Youxie1"));
+    QCOMPARE(m_window->results(), QString());
+    QCOMPARE(m_window->panels(), QStringLiteral("Frame2_2"));
+    QCOMPARE(m_window->main->Frame6->Tip->caption(), OutfitTexts::clothingPrompt());
     for (int i = 0; i < OutfitListCount; ++i) {
-        const DropDownList* l = window->list(static_cast<L>(i));
+        const DropDownList* l = m_window->list(static_cast<L>(i));
         QVERIFY2(l->text().isEmpty(), OutfitListName(static_cast<L>(i)));
     }
-    QCOMPARE(window->list(L::Youxie1)->listCount(), 28);
-    QVERIFY(!window->main->Timer4->isEnabled());
+    QCOMPARE(m_window->list(L::Youxie1)->listCount(), 28);
+    QVERIFY(!m_window->main->Timer4->isEnabled());
 
-    QVERIFY(window->pick(L::Youxie1, QStringLiteral("中投+9")));
-    QCOMPARE(window->open(), QStringLiteral("Youxie2"));
-    const QString captions = window->captions();
+    QVERIFY(m_window->pick(L::Youxie1, QStringLiteral("中投+9")));
+    QCOMPARE(m_window->open(), QStringLiteral("Youxie2"));
+    const QString captions = m_window->captions();
     for (int i = 0; i < OutfitListCount; ++i)
-        window->list(static_cast<L>(i))->clear();
-    QCOMPARE(window->open(), QStringLiteral("Youxie2"));
-    QCOMPARE(window->results(), QString());
-    QCOMPARE(window->panels(), QStringLiteral("Frame2_2"));
-    QCOMPARE(window->captions(), captions);
-    QCOMPARE(window->tagged(), QString());
-    QVERIFY(window->list(L::Youxie1)->isHidden());
+        m_window->list(static_cast<L>(i))->clear();
+    QCOMPARE(m_window->open(), QStringLiteral("Youxie2"));
+    QCOMPARE(m_window->results(), QString());
+    QCOMPARE(m_window->panels(), QStringLiteral("Frame2_2"));
+    QCOMPARE(m_window->captions(), captions);
+    QCOMPARE(m_window->tagged(), QString());
+    QVERIFY(m_window->list(L::Youxie1)->isHidden());
 }
 
 // Youxie2's step assigns "不选择" to Wuxie, whose step runs at once, while
 // panel ㈡ is still on show, and starts no blink of its own.
 void TestClothing::nestedStepRunsAtOnce()
 {
-    window->startWizard(u"31级");
-    QVERIFY(window->pick(L::Youxie1, QStringLiteral("三分+9")));
+    m_window->startWizard(u"31级");
+    QVERIFY(m_window->pick(L::Youxie1, QStringLiteral("三分+9")));
     QStringList seen;
-    connect(window->list(L::Wuxie), &DropDownList::Click, window->main, [&] {
+    connect(m_window->list(L::Wuxie), &DropDownList::Click, m_window->main, [&] {
         seen << QStringLiteral("Wuxie %1, Youxie %2, panel ㈡ %3, Shangyi1 %4")
-                    .arg(QLatin1String(window->list(L::Wuxie)->isEnabled() ? "enabled" : "disabled"),
-                         window->result(OutfitResultLabel::Youxie)->caption(),
-                         QLatin1String(window->main->Frame2_2->isHidden() ? "hidden" : "shown"),
-                         QLatin1String(window->list(L::Shangyi1)->isEnabled() ? "enabled" : "disabled"));
+                    .arg(QLatin1String(m_window->list(L::Wuxie)->isEnabled() ? "enabled" : "disabled"),
+                         m_window->result(OutfitResultLabel::Youxie)->caption(),
+                         QLatin1String(m_window->main->Frame2_2->isHidden() ? "hidden" : "shown"),
+                         QLatin1String(m_window->list(L::Shangyi1)->isEnabled() ? "enabled" : "disabled"));
     });
-    QSignalSpy blinkStarts(window->main->Timer5, &Timer::Elapsed);
+    QSignalSpy blinkStarts(m_window->main->Timer5, &Timer::Elapsed);
 
-    QVERIFY(window->pick(L::Youxie2, QStringLiteral("对抗+8")));
+    QVERIFY(m_window->pick(L::Youxie2, QStringLiteral("对抗+8")));
     QCOMPARE(seen, QStringList{QStringLiteral(
                        "Wuxie disabled, Youxie 三分+9对抗+8, panel ㈡ shown, Shangyi1 enabled")});
-    QCOMPARE(window->list(L::Wuxie)->text(), QStringLiteral("不选择"));
-    QVERIFY(!window->list(L::Wuxie)->isHidden());
+    QCOMPARE(m_window->list(L::Wuxie)->text(), QStringLiteral("不选择"));
+    QVERIFY(!m_window->list(L::Wuxie)->isHidden());
     // Enabled by the nested step, then hidden by the set: out of reach.
-    QVERIFY(window->list(L::Shangyi1)->isEnabled());
-    QVERIFY(window->list(L::Shangyi1)->isHidden());
-    QCOMPARE(window->open(), QStringLiteral("Jiaqiangbao1"));
-    QCOMPARE(window->focus(), QStringLiteral("Jiaqiangbao1"));
-    QCOMPARE(window->tagged(), QStringLiteral("Duikang,Sanfen"));
+    QVERIFY(m_window->list(L::Shangyi1)->isEnabled());
+    QVERIFY(m_window->list(L::Shangyi1)->isHidden());
+    QCOMPARE(m_window->open(), QStringLiteral("Jiaqiangbao1"));
+    QCOMPARE(m_window->focus(), QStringLiteral("Jiaqiangbao1"));
+    QCOMPARE(m_window->tagged(), QStringLiteral("Duikang,Sanfen"));
 }
 
 // The set's second list goes by the last character of its pick; the last
@@ -224,19 +224,19 @@ void TestClothing::setSecondListByLevel()
     QFETCH(QString, level);
     QFETCH(QString, lastSet);
     QFETCH(QStringList, second);
-    window->startWizard(level);
-    DropDownList* set = window->list(L::Youxie1);
+    m_window->startWizard(level);
+    DropDownList* set = m_window->list(L::Youxie1);
     QCOMPARE(set->itemText(set->listCount() - 1), lastSet);
-    QVERIFY(window->pick(L::Youxie1, lastSet));
-    DropDownList* youxie2 = window->list(L::Youxie2);
+    QVERIFY(m_window->pick(L::Youxie1, lastSet));
+    DropDownList* youxie2 = m_window->list(L::Youxie2);
     QStringList items;
     for (int i = 0; i < youxie2->listCount(); ++i)
         items << youxie2->itemText(i);
     QCOMPARE(items, second);
     QCOMPARE(youxie2->text(), QString());
-    QCOMPARE(window->open(), QStringLiteral("Youxie2"));
-    QCOMPARE(window->focus(), QStringLiteral("Youxie2"));
-    QCOMPARE(window->captions(), joined(StartCaptions));
+    QCOMPARE(m_window->open(), QStringLiteral("Youxie2"));
+    QCOMPARE(m_window->focus(), QStringLiteral("Youxie2"));
+    QCOMPARE(m_window->captions(), joined(StartCaptions));
 }
 
 // The last shoes of each level: a +5 finishes the row and the panel, a +7
@@ -265,28 +265,28 @@ void TestClothing::shoesByLevel()
     QFETCH(QString, level);
     QFETCH(QString, lastShoes);
     QFETCH(QStringList, second);
-    window->startWizard(level);
+    m_window->startWizard(level);
     toTheGarments();
-    QVERIFY(window->pick(L::Shangyi1, QStringLiteral("不选择")));
-    QVERIFY(window->pick(L::Xiayi1, QStringLiteral("不选择")));
-    DropDownList* shoes = window->list(L::Xiezi1);
+    QVERIFY(m_window->pick(L::Shangyi1, QStringLiteral("不选择")));
+    QVERIFY(m_window->pick(L::Xiayi1, QStringLiteral("不选择")));
+    DropDownList* shoes = m_window->list(L::Xiezi1);
     QCOMPARE(shoes->itemText(shoes->listCount() - 1), lastShoes);
-    QVERIFY(window->pick(L::Xiezi1, lastShoes));
+    QVERIFY(m_window->pick(L::Xiezi1, lastShoes));
 
-    DropDownList* xiezi2 = window->list(L::Xiezi2);
+    DropDownList* xiezi2 = m_window->list(L::Xiezi2);
     QStringList items;
     for (int i = 0; i < xiezi2->listCount(); ++i)
         items << xiezi2->itemText(i);
     QCOMPARE(items, second);
     if (second.isEmpty()) {
-        QCOMPARE(window->result(OutfitResultLabel::Xiezi)->caption(), lastShoes);
-        QCOMPARE(window->panels(), QStringLiteral("Frame2_3"));
-        QCOMPARE(window->open(), QStringLiteral("Jiaqiangbao1"));
-        QCOMPARE(window->tagged(), QStringLiteral("Duikang"));
+        QCOMPARE(m_window->result(OutfitResultLabel::Xiezi)->caption(), lastShoes);
+        QCOMPARE(m_window->panels(), QStringLiteral("Frame2_3"));
+        QCOMPARE(m_window->open(), QStringLiteral("Jiaqiangbao1"));
+        QCOMPARE(m_window->tagged(), QStringLiteral("Duikang"));
     } else {
-        QCOMPARE(window->panels(), QStringLiteral("Frame2_2"));
-        QCOMPARE(window->open(), QStringLiteral("Xiezi2"));
-        QCOMPARE(window->tagged(), QString());
+        QCOMPARE(m_window->panels(), QStringLiteral("Frame2_2"));
+        QCOMPARE(m_window->open(), QStringLiteral("Xiezi2"));
+        QCOMPARE(m_window->tagged(), QString());
     }
 }
 
@@ -310,21 +310,21 @@ void TestClothing::garmentSecondLists()
     QFETCH(int, row);
     QFETCH(QString, first);
     QFETCH(QStringList, second);
-    window->startWizard(u"45级");
+    m_window->startWizard(u"45级");
     toTheGarments();
     const L firsts[] = {L::Shangyi1, L::Xiayi1, L::Xiezi1};
     const L seconds[] = {L::Shangyi2, L::Xiayi2, L::Xiezi2};
     for (int before = 0; before < row; ++before)
-        QVERIFY(window->pick(firsts[before], QStringLiteral("不选择")));
-    QVERIFY(window->pick(firsts[row], first));
-    DropDownList* list = window->list(seconds[row]);
+        QVERIFY(m_window->pick(firsts[before], QStringLiteral("不选择")));
+    QVERIFY(m_window->pick(firsts[row], first));
+    DropDownList* list = m_window->list(seconds[row]);
     QStringList items;
     for (int i = 0; i < list->listCount(); ++i)
         items << list->itemText(i);
     QCOMPARE(items, second);
-    QCOMPARE(window->open(), QString::fromLatin1(OutfitListName(seconds[row])));
-    QCOMPARE(window->focus(), QString::fromLatin1(OutfitListName(seconds[row])));
-    QVERIFY(window->list(firsts[row])->isHidden());
+    QCOMPARE(m_window->open(), QString::fromLatin1(OutfitListName(seconds[row])));
+    QCOMPARE(m_window->focus(), QString::fromLatin1(OutfitListName(seconds[row])));
+    QVERIFY(m_window->list(firsts[row])->isHidden());
 }
 
 // A value whose caption does not read as a whole number (an empty value of
@@ -335,20 +335,20 @@ void TestClothing::captionThatIsNoNumberStaysAsItIs()
     auto captions = StartCaptions;
     captions.at(0) = QString();            // Paodong: empty
     captions.at(3) = QStringLiteral("6a"); // Chuanqiu
-    window->startWizard(u"11级", captions);
-    window->main->Frame4->Paodong->setForeColor(Colors::fromBgr(255));
+    m_window->startWizard(u"11级", captions);
+    m_window->main->Frame4->Paodong->setForeColor(Colors::fromBgr(255));
 
-    QVERIFY(window->pick(L::Youxie1, QStringLiteral("传球+7")));
-    QVERIFY(window->pick(L::Youxie2, QStringLiteral("弹跳+6")));
+    QVERIFY(m_window->pick(L::Youxie1, QStringLiteral("传球+7")));
+    QVERIFY(m_window->pick(L::Youxie2, QStringLiteral("弹跳+6")));
     captions.at(1) = QStringLiteral("105");
-    QCOMPARE(window->captions(), joined(captions));
-    QCOMPARE(window->tagged(), QStringLiteral("Tantiao"));
-    QCOMPARE(window->red(), QStringLiteral("Paodong,Tantiao"));
-    QCOMPARE(window->result(OutfitResultLabel::Youxie)->caption(), QStringLiteral("传球+7弹跳+6"));
-    QCOMPARE(window->panels(), QStringLiteral("Frame2_3"));
-    QCOMPARE(window->open(), QStringLiteral("Jiaqiangbao1"));
-    QCOMPARE(window->main->Frame6->Tip->caption(), OutfitTexts::decorationPrompt());
-    QVERIFY(window->main->Timer4->isEnabled());
+    QCOMPARE(m_window->captions(), joined(captions));
+    QCOMPARE(m_window->tagged(), QStringLiteral("Tantiao"));
+    QCOMPARE(m_window->red(), QStringLiteral("Paodong,Tantiao"));
+    QCOMPARE(m_window->result(OutfitResultLabel::Youxie)->caption(), QStringLiteral("传球+7弹跳+6"));
+    QCOMPARE(m_window->panels(), QStringLiteral("Frame2_3"));
+    QCOMPARE(m_window->open(), QStringLiteral("Jiaqiangbao1"));
+    QCOMPARE(m_window->main->Frame6->Tip->caption(), OutfitTexts::decorationPrompt());
+    QVERIFY(m_window->main->Timer4->isEnabled());
 }
 
 // In the middle of panel ㈡ a double-click on a row label, a result label or
@@ -356,18 +356,18 @@ void TestClothing::captionThatIsNoNumberStaysAsItIs()
 // next panel and changes nothing else, and the wizard goes on where it stood.
 void TestClothing::panelCycleInTheMiddleOfTheWizard()
 {
-    window->startWizard(u"16级");
-    QVERIFY(window->pick(L::Youxie1, QStringLiteral("不选择")));
-    QVERIFY(window->pick(L::Wuxie, QStringLiteral("篮板+9")));
-    Main* main = window->main;
+    m_window->startWizard(u"16级");
+    QVERIFY(m_window->pick(L::Youxie1, QStringLiteral("不选择")));
+    QVERIFY(m_window->pick(L::Wuxie, QStringLiteral("篮板+9")));
+    Main* main = m_window->main;
     const auto state = [&] {
         QStringList lists;
         for (int i = 0; i < OutfitListCount; ++i) {
-            const DropDownList* l = window->list(static_cast<L>(i));
+            const DropDownList* l = m_window->list(static_cast<L>(i));
             lists << QStringLiteral("%1 %2 %3").arg(l->objectName(), l->text()).arg(l->listCount());
         }
-        return QStringList{window->captions(),          window->tagged(), window->red(),
-                           window->results(),           window->open(),   window->memos(),
+        return QStringList{m_window->captions(),        m_window->tagged(), m_window->red(),
+                           m_window->results(),         m_window->open(),   m_window->memos(),
                            main->Frame6->Tip->caption()} +
                lists;
     };
@@ -376,21 +376,21 @@ void TestClothing::panelCycleInTheMiddleOfTheWizard()
     for (QWidget* control : std::initializer_list<QWidget*>{main->Frame2_2->Label11, main->Frame2_2->Shangyi,
                                                             main->Frame2_2->Wuxie}) {
         Pointer::doubleClick(control);
-        QCOMPARE(window->panels(), QStringLiteral("Frame2_2"));
+        QCOMPARE(m_window->panels(), QStringLiteral("Frame2_2"));
     }
     QCOMPARE(state(), before);
 
     const QStringList order{"Frame2_3", "Frame2_4", "Frame2", "Frame2_2"};
     for (const QString& next : order) {
-        Frame* shown = main->findChild<Frame*>(window->panels());
+        Frame* shown = main->findChild<Frame*>(m_window->panels());
         Pointer::doubleClick(shown, Qt::LeftButton, QPoint(shown->width() - 5, shown->height() - 5));
-        QCOMPARE(window->panels(), next);
+        QCOMPARE(m_window->panels(), next);
         QCOMPARE(state(), before);
     }
 
-    QVERIFY(window->pick(L::Xiezi1, QStringLiteral("对抗+5")));
-    QCOMPARE(window->panels(), QStringLiteral("Frame2_3"));
-    QCOMPARE(window->open(), QStringLiteral("Jiaqiangbao1"));
+    QVERIFY(m_window->pick(L::Xiezi1, QStringLiteral("对抗+5")));
+    QCOMPARE(m_window->panels(), QStringLiteral("Frame2_3"));
+    QCOMPARE(m_window->open(), QStringLiteral("Jiaqiangbao1"));
 }
 
 QTEST_MAIN(TestClothing)

@@ -23,35 +23,35 @@ private slots:
     void teammateStepWithoutTextDoesNothing();
 
 private:
-    std::unique_ptr<OutfitWindow> window;
-    std::unique_ptr<DialogRecorder> dialogs;
+    std::unique_ptr<OutfitWindow> m_window;
+    std::unique_ptr<DialogRecorder> m_dialogs;
     // "不选择" in the five clothing rows: panel ㈢ with the pack open.
     void toTheDecorations();
 };
 
 void TestDecorations::init()
 {
-    dialogs = std::make_unique<DialogRecorder>();
-    window = std::make_unique<OutfitWindow>();
-    window->startWizard(u"31级");
+    m_dialogs = std::make_unique<DialogRecorder>();
+    m_window = std::make_unique<OutfitWindow>();
+    m_window->startWizard(u"31级");
     toTheDecorations();
 }
 
 void TestDecorations::cleanup()
 {
-    window.reset();
-    dialogs.reset();
+    m_window.reset();
+    m_dialogs.reset();
     QCOMPARE(FormRegistry::loaded().size(), 0);
 }
 
 void TestDecorations::toTheDecorations()
 {
     for (const L list : {L::Youxie1, L::Wuxie, L::Shangyi1, L::Xiayi1, L::Xiezi1})
-        QVERIFY(window->pick(list, QStringLiteral("不选择")));
-    QCOMPARE(window->open(), QStringLiteral("Jiaqiangbao1"));
-    QCOMPARE(window->panels(), QStringLiteral("Frame2_3"));
-    QCOMPARE(window->results(), ClothingDone);
-    QCOMPARE(window->captions(), joined(StartCaptions));
+        QVERIFY(m_window->pick(list, QStringLiteral("不选择")));
+    QCOMPARE(m_window->open(), QStringLiteral("Jiaqiangbao1"));
+    QCOMPARE(m_window->panels(), QStringLiteral("Frame2_3"));
+    QCOMPARE(m_window->results(), ClothingDone);
+    QCOMPARE(m_window->captions(), joined(StartCaptions));
 }
 
 void TestDecorations::decorationWalks_data()
@@ -118,7 +118,7 @@ void TestDecorations::decorationWalks_data()
 void TestDecorations::decorationWalks()
 {
     QFETCH(Walk, picks);
-    window->walk(picks, *dialogs);
+    m_window->walk(picks, *m_dialogs);
 }
 
 // The four teammate steps ignore a Click without a text, as the other
@@ -138,26 +138,26 @@ void TestDecorations::teammateStepWithoutTextDoesNothing()
                            L::Tuijiaobu, L::DuiyouA1, L::DuiyouA2, L::DuiyouB1, L::DuiyouB2}) {
         if (before == list)
             break;
-        QVERIFY(window->pick(before, QStringLiteral("不选择")));
+        QVERIFY(m_window->pick(before, QStringLiteral("不选择")));
     }
     const QString name = QString::fromLatin1(OutfitListName(list));
-    QCOMPARE(window->open(), name);
-    QCOMPARE(window->list(list)->text(), QString());
-    const QString tip = window->main->Frame6->Tip->caption();
-    const QString memos = window->memos();
-    window->main->Frame6->Timer1->setEnabled(false);
+    QCOMPARE(m_window->open(), name);
+    QCOMPARE(m_window->list(list)->text(), QString());
+    const QString tip = m_window->main->Frame6->Tip->caption();
+    const QString memos = m_window->memos();
+    m_window->main->Frame6->Timer1->setEnabled(false);
 
-    emit window->list(list)->Click();
+    emit m_window->list(list)->Click();
 
-    QCOMPARE(window->open(), name);
-    QCOMPARE(window->focus(), name);
-    QCOMPARE(window->panels(), QStringLiteral("Frame2_4"));
-    QCOMPARE(window->main->Frame6->Tip->caption(), tip);
-    QVERIFY(!window->main->Frame6->Timer1->isEnabled());
-    QVERIFY(!window->main->Timer4->isEnabled());
-    QCOMPARE(window->memos(), memos);
-    QCOMPARE(window->captions(), joined(StartCaptions));
-    QVERIFY(dialogs->boxes().isEmpty());
+    QCOMPARE(m_window->open(), name);
+    QCOMPARE(m_window->focus(), name);
+    QCOMPARE(m_window->panels(), QStringLiteral("Frame2_4"));
+    QCOMPARE(m_window->main->Frame6->Tip->caption(), tip);
+    QVERIFY(!m_window->main->Frame6->Timer1->isEnabled());
+    QVERIFY(!m_window->main->Timer4->isEnabled());
+    QCOMPARE(m_window->memos(), memos);
+    QCOMPARE(m_window->captions(), joined(StartCaptions));
+    QVERIFY(m_dialogs->boxes().isEmpty());
 }
 
 QTEST_MAIN(TestDecorations)

@@ -29,13 +29,13 @@ bool processGone(const QByteArray& pid)
 class TestLatency : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FakeEnvironment> env;
-    std::unique_ptr<DialogRecorder> dialogs;
+    std::unique_ptr<FakeEnvironment> m_env;
+    std::unique_ptr<DialogRecorder> m_dialogs;
 
     void writeScript(const QByteArray& text)
     {
-        const QString path = env->folder().filePath(QStringLiteral("KVTping.sh"));
-        QVERIFY(env->folder().writeBytes(QStringLiteral("KVTping.sh"), text));
+        const QString path = m_env->folder().filePath(QStringLiteral("KVTping.sh"));
+        QVERIFY(m_env->folder().writeBytes(QStringLiteral("KVTping.sh"), text));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
@@ -58,22 +58,22 @@ private slots:
     void initTestCase() { OffscreenWarnings::silence(); }
     void init()
     {
-        env = std::make_unique<FakeEnvironment>();
-        dialogs = std::make_unique<DialogRecorder>();
+        m_env = std::make_unique<FakeEnvironment>();
+        m_dialogs = std::make_unique<DialogRecorder>();
     }
     void cleanup()
     {
         FormRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        dialogs.reset();
-        env.reset();
+        m_dialogs.reset();
+        m_env.reset();
     }
 
     void showsTheOutputAsItComes()
     {
         // The script prints its arguments, then waits for a file that the test
         // makes only after the first line was shown.
-        const QString go = env->folder().filePath(QStringLiteral("go"));
+        const QString go = m_env->folder().filePath(QStringLiteral("go"));
         writeScript("#!/bin/sh\necho \"count $1\"\nwhile [ ! -e '" + go.toUtf8() +
                     "' ]; do sleep 0.05; done\necho 完毕\n");
         clickLink();
@@ -82,16 +82,16 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(window->caption(), QStringLiteral("选区助手 - KVT2012"));
         QVERIFY(LayoutTable::problemsOf(window).isEmpty());
-        QCOMPARE(window->Process->program(), env->folder().filePath(QStringLiteral("KVTping.sh")));
+        QCOMPARE(window->Process->program(), m_env->folder().filePath(QStringLiteral("KVTping.sh")));
         QTRY_COMPARE_WITH_TIMEOUT(window->Text1->toPlainText(), QStringLiteral("count 4\n"), 30000);
         QFile(go).open(QIODevice::WriteOnly);
         QTRY_COMPARE_WITH_TIMEOUT(window->Text1->toPlainText(), QStringLiteral("count 4\n完毕\n"), 30000);
-        QCOMPARE(dialogs->boxes().size(), 0);
+        QCOMPARE(m_dialogs->boxes().size(), 0);
     }
 
     void closingEndsTheScript()
     {
-        const QString pidFile = env->folder().filePath(QStringLiteral("pid"));
+        const QString pidFile = m_env->folder().filePath(QStringLiteral("pid"));
         writeScript("#!/bin/sh\nsleep 600 &\necho $! > '" + pidFile.toUtf8() + "'\necho 开始\nwait\n");
         clickLink();
         XQzs* window = latencyWindow();
@@ -129,14 +129,14 @@ private slots:
         QFETCH(QByteArray, script);
         QFETCH(bool, executable);
         if (!script.isEmpty()) {
-            QVERIFY(env->folder().writeBytes(QStringLiteral("KVTping.sh"), script));
+            QVERIFY(m_env->folder().writeBytes(QStringLiteral("KVTping.sh"), script));
             if (executable)
-                QVERIFY(QFile::setPermissions(env->folder().filePath(QStringLiteral("KVTping.sh")),
+                QVERIFY(QFile::setPermissions(m_env->folder().filePath(QStringLiteral("KVTping.sh")),
                                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         }
         clickLink();
         QVERIFY(!latencyWindow());
-        QCOMPARE(dialogs->boxes().size(), 0);
+        QCOMPARE(m_dialogs->boxes().size(), 0);
     }
 };
 

@@ -23,10 +23,10 @@ class TestMainLinks : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramLinks> links;
-    std::unique_ptr<FakeEnvironment> env;
-    std::unique_ptr<DialogRecorder> dialogs;
-    QPointer<Main> main;
+    std::unique_ptr<ProgramLinks> m_links;
+    std::unique_ptr<FakeEnvironment> m_env;
+    std::unique_ptr<DialogRecorder> m_dialogs;
+    QPointer<Main> m_main;
 
     // The windows this test opens, by the object name of their class.
     static Form* loadedTool(const QString& name)
@@ -41,28 +41,28 @@ private slots:
 
     void init()
     {
-        env = std::make_unique<FakeEnvironment>();
-        dialogs = std::make_unique<DialogRecorder>();
+        m_env = std::make_unique<FakeEnvironment>();
+        m_dialogs = std::make_unique<DialogRecorder>();
         // The hooks as the program wires them at its start.
-        links = std::make_unique<ProgramLinks>();
-        InstallProgramHooks(*links);
-        links->ShowMain();
-        main = qobject_cast<Main*>(links->MainWindow());
-        QVERIFY(main);
-        QVERIFY(QTest::qWaitForWindowExposed(main));
+        m_links = std::make_unique<ProgramLinks>();
+        InstallProgramHooks(*m_links);
+        m_links->ShowMain();
+        m_main = qobject_cast<Main*>(m_links->MainWindow());
+        QVERIFY(m_main);
+        QVERIFY(QTest::qWaitForWindowExposed(m_main));
     }
 
     void cleanup()
     {
         // Main refuses a close until it has faded out.
-        if (main)
-            main->FadeOutDone = true;
+        if (m_main)
+            m_main->FadeOutDone = true;
         FormRegistry::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(FormRegistry::loaded().isEmpty());
-        dialogs.reset();
-        env.reset();
-        links.reset();
+        m_dialogs.reset();
+        m_env.reset();
+        m_links.reset();
     }
 
     void linkOpensItsWindow_data()
@@ -78,7 +78,7 @@ private slots:
     {
         QFETCH(QString, link);
         QFETCH(QString, window);
-        auto* label = main->findChild<Label*>(link);
+        auto* label = m_main->findChild<Label*>(link);
         QVERIFY(label);
         QCOMPARE(loadedTool(window), nullptr);
 
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(tool);
         QCOMPARE(tool->objectName(), window);
         QVERIFY(tool->isVisible());
-        QVERIFY(main->windowState() & Qt::WindowMinimized);
+        QVERIFY(m_main->windowState() & Qt::WindowMinimized);
 
         // A second click shows the same window; it is not loaded again.
         emit label->Click();
@@ -95,15 +95,15 @@ private slots:
         QCOMPARE(FormRegistry::loaded().count(tool.data()), 1);
 
         QVERIFY(tool->close());
-        QVERIFY(!(main->windowState() & Qt::WindowMinimized));
+        QVERIFY(!(m_main->windowState() & Qt::WindowMinimized));
     }
 
     // Main's close fades out, then unloads every window: the tool windows
     // write their values on the way.
     void shutdownUnloadsTheToolWindows()
     {
-        emit main->Frame3->L_SJzs->Click();
-        emit main->Frame3->L_ZDzs->Click();
+        emit m_main->Frame3->L_SJzs->Click();
+        emit m_main->Frame3->L_ZDzs->Click();
         SJzs* levelling = SJzs::loadedInstance();
         ZDzs* team = ZDzs::loadedInstance();
         QVERIFY(levelling && team);
@@ -111,16 +111,16 @@ private slots:
         for (TextBox* box : team->NameBoxes)
             box->setText(QStringLiteral("球员"));
 
-        QVERIFY(!main->unload());
-        for (int i = 0; i < 1000 && main->Timer3->tick(); ++i) {
+        QVERIFY(!m_main->unload());
+        for (int i = 0; i < 1000 && m_main->Timer3->tick(); ++i) {
         }
-        QVERIFY(main->FadeOutDone);
+        QVERIFY(m_main->FadeOutDone);
         QCOMPARE(FormRegistry::loaded(), QList<Form*>());
         const QString names = QStringLiteral("=球员");
         // The profile layer writes values without the blanks at their ends:
         // the two empty result lines of two blanks each are stored empty.
         QCOMPARE(
-            env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
+            m_env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
             GbkFile::lines({"[wzt]", "dy1" + names, "dy2" + names, "dy3" + names, "dy4" + names,
                             "dy5" + names, "dy6" + names, "dw1=", "dw2=", "[wzu]", "exp=28560", "speed=1"}));
     }

@@ -54,32 +54,32 @@ class TestSJzs : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ToolWindowScene> scene;
+    std::unique_ptr<ToolWindowScene> m_scene;
 
     SJzs* open()
     {
-        scene->links.ShowSJzs();
+        m_scene->links.ShowSJzs();
         SJzs* window = SJzs::loadedInstance();
         if (window && !QTest::qWaitForWindowExposed(window))
             return nullptr;
         return window;
     }
 
-    QByteArray settingsFile() const { return scene->env.folder().readBytes(Settings); }
+    QByteArray settingsFile() const { return m_scene->env.folder().readBytes(Settings); }
 
 private slots:
     void initTestCase() { OffscreenWarnings::silence(); }
 
     void init()
     {
-        scene = std::make_unique<ToolWindowScene>();
-        SJzs::installProgramHooks(scene->links);
+        m_scene = std::make_unique<ToolWindowScene>();
+        SJzs::installProgramHooks(m_scene->links);
     }
 
     void cleanup()
     {
-        QVERIFY(scene->end());
-        scene.reset();
+        QVERIFY(m_scene->end());
+        m_scene.reset();
     }
 
     void layoutTableFitsTheWindow()
@@ -169,7 +169,7 @@ private slots:
         SJzs* window = open();
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        QVERIFY(scene->main->windowState() & Qt::WindowMinimized);
+        QVERIFY(m_scene->main->windowState() & Qt::WindowMinimized);
         QCOMPARE(window->Combo_LV->text(), Manual);
         QVERIFY(window->Text_Srjy->isEnabled());
         QCOMPARE(window->Text_Srjy->text(), QString());
@@ -180,10 +180,10 @@ private slots:
                  QStringLiteral(
                      "距离50级还有 100.000000％ 的路程要走！若以每天1的速度走，需要6524156.00天到达50级。"));
         // Nothing was written by the opening.
-        QVERIFY(!scene->env.folder().exists(Settings));
+        QVERIFY(!m_scene->env.folder().exists(Settings));
 
         QVERIFY(window->close());
-        QVERIFY(!(scene->main->windowState() & Qt::WindowMinimized));
+        QVERIFY(!(m_scene->main->windowState() & Qt::WindowMinimized));
         QCOMPARE(settingsFile(), GbkFile::lines({"[wzu]", "exp=", "speed=1"}));
         QCOMPARE(SJzs::loadedInstance(), nullptr);
     }
@@ -232,7 +232,7 @@ private slots:
         QFETCH(QString, bar);
         QFETCH(QStringList, closed);
 
-        QVERIFY(scene->env.folder().writeGbk(Settings, stored));
+        QVERIFY(m_scene->env.folder().writeGbk(Settings, stored));
         SJzs* window = open();
         QVERIFY(window);
         QCOMPARE(window->Text_Srjy->text(), experience);
@@ -507,11 +507,11 @@ private slots:
 
     void communityLine()
     {
-        scene->links.Roots.forum = QStringLiteral("http://127.0.0.1:9/");
+        m_scene->links.Roots.forum = QStringLiteral("http://127.0.0.1:9/");
         SJzs* window = open();
         Pointer::click(window->Ztt);
-        QCOMPARE(scene->opened, QStringList{"http://127.0.0.1:9/"});
-        QVERIFY(scene->env.openedUrls().isEmpty());
+        QCOMPARE(m_scene->opened, QStringList{"http://127.0.0.1:9/"});
+        QVERIFY(m_scene->env.openedUrls().isEmpty());
     }
 
     // Shown again while it is open: the same window, not loaded again.
@@ -519,7 +519,7 @@ private slots:
     {
         SJzs* first = open();
         first->Combo_LV->setText(QStringLiteral("Lv.31"));
-        scene->links.ShowSJzs();
+        m_scene->links.ShowSJzs();
         QCOMPARE(SJzs::loadedInstance(), first);
         QCOMPARE(first->Combo_LV->text(), QStringLiteral("Lv.31"));
         QCOMPARE(FormRegistry::loaded().count(first), 1);
@@ -540,7 +540,7 @@ private slots:
     // and Main comes back.
     void settingsFileUnusable()
     {
-        QVERIFY(QDir(scene->env.folder().path()).mkdir(Settings));
+        QVERIFY(QDir(m_scene->env.folder().path()).mkdir(Settings));
         SJzs* window = open();
         QVERIFY(window);
         QCOMPARE(window->Text_Srjy->text(), QString());
@@ -548,8 +548,8 @@ private slots:
         window->Text_Srjy->setText(QStringLiteral("500000"));
         QVERIFY(window->close());
         QCOMPARE(SJzs::loadedInstance(), nullptr);
-        QVERIFY(!(scene->main->windowState() & Qt::WindowMinimized));
-        QVERIFY(QFileInfo(scene->env.folder().filePath(Settings)).isDir());
+        QVERIFY(!(m_scene->main->windowState() & Qt::WindowMinimized));
+        QVERIFY(QFileInfo(m_scene->env.folder().filePath(Settings)).isDir());
     }
 };
 

@@ -159,14 +159,14 @@ private slots:
 
 private:
     // Each test is a run of its own, with the run's links.
-    std::unique_ptr<ProgramLinks> links;
-    std::unique_ptr<FakeEnvironment> env;
-    std::unique_ptr<DialogRecorder> dialogs;
-    QStringList opened;
-    QPointer<Main> main;
+    std::unique_ptr<ProgramLinks> m_links;
+    std::unique_ptr<FakeEnvironment> m_env;
+    std::unique_ptr<DialogRecorder> m_dialogs;
+    QStringList m_opened;
+    QPointer<Main> m_main;
 
     void writeDatabase(const QStringList& lines);
-    QByteArray database() const { return env->folder().readBytes(Database); }
+    QByteArray database() const { return m_env->folder().readBytes(Database); }
     void showMain();
     // Main's link 技能助手, clicked.
     JNzs* openSkills();
@@ -181,46 +181,46 @@ void TestSkills::initTestCase()
 
 void TestSkills::init()
 {
-    links = std::make_unique<ProgramLinks>();
-    Main::installProgramHooks(*links);
-    JNzs::installProgramHooks(*links);
-    links->OpenInBrowser = [this](const QString& address) { opened << address; };
-    env = std::make_unique<FakeEnvironment>();
-    dialogs = std::make_unique<DialogRecorder>();
-    opened.clear();
+    m_links = std::make_unique<ProgramLinks>();
+    Main::installProgramHooks(*m_links);
+    JNzs::installProgramHooks(*m_links);
+    m_links->OpenInBrowser = [this](const QString& address) { m_opened << address; };
+    m_env = std::make_unique<FakeEnvironment>();
+    m_dialogs = std::make_unique<DialogRecorder>();
+    m_opened.clear();
 }
 
 void TestSkills::cleanup()
 {
     // Main refuses to close before its fade-out; the test ends it at once.
-    if (main)
-        main->FadeOutDone = true;
+    if (m_main)
+        m_main->FadeOutDone = true;
     FormRegistry::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const int unanswered = dialogs->pendingAnswers();
-    dialogs.reset();
-    env.reset();
-    links.reset();
+    const int unanswered = m_dialogs->pendingAnswers();
+    m_dialogs.reset();
+    m_env.reset();
+    m_links.reset();
     QCOMPARE(FormRegistry::loaded().size(), 0);
     QCOMPARE(unanswered, 0);
 }
 
 void TestSkills::writeDatabase(const QStringList& lines)
 {
-    QVERIFY(env->folder().writeGbk(Database, lines));
+    QVERIFY(m_env->folder().writeGbk(Database, lines));
 }
 
 void TestSkills::showMain()
 {
-    links->ShowMain();
-    main = qobject_cast<Main*>(links->MainWindow());
-    QVERIFY(main);
-    QVERIFY(QTest::qWaitForWindowExposed(main));
+    m_links->ShowMain();
+    m_main = qobject_cast<Main*>(m_links->MainWindow());
+    QVERIFY(m_main);
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
 }
 
 JNzs* TestSkills::openSkills()
 {
-    Pointer::click(main->Frame3->L_JNzs);
+    Pointer::click(m_main->Frame3->L_JNzs);
     JNzs* window = JNzs::loadedInstance();
     if (window && !QTest::qWaitForWindowExposed(window))
         return nullptr;
@@ -230,9 +230,9 @@ JNzs* TestSkills::openSkills()
 void TestSkills::choose(const QString& character, const QString& position)
 {
     if (!character.isEmpty())
-        QVERIFY2(main->Frame1->Xingming->setText(character), qPrintable(character));
+        QVERIFY2(m_main->Frame1->Xingming->setText(character), qPrintable(character));
     if (!position.isEmpty())
-        QVERIFY2(main->Frame2->ZYe->setText(position), qPrintable(position));
+        QVERIFY2(m_main->Frame2->ZYe->setText(position), qPrintable(position));
 }
 
 void TestSkills::clickItem(ListBox* list, int row)
@@ -350,7 +350,7 @@ void TestSkills::openingWithNoCharacter()
     showMain();
     JNzs* window = openSkills();
     QVERIFY(window);
-    QVERIFY(main->windowState().testFlag(Qt::WindowMinimized));
+    QVERIFY(m_main->windowState().testFlag(Qt::WindowMinimized));
     for (OptionButton* option : window->PositionOptions)
         QVERIFY(!option->value());
     QCOMPARE(window->Skill->listCount(), 0);
@@ -361,14 +361,14 @@ void TestSkills::openingWithNoCharacter()
     QVERIFY(!window->Timer1->isEnabled());
     QCOMPARE(database(), before);
 
-    dialogs->answerMessage(MsgResult::Ok);
+    m_dialogs->answerMessage(MsgResult::Ok);
     Pointer::click(window->Ztt);
-    QCOMPARE(dialogs->boxes().size(), 1);
-    QCOMPARE(dialogs->boxes().at(0).text, Message);
-    QCOMPARE(dialogs->boxes().at(0).title, MessageTitle);
-    QCOMPARE(dialogs->boxes().at(0).style.icon, MsgIcon::Information);
-    QCOMPARE(dialogs->boxes().at(0).style.buttons, MsgButtons::Ok);
-    QCOMPARE(opened, QStringList());
+    QCOMPARE(m_dialogs->boxes().size(), 1);
+    QCOMPARE(m_dialogs->boxes().at(0).text, Message);
+    QCOMPARE(m_dialogs->boxes().at(0).title, MessageTitle);
+    QCOMPARE(m_dialogs->boxes().at(0).style.icon, MsgIcon::Information);
+    QCOMPARE(m_dialogs->boxes().at(0).style.buttons, MsgButtons::Ok);
+    QCOMPARE(m_opened, QStringList());
 }
 
 // The character and position of Main's build, the position shown, and the
@@ -418,7 +418,7 @@ void TestSkills::preselection()
 
     JNzs* window = openSkills();
     QVERIFY(window);
-    QVERIFY(main->windowState().testFlag(Qt::WindowMinimized));
+    QVERIFY(m_main->windowState().testFlag(Qt::WindowMinimized));
     QStringList chosen;
     for (OptionButton* option : window->PositionOptions)
         if (option->value())
@@ -468,7 +468,7 @@ void TestSkills::positionStep()
     QCOMPARE(Twips::width(window->Frame1), Twips::width(window->Ztt));
     QCOMPARE(Twips::left(window->Ztt), 0);
     QVERIFY(window->Timer1->isRunning());
-    QCOMPARE(links->PositionLink, QStringLiteral("http://bbs.kvt2012.net/thread-161-1-1.html"));
+    QCOMPARE(m_links->PositionLink, QStringLiteral("http://bbs.kvt2012.net/thread-161-1-1.html"));
 
     QCOMPARE(database(), GbkFile::lines(characters() + without(PfLines, QStringLiteral("技能5="))));
 }
@@ -505,7 +505,7 @@ void TestSkills::anotherPosition()
     QCOMPARE(Twips::left(window->Frame1), 5580);
     QCOMPARE(Twips::width(window->Frame1), Twips::width(window->Ztt));
     QVERIFY(window->Timer1->isRunning());
-    QCOMPARE(links->PositionLink, QStringLiteral("http://bbs.kvt2012.net/thread-C.html"));
+    QCOMPARE(m_links->PositionLink, QStringLiteral("http://bbs.kvt2012.net/thread-C.html"));
 }
 
 // Space on the focused option and an arrow key to the next one choose as a
@@ -544,7 +544,7 @@ void TestSkills::missingDatabaseOrSection()
     const QByteArray before = database();
     JNzs* window = openSkills();
     QVERIFY(window);
-    links->PositionLink = QStringLiteral("http://bbs.kvt2012.net/thread-1.html");
+    m_links->PositionLink = QStringLiteral("http://bbs.kvt2012.net/thread-1.html");
 
     Pointer::click(window->SG);
     QVERIFY(window->SG->value());
@@ -552,15 +552,15 @@ void TestSkills::missingDatabaseOrSection()
     QCOMPARE(window->Jiqiao->listCount(), 0);
     QCOMPARE(window->Frame_JN->caption(), QStringLiteral("技能（共计0个）"));
     QCOMPARE(window->Frame_DZ->caption(), QStringLiteral("花式动作（共计0个）"));
-    QCOMPARE(links->PositionLink, QString());
-    QCOMPARE(env->folder().exists(Database), fileExists);
+    QCOMPARE(m_links->PositionLink, QString());
+    QCOMPARE(m_env->folder().exists(Database), fileExists);
     QCOMPARE(database(), before);
 
-    dialogs->answerMessage(MsgResult::Ok);
+    m_dialogs->answerMessage(MsgResult::Ok);
     Pointer::click(window->Ztt);
-    QCOMPARE(dialogs->boxes().size(), 1);
-    QCOMPARE(dialogs->boxes().at(0).text, Message);
-    QCOMPARE(opened, QStringList());
+    QCOMPARE(m_dialogs->boxes().size(), 1);
+    QCOMPARE(m_dialogs->boxes().at(0).text, Message);
+    QCOMPARE(m_opened, QStringList());
 }
 
 void TestSkills::details_data()
@@ -693,18 +693,18 @@ void TestSkills::link()
     JNzs* window = openSkills();
     QVERIFY(window);
     Pointer::click(window->SF);
-    QCOMPARE(links->PositionLink, link);
+    QCOMPARE(m_links->PositionLink, link);
     if (openedAddress.isEmpty())
-        dialogs->answerMessage(MsgResult::Ok);
+        m_dialogs->answerMessage(MsgResult::Ok);
     Pointer::click(window->Ztt);
     if (openedAddress.isEmpty()) {
-        QCOMPARE(opened, QStringList());
-        QCOMPARE(dialogs->boxes().size(), 1);
-        QCOMPARE(dialogs->boxes().at(0).text, Message);
-        QCOMPARE(dialogs->boxes().at(0).title, MessageTitle);
+        QCOMPARE(m_opened, QStringList());
+        QCOMPARE(m_dialogs->boxes().size(), 1);
+        QCOMPARE(m_dialogs->boxes().at(0).text, Message);
+        QCOMPARE(m_dialogs->boxes().at(0).title, MessageTitle);
     } else {
-        QCOMPARE(opened, QStringList{openedAddress});
-        QCOMPARE(dialogs->boxes().size(), 0);
+        QCOMPARE(m_opened, QStringList{openedAddress});
+        QCOMPARE(m_dialogs->boxes().size(), 0);
     }
 }
 
@@ -721,7 +721,7 @@ void TestSkills::linkWhileSlidingAndAfter()
     while (window->Timer1->tick()) {
     }
     Pointer::click(window->Ztt);
-    QCOMPARE(opened, QStringList(2, QStringLiteral("http://bbs.kvt2012.net/thread-SG.html")));
+    QCOMPARE(m_opened, QStringList(2, QStringLiteral("http://bbs.kvt2012.net/thread-SG.html")));
 }
 
 // The link of an open window activates it again: no new window, no new
@@ -736,7 +736,7 @@ void TestSkills::openWindowIsOnlyActivated()
     QVERIFY(window->PF->value());
     Pointer::click(window->SF);
     clickItem(window->Skill, 0);
-    main->setWindowState(Qt::WindowNoState);
+    m_main->setWindowState(Qt::WindowNoState);
 
     QCOMPARE(openSkills(), window);
     QVERIFY(window->SF->value());
@@ -758,14 +758,14 @@ void TestSkills::closingRestoresMain()
     showMain();
     JNzs* window = openSkills();
     QVERIFY(window);
-    QVERIFY(main->windowState().testFlag(Qt::WindowMinimized));
+    QVERIFY(m_main->windowState().testFlag(Qt::WindowMinimized));
     if (closeBox)
         QVERIFY(window->close());
     else
         QVERIFY(window->unload());
     QVERIFY(!JNzs::loadedInstance());
-    QVERIFY(!main->windowState().testFlag(Qt::WindowMinimized));
-    QVERIFY(main->isLoaded());
+    QVERIFY(!m_main->windowState().testFlag(Qt::WindowMinimized));
+    QVERIFY(m_main->isLoaded());
 }
 
 // Closed and opened again with no character in Main: a window as designed,
@@ -778,12 +778,12 @@ void TestSkills::positionLinkSurvivesAReopen()
     QVERIFY(window);
     Pointer::click(window->PG);
     QVERIFY(window->close());
-    QVERIFY(!main->windowState().testFlag(Qt::WindowMinimized));
+    QVERIFY(!m_main->windowState().testFlag(Qt::WindowMinimized));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     JNzs* again = openSkills();
     QVERIFY(again);
-    QVERIFY(main->windowState().testFlag(Qt::WindowMinimized));
+    QVERIFY(m_main->windowState().testFlag(Qt::WindowMinimized));
     for (OptionButton* option : again->PositionOptions) {
         QVERIFY(!option->value());
         QCOMPARE(textColour(option), Colors::rgb(64, 64, 64));
@@ -795,8 +795,8 @@ void TestSkills::positionLinkSurvivesAReopen()
     QCOMPARE(Twips::left(again->Frame1), 0);
 
     Pointer::click(again->Ztt);
-    QCOMPARE(opened, QStringList{"http://bbs.kvt2012.net/thread-PG.html"});
-    QCOMPARE(dialogs->boxes().size(), 0);
+    QCOMPARE(m_opened, QStringList{"http://bbs.kvt2012.net/thread-PG.html"});
+    QCOMPARE(m_dialogs->boxes().size(), 0);
 }
 
 // Main's end of the program unloads every window, this one before Main,
@@ -807,12 +807,12 @@ void TestSkills::shutdownUnloadsIt()
     showMain();
     QPointer<JNzs> window = openSkills();
     QVERIFY(window);
-    QVERIFY(main->windowState().testFlag(Qt::WindowMinimized));
-    main->FadeOutDone = true;
-    main->UnloadAllForms();
+    QVERIFY(m_main->windowState().testFlag(Qt::WindowMinimized));
+    m_main->FadeOutDone = true;
+    m_main->UnloadAllForms();
     QVERIFY(!JNzs::loadedInstance());
-    QVERIFY(!main->isLoaded());
-    QVERIFY(!main->windowState().testFlag(Qt::WindowMinimized));
+    QVERIFY(!m_main->isLoaded());
+    QVERIFY(!m_main->windowState().testFlag(Qt::WindowMinimized));
 }
 
 QTEST_MAIN(TestSkills)

@@ -58,14 +58,14 @@ QByteArray echoingStandIn(const QByteArray& firstMessages = QByteArray(),
 class tst_WebProgram : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FakeEnvironment> env;
-    std::unique_ptr<DialogRecorder> dialogs;
+    std::unique_ptr<FakeEnvironment> m_env;
+    std::unique_ptr<DialogRecorder> m_dialogs;
 
-    QString kvtweb() const { return env->folder().filePath(QStringLiteral("KVTweb")); }
+    QString kvtweb() const { return m_env->folder().filePath(QStringLiteral("KVTweb")); }
 
     bool placeStandIn(const QByteArray& content, bool executable = true)
     {
-        if (!env->folder().writeBytes(QStringLiteral("KVTweb"), content))
+        if (!m_env->folder().writeBytes(QStringLiteral("KVTweb"), content))
             return false;
         QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
         if (executable)
@@ -75,7 +75,7 @@ class tst_WebProgram : public QObject {
 
     QList<QByteArray> requestsReceived() const
     {
-        QByteArray bytes = env->folder().readBytes(QStringLiteral("requests"));
+        QByteArray bytes = m_env->folder().readBytes(QStringLiteral("requests"));
         if (bytes.endsWith('\n'))
             bytes.chop(1);
         return bytes.isEmpty() ? QList<QByteArray>{} : bytes.split('\n');
@@ -84,15 +84,15 @@ class tst_WebProgram : public QObject {
 private slots:
     void init()
     {
-        env = std::make_unique<FakeEnvironment>();
-        dialogs = std::make_unique<DialogRecorder>();
+        m_env = std::make_unique<FakeEnvironment>();
+        m_dialogs = std::make_unique<DialogRecorder>();
     }
 
     void cleanup()
     {
         WebProgram::endProgramInstance();
-        dialogs.reset();
-        env.reset();
+        m_dialogs.reset();
+        m_env.reset();
     }
 
     // The web engine ends the whole program when it starts as root with its
@@ -151,17 +151,17 @@ private slots:
         if (!standIn.isEmpty())
             QVERIFY(placeStandIn(standIn, executable));
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        dialogs->answerMessage(MsgResult::Ok);
-        dialogs->answerMessage(MsgResult::Ok);
+        m_dialogs->answerMessage(MsgResult::Ok);
+        m_dialogs->answerMessage(MsgResult::Ok);
         WebProgram program(kvtweb());
 
         program.openInBrowser(QStringLiteral("http://x.cn/"));
-        QTRY_COMPARE_WITH_TIMEOUT(dialogs->boxes().size(), 1, ProcessWait);
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->boxes().size(), 1, ProcessWait);
         QVERIFY(!program.isRunning());
         program.showNotices();
-        QTRY_COMPARE_WITH_TIMEOUT(dialogs->boxes().size(), 2, ProcessWait);
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->boxes().size(), 2, ProcessWait);
         QVERIFY(!program.isRunning());
-        for (const DialogRecorder::Box& box : dialogs->boxes()) {
+        for (const DialogRecorder::Box& box : m_dialogs->boxes()) {
             QCOMPARE(box.title, BoxTitle);
             QCOMPARE(box.text, text);
             QCOMPARE(box.style.buttons, MsgButtons::Ok);
@@ -169,7 +169,7 @@ private slots:
         }
         // Nothing more comes later.
         QTest::qWait(0);
-        QCOMPARE(dialogs->boxes().size(), 2);
+        QCOMPARE(m_dialogs->boxes().size(), 2);
         qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
     }
 
@@ -181,14 +181,14 @@ private slots:
         const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
         qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
         qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        dialogs->answerMessage(MsgResult::Ok);
+        m_dialogs->answerMessage(MsgResult::Ok);
         WebProgram program(kvtweb());
         program.openInBrowser(QStringLiteral("http://x.cn/"));
         if (!flags.isEmpty())
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-        QCOMPARE(dialogs->boxes().size(), 1);
-        QCOMPARE(dialogs->boxes().at(0).text, RootText);
-        QCOMPARE(dialogs->boxes().at(0).title, BoxTitle);
+        QCOMPARE(m_dialogs->boxes().size(), 1);
+        QCOMPARE(m_dialogs->boxes().at(0).text, RootText);
+        QCOMPARE(m_dialogs->boxes().at(0).title, BoxTitle);
         QVERIFY(!program.isRunning());
         QCOMPARE(requestsReceived(), QList<QByteArray>{});
     }
@@ -222,12 +222,12 @@ private slots:
                                   ProcessWait);
         WebProgram::endProgramInstance();
 
-        QVERIFY(env->folder().exists(QStringLiteral("ended")));
+        QVERIFY(m_env->folder().exists(QStringLiteral("ended")));
         QCOMPARE(requestsReceived(),
                  (QList<QByteArray>{"roots " + links.Roots.forum.toUtf8().toPercentEncoding() + ' ' +
                                         links.Roots.game.toUtf8().toPercentEncoding(),
                                     "open http%3A%2F%2Fx.cn%2Fa%20b%0Aend", "notices", "end"}));
-        QCOMPARE(dialogs->boxes().size(), 0);
+        QCOMPARE(m_dialogs->boxes().size(), 0);
         delete main.data();
         qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
     }
@@ -253,7 +253,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(requestsReceived().size(), 4, ProcessWait);
         QTRY_VERIFY_WITH_TIMEOUT(!program.isRunning(), ProcessWait);
         QCOMPARE(requestsReceived().at(3), QByteArray("notices"));
-        QCOMPARE(dialogs->boxes().size(), 0);
+        QCOMPARE(m_dialogs->boxes().size(), 0);
         qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
     }
 };

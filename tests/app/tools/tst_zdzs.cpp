@@ -61,11 +61,11 @@ class TestZDzs : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ToolWindowScene> scene;
+    std::unique_ptr<ToolWindowScene> m_scene;
 
     ZDzs* open()
     {
-        scene->links.ShowZDzs();
+        m_scene->links.ShowZDzs();
         ZDzs* window = ZDzs::loadedInstance();
         if (window && !QTest::qWaitForWindowExposed(window))
             return nullptr;
@@ -94,22 +94,22 @@ private:
         return boxes && !window->Command2->isEnabled() && window->Command1->isEnabled();
     }
 
-    QByteArray settingsFile() const { return scene->env.folder().readBytes(Settings); }
+    QByteArray settingsFile() const { return m_scene->env.folder().readBytes(Settings); }
 
 private slots:
     void initTestCase() { OffscreenWarnings::silence(); }
 
     void init()
     {
-        scene = std::make_unique<ToolWindowScene>();
-        ZDzs::installProgramHooks(scene->links);
+        m_scene = std::make_unique<ToolWindowScene>();
+        ZDzs::installProgramHooks(m_scene->links);
     }
 
     void cleanup()
     {
-        QVERIFY(scene->end());
-        QCOMPARE(scene->dialogs.pendingAnswers(), 0);
-        scene.reset();
+        QVERIFY(m_scene->end());
+        QCOMPARE(m_scene->dialogs.pendingAnswers(), 0);
+        m_scene.reset();
     }
 
     void layoutTableFitsTheWindow()
@@ -215,7 +215,7 @@ private slots:
     {
         ZDzs* window = open();
         QVERIFY(window);
-        QVERIFY(scene->main->windowState() & Qt::WindowMinimized);
+        QVERIFY(m_scene->main->windowState() & Qt::WindowMinimized);
         for (const TextBox* box : window->NameBoxes)
             QCOMPARE(box->text(), QString());
         QCOMPARE(window->duiwu1->caption(), QStringLiteral("  "));
@@ -223,10 +223,10 @@ private slots:
         QVERIFY(inInputState(window));
         QCOMPARE(Twips::left(window->duiwu1), Twips::left(window->Label7) + Twips::width(window->Label7));
         QCOMPARE(Twips::left(window->duiwu2), Twips::left(window->Label8) + Twips::width(window->Label8));
-        QVERIFY(!scene->env.folder().exists(Settings));
+        QVERIFY(!m_scene->env.folder().exists(Settings));
 
         QVERIFY(window->close());
-        QVERIFY(!(scene->main->windowState() & Qt::WindowMinimized));
+        QVERIFY(!(m_scene->main->windowState() & Qt::WindowMinimized));
         // The profile layer writes values without their end blanks.
         QCOMPARE(settingsFile(),
                  GbkFile::lines({"[wzt]", "dy1=", "dy2=", "dy3=", "dy4=", "dy5=", "dy6=", "dw1=", "dw2="}));
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(window->duiwu2->caption(), guest);
         QVERIFY(inDealtState(window));
         QVERIFY(window->Command1->hasFocus());
-        QVERIFY(scene->dialogs.boxes().isEmpty());
+        QVERIFY(m_scene->dialogs.boxes().isEmpty());
         // The result lines sit after their team labels, sized to their text
         // with room below for the underline.
         for (const Label* line : {window->duiwu1, window->duiwu2}) {
@@ -293,16 +293,16 @@ private slots:
     {
         QFETCH(QStringList, names);
         QFETCH(bool, refused);
-        QVERIFY(scene->env.folder().writeGbk(
+        QVERIFY(m_scene->env.folder().writeGbk(
             Settings, {"[wzt]", "dw1=队员1、队员2、队员3", "dw2=队员4、队员5、队员6"}));
         ZDzs* window = open();
         fill(window, names);
         if (refused)
-            scene->dialogs.answerMessage(MsgResult::Ok);
+            m_scene->dialogs.answerMessage(MsgResult::Ok);
         Pointer::click(window->Command2);
         if (refused) {
-            QCOMPARE(scene->dialogs.boxes().size(), 1);
-            const DialogRecorder::Box& box = scene->dialogs.boxes().constFirst();
+            QCOMPARE(m_scene->dialogs.boxes().size(), 1);
+            const DialogRecorder::Box& box = m_scene->dialogs.boxes().constFirst();
             QCOMPARE(box.text, Refusal);
             QCOMPARE(box.title, QStringLiteral("提示！"));
             QCOMPARE(box.style.icon, MsgIcon::Exclamation);
@@ -311,7 +311,7 @@ private slots:
             QCOMPARE(window->duiwu2->caption(), QStringLiteral(" 队员4、队员5、队员6 "));
             QVERIFY(inInputState(window));
         } else {
-            QVERIFY(scene->dialogs.boxes().isEmpty());
+            QVERIFY(m_scene->dialogs.boxes().isEmpty());
             QVERIFY(inDealtState(window));
             QList<int> all = placesOf(window->duiwu1->caption()) + placesOf(window->duiwu2->caption());
             std::sort(all.begin(), all.end());
@@ -418,7 +418,7 @@ private slots:
                                  "dy6=名字很长的一个队员",
                                  "dw1=   队员2、队员4、队员6",
                                  "dw2=队员1、队员3、队员5   "};
-        QVERIFY(scene->env.folder().writeGbk(Settings, stored));
+        QVERIFY(m_scene->env.folder().writeGbk(Settings, stored));
         ZDzs* window = open();
         QCOMPARE(window->Text1->text(), QStringLiteral("阿强"));
         QCOMPARE(window->Text6->text(), QStringLiteral("名字很长的一个队员"));
@@ -470,18 +470,18 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, address);
-        scene->links.Roots.forum = QStringLiteral("http://127.0.0.1:9/");
+        m_scene->links.Roots.forum = QStringLiteral("http://127.0.0.1:9/");
         ZDzs* window = open();
         Pointer::click(window->findChild<QWidget*>(control));
-        QCOMPARE(scene->opened, QStringList{address});
-        QVERIFY(scene->env.openedUrls().isEmpty());
+        QCOMPARE(m_scene->opened, QStringList{address});
+        QVERIFY(m_scene->env.openedUrls().isEmpty());
         // The links change nothing of the window.
         QVERIFY(inInputState(window));
     }
 
     void settingsFileUnusable()
     {
-        QVERIFY(QDir(scene->env.folder().path()).mkdir(Settings));
+        QVERIFY(QDir(m_scene->env.folder().path()).mkdir(Settings));
         ZDzs* window = open();
         QVERIFY(window);
         QCOMPARE(window->duiwu1->caption(), QStringLiteral("  "));
@@ -489,8 +489,8 @@ private slots:
         window->Command2->click();
         QVERIFY(window->close());
         QCOMPARE(ZDzs::loadedInstance(), nullptr);
-        QVERIFY(!(scene->main->windowState() & Qt::WindowMinimized));
-        QVERIFY(QFileInfo(scene->env.folder().filePath(Settings)).isDir());
+        QVERIFY(!(m_scene->main->windowState() & Qt::WindowMinimized));
+        QVERIFY(QFileInfo(m_scene->env.folder().filePath(Settings)).isDir());
     }
 };
 

@@ -27,7 +27,7 @@ QString row(const char* prefix, int n, const char* suffix = "")
 class TestBookmarks : public QObject {
     Q_OBJECT
 
-    Fixture f;
+    Fixture m_fixture;
 
     Form* editor() const
     {
@@ -42,7 +42,7 @@ class TestBookmarks : public QObject {
     // The shared window on a page, and the editor opened from its menu.
     Form* openEditorFrom(const QString& path, const QString& title)
     {
-        f.links->OpenInBrowser(f.server->address(path));
+        m_fixture.links->OpenInBrowser(m_fixture.server->address(path));
         Form* shared = browserWindows().value(0);
         if (!shared || !QTest::qWaitFor([&] { return viewOf(shared)->title() == title; }, PageWait))
             return nullptr;
@@ -56,17 +56,17 @@ class TestBookmarks : public QObject {
         for (int n = 1; n <= 10; ++n)
             lines << row("name", n) + QStringLiteral("=书签") + QString::number(n)
                   << row("url", n) + QStringLiteral("=http://h/") + QString::number(n);
-        QVERIFY(f.env->folder().writeGbk(QStringLiteral("KVTconfig.ini"), lines));
+        QVERIFY(m_fixture.env->folder().writeGbk(QStringLiteral("KVTconfig.ini"), lines));
     }
 
 private slots:
     void init()
     {
-        f.start();
-        f.server->setPage(QStringLiteral("/a.html"), WebServer::titled(QStringLiteral("甲")));
-        f.server->setPage(QStringLiteral("/b.html"), WebServer::titled(QStringLiteral("乙")));
+        m_fixture.start();
+        m_fixture.server->setPage(QStringLiteral("/a.html"), WebServer::titled(QStringLiteral("甲")));
+        m_fixture.server->setPage(QStringLiteral("/b.html"), WebServer::titled(QStringLiteral("乙")));
     }
-    void cleanup() { f.end(); }
+    void cleanup() { m_fixture.end(); }
 
     void windowAsDesigned()
     {
@@ -156,7 +156,7 @@ private slots:
                 lines << row("name", n) + QLatin1Char('=') + name;
             lines << row("url", n) + QLatin1Char('=') + url;
         }
-        QCOMPARE(f.env->folder().readBytes(QStringLiteral("KVTconfig.ini")), GbkFile::lines(lines));
+        QCOMPARE(m_fixture.env->folder().readBytes(QStringLiteral("KVTconfig.ini")), GbkFile::lines(lines));
         for (int n = 1; n <= 10; ++n) {
             QAction* entry = entryOf(shared, row("ieURL", n).toLatin1().constData());
             QCOMPARE(entry->isVisible(), n != 3 && n != 4);
@@ -194,10 +194,10 @@ private slots:
         else
             QVERIFY(shared->unload());
         QVERIFY(!editor());
-        QVERIFY(f.env->folder()
+        QVERIFY(m_fixture.env->folder()
                     .readBytes(QStringLiteral("KVTconfig.ini"))
                     .contains(GbkFile::lines({"name1=书签1"})));
-        f.links->OpenInBrowser(QString());
+        m_fixture.links->OpenInBrowser(QString());
         entryOf(browserWindows().value(0), "ieEdit")->trigger();
         QCOMPARE(box(QStringLiteral("Text1"))->text(), QStringLiteral("书签1"));
     }
@@ -213,12 +213,12 @@ private slots:
     {
         QFETCH(MsgResult, answer);
         storeTen();
-        const QByteArray stored = f.env->folder().readBytes(QStringLiteral("KVTconfig.ini"));
+        const QByteArray stored = m_fixture.env->folder().readBytes(QStringLiteral("KVTconfig.ini"));
         QVERIFY(openEditorFrom(QStringLiteral("a.html"), QStringLiteral("甲")));
-        f.dialogs->answerMessage(answer);
+        m_fixture.dialogs->answerMessage(answer);
         button(QStringLiteral("qingkong"))->click();
-        QCOMPARE(f.dialogs->boxes().size(), 1);
-        const DialogRecorder::Box question = f.dialogs->boxes().at(0);
+        QCOMPARE(m_fixture.dialogs->boxes().size(), 1);
+        const DialogRecorder::Box question = m_fixture.dialogs->boxes().at(0);
         QCOMPARE(question.text, QStringLiteral("确定清空所有内容？"));
         QCOMPARE(question.title, QStringLiteral("注意！"));
         QCOMPARE(question.style.buttons, MsgButtons::OkCancel);
@@ -228,12 +228,12 @@ private slots:
             QCOMPARE(box(row("Text", n))->text().isEmpty(), answer == MsgResult::Ok);
             QCOMPARE(box(row("Text", n, "_1"))->text().isEmpty(), answer == MsgResult::Ok);
         }
-        QCOMPARE(f.env->folder().readBytes(QStringLiteral("KVTconfig.ini")), stored);
+        QCOMPARE(m_fixture.env->folder().readBytes(QStringLiteral("KVTconfig.ini")), stored);
     }
 
     void useCurrentPageTakesTheSharedWindow()
     {
-        f.server->setPage(
+        m_fixture.server->setPage(
             QStringLiteral("/opener.html"),
             linkPage(QStringLiteral("开窗"), QStringLiteral("/b.html"), QStringLiteral("_blank")));
         Form* shared = openEditorFrom(QStringLiteral("opener.html"), QStringLiteral("开窗"));
@@ -245,17 +245,18 @@ private slots:
         entryOf(browserWindows().at(1), "ieEdit")->trigger();
         button(QStringLiteral("Command7"))->click();
         QCOMPARE(box(QStringLiteral("Text7"))->text(), QStringLiteral("开窗"));
-        QCOMPARE(box(QStringLiteral("Text7_1"))->text(), f.server->address(QStringLiteral("opener.html")));
+        QCOMPARE(box(QStringLiteral("Text7_1"))->text(),
+                 m_fixture.server->address(QStringLiteral("opener.html")));
         QCOMPARE(editor()->focusWidget(), box(QStringLiteral("Text7")));
     }
 
     void useCurrentPageWithoutASharedWindow()
     {
         // Only a popup is left: the editor opened from it finds no shared window.
-        f.server->setPage(
+        m_fixture.server->setPage(
             QStringLiteral("/opener.html"),
             linkPage(QStringLiteral("开窗"), QStringLiteral("/b.html"), QStringLiteral("_blank")));
-        f.links->OpenInBrowser(f.server->address(QStringLiteral("opener.html")));
+        m_fixture.links->OpenInBrowser(m_fixture.server->address(QStringLiteral("opener.html")));
         Form* shared = browserWindows().value(0);
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), QStringLiteral("开窗"), PageWait);
         QVERIFY(clickPage(viewOf(shared)));
@@ -275,7 +276,7 @@ private slots:
         Form* newShared = browserWindows().at(1) == popup ? browserWindows().at(0) : browserWindows().at(1);
         QVERIFY(newShared != popup);
         QVERIFY(!newShared->isVisible());
-        f.links->OpenInBrowser(f.server->address(QStringLiteral("a.html")));
+        m_fixture.links->OpenInBrowser(m_fixture.server->address(QStringLiteral("a.html")));
         QVERIFY(newShared->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(newShared)->title(), QStringLiteral("甲"), PageWait);
         QCOMPARE(viewOf(popup)->title(), QStringLiteral("乙"));

@@ -28,24 +28,26 @@ void runScript(QWebEngineView* view, const QString& script)
 class TestBrowser : public QObject {
     Q_OBJECT
 
-    Fixture f;
+    Fixture m_fixture;
 
     void servePages()
     {
-        f.server->setPage(QStringLiteral("/"), WebServer::titled(QStringLiteral("论坛首页")));
-        f.server->setPage(QStringLiteral("/forum-4-1.html"), WebServer::titled(QStringLiteral("讨论区")));
-        f.server->setPage(QStringLiteral("/plugin.php"), WebServer::titled(QStringLiteral("签到")));
-        f.server->setPage(QStringLiteral("/thread-4-1-1.html"), WebServer::titled(QStringLiteral("更新")));
-        f.server->setPage(QStringLiteral("/thread-163-1-1.html"),
-                          WebServer::titled(QStringLiteral("网络书签")));
-        f.server->setPage(QStringLiteral("/a.html"), WebServer::titled(QStringLiteral("甲")));
-        f.server->setPage(QStringLiteral("/b.html"), WebServer::titled(QStringLiteral("乙")));
+        m_fixture.server->setPage(QStringLiteral("/"), WebServer::titled(QStringLiteral("论坛首页")));
+        m_fixture.server->setPage(QStringLiteral("/forum-4-1.html"),
+                                  WebServer::titled(QStringLiteral("讨论区")));
+        m_fixture.server->setPage(QStringLiteral("/plugin.php"), WebServer::titled(QStringLiteral("签到")));
+        m_fixture.server->setPage(QStringLiteral("/thread-4-1-1.html"),
+                                  WebServer::titled(QStringLiteral("更新")));
+        m_fixture.server->setPage(QStringLiteral("/thread-163-1-1.html"),
+                                  WebServer::titled(QStringLiteral("网络书签")));
+        m_fixture.server->setPage(QStringLiteral("/a.html"), WebServer::titled(QStringLiteral("甲")));
+        m_fixture.server->setPage(QStringLiteral("/b.html"), WebServer::titled(QStringLiteral("乙")));
     }
 
     // The shared window, opened on the page.
     Form* openShared(const QString& path, const QString& title)
     {
-        f.links->OpenInBrowser(f.server->address(path));
+        m_fixture.links->OpenInBrowser(m_fixture.server->address(path));
         Form* shared = browserWindows().value(0);
         if (!shared)
             return nullptr;
@@ -56,14 +58,14 @@ class TestBrowser : public QObject {
 private slots:
     void init()
     {
-        f.start();
+        m_fixture.start();
         servePages();
     }
-    void cleanup() { f.end(); }
+    void cleanup() { m_fixture.end(); }
 
     void windowAsDesigned()
     {
-        f.links->OpenInBrowser(QString());
+        m_fixture.links->OpenInBrowser(QString());
         Form* shared = browserWindows().value(0);
         QVERIFY(shared);
         QVERIFY(shared->isVisible());
@@ -124,10 +126,10 @@ private slots:
         QFETCH(QStringList, settings);
         QFETCH(QString, title);
         for (QString& line : settings)
-            line.replace(QStringLiteral("%1"), f.server->root());
+            line.replace(QStringLiteral("%1"), m_fixture.server->root());
         if (!settings.isEmpty())
-            QVERIFY(f.env->folder().writeGbk(QStringLiteral("KVTconfig.ini"), settings));
-        const QByteArray settingsBefore = f.env->folder().readBytes(QStringLiteral("KVTconfig.ini"));
+            QVERIFY(m_fixture.env->folder().writeGbk(QStringLiteral("KVTconfig.ini"), settings));
+        const QByteArray settingsBefore = m_fixture.env->folder().readBytes(QStringLiteral("KVTconfig.ini"));
 
         std::unique_ptr<Main> main;
         std::unique_ptr<Start> start;
@@ -155,9 +157,9 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), title, PageWait);
         }
         // The read of lurl writes nothing back.
-        QCOMPARE(f.env->folder().readBytes(QStringLiteral("KVTconfig.ini")), settingsBefore);
+        QCOMPARE(m_fixture.env->folder().readBytes(QStringLiteral("KVTconfig.ini")), settingsBefore);
         if (main && link == QLatin1String("Label_XXZL"))
-            QCOMPARE(main->RecordLink, f.server->address(QStringLiteral("forum-4-1.html")));
+            QCOMPARE(main->RecordLink, m_fixture.server->address(QStringLiteral("forum-4-1.html")));
         if (main)
             main.reset();
     }
@@ -166,7 +168,7 @@ private slots:
     {
         Form* shared = openShared(QStringLiteral("a.html"), QStringLiteral("甲"));
         QVERIFY(shared);
-        f.links->OpenInBrowser(f.server->address(QStringLiteral("b.html")));
+        m_fixture.links->OpenInBrowser(m_fixture.server->address(QStringLiteral("b.html")));
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), QStringLiteral("乙"), PageWait);
         QCOMPARE(browserWindows().size(), 1);
     }
@@ -199,9 +201,9 @@ private slots:
         QFETCH(QStringList, settingsAfter);
         for (QStringList* lines : {&settings, &settingsAfter})
             for (QString& line : *lines)
-                line.replace(QStringLiteral("%1"), f.server->root());
+                line.replace(QStringLiteral("%1"), m_fixture.server->root());
         if (!settings.isEmpty())
-            QVERIFY(f.env->folder().writeGbk(QStringLiteral("KVTconfig.ini"), settings));
+            QVERIFY(m_fixture.env->folder().writeGbk(QStringLiteral("KVTconfig.ini"), settings));
         Form* shared = openShared(QStringLiteral("a.html"), QStringLiteral("甲"));
         QVERIFY(shared);
 
@@ -209,7 +211,7 @@ private slots:
         QVERIFY(command->isVisible());
         command->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), title, PageWait);
-        QCOMPARE(f.env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
+        QCOMPARE(m_fixture.env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
                  settingsAfter.isEmpty() ? QByteArray() : GbkFile::lines(settingsAfter));
     }
 
@@ -232,30 +234,30 @@ private slots:
         QFETCH(std::optional<QString>, answer);
         QFETCH(QString, title);
         if (answer) {
-            answer->replace(QStringLiteral("%1"), f.server->root().mid(int(qstrlen("http://"))));
-            answer->replace(QStringLiteral("%p"), QString::number(QUrl(f.server->root()).port()));
+            answer->replace(QStringLiteral("%1"), m_fixture.server->root().mid(int(qstrlen("http://"))));
+            answer->replace(QStringLiteral("%p"), QString::number(QUrl(m_fixture.server->root()).port()));
         }
         Form* shared = openShared(QStringLiteral("a.html"), QStringLiteral("甲"));
         QVERIFY(shared);
-        f.dialogs->answerInput(answer);
+        m_fixture.dialogs->answerInput(answer);
         entryOf(shared, "ieURL")->trigger();
-        QCOMPARE(f.dialogs->boxes().size(), 1);
-        const DialogRecorder::Box box = f.dialogs->boxes().at(0);
+        QCOMPARE(m_fixture.dialogs->boxes().size(), 1);
+        const DialogRecorder::Box box = m_fixture.dialogs->boxes().at(0);
         QCOMPARE(box.title, QStringLiteral("访问网址..."));
         QCOMPARE(box.text,
                  QStringLiteral("请输入网站地址，\r\n然后点“确定”进行访问。\r\n要返回请点“取消”。"));
-        QCOMPARE(box.defaultText, f.server->address(QStringLiteral("a.html")));
+        QCOMPARE(box.defaultText, m_fixture.server->address(QStringLiteral("a.html")));
         if (title == QLatin1String("甲")) {
             // Nothing was asked of the server after the first page.
             runScript(viewOf(shared), QStringLiteral("1"));
-            QCOMPARE(f.server->requests().count(QStringLiteral("/b.html")), 0);
+            QCOMPARE(m_fixture.server->requests().count(QStringLiteral("/b.html")), 0);
         }
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), title, PageWait);
     }
 
     void backAndForwardFollowTheHistory()
     {
-        f.links->OpenInBrowser(QString());
+        m_fixture.links->OpenInBrowser(QString());
         Form* shared = browserWindows().value(0);
         QAction* back = entryOf(shared, "ieBack");
         QAction* forward = entryOf(shared, "ieForward");
@@ -263,11 +265,11 @@ private slots:
         QVERIFY(back->isEnabled());
         QVERIFY(forward->isEnabled());
 
-        f.links->OpenInBrowser(f.server->address(QStringLiteral("a.html")));
+        m_fixture.links->OpenInBrowser(m_fixture.server->address(QStringLiteral("a.html")));
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), QStringLiteral("甲"), PageWait);
         QTRY_VERIFY_WITH_TIMEOUT(!back->isEnabled() && !forward->isEnabled(), PageWait);
 
-        f.links->OpenInBrowser(f.server->address(QStringLiteral("b.html")));
+        m_fixture.links->OpenInBrowser(m_fixture.server->address(QStringLiteral("b.html")));
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), QStringLiteral("乙"), PageWait);
         QTRY_VERIFY_WITH_TIMEOUT(back->isEnabled() && !forward->isEnabled(), PageWait);
 
@@ -307,8 +309,8 @@ private slots:
     {
         QFETCH(QString, href);
         QFETCH(QString, script);
-        f.server->setPage(QStringLiteral("/opener.html"),
-                          linkPage(QStringLiteral("开窗"), href, QStringLiteral("_blank"), script));
+        m_fixture.server->setPage(QStringLiteral("/opener.html"),
+                                  linkPage(QStringLiteral("开窗"), href, QStringLiteral("_blank"), script));
         Form* shared = openShared(QStringLiteral("opener.html"), QStringLiteral("开窗"));
         QVERIFY(shared);
         QVERIFY(clickPage(viewOf(shared)));
@@ -323,20 +325,20 @@ private slots:
         QCOMPARE(popup->caption(), QStringLiteral("乙 - 【Kvt Explorer】"));
 
         // The links keep addressing the shared window.
-        f.links->OpenInBrowser(f.server->address(QStringLiteral("a.html")));
+        m_fixture.links->OpenInBrowser(m_fixture.server->address(QStringLiteral("a.html")));
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), QStringLiteral("甲"), PageWait);
         QCOMPARE(viewOf(popup)->title(), QStringLiteral("乙"));
 
         // A popup's close leaves the shared window the shared one.
         QVERIFY(popup->unload());
-        f.links->OpenInBrowser(f.server->address(QStringLiteral("b.html")));
+        m_fixture.links->OpenInBrowser(m_fixture.server->address(QStringLiteral("b.html")));
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), QStringLiteral("乙"), PageWait);
         QCOMPARE(browserWindows(), QList<Form*>{shared});
     }
 
     void noContextMenu()
     {
-        f.server->setPage(
+        m_fixture.server->setPage(
             QStringLiteral("/menu.html"),
             WebServer::titled(QStringLiteral("菜单"),
                               QStringLiteral("<script>document.addEventListener('contextmenu', "
@@ -366,40 +368,40 @@ private slots:
     {
         QFETCH(bool, loaded);
         Form* shared = loaded ? openShared(QStringLiteral("a.html"), QStringLiteral("甲"))
-                              : (f.links->OpenInBrowser(QString()), browserWindows().value(0));
+                              : (m_fixture.links->OpenInBrowser(QString()), browserWindows().value(0));
         QVERIFY(shared);
         QVERIFY(shared->unload());
-        QCOMPARE(f.env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
-                 GbkFile::lines(
-                     {"[wzi]", QStringLiteral("lurl=") +
-                                   (loaded ? f.server->address(QStringLiteral("a.html")) : QString())}));
+        QCOMPARE(m_fixture.env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
+                 GbkFile::lines({"[wzi]", QStringLiteral("lurl=") +
+                                              (loaded ? m_fixture.server->address(QStringLiteral("a.html"))
+                                                      : QString())}));
         // Forgotten: the next link opens a new shared window.
-        f.links->OpenInBrowser(QString());
+        m_fixture.links->OpenInBrowser(QString());
         QCOMPARE(browserWindows().size(), 1);
         QVERIFY(browserWindows().at(0) != shared);
     }
 
     void aboutEntry()
     {
-        f.links->OpenInBrowser(QString());
+        m_fixture.links->OpenInBrowser(QString());
         entryOf(browserWindows().value(0), "ieAbout")->trigger();
-        QCOMPARE(f.aboutShown, 1);
+        QCOMPARE(m_fixture.aboutShown, 1);
     }
 
     void cookiesSurviveANewProfile()
     {
-        f.server->setPage(QStringLiteral("/login.html"), WebServer::titled(QStringLiteral("登录")),
-                          "Set-Cookie: login=yes; Max-Age=86400; Path=/\r\n");
-        f.server->setPage(
+        m_fixture.server->setPage(QStringLiteral("/login.html"), WebServer::titled(QStringLiteral("登录")),
+                                  "Set-Cookie: login=yes; Max-Age=86400; Path=/\r\n");
+        m_fixture.server->setPage(
             QStringLiteral("/who.html"),
             WebServer::titled(QStringLiteral("谁"), QStringLiteral("<script>document.title = "
                                                                    "'cookie:' + document.cookie;"
                                                                    "</script>")));
         QVERIFY(openShared(QStringLiteral("login.html"), QStringLiteral("登录")));
         FormRegistry::unloadAll();
-        f.endWebWindows();
+        m_fixture.endWebWindows();
         QCOMPARE(webViewCount(), 0);
-        QVERIFY(f.env->folder().exists(QStringLiteral("KVTbrowser")));
+        QVERIFY(m_fixture.env->folder().exists(QStringLiteral("KVTbrowser")));
 
         Form* shared = openShared(QStringLiteral("who.html"), QStringLiteral("cookie:login=yes"));
         QVERIFY(shared);
@@ -407,7 +409,7 @@ private slots:
 
     void shutdownWithBrowserPopupAndEditorOpen()
     {
-        f.server->setPage(
+        m_fixture.server->setPage(
             QStringLiteral("/opener.html"),
             linkPage(QStringLiteral("开窗"), QStringLiteral("/b.html"), QStringLiteral("_blank")));
         Form* shared = openShared(QStringLiteral("opener.html"), QStringLiteral("开窗"));
@@ -421,10 +423,10 @@ private slots:
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*WebEnginePage.*")));
         // As Main's UnloadAllForms: from the last loaded window to the first.
         QVERIFY(FormRegistry::unloadAll());
-        QCOMPARE(f.env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
-                 GbkFile::lines(
-                     {"[wzi]", QStringLiteral("lurl=") + f.server->address(QStringLiteral("opener.html"))}));
-        f.endWebWindows();
+        QCOMPARE(m_fixture.env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
+                 GbkFile::lines({"[wzi]", QStringLiteral("lurl=") +
+                                              m_fixture.server->address(QStringLiteral("opener.html"))}));
+        m_fixture.endWebWindows();
         QCOMPARE(webViewCount(), 0);
     }
 };

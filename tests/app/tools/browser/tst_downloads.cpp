@@ -68,18 +68,18 @@ protected:
 class TestDownloads : public QObject {
     Q_OBJECT
 
-    Fixture f;
-    std::unique_ptr<QTemporaryDir> downloads; // the user's download folder here
-    std::unique_ptr<QTemporaryDir> chosen;    // where the user saves
+    Fixture m_fixture;
+    std::unique_ptr<QTemporaryDir> m_downloads; // the user's download folder here
+    std::unique_ptr<QTemporaryDir> m_chosen;    // where the user saves
 
     Form* openShared()
     {
-        f.links->OpenInBrowser(f.server->address(QStringLiteral("files.html")));
+        m_fixture.links->OpenInBrowser(m_fixture.server->address(QStringLiteral("files.html")));
         Form* shared = browserWindows().value(0);
         if (!shared ||
             !QTest::qWaitFor([&] { return viewOf(shared)->title() == QStringLiteral("文件"); }, PageWait))
             return nullptr;
-        viewOf(shared)->page()->profile()->setDownloadPath(downloads->path());
+        viewOf(shared)->page()->profile()->setDownloadPath(m_downloads->path());
         return shared;
     }
 
@@ -92,28 +92,29 @@ class TestDownloads : public QObject {
 private slots:
     void init()
     {
-        f.start();
-        downloads = std::make_unique<QTemporaryDir>();
-        chosen = std::make_unique<QTemporaryDir>();
-        QVERIFY(downloads->isValid() && chosen->isValid());
-        f.server->setPage(QStringLiteral("/files.html"),
-                          linkPage(QStringLiteral("文件"), QStringLiteral("/KVTdata.dat"), QString()));
-        f.server->setPage(QStringLiteral("/KVTdata.dat"), fileBody(),
-                          "Content-Disposition: attachment; filename=\"KVTdata.dat\"\r\n");
-        f.server->setPage(QStringLiteral("/second.dat"), "second",
-                          "Content-Disposition: attachment; filename=\"second.dat\"\r\n");
+        m_fixture.start();
+        m_downloads = std::make_unique<QTemporaryDir>();
+        m_chosen = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_downloads->isValid() && m_chosen->isValid());
+        m_fixture.server->setPage(
+            QStringLiteral("/files.html"),
+            linkPage(QStringLiteral("文件"), QStringLiteral("/KVTdata.dat"), QString()));
+        m_fixture.server->setPage(QStringLiteral("/KVTdata.dat"), fileBody(),
+                                  "Content-Disposition: attachment; filename=\"KVTdata.dat\"\r\n");
+        m_fixture.server->setPage(QStringLiteral("/second.dat"), "second",
+                                  "Content-Disposition: attachment; filename=\"second.dat\"\r\n");
     }
 
     void cleanup()
     {
-        f.end();
-        chosen.reset();
-        downloads.reset();
+        m_fixture.end();
+        m_chosen.reset();
+        m_downloads.reset();
     }
 
     void startsInTheUsersDownloadFolder()
     {
-        f.links->OpenInBrowser(QString());
+        m_fixture.links->OpenInBrowser(QString());
         QCOMPARE(viewOf(browserWindows().value(0))->page()->profile()->downloadPath(),
                  QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
     }
@@ -132,26 +133,26 @@ private slots:
         QFETCH(QString, halfWay);
         Form* shared = openShared();
         QVERIFY(shared);
-        f.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500, withLength);
-        const QString path = chosen->filePath(QStringLiteral("我的数据.dat"));
-        f.dialogs->answerSaveFile(path);
+        m_fixture.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500, withLength);
+        const QString path = m_chosen->filePath(QStringLiteral("我的数据.dat"));
+        m_fixture.dialogs->answerSaveFile(path);
         QVERIFY(clickPage(viewOf(shared)));
-        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 1, PageWait);
-        const DialogRecorder::Box box = f.dialogs->boxes().at(0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 1, PageWait);
+        const DialogRecorder::Box box = m_fixture.dialogs->boxes().at(0);
         QCOMPARE(box.kind, DialogRecorder::Kind::SaveFile);
         QCOMPARE(box.title, SaveTitle);
-        QCOMPARE(box.defaultText, QDir(downloads->path()).filePath(QStringLiteral("KVTdata.dat")));
+        QCOMPARE(box.defaultText, QDir(m_downloads->path()).filePath(QStringLiteral("KVTdata.dat")));
         QCOMPARE(box.owner, shared);
 
         // Half of it has come: the caption tells.
         QTRY_COMPARE_WITH_TIMEOUT(caption(shared), QStringLiteral("文件 - 【Kvt Explorer】 - ") + halfWay,
                                   PageWait);
-        QCOMPARE(f.dialogs->boxes().size(), 1);
+        QCOMPARE(m_fixture.dialogs->boxes().size(), 1);
 
-        f.dialogs->answerMessage(MsgResult::Ok);
-        f.server->finishHeld(QStringLiteral("/KVTdata.dat"));
-        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 2, PageWait);
-        const DialogRecorder::Box done = f.dialogs->boxes().at(1);
+        m_fixture.dialogs->answerMessage(MsgResult::Ok);
+        m_fixture.server->finishHeld(QStringLiteral("/KVTdata.dat"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 2, PageWait);
+        const DialogRecorder::Box done = m_fixture.dialogs->boxes().at(1);
         QCOMPARE(done.kind, DialogRecorder::Kind::Message);
         QCOMPARE(done.title, QStringLiteral("砚澄提示："));
         QCOMPARE(done.text, QStringLiteral("下载完成！\r\n文件已保存为“") + QDir::toNativeSeparators(path) +
@@ -160,52 +161,53 @@ private slots:
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), fileBody());
-        QCOMPARE(filesIn(chosen->path()), QStringList{QStringLiteral("我的数据.dat")});
-        QCOMPARE(filesIn(downloads->path()), QStringList());
+        QCOMPARE(filesIn(m_chosen->path()), QStringList{QStringLiteral("我的数据.dat")});
+        QCOMPARE(filesIn(m_downloads->path()), QStringList());
         QCOMPARE(caption(shared), QStringLiteral("文件 - 【Kvt Explorer】"));
         // The page stays where it was.
-        QCOMPARE(viewOf(shared)->url(), QUrl(f.server->address(QStringLiteral("files.html"))));
+        QCOMPARE(viewOf(shared)->url(), QUrl(m_fixture.server->address(QStringLiteral("files.html"))));
     }
 
     // Two at once: the caption tells them together.
     void twoDownloadsAtOnce()
     {
-        f.server->setPage(
+        m_fixture.server->setPage(
             QStringLiteral("/files.html"),
             WebServer::titled(QStringLiteral("文件"),
                               QStringLiteral("<a href=\"/KVTdata.dat\" style=\"position:fixed;top:0;"
                                              "left:0;width:50%;height:100%\">一</a>"
                                              "<a href=\"/second.dat\" style=\"position:fixed;top:0;"
                                              "left:50%;width:50%;height:100%\">二</a>")));
-        f.server->setPage(QStringLiteral("/second.dat"), fileBody(),
-                          "Content-Disposition: attachment; filename=\"second.dat\"\r\n");
+        m_fixture.server->setPage(QStringLiteral("/second.dat"), fileBody(),
+                                  "Content-Disposition: attachment; filename=\"second.dat\"\r\n");
         Form* shared = openShared();
         QVERIFY(shared);
         QWebEngineView* view = viewOf(shared);
-        f.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500);
-        f.server->holdAfter(QStringLiteral("/second.dat"), 250);
-        f.dialogs->answerSaveFile(chosen->filePath(QStringLiteral("一.dat")));
-        f.dialogs->answerSaveFile(chosen->filePath(QStringLiteral("二.dat")));
+        m_fixture.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500);
+        m_fixture.server->holdAfter(QStringLiteral("/second.dat"), 250);
+        m_fixture.dialogs->answerSaveFile(m_chosen->filePath(QStringLiteral("一.dat")));
+        m_fixture.dialogs->answerSaveFile(m_chosen->filePath(QStringLiteral("二.dat")));
         QVERIFY(pageAnswers(view));
         QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {},
                           QPoint(view->width() / 4, view->height() / 2));
-        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 1, PageWait);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 1, PageWait);
         QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {},
                           QPoint(view->width() * 3 / 4, view->height() / 2));
-        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 2, PageWait);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 2, PageWait);
         // 750 of 2000 bytes.
         QTRY_COMPARE_WITH_TIMEOUT(caption(shared),
                                   QStringLiteral("文件 - 【Kvt Explorer】 - 下载 2 个文件：37%"), PageWait);
 
-        f.dialogs->answerMessage(MsgResult::Ok);
-        f.server->finishHeld(QStringLiteral("/KVTdata.dat"));
-        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 3, PageWait);
+        m_fixture.dialogs->answerMessage(MsgResult::Ok);
+        m_fixture.server->finishHeld(QStringLiteral("/KVTdata.dat"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 3, PageWait);
         QTRY_COMPARE_WITH_TIMEOUT(caption(shared),
                                   QStringLiteral("文件 - 【Kvt Explorer】 - 下载“二.dat”：25%"), PageWait);
-        f.dialogs->answerMessage(MsgResult::Ok);
-        f.server->finishHeld(QStringLiteral("/second.dat"));
-        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 4, PageWait);
-        QCOMPARE(filesIn(chosen->path()), (QStringList{QStringLiteral("一.dat"), QStringLiteral("二.dat")}));
+        m_fixture.dialogs->answerMessage(MsgResult::Ok);
+        m_fixture.server->finishHeld(QStringLiteral("/second.dat"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 4, PageWait);
+        QCOMPARE(filesIn(m_chosen->path()),
+                 (QStringList{QStringLiteral("一.dat"), QStringLiteral("二.dat")}));
         QCOMPARE(caption(shared), QStringLiteral("文件 - 【Kvt Explorer】"));
     }
 
@@ -213,18 +215,18 @@ private slots:
     {
         Form* shared = openShared();
         QVERIFY(shared);
-        f.dialogs->answerSaveFile(std::nullopt);
+        m_fixture.dialogs->answerSaveFile(std::nullopt);
         QVERIFY(clickPage(viewOf(shared)));
-        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 1, PageWait);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 1, PageWait);
         // A download after it is asked about afresh: the first has ended by then.
-        f.dialogs->answerSaveFile(std::nullopt);
+        m_fixture.dialogs->answerSaveFile(std::nullopt);
         QVERIFY(clickPage(viewOf(shared)));
-        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 2, PageWait);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 2, PageWait);
         QVERIFY(pageAnswers(viewOf(shared)));
-        QCOMPARE(filesIn(downloads->path()), QStringList());
-        QCOMPARE(filesIn(chosen->path()), QStringList());
+        QCOMPARE(filesIn(m_downloads->path()), QStringList());
+        QCOMPARE(filesIn(m_chosen->path()), QStringList());
         QCOMPARE(caption(shared), QStringLiteral("文件 - 【Kvt Explorer】"));
-        QCOMPARE(f.dialogs->pendingAnswers(), 0);
+        QCOMPARE(m_fixture.dialogs->pendingAnswers(), 0);
     }
 
     // A broken download: the engine tries again by itself, unasked and to
@@ -244,19 +246,19 @@ private slots:
         QFETCH(QString, told);
         Form* shared = openShared();
         QVERIFY(shared);
-        f.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500);
-        const QString path = chosen->filePath(QStringLiteral("KVTdata.dat"));
-        f.dialogs->answerSaveFile(path);
+        m_fixture.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500);
+        const QString path = m_chosen->filePath(QStringLiteral("KVTdata.dat"));
+        m_fixture.dialogs->answerSaveFile(path);
         QVERIFY(clickPage(viewOf(shared)));
-        QTRY_VERIFY_WITH_TIMEOUT(f.server->isHeld(QStringLiteral("/KVTdata.dat")), PageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fixture.server->isHeld(QStringLiteral("/KVTdata.dat")), PageWait);
         QTRY_COMPARE_WITH_TIMEOUT(
             caption(shared), QStringLiteral("文件 - 【Kvt Explorer】 - 下载“KVTdata.dat”：50%"), PageWait);
         if (serverGone)
-            f.server->removePage(QStringLiteral("/KVTdata.dat"));
-        f.dialogs->answerMessage(MsgResult::Ok);
-        f.server->breakHeld(QStringLiteral("/KVTdata.dat"));
-        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 2, PageWait);
-        const DialogRecorder::Box end = f.dialogs->boxes().at(1);
+            m_fixture.server->removePage(QStringLiteral("/KVTdata.dat"));
+        m_fixture.dialogs->answerMessage(MsgResult::Ok);
+        m_fixture.server->breakHeld(QStringLiteral("/KVTdata.dat"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 2, PageWait);
+        const DialogRecorder::Box end = m_fixture.dialogs->boxes().at(1);
         QCOMPARE(end.kind, DialogRecorder::Kind::Message);
         QCOMPARE(end.title, QStringLiteral("砚澄提示："));
         QCOMPARE(end.text, told.arg(QDir::toNativeSeparators(path)));
@@ -267,7 +269,7 @@ private slots:
             QVERIFY(saved.open(QIODevice::ReadOnly));
             QCOMPARE(saved.readAll(), fileBody());
         }
-        QCOMPARE(filesIn(downloads->path()), QStringList());
+        QCOMPARE(filesIn(m_downloads->path()), QStringList());
     }
 
     // The real save box: it holds nothing but its window's page, and the
@@ -286,13 +288,13 @@ private slots:
         Dialogs::install(nullptr);
         const bool clicked = clickPage(viewOf(shared));
         QTRY_VERIFY_WITH_TIMEOUT(closed, PageWait);
-        Dialogs::install(f.dialogs.get());
+        Dialogs::install(m_fixture.dialogs.get());
         QVERIFY(clicked);
         QVERIFY(!hand.anyModalWindow);
         QVERIFY(!hand.pageEnabled);
         QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), PageWait);
-        QCOMPARE(f.dialogs->boxes().size(), 0);
-        QCOMPARE(filesIn(downloads->path()), QStringList());
+        QCOMPARE(m_fixture.dialogs->boxes().size(), 0);
+        QCOMPARE(filesIn(m_downloads->path()), QStringList());
         QVERIFY(browserWindows().isEmpty());
     }
 
@@ -301,17 +303,17 @@ private slots:
     {
         Form* shared = openShared();
         QVERIFY(shared);
-        f.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500);
-        const QString path = chosen->filePath(QStringLiteral("KVTdata.dat"));
-        f.dialogs->answerSaveFile(path);
+        m_fixture.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500);
+        const QString path = m_chosen->filePath(QStringLiteral("KVTdata.dat"));
+        m_fixture.dialogs->answerSaveFile(path);
         QVERIFY(clickPage(viewOf(shared)));
-        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 1, PageWait);
-        QTRY_VERIFY_WITH_TIMEOUT(f.server->isHeld(QStringLiteral("/KVTdata.dat")), PageWait);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 1, PageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fixture.server->isHeld(QStringLiteral("/KVTdata.dat")), PageWait);
         QVERIFY(shared->unload());
-        f.dialogs->answerMessage(MsgResult::Ok);
-        f.server->finishHeld(QStringLiteral("/KVTdata.dat"));
-        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 2, PageWait);
-        QVERIFY(f.dialogs->boxes().at(1).text.startsWith(QStringLiteral("下载完成！")));
+        m_fixture.dialogs->answerMessage(MsgResult::Ok);
+        m_fixture.server->finishHeld(QStringLiteral("/KVTdata.dat"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 2, PageWait);
+        QVERIFY(m_fixture.dialogs->boxes().at(1).text.startsWith(QStringLiteral("下载完成！")));
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), fileBody());

@@ -68,15 +68,15 @@ QByteArray openerPage(const QString& title)
 class TestNotices : public QObject {
     Q_OBJECT
 
-    Fixture f;
-    QPointer<Main> main; // a close of every window may delete it
+    Fixture m_fixture;
+    QPointer<Main> m_main; // a close of every window may delete it
 
-    bool mainMinimised() const { return main->windowState().testFlag(Qt::WindowMinimized); }
+    bool mainMinimised() const { return m_main->windowState().testFlag(Qt::WindowMinimized); }
 
     // Main's link 霁原公告, then both pages shown.
     Form* openNotices()
     {
-        Pointer::click(main->Frame3->L_GG);
+        Pointer::click(m_main->Frame3->L_GG);
         Form* window = noticeWindow();
         if (!window)
             return nullptr;
@@ -92,21 +92,23 @@ class TestNotices : public QObject {
 private slots:
     void init()
     {
-        f.start();
-        f.server->setPage(QStringLiteral("/notice/title.html"), openerPage(QStringLiteral("公告标题")));
-        f.server->setPage(QStringLiteral("/notice/list.html"), openerPage(QStringLiteral("公告列表")));
-        f.server->setPage(QStringLiteral("/"), WebServer::titled(QStringLiteral("论坛首页")));
-        f.server->setPage(QStringLiteral("/a.html"), WebServer::titled(QStringLiteral("甲")));
-        f.server->setPage(QStringLiteral("/b.html"), WebServer::titled(QStringLiteral("乙")));
-        main = new Main;
-        main->show();
-        f.links->MainWindow = [this]() -> Form* { return main; };
+        m_fixture.start();
+        m_fixture.server->setPage(QStringLiteral("/notice/title.html"),
+                                  openerPage(QStringLiteral("公告标题")));
+        m_fixture.server->setPage(QStringLiteral("/notice/list.html"),
+                                  openerPage(QStringLiteral("公告列表")));
+        m_fixture.server->setPage(QStringLiteral("/"), WebServer::titled(QStringLiteral("论坛首页")));
+        m_fixture.server->setPage(QStringLiteral("/a.html"), WebServer::titled(QStringLiteral("甲")));
+        m_fixture.server->setPage(QStringLiteral("/b.html"), WebServer::titled(QStringLiteral("乙")));
+        m_main = new Main;
+        m_main->show();
+        m_fixture.links->MainWindow = [this]() -> Form* { return m_main; };
     }
 
     void cleanup()
     {
-        delete main.data();
-        f.end();
+        delete m_main.data();
+        m_fixture.end();
     }
 
     void windowAsDesigned()
@@ -130,8 +132,8 @@ private slots:
         // The title strip is as wide as the notice list, 90 twips wider than the window.
         QCOMPARE(pageOf(window, "GG1")->geometry(), QRect(0, 0, 447, 21));
         QCOMPARE(pageOf(window, "GG2")->geometry(), QRect(0, 21, 447, 448));
-        QVERIFY(f.server->requests().contains(QStringLiteral("/notice/title.html")));
-        QVERIFY(f.server->requests().contains(QStringLiteral("/notice/list.html")));
+        QVERIFY(m_fixture.server->requests().contains(QStringLiteral("/notice/title.html")));
+        QVERIFY(m_fixture.server->requests().contains(QStringLiteral("/notice/list.html")));
 
         auto* link = window->findChild<Label*>(QStringLiteral("Label2"));
         QCOMPARE(link->caption(), QStringLiteral("澜庭社(") + QString::fromLatin1(KVT_FORUM_HOST).toUpper() +
@@ -178,9 +180,9 @@ private slots:
     {
         Form* window = openNotices();
         QVERIFY(window);
-        Pointer::click(main->Frame3->L_GG);
+        Pointer::click(m_main->Frame3->L_GG);
         QCOMPARE(noticeWindows(), QList<Form*>{window});
-        QCOMPARE(f.server->requests().count(QStringLiteral("/notice/list.html")), 1);
+        QCOMPARE(m_fixture.server->requests().count(QStringLiteral("/notice/list.html")), 1);
     }
 
     void reopeningMakesANewWindow()
@@ -196,8 +198,8 @@ private slots:
         Form* second = openNotices();
         QVERIFY(second);
         QVERIFY(mainMinimised());
-        QCOMPARE(f.server->requests().count(QStringLiteral("/notice/title.html")), 2);
-        QCOMPARE(f.server->requests().count(QStringLiteral("/notice/list.html")), 2);
+        QCOMPARE(m_fixture.server->requests().count(QStringLiteral("/notice/title.html")), 2);
+        QCOMPARE(m_fixture.server->requests().count(QStringLiteral("/notice/list.html")), 2);
     }
 
     // Only the close label gives Main back; the community link opens the
@@ -260,7 +262,7 @@ private slots:
         QFETCH(QString, script);
         Form* shared = nullptr;
         if (sharedOpen) {
-            f.links->OpenInBrowser(f.server->address(QStringLiteral("a.html")));
+            m_fixture.links->OpenInBrowser(m_fixture.server->address(QStringLiteral("a.html")));
             shared = browserWindows().value(0);
             QVERIFY(shared);
             QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), QStringLiteral("甲"), PageWait);
@@ -285,7 +287,7 @@ private slots:
         QWebEngineHistory* history = viewOf(shared)->history();
         if (sharedOpen) {
             QCOMPARE(history->count(), 2);
-            QCOMPARE(history->backItem().url(), QUrl(f.server->address(QStringLiteral("a.html"))));
+            QCOMPARE(history->backItem().url(), QUrl(m_fixture.server->address(QStringLiteral("a.html"))));
             entryOf(shared, "ieBack")->trigger();
             QTRY_COMPARE_WITH_TIMEOUT(viewOf(shared)->title(), QStringLiteral("甲"), PageWait);
         } else {
@@ -305,7 +307,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!browserWindows().isEmpty(), PageWait);
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(browserWindows().at(0))->title(), QStringLiteral("乙"), PageWait);
         runScript(notices, QStringLiteral("1"));
-        QCOMPARE(f.server->requests().count(QStringLiteral("/a.html")), 0);
+        QCOMPARE(m_fixture.server->requests().count(QStringLiteral("/a.html")), 0);
         QCOMPARE(viewOf(browserWindows().at(0))->history()->count(), 1);
     }
 
@@ -313,17 +315,17 @@ private slots:
     // made and shown for it when there is none.
     void downloadsGoToTheSharedBrowser()
     {
-        f.server->setPage(
+        m_fixture.server->setPage(
             QStringLiteral("/notice/list.html"),
             linkPage(QStringLiteral("公告列表"), QStringLiteral("/patch.dat"), QStringLiteral("_self")));
-        f.server->setPage(QStringLiteral("/patch.dat"), "patch",
-                          "Content-Disposition: attachment; filename=\"patch.dat\"\r\n");
+        m_fixture.server->setPage(QStringLiteral("/patch.dat"), "patch",
+                                  "Content-Disposition: attachment; filename=\"patch.dat\"\r\n");
         Form* window = openNotices();
         QVERIFY(window);
-        f.dialogs->answerSaveFile(std::nullopt);
+        m_fixture.dialogs->answerSaveFile(std::nullopt);
         QVERIFY(clickPage(pageOf(window, "GG2")));
-        QTRY_COMPARE_WITH_TIMEOUT(f.dialogs->boxes().size(), 1, PageWait);
-        const DialogRecorder::Box box = f.dialogs->boxes().at(0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 1, PageWait);
+        const DialogRecorder::Box box = m_fixture.dialogs->boxes().at(0);
         QCOMPARE(box.kind, DialogRecorder::Kind::SaveFile);
         QVERIFY(box.defaultText.endsWith(QStringLiteral("/patch.dat")));
         QCOMPARE(browserWindows().size(), 1);
@@ -384,25 +386,25 @@ private slots:
         Form* window = openNotices();
         QVERIFY(window);
         QWebEngineView* notices = pageOf(window, "GG2");
-        const qsizetype boxes = f.dialogs->boxes().size();
+        const qsizetype boxes = m_fixture.dialogs->boxes().size();
         PageDialogHand noBoxes; // fails the test at any page dialog
         runScript(notices, QStringLiteral("alert('提醒'); document.title = confirm('确认？') + ',' + "
                                           "prompt('名字', '甲')"));
         QTRY_COMPARE_WITH_TIMEOUT(notices->title(), QStringLiteral("false,null"), PageWait);
-        QCOMPARE(f.dialogs->boxes().size(), boxes);
+        QCOMPARE(m_fixture.dialogs->boxes().size(), boxes);
     }
 
     void shutdownWithNoticesAndBrowserOpen()
     {
         Form* window = openNotices();
         QVERIFY(window);
-        f.links->OpenInBrowser(f.server->address(QStringLiteral("a.html")));
+        m_fixture.links->OpenInBrowser(m_fixture.server->address(QStringLiteral("a.html")));
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(browserWindows().value(0))->title(), QStringLiteral("甲"), PageWait);
         QCOMPARE(webViewCount(), 3);
-        main->FadeOutDone = true; // Main's close goes at once
+        m_main->FadeOutDone = true; // Main's close goes at once
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*WebEnginePage.*")));
         QVERIFY(FormRegistry::unloadAll());
-        f.endWebWindows();
+        m_fixture.endWebWindows();
         QCOMPARE(webViewCount(), 0);
     }
 };

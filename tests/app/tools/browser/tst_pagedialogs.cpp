@@ -17,17 +17,17 @@ using namespace BrowserTest;
 class TestPageDialogs : public QObject {
     Q_OBJECT
 
-    Fixture f;
+    Fixture m_fixture;
 
     // The page's title is the program's own box title: the boxes must not
     // take it.
     const QString PageTitle = QStringLiteral("砚澄提示：");
 
-    QString site() const { return QUrl(f.server->root()).authority(); }
+    QString site() const { return QUrl(m_fixture.server->root()).authority(); }
 
     Form* openAsker()
     {
-        f.links->OpenInBrowser(f.server->address(QStringLiteral("ask.html")));
+        m_fixture.links->OpenInBrowser(m_fixture.server->address(QStringLiteral("ask.html")));
         Form* shared = browserWindows().value(0);
         if (!shared || !QTest::qWaitFor([&] { return viewOf(shared)->title() == PageTitle; }, PageWait))
             return nullptr;
@@ -43,10 +43,10 @@ class TestPageDialogs : public QObject {
 private slots:
     void init()
     {
-        f.start();
-        f.server->setPage(QStringLiteral("/ask.html"), WebServer::titled(PageTitle));
+        m_fixture.start();
+        m_fixture.server->setPage(QStringLiteral("/ask.html"), WebServer::titled(PageTitle));
     }
-    void cleanup() { f.end(); }
+    void cleanup() { m_fixture.end(); }
 
     void boxesOfTheWebSite_data()
     {
@@ -150,9 +150,9 @@ private slots:
         // Nothing modal held the window's close.
         QVERIFY(!hand.seen().at(0).anyModalWindow);
         QVERIFY(browserWindows().isEmpty());
-        QCOMPARE(f.env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
-                 GbkFile::lines(
-                     {"[wzi]", QStringLiteral("lurl=") + f.server->address(QStringLiteral("ask.html"))}));
+        QCOMPARE(m_fixture.env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
+                 GbkFile::lines({"[wzi]", QStringLiteral("lurl=") +
+                                              m_fixture.server->address(QStringLiteral("ask.html"))}));
         // Gone once the engine's call has returned.
         QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), PageWait);
         QCOMPARE(webViewCount(), 0);
@@ -183,9 +183,9 @@ private slots:
         QCOMPARE(hand.seen().size(), 1);
         QVERIFY(!hand.seen().at(0).anyModalWindow);
         QVERIFY(FormRegistry::loaded().isEmpty());
-        QCOMPARE(f.env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
-                 GbkFile::lines(
-                     {"[wzi]", QStringLiteral("lurl=") + f.server->address(QStringLiteral("ask.html"))}));
+        QCOMPARE(m_fixture.env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
+                 GbkFile::lines({"[wzi]", QStringLiteral("lurl=") +
+                                              m_fixture.server->address(QStringLiteral("ask.html"))}));
         delete main.data();
     }
 

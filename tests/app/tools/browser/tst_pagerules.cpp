@@ -37,11 +37,11 @@ QByteArray twoLinks(const QString& title, const QString& leftHref, const QString
 class TestPageRules : public QObject {
     Q_OBJECT
 
-    Fixture f;
+    Fixture m_fixture;
 
     Form* openShared(const QString& path, const QString& title)
     {
-        f.links->OpenInBrowser(f.server->address(path));
+        m_fixture.links->OpenInBrowser(m_fixture.server->address(path));
         Form* shared = browserWindows().value(0);
         if (!shared || !QTest::qWaitFor([&] { return viewOf(shared)->title() == title; }, PageWait))
             return nullptr;
@@ -57,11 +57,11 @@ private slots:
 
     void init()
     {
-        f.start();
-        f.server->setPage(QStringLiteral("/b.html"), WebServer::titled(QStringLiteral("乙")));
-        f.server->setPage(QStringLiteral("/c.html"), WebServer::titled(QStringLiteral("丙")));
+        m_fixture.start();
+        m_fixture.server->setPage(QStringLiteral("/b.html"), WebServer::titled(QStringLiteral("乙")));
+        m_fixture.server->setPage(QStringLiteral("/c.html"), WebServer::titled(QStringLiteral("丙")));
     }
-    void cleanup() { f.end(); }
+    void cleanup() { m_fixture.end(); }
 
     void popupsOnlyForTheUsersGesture_data()
     {
@@ -93,8 +93,8 @@ private slots:
         QFETCH(QString, href);
         QFETCH(QString, moreBody);
         QFETCH(bool, byKey);
-        f.server->setPage(QStringLiteral("/opener.html"),
-                          linkPage(QStringLiteral("开窗"), href, QStringLiteral("_blank"), moreBody));
+        m_fixture.server->setPage(QStringLiteral("/opener.html"),
+                                  linkPage(QStringLiteral("开窗"), href, QStringLiteral("_blank"), moreBody));
         Form* shared = openShared(QStringLiteral("opener.html"), QStringLiteral("开窗"));
         QVERIFY(shared);
         // Nor does a script that the program runs count as the user's.
@@ -110,8 +110,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(viewOf(popup)->title(), QStringLiteral("丙"), PageWait);
         QVERIFY(pageAnswers(viewOf(shared)));
         QCOMPARE(browserWindows().size(), 2);
-        QCOMPARE(f.server->requests().count(QStringLiteral("/b.html")), 0);
-        QCOMPARE(f.server->requests().count(QStringLiteral("/c.html")), 1);
+        QCOMPARE(m_fixture.server->requests().count(QStringLiteral("/b.html")), 0);
+        QCOMPARE(m_fixture.server->requests().count(QStringLiteral("/c.html")), 1);
     }
 
     void windowCloseClosesOnlyPopups_data()
@@ -124,7 +124,7 @@ private slots:
     void windowCloseClosesOnlyPopups()
     {
         QFETCH(bool, byOpener);
-        f.server->setPage(
+        m_fixture.server->setPage(
             QStringLiteral("/opener.html"),
             linkPage(QStringLiteral("开窗"), QStringLiteral("#"), QString(),
                      QStringLiteral("<script>document.getElementById('link').onclick = function () {"
@@ -147,9 +147,9 @@ private slots:
             viewOf(popup)->page()->runJavaScript(QStringLiteral("window.close()"));
         QTRY_COMPARE_WITH_TIMEOUT(browserWindows(), QList<Form*>{shared}, PageWait);
         // The user's close: the popup's address in lurl, the editor closed.
-        QCOMPARE(
-            f.env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
-            GbkFile::lines({"[wzi]", QStringLiteral("lurl=") + f.server->address(QStringLiteral("c.html"))}));
+        QCOMPARE(m_fixture.env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
+                 GbkFile::lines({"[wzi]", QStringLiteral("lurl=") +
+                                              m_fixture.server->address(QStringLiteral("c.html"))}));
         QVERIFY(!isEditorOpen());
         QVERIFY(shared->isLoaded());
         QVERIFY(shared->isVisible());
@@ -187,7 +187,7 @@ private slots:
 
     void programResourcesAreNoImage()
     {
-        f.server->setPage(
+        m_fixture.server->setPage(
             QStringLiteral("/image.html"),
             WebServer::titled(QStringLiteral("图"), QStringLiteral("<img src=\"%1\" "
                                                                    "onload=\"document.title='loaded'\" "
@@ -199,8 +199,8 @@ private slots:
 
     void programResourcesAreNoPage()
     {
-        f.server->setPage(QStringLiteral("/opener.html"),
-                          linkPage(QStringLiteral("开窗"), QtLogo, QStringLiteral("_self")));
+        m_fixture.server->setPage(QStringLiteral("/opener.html"),
+                                  linkPage(QStringLiteral("开窗"), QtLogo, QStringLiteral("_self")));
         Form* shared = openShared(QStringLiteral("opener.html"), QStringLiteral("开窗"));
         QVERIFY(shared);
         // The end of each try: started, then ended one way or another.
@@ -216,15 +216,15 @@ private slots:
         viewOf(shared)->page()->runJavaScript(QStringLiteral("location.href = '%1'").arg(QtLogo));
         QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 2, PageWait);
         QVERIFY(!ends.contains(QWebEngineLoadingInfo::LoadSucceededStatus));
-        QCOMPARE(viewOf(shared)->url(), QUrl(f.server->address(QStringLiteral("opener.html"))));
+        QCOMPARE(viewOf(shared)->url(), QUrl(m_fixture.server->address(QStringLiteral("opener.html"))));
         QCOMPARE(viewOf(shared)->title(), QStringLiteral("开窗"));
         QCOMPARE(viewOf(shared)->history()->count(), 1);
     }
 
     void programResourcesAreNoWindow()
     {
-        f.server->setPage(QStringLiteral("/opener.html"),
-                          twoLinks(QStringLiteral("开窗"), QtLogo, QStringLiteral("/c.html")));
+        m_fixture.server->setPage(QStringLiteral("/opener.html"),
+                                  twoLinks(QStringLiteral("开窗"), QtLogo, QStringLiteral("/c.html")));
         Form* shared = openShared(QStringLiteral("opener.html"), QStringLiteral("开窗"));
         QVERIFY(shared);
         QWebEngineView* view = viewOf(shared);

@@ -106,22 +106,24 @@ constexpr std::uint32_t KeyReturn = 0xff0d;
 class tst_KVTweb : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ProgramLinks> links;
-    std::unique_ptr<FakeEnvironment> env;
-    std::unique_ptr<DialogRecorder> dialogs;
-    std::unique_ptr<WebServer> server;
-    QPointer<MainStandIn> main;
-    int aboutShown = 0;
+    std::unique_ptr<ProgramLinks> m_links;
+    std::unique_ptr<FakeEnvironment> m_env;
+    std::unique_ptr<DialogRecorder> m_dialogs;
+    std::unique_ptr<WebServer> m_server;
+    QPointer<MainStandIn> m_main;
+    int m_aboutShown = 0;
 
-    QString kvtweb() const { return env->folder().filePath(QStringLiteral("KVTweb")); }
+    QString kvtweb() const { return m_env->folder().filePath(QStringLiteral("KVTweb")); }
 
-    bool mainMinimised() const { return main->windowState().testFlag(Qt::WindowMinimized); }
+    bool mainMinimised() const { return m_main->windowState().testFlag(Qt::WindowMinimized); }
 
     // The page has been taken in (the engine asked for what it holds).
     bool pageShown(const QString& path)
     {
         return QTest::qWaitFor(
-            [&] { return server->requests().contains(QStringLiteral("/") + path + QStringLiteral(".png")); },
+            [&] {
+                return m_server->requests().contains(QStringLiteral("/") + path + QStringLiteral(".png"));
+            },
             Wait);
     }
 
@@ -134,80 +136,81 @@ class tst_KVTweb : public QObject {
 private slots:
     void init()
     {
-        links = std::make_unique<ProgramLinks>();
-        env = std::make_unique<FakeEnvironment>();
-        dialogs = std::make_unique<DialogRecorder>();
-        server = std::make_unique<WebServer>();
-        server->setPage(QStringLiteral("/a.html"), page(QStringLiteral("甲"), QStringLiteral("a")));
-        server->setPage(QStringLiteral("/b.html"), page(QStringLiteral("乙"), QStringLiteral("b")));
-        server->setPage(QStringLiteral("/notice/title.html"),
-                        page(QStringLiteral("公告标题"), QStringLiteral("title")));
-        server->setPage(QStringLiteral("/notice/list.html"),
-                        page(QStringLiteral("公告列表"), QStringLiteral("list")));
-        links->Roots = {server->root(), server->root()};
-        QVERIFY(copyProgram("KVTweb", env->folder().path()));
-        main = new MainStandIn;
-        main->load();
-        main->show();
-        links->MainWindow = [this]() -> Form* { return main; };
-        aboutShown = 0;
-        links->ShowAbout = [this] { ++aboutShown; };
-        WebProgram::installProgramHooks(*links);
+        m_links = std::make_unique<ProgramLinks>();
+        m_env = std::make_unique<FakeEnvironment>();
+        m_dialogs = std::make_unique<DialogRecorder>();
+        m_server = std::make_unique<WebServer>();
+        m_server->setPage(QStringLiteral("/a.html"), page(QStringLiteral("甲"), QStringLiteral("a")));
+        m_server->setPage(QStringLiteral("/b.html"), page(QStringLiteral("乙"), QStringLiteral("b")));
+        m_server->setPage(QStringLiteral("/notice/title.html"),
+                          page(QStringLiteral("公告标题"), QStringLiteral("title")));
+        m_server->setPage(QStringLiteral("/notice/list.html"),
+                          page(QStringLiteral("公告列表"), QStringLiteral("list")));
+        m_links->Roots = {m_server->root(), m_server->root()};
+        QVERIFY(copyProgram("KVTweb", m_env->folder().path()));
+        m_main = new MainStandIn;
+        m_main->load();
+        m_main->show();
+        m_links->MainWindow = [this]() -> Form* { return m_main; };
+        m_aboutShown = 0;
+        m_links->ShowAbout = [this] { ++m_aboutShown; };
+        WebProgram::installProgramHooks(*m_links);
     }
 
     void cleanup()
     {
         WebProgram::endProgramInstance();
-        delete main.data();
-        server.reset();
-        dialogs.reset();
-        env.reset();
-        links.reset();
+        delete m_main.data();
+        m_server.reset();
+        m_dialogs.reset();
+        m_env.reset();
+        m_links.reset();
     }
 
     void requestsOpenPagesInOneKVTweb()
     {
-        links->OpenInBrowser(server->address(QStringLiteral("a.html")));
+        m_links->OpenInBrowser(m_server->address(QStringLiteral("a.html")));
         QVERIFY(pageShown(QStringLiteral("a")));
-        links->OpenInBrowser(server->address(QStringLiteral("b.html")));
+        m_links->OpenInBrowser(m_server->address(QStringLiteral("b.html")));
         QVERIFY(pageShown(QStringLiteral("b")));
         QCOMPARE(running(kvtweb()), 1);
-        QCOMPARE(dialogs->boxes().size(), 0);
+        QCOMPARE(m_dialogs->boxes().size(), 0);
     }
 
     // KVT2012's end: the browser's own unload writes its address, and KVTweb
     // has ended when the end of the program goes on.
     void endUnloadsTheWindowsAndWaits()
     {
-        links->OpenInBrowser(server->address(QStringLiteral("a.html")));
+        m_links->OpenInBrowser(m_server->address(QStringLiteral("a.html")));
         QVERIFY(pageShown(QStringLiteral("a")));
         WebProgram::endProgramInstance();
         QCOMPARE(running(kvtweb()), 0);
         QCOMPARE(
-            env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
-            GbkFile::lines({"[wzi]", QStringLiteral("lurl=") + server->address(QStringLiteral("a.html"))}));
-        QCOMPARE(dialogs->boxes().size(), 0);
+            m_env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
+            GbkFile::lines({"[wzi]", QStringLiteral("lurl=") + m_server->address(QStringLiteral("a.html"))}));
+        QCOMPARE(m_dialogs->boxes().size(), 0);
     }
 
     // A forum login survives the program's end: KVTweb's own end keeps its
     // cookies for the next KVTweb.
     void cookiesSurviveTheEnd()
     {
-        server->setPage(QStringLiteral("/login.html"), page(QStringLiteral("登录"), QStringLiteral("login")),
-                        "Set-Cookie: login=yes; Max-Age=86400; Path=/\r\n");
-        server->setPage(
+        m_server->setPage(QStringLiteral("/login.html"),
+                          page(QStringLiteral("登录"), QStringLiteral("login")),
+                          "Set-Cookie: login=yes; Max-Age=86400; Path=/\r\n");
+        m_server->setPage(
             QStringLiteral("/who.html"),
             WebServer::titled(QStringLiteral("谁"),
                               QStringLiteral("<script>new Image().src = '/seen?' + document.cookie;"
                                              "</script>")));
-        links->OpenInBrowser(server->address(QStringLiteral("login.html")));
+        m_links->OpenInBrowser(m_server->address(QStringLiteral("login.html")));
         QVERIFY(pageShown(QStringLiteral("login")));
         WebProgram::endProgramInstance();
         QCOMPARE(running(kvtweb()), 0);
 
-        WebProgram::installProgramHooks(*links);
-        links->OpenInBrowser(server->address(QStringLiteral("who.html")));
-        QTRY_VERIFY_WITH_TIMEOUT(server->requests().contains(QStringLiteral("/seen?login=yes")), Wait);
+        WebProgram::installProgramHooks(*m_links);
+        m_links->OpenInBrowser(m_server->address(QStringLiteral("who.html")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requests().contains(QStringLiteral("/seen?login=yes")), Wait);
     }
 
     // A KVT2012 of another build, which names other lines or none: KVTweb
@@ -228,12 +231,12 @@ private slots:
         web.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         web.start();
         QVERIFY(web.waitForStarted(Wait));
-        web.write(WebLines::format(WebLines::Kind::Open, {server->address(QStringLiteral("b.html"))}));
+        web.write(WebLines::format(WebLines::Kind::Open, {m_server->address(QStringLiteral("b.html"))}));
         QVERIFY(web.waitForFinished(Wait));
         QCOMPARE(web.exitStatus(), QProcess::NormalExit);
         QCOMPARE(web.exitCode(), 2);
         QCOMPARE(web.readAllStandardOutput(), QByteArray());
-        QVERIFY(!server->requests().contains(QStringLiteral("/b.html")));
+        QVERIFY(!m_server->requests().contains(QStringLiteral("/b.html")));
     }
 
     // KVT2012 gone, however it ended: KVTweb sees its input end, unloads its
@@ -246,7 +249,7 @@ private slots:
         web.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         web.start();
         QVERIFY(web.waitForStarted(Wait));
-        web.write(WebLines::format(WebLines::Kind::Open, {server->address(QStringLiteral("b.html"))}));
+        web.write(WebLines::format(WebLines::Kind::Open, {m_server->address(QStringLiteral("b.html"))}));
         QVERIFY(pageShown(QStringLiteral("b")));
         QByteArray said;
         QTRY_COMPARE_WITH_TIMEOUT(
@@ -259,8 +262,8 @@ private slots:
         QCOMPARE(web.exitStatus(), QProcess::NormalExit);
         QCOMPARE(web.exitCode(), 0);
         QCOMPARE(
-            env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
-            GbkFile::lines({"[wzi]", QStringLiteral("lurl=") + server->address(QStringLiteral("b.html"))}));
+            m_env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
+            GbkFile::lines({"[wzi]", QStringLiteral("lurl=") + m_server->address(QStringLiteral("b.html"))}));
     }
 
     // KVT2012's end while a page's message box waits for the user in KVTweb:
@@ -269,30 +272,30 @@ private slots:
     {
         if (!X11Input::available())
             QSKIP("the box is seen on X11 only");
-        server->setPage(
+        m_server->setPage(
             QStringLiteral("/alert.html"),
             page(QStringLiteral("提醒页"), QStringLiteral("alert"),
                  QStringLiteral("<script>setTimeout(function () { alert('提醒'); }, 0);</script>")));
-        links->OpenInBrowser(server->address(QStringLiteral("alert.html")));
+        m_links->OpenInBrowser(m_server->address(QStringLiteral("alert.html")));
         QVERIFY(pageShown(QStringLiteral("alert")));
         // The box names the site the message comes from.
-        const QUrl site(server->address(QStringLiteral("alert.html")));
+        const QUrl site(m_server->address(QStringLiteral("alert.html")));
         const QString boxTitle = QStringLiteral("来自网页的消息 - %1:%2").arg(site.host()).arg(site.port());
         QTRY_VERIFY_WITH_TIMEOUT(X11Input::findWindow(boxTitle) != 0, Wait);
         WebProgram::endProgramInstance();
         // Only an unload that ran writes the address (a KVTweb killed at the
         // end of the wait would not have).
         QCOMPARE(running(kvtweb()), 0);
-        QCOMPARE(env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
+        QCOMPARE(m_env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
                  GbkFile::lines(
-                     {"[wzi]", QStringLiteral("lurl=") + server->address(QStringLiteral("alert.html"))}));
+                     {"[wzi]", QStringLiteral("lurl=") + m_server->address(QStringLiteral("alert.html"))}));
     }
 
     // The notice window minimises Main when it loads and its close label
     // gives it back; its pages lie on the game site KVT2012 addresses.
     void noticesMinimiseAndRestoreMain()
     {
-        links->ShowNotices();
+        m_links->ShowNotices();
         QTRY_VERIFY_WITH_TIMEOUT(mainMinimised(), Wait);
         QVERIFY(pageShown(QStringLiteral("title")));
         QVERIFY(pageShown(QStringLiteral("list")));
@@ -304,7 +307,7 @@ private slots:
         // The centre of the close label "关 闭" (5845, 7200, 495 x 180 twips).
         X11Input::click(notices, QPoint(406, 486));
         QTRY_VERIFY_WITH_TIMEOUT(!mainMinimised(), Wait);
-        QCOMPARE(dialogs->boxes().size(), 0);
+        QCOMPARE(m_dialogs->boxes().size(), 0);
     }
 
     // The browser's menu entry "＠ 关于", the last of its menu bar, reached
@@ -313,7 +316,7 @@ private slots:
     {
         if (!X11Input::available())
             QSKIP("the menu entry is chosen on X11 only");
-        links->OpenInBrowser(server->address(QStringLiteral("a.html")));
+        m_links->OpenInBrowser(m_server->address(QStringLiteral("a.html")));
         QVERIFY(pageShown(QStringLiteral("a")));
         X11Input::Window browser = 0;
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -321,23 +324,23 @@ private slots:
         X11Input::key(browser, KeyAlt);
         X11Input::key(browser, KeyLeft);
         X11Input::key(browser, KeyReturn);
-        QTRY_COMPARE_WITH_TIMEOUT(aboutShown, 1, Wait);
+        QTRY_COMPARE_WITH_TIMEOUT(m_aboutShown, 1, Wait);
     }
 
     // Nothing on the standard error of KVT2012's side or KVTweb for a start
     // of the web windows, a page shown and the end.
     void normalRunPrintsNothing()
     {
-        const QString errors = env->folder().filePath(QStringLiteral("errors.txt"));
+        const QString errors = m_env->folder().filePath(QStringLiteral("errors.txt"));
         {
             CapturedErrors captured(errors);
-            links->OpenInBrowser(server->address(QStringLiteral("a.html")));
+            m_links->OpenInBrowser(m_server->address(QStringLiteral("a.html")));
             QVERIFY(pageShown(QStringLiteral("a")));
-            links->ShowNotices();
+            m_links->ShowNotices();
             QVERIFY(pageShown(QStringLiteral("list")));
             WebProgram::endProgramInstance();
         }
-        QCOMPARE(QString::fromUtf8(env->folder().readBytes(QStringLiteral("errors.txt"))), QString());
+        QCOMPARE(QString::fromUtf8(m_env->folder().readBytes(QStringLiteral("errors.txt"))), QString());
     }
 
     // The programs themselves, as a player runs them: KVT2012 starts, its
@@ -347,20 +350,20 @@ private slots:
     {
         if (!X11Input::available())
             QSKIP("the windows are used on X11 only");
-        const QString folder = env->folder().path();
+        const QString folder = m_env->folder().path();
         QVERIFY(copyProgram("KVT2012", folder));
         QVERIFY(QFile::copy(QStringLiteral(KVT_EXAMPLES_DIR "/KVTdata.dat"),
                             folder + QStringLiteral("/KVTdata.dat")));
         // A page that goes on to another, so the address written at the end
         // is the browser's, not the one read at the start.
-        server->setPage(
+        m_server->setPage(
             QStringLiteral("/onward.html"),
             WebServer::titled(QStringLiteral("转"), QStringLiteral("<script>location.replace('/b.html')"
                                                                    "</script>")));
-        QVERIFY(env->folder().writeGbk(
+        QVERIFY(m_env->folder().writeGbk(
             QStringLiteral("KVTconfig.ini"),
             {"[kvt]", "fver=99", "[wzi]",
-             QStringLiteral("lurl=") + server->address(QStringLiteral("onward.html"))}));
+             QStringLiteral("lurl=") + m_server->address(QStringLiteral("onward.html"))}));
 
         QProcess kvt2012;
         kvt2012.setProgram(folder + QStringLiteral("/KVT2012"));
@@ -379,9 +382,9 @@ private slots:
         QCOMPARE(kvt2012.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(kvt2012.readAllStandardError()), QString());
         QCOMPARE(running(kvtweb()), 0);
-        QCOMPARE(env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
+        QCOMPARE(m_env->folder().readBytes(QStringLiteral("KVTconfig.ini")),
                  GbkFile::lines({"[kvt]", "fver=99", "[wzi]",
-                                 QStringLiteral("lurl=") + server->address(QStringLiteral("b.html"))}));
+                                 QStringLiteral("lurl=") + m_server->address(QStringLiteral("b.html"))}));
     }
 };
 
