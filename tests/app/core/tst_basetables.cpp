@@ -72,9 +72,9 @@ const PositionAdjustment* positionRow(QStringView position, std::optional<QStrin
 
 // The class reference rows of the record marks: the G and C class rows of
 // the position table are these differences from F.
-const std::array<int, 12> referenceG{40, 10, 10, 40, 40, 10, 10, 40, 20, 40, 10, 10};
-const std::array<int, 12> referenceF{20, 40, 20, 20, 20, 20, 20, 20, 40, 20, 20, 20};
-const std::array<int, 12> referenceC{10, 20, 40, 20, 10, 40, 40, 10, 10, 10, 40, 40};
+const std::array<int, 12> ReferenceG{40, 10, 10, 40, 40, 10, 10, 40, 20, 40, 10, 10};
+const std::array<int, 12> ReferenceF{20, 40, 20, 20, 20, 20, 20, 20, 40, 20, 20, 20};
+const std::array<int, 12> ReferenceC{10, 20, 40, 20, 10, 40, 40, 10, 10, 10, 40, 40};
 
 } // namespace
 
@@ -132,8 +132,8 @@ private slots:
         const auto* c = positionRow(u"C", QStringView(u"可选择"));
         QVERIFY(g && c);
         for (std::size_t i = 0; i < 12; ++i) {
-            QCOMPARE(g->deltas[i], std::optional<int>(referenceG[i] - referenceF[i]));
-            QCOMPARE(c->deltas[i], std::optional<int>(referenceC[i] - referenceF[i]));
+            QCOMPARE(g->deltas[i], std::optional<int>(ReferenceG[i] - ReferenceF[i]));
+            QCOMPARE(c->deltas[i], std::optional<int>(ReferenceC[i] - ReferenceF[i]));
         }
         for (QStringView position : {QStringView(u"PG"), QStringView(u"SG")}) {
             const auto* selectable = positionRow(position, QStringView(u"可选择"));
