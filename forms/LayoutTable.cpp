@@ -26,6 +26,17 @@ LayoutTable::LayoutTable(std::initializer_list<LayoutRow> rows)
     }
 }
 
+LayoutTable LayoutTable::joined(std::initializer_list<const LayoutTable*> tables)
+{
+    LayoutTable all(std::vector<LayoutPlace>{});
+    for (const LayoutTable* table : tables) {
+        all.m_places.insert(all.m_places.end(), table->m_places.begin(), table->m_places.end());
+        all.m_lines.insert(all.m_lines.end(), table->m_lines.begin(), table->m_lines.end());
+        all.m_timers.insert(all.m_timers.end(), table->m_timers.begin(), table->m_timers.end());
+    }
+    return all;
+}
+
 namespace {
 
 template <class Row> const Row* findRow(const std::vector<Row>& rows, const QString& name)
@@ -36,7 +47,7 @@ template <class Row> const Row* findRow(const std::vector<Row>& rows, const QStr
     return nullptr;
 }
 
-const char* const kProblemsProperty = "kvtLayoutProblems";
+const char* const ProblemsProperty = "kvtLayoutProblems";
 
 bool isClientArea(const QWidget* window, const char* container)
 {
@@ -145,22 +156,23 @@ QStringList LayoutTable::apply(QWidget* window) const
                 : !container || container->objectName() != QLatin1String(row.container))
             problems << name + QStringLiteral(": not inside %1").arg(QLatin1String(row.container));
     }
+    // A part's timer is the part's child, not the window's.
     for (const LayoutTimer& row : m_timers)
-        if (!window->findChild<Timer*>(QLatin1String(row.name), Qt::FindDirectChildrenOnly))
+        if (!window->findChild<Timer*>(QLatin1String(row.name)))
             problems << QLatin1String(row.name) + QStringLiteral(": the window has no such timer");
     for (const QWidget* widget : window->findChildren<QWidget*>())
         if (isPlacedControl(widget) && !rows.contains(widget->objectName()))
             problems << widget->objectName() + QStringLiteral(": no row in the layout table");
-    window->setProperty(kProblemsProperty, problems);
+    window->setProperty(ProblemsProperty, problems);
     return problems;
 }
 
 QStringList LayoutTable::problemsOf(const QWidget* window)
 {
-    return window->property(kProblemsProperty).toStringList();
+    return window->property(ProblemsProperty).toStringList();
 }
 
 bool LayoutTable::appliedTo(const QWidget* window)
 {
-    return window->property(kProblemsProperty).isValid();
+    return window->property(ProblemsProperty).isValid();
 }
