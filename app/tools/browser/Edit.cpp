@@ -121,16 +121,15 @@ Edit::Edit()
     setClientSizeTwips(5385, 10410);
     setBackColor(WindowColour);
 
+    useLayout(kLayout);
     auto label = [this](int number, const QString& caption) {
-        auto* made = new Label(this);
-        made->setObjectName(QStringLiteral("Label%1").arg(number));
+        auto* made = add<Label>(QStringLiteral("Label%1").arg(number));
         made->setCaption(caption);
         made->setFont(captionFont());
         return made;
     };
     auto button = [this](const QString& name, const QString& caption, bool captionFontToo) {
-        auto* made = new CommandButton(this);
-        made->setObjectName(name);
+        auto* made = add<CommandButton>(name);
         made->setCaption(caption);
         made->setBackColor(WindowColour);
         if (captionFontToo)
@@ -138,8 +137,7 @@ Edit::Edit()
         return made;
     };
     auto box = [this](const QString& name) {
-        auto* made = new TextBox(this);
-        made->setObjectName(name);
+        auto* made = add<TextBox>(name);
         made->setBackColor(BoxColour);
         return made;
     };
@@ -159,7 +157,7 @@ Edit::Edit()
     Queding = button(QStringLiteral("Queding"), QStringLiteral("确 定"), true);
     quxiao = button(QStringLiteral("quxiao"), QStringLiteral("取 消"), true);
     yingyong = button(QStringLiteral("yingyong"), QStringLiteral("应 用"), true);
-    applyLayout(kLayout);
+    applyLayout();
 
     // Tab order: the boxes row by row, the four bottom buttons, the ten
     // "使用当前页", the ten "删 除".
