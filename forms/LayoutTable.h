@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class Line;
@@ -97,7 +99,7 @@ class KVT_KIT_EXPORT LayoutTable {
 public:
     LayoutTable(std::initializer_list<LayoutRow> rows);
     // A table of controls' rows alone.
-    explicit LayoutTable(const std::vector<LayoutPlace>& places) : m_places(places) {}
+    explicit LayoutTable(const std::vector<LayoutPlace>& places);
     // The rows of several tables in one, table after table: a window made
     // of parts that each own their rows.
     static LayoutTable joined(std::initializer_list<const LayoutTable*> tables);
@@ -143,9 +145,20 @@ public:
     static bool appliedTo(const QWidget* window);
 
 private:
+    using Index = std::unordered_map<std::string_view, std::size_t>;
+    // Rows by name (the first of a name), so that making a window's controls
+    // one by one costs no search through its table each time.
+    void index();
+    const LayoutPlace* placeRow(std::string_view name) const;
+    const LayoutLine* lineRow(std::string_view name) const;
+    const LayoutTimer* timerRow(std::string_view name) const;
+
     std::vector<LayoutPlace> m_places;
     std::vector<LayoutLine> m_lines;
     std::vector<LayoutTimer> m_timers;
+    Index m_placeIndex;
+    Index m_lineIndex;
+    Index m_timerIndex;
 };
 
 // A line takes its end points, colour and width from its row; a timer, a

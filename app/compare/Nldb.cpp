@@ -116,7 +116,8 @@ void Nldb::buildGrid()
         // The value rows in the larger type, the texts of the build above them smaller.
         const qreal cellSize = row < PaodongRow ? 10.5 : 12;
         for (int column = 0; column < Columns; ++column) {
-            auto* cell = add<Label>(QLatin1String(h.name) + QString::number(column + 1));
+            const QByteArray name = h.name + QByteArray::number(column + 1);
+            auto* cell = add<Label>(name.constData());
             cell->setAlignment(Qt::AlignHCenter);
             cell->setWordWrap(false);
             cell->setFontSize(cellSize);
