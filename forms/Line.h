@@ -23,8 +23,6 @@ class KVT_KIT_EXPORT Line : public QWidget {
     Q_OBJECT
 public:
     explicit Line(QWidget* parent = nullptr);
-    // A named line between two points in one step, as the layout tables give them.
-    Line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, const QColor& colour);
 
     void setPoints(int x1, int y1, int x2, int y2);
     int x1() const { return m_x1; }
