@@ -36,7 +36,7 @@ const QColor Shadow = Colors::rgb(64, 64, 64);
 // The lines come first, so the labels are drawn over them: Line1 to Line4
 // are the button frame around "已 阅", Line5 to Line8 the window's edge.
 // clang-format off
-const LayoutTable Layout = {
+const LayoutTable WindowLayout = {
     LayoutLine{"Line1", "", 4220, 3240, 4920, 3240, White},
     LayoutLine{"Line3", "", 4220, 3240, 4220, 3545, White},
     LayoutLine{"Line2", "", 4220, 3540, 4920, 3540, Black},
@@ -70,7 +70,7 @@ About::About()
     setBackColor(WindowColour);
     setWindowIcon(ProgramResources::programIcon());
 
-    useLayout(Layout);
+    useLayout(WindowLayout);
     Line1 = add<Line>("Line1");
     Line3 = add<Line>("Line3");
     Line2 = add<Line>("Line2");

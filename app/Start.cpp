@@ -26,7 +26,7 @@ namespace {
 const QColor LinkRed = Colors::rgb(255, 0, 0);
 const QColor LinkBlue = Colors::rgb(0, 0, 255);
 
-const LayoutTable Layout = {
+const LayoutTable WindowLayout = {
     {"Qiandao", "", 1200, 705, 735, 180},
     LayoutTimer{"Timer1", 1, true},  // fade-in step
     LayoutTimer{"Timer2", 1, false}, // fade-out step
@@ -47,7 +47,7 @@ Start::Start()
     setPicture(ProgramResources::splashPicture());
     setWindowIcon(ProgramResources::programIcon());
 
-    useLayout(Layout);
+    useLayout(WindowLayout);
     Qiandao = add<Label>("Qiandao");
     Qiandao->setCaption(QStringLiteral("立马签到"));
     Qiandao->setForeColor(LinkRed);

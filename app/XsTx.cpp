@@ -27,7 +27,7 @@ constexpr int PortraitGapTwips = 200;
 
 // The lines frame the window, drawn over the picture.
 // clang-format off
-const LayoutTable Layout = {
+const LayoutTable WindowLayout = {
     LayoutLine{"Line1", "", 0,    0,    3000, 0,    Qt::black},
     LayoutLine{"Line2", "", 0,    3000, 0,    0,    Qt::black},
     LayoutLine{"Line3", "", 2980, 2980, 2980, 0,    Qt::black},
@@ -47,7 +47,7 @@ XsTx::XsTx(Form* beside) : m_beside(beside)
     setShowInTaskbar(false);
     setClientSizeTwips(3000, 3000);
 
-    useLayout(Layout);
+    useLayout(WindowLayout);
     Line1 = add<Line>("Line1");
     Line2 = add<Line>("Line2");
     Line3 = add<Line>("Line3");

@@ -1,7 +1,6 @@
 #include "forms/Form.h"
 
 #include "forms/FormRegistry.h"
-#include "forms/LayoutTable.h"
 #include "forms/Twips.h"
 
 #include <QCloseEvent>
@@ -10,7 +9,7 @@
 #include <QScreen>
 #include <QWindow>
 
-Form::Form(QWidget* parent) : Control(parent)
+Form::Form(QWidget* parent) : Control(parent), LayoutBuilder(this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     applyFlags();
@@ -253,16 +252,4 @@ void Form::paintEvent(QPaintEvent* event)
     const QFontMetrics fm(font());
     for (const PrintedLine& line : m_printed)
         painter.drawText(0, line.y + fm.ascent(), line.text);
-}
-
-void Form::applyLayout()
-{
-    if (m_layout)
-        applyLayout(*m_layout);
-}
-
-void Form::applyLayout(const LayoutTable& table)
-{
-    for (const QString& problem : table.apply(this))
-        qWarning("%s: %s", qPrintable(objectName()), qPrintable(problem));
 }

@@ -3,14 +3,15 @@
 #include "kit/KitExport.h"
 
 #include "forms/Control.h"
-#include "forms/LayoutTable.h"
+#include "forms/LayoutBuilder.h"
 
 #include <QPixmap>
 #include <QVector>
 
 // Base class of every window of both programs. A window class derives from
-// Form, creates its controls in its constructor (names as designed, each with
-// objectName set to the same name), connects their signals to its handlers in
+// Form, creates its controls in its constructor from the rows of its layout
+// table (LayoutBuilder: names as designed, each control's objectName the
+// same name), connects their signals to its handlers in
 // one place, and overrides the hooks it has:
 //
 //     class SJzs : public Form {
@@ -43,7 +44,7 @@
 // - Keep on top.
 // Pointer events over the window's own background come as Control signals
 // (Form_MouseMove is a connect to MouseMove).
-class KVT_KIT_EXPORT Form : public Control {
+class KVT_KIT_EXPORT Form : public Control, protected LayoutBuilder {
     Q_OBJECT
 public:
     enum class BorderStyle {
@@ -101,27 +102,6 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    // The window's layout table (forms/LayoutTable.h), named first in its
-    // constructor; the controls are then made from their rows with add(), in
-    // the order they stack, and placed by applyLayout() when all are built:
-    //
-    //     useLayout(kLayout);
-    //     Frame1 = add<Frame>("Frame1");
-    //     Label1 = add<Label>("Label1");   // inside Frame1, as its row says
-    //     Timer1 = add<Timer>("Timer1");   // interval and Enabled from its row
-    //     ...
-    //     applyLayout();
-    void useLayout(const LayoutTable& table) { m_layout = &table; }
-    template <class T> T* add(const char* name) { return m_layout->make<T>(this, name); }
-    // For a name held as data (a list of options, say).
-    template <class T> T* add(const QString& name) { return add<T>(name.toLatin1().constData()); }
-    // Places the window's controls by its layout table, once, when they are
-    // all built (LayoutTable::apply). What the table and the window disagree
-    // on is a programming error that the window's test catches; here it is
-    // only logged, and the control concerned keeps where it was.
-    void applyLayout();
-    void applyLayout(const LayoutTable& table);
-
     virtual void Form_Load() {}
     virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel); }
 
@@ -134,7 +114,6 @@ private:
     // Puts the frame's top-left corner at a point of the screen, in pixels.
     void moveFrame(const QPoint& topLeft);
 
-    const LayoutTable* m_layout = nullptr;
     bool m_loaded = false;
     bool m_placed = false;
     BorderStyle m_border = BorderStyle::FixedSingle;

@@ -10,15 +10,15 @@
 // shown. It raises the pointer events of Control for the pointer over its
 // own interior, never for the pointer over one of its enabled controls.
 //
-//     auto* Frame3 = new Frame(this);
-//     Frame3->setObjectName(QStringLiteral("Frame3"));
+//     Frame3 = add<Frame>("Frame3");
 //     Frame3->setCaption(QStringLiteral("实用功能"));
 //     Frame3->setCaptionColor(Colors::rgb(64, 64, 64));
 //     Frame3->setBackColor(Colors::rgb(204, 232, 207));
 //     connect(Frame3, &Control::MouseMove, this, &Main::Frame3_MouseMove);
 //
-// It is placed, with the controls inside it, by the window's layout table
-// (forms/LayoutTable.h), which the window applies once all are built:
+// It is made and placed, with the controls inside it, from the rows of the
+// window's layout table (forms/LayoutBuilder.h, forms/LayoutTable.h), which
+// the window applies once all are built:
 //
 //     {"Frame3", "", 200, 5040, 2055, 1360},      // in the client area
 //     {"L_SJzs", "Frame3", 180, 350, 735, 180},   // inside Frame3

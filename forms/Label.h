@@ -7,14 +7,13 @@
 // The classic label: a caption drawn as plain text (never rich text: database
 // texts are shown as they are), with the pointer events of Control.
 //
-//     auto* Tip = new Label(Frame6);
-//     Tip->setObjectName(QStringLiteral("Tip"));
+//     Tip = add<Label>("Tip");   // row {"Tip", "Frame6", 0, 30, 720, 180}
 //     Tip->setAutoSize(true);
 //     Tip->setForeColor(Colors::rgb(192, 0, 0));
 //     Tip->setCaption(QStringLiteral("说明文档"));
 //
-// placed by the row of its name in the window's layout table
-// (forms/LayoutTable.h): {"Tip", "Frame6", 0, 30, 720, 180}.
+// made inside its container and placed by the row of its name in the
+// window's layout table (forms/LayoutBuilder.h, forms/LayoutTable.h).
 //
 // - Caption: CR LF (or LF) starts a new line; a label that is not auto size
 //   wraps its text at its width. "&" is shown as it is.

@@ -24,19 +24,46 @@ LayoutTable::LayoutTable(std::initializer_list<LayoutRow> rows)
             break;
         }
     }
+    index();
+}
+
+LayoutTable::LayoutTable(const std::vector<LayoutPlace>& places) : m_places(places)
+{
+    index();
+}
+
+LayoutTable LayoutTable::joined(std::initializer_list<const LayoutTable*> tables)
+{
+    LayoutTable all(std::vector<LayoutPlace>{});
+    for (const LayoutTable* table : tables) {
+        all.m_places.insert(all.m_places.end(), table->m_places.begin(), table->m_places.end());
+        all.m_lines.insert(all.m_lines.end(), table->m_lines.begin(), table->m_lines.end());
+        all.m_timers.insert(all.m_timers.end(), table->m_timers.begin(), table->m_timers.end());
+    }
+    all.index();
+    return all;
 }
 
 namespace {
 
-template <class Row> const Row* findRow(const std::vector<Row>& rows, const QString& name)
+template <class Row>
+void indexRows(const std::vector<Row>& rows, std::unordered_map<std::string_view, std::size_t>& index)
 {
-    for (const Row& row : rows)
-        if (name == QLatin1String(row.name))
-            return &row;
-    return nullptr;
+    index.clear();
+    index.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        index.emplace(rows[i].name, i);
 }
 
-const char* const kProblemsProperty = "kvtLayoutProblems";
+template <class Row>
+const Row* findRow(const std::vector<Row>& rows,
+                   const std::unordered_map<std::string_view, std::size_t>& index, std::string_view name)
+{
+    const auto found = index.find(name);
+    return found == index.end() ? nullptr : &rows[found->second];
+}
+
+const char* const ProblemsProperty = "kvtLayoutProblems";
 
 bool isClientArea(const QWidget* window, const char* container)
 {
@@ -53,28 +80,52 @@ bool isPlacedControl(const QWidget* widget)
 
 } // namespace
 
+void LayoutTable::index()
+{
+    indexRows(m_places, m_placeIndex);
+    indexRows(m_lines, m_lineIndex);
+    indexRows(m_timers, m_timerIndex);
+}
+
+const LayoutPlace* LayoutTable::placeRow(std::string_view name) const
+{
+    return findRow(m_places, m_placeIndex, name);
+}
+
+const LayoutLine* LayoutTable::lineRow(std::string_view name) const
+{
+    return findRow(m_lines, m_lineIndex, name);
+}
+
+const LayoutTimer* LayoutTable::timerRow(std::string_view name) const
+{
+    return findRow(m_timers, m_timerIndex, name);
+}
+
 const LayoutPlace* LayoutTable::find(const QString& name) const
 {
-    return findRow(m_places, name);
+    const QByteArray latin1 = name.toLatin1();
+    return placeRow(std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
 }
 
 const LayoutLine* LayoutTable::findLine(const QString& name) const
 {
-    return findRow(m_lines, name);
+    const QByteArray latin1 = name.toLatin1();
+    return lineRow(std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
 }
 
 const LayoutTimer* LayoutTable::findTimer(const QString& name) const
 {
-    return findRow(m_timers, name);
+    const QByteArray latin1 = name.toLatin1();
+    return timerRow(std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
 }
 
 QWidget* LayoutTable::containerOf(QWidget* window, const char* name) const
 {
-    const QString key = QLatin1String(name);
     const char* container = "";
-    if (const LayoutPlace* place = find(key))
+    if (const LayoutPlace* place = placeRow(name))
         container = place->container;
-    else if (const LayoutLine* line = findLine(key))
+    else if (const LayoutLine* line = lineRow(name))
         container = line->container;
     if (isClientArea(window, container))
         return window;
@@ -86,7 +137,7 @@ template <> Line* LayoutTable::make<Line>(QWidget* window, const char* name) con
 {
     auto* line = new Line(containerOf(window, name));
     line->setObjectName(QLatin1String(name));
-    if (const LayoutLine* row = findLine(line->objectName())) {
+    if (const LayoutLine* row = lineRow(name)) {
         line->setPoints(row->x1, row->y1, row->x2, row->y2);
         line->setColor(row->colour);
         line->setBorderWidth(row->width);
@@ -98,7 +149,7 @@ template <> Timer* LayoutTable::make<Timer>(QWidget* window, const char* name) c
 {
     auto* timer = new Timer(window);
     timer->setObjectName(QLatin1String(name));
-    if (const LayoutTimer* row = findTimer(timer->objectName())) {
+    if (const LayoutTimer* row = timerRow(name)) {
         timer->setInterval(row->interval);
         timer->setEnabled(row->enabled);
     }
@@ -145,22 +196,23 @@ QStringList LayoutTable::apply(QWidget* window) const
                 : !container || container->objectName() != QLatin1String(row.container))
             problems << name + QStringLiteral(": not inside %1").arg(QLatin1String(row.container));
     }
+    // A part's timer is the part's child, not the window's.
     for (const LayoutTimer& row : m_timers)
-        if (!window->findChild<Timer*>(QLatin1String(row.name), Qt::FindDirectChildrenOnly))
+        if (!window->findChild<Timer*>(QLatin1String(row.name)))
             problems << QLatin1String(row.name) + QStringLiteral(": the window has no such timer");
     for (const QWidget* widget : window->findChildren<QWidget*>())
         if (isPlacedControl(widget) && !rows.contains(widget->objectName()))
             problems << widget->objectName() + QStringLiteral(": no row in the layout table");
-    window->setProperty(kProblemsProperty, problems);
+    window->setProperty(ProblemsProperty, problems);
     return problems;
 }
 
 QStringList LayoutTable::problemsOf(const QWidget* window)
 {
-    return window->property(kProblemsProperty).toStringList();
+    return window->property(ProblemsProperty).toStringList();
 }
 
 bool LayoutTable::appliedTo(const QWidget* window)
 {
-    return window->property(kProblemsProperty).isValid();
+    return window->property(ProblemsProperty).isValid();
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class Line;
@@ -20,18 +22,18 @@ class QWidget;
 // their own kinds (LayoutLine, LayoutTimer), so the table is the window's
 // whole layout:
 //
-//     const LayoutTable kLayout = {
+//     const LayoutTable WindowLayout = {
 //         {"Frame1", "", 120, 240, 3000, 1500},
 //         {"Label1", "Frame1", 150, 300, 0, 0},
 //         LayoutLine{"Line1", "Frame1", 0, 540, 3000, 540, Colors::rgb(128, 128, 128)},
 //         LayoutTimer{"Timer1", 100, false},
 //     };
 //
-// Every window builds its controls from their rows (Form::add, which names
+// Every window builds its controls from their rows (LayoutBuilder::add, which names
 // each and puts it in its row's container; a line takes its points, colour
 // and width from its row, a timer its interval and whether it runs), then
 // hands its table to apply() once, at the end of its constructor
-// (Form::applyLayout). apply() places each control of the table and reports
+// (LayoutBuilder::applyLayout). apply() places each control of the table and reports
 // what the window and its table disagree on. A disagreement is a programming
 // error: each window's test applies the table to a fresh window and expects
 // an empty report, and at run time the report is only logged, never a reason
@@ -65,7 +67,8 @@ struct LayoutLine {
 };
 
 // A timer's row: its interval in milliseconds and whether it runs from the
-// start. Timers belong to the window itself.
+// start. A timer belongs to the window, or to the part of it (a frame that
+// makes its own controls) whose table holds its row.
 struct LayoutTimer {
     const char* name;
     int interval;
@@ -96,7 +99,10 @@ class KVT_KIT_EXPORT LayoutTable {
 public:
     LayoutTable(std::initializer_list<LayoutRow> rows);
     // A table of controls' rows alone.
-    explicit LayoutTable(const std::vector<LayoutPlace>& places) : m_places(places) {}
+    explicit LayoutTable(const std::vector<LayoutPlace>& places);
+    // The rows of several tables in one, table after table: a window made
+    // of parts that each own their rows.
+    static LayoutTable joined(std::initializer_list<const LayoutTable*> tables);
 
     // The controls' rows, in table order.
     const std::vector<LayoutPlace>& places() const { return m_places; }
@@ -110,7 +116,8 @@ public:
 
     // A control made from its row: a T in the container its row names (made
     // before it), named as the row. A name without a row makes it in the
-    // client area, where apply() reports it. Form::add is the windows' way in.
+    // client area, where apply() reports it. LayoutBuilder::add is the
+    // windows' way in.
     template <class T> T* make(QWidget* window, const char* name) const
     {
         auto* control = new T(containerOf(window, name));
@@ -127,7 +134,7 @@ public:
     // (line, timer) the window lacks or holds in another container, and a
     // named control of the window (lines, timers and Qt's own parts aside)
     // that has no row. Those rows and controls are left alone. Lines and
-    // timers are set from their rows when they are made (Form::add), so
+    // timers are set from their rows when they are made (LayoutBuilder::add), so
     // apply() only checks that they are there: a line code moves later (a
     // bar that grows) keeps where its code put it.
     QStringList apply(QWidget* window) const;
@@ -138,9 +145,20 @@ public:
     static bool appliedTo(const QWidget* window);
 
 private:
+    using Index = std::unordered_map<std::string_view, std::size_t>;
+    // Rows by name (the first of a name), so that making a window's controls
+    // one by one costs no search through its table each time.
+    void index();
+    const LayoutPlace* placeRow(std::string_view name) const;
+    const LayoutLine* lineRow(std::string_view name) const;
+    const LayoutTimer* timerRow(std::string_view name) const;
+
     std::vector<LayoutPlace> m_places;
     std::vector<LayoutLine> m_lines;
     std::vector<LayoutTimer> m_timers;
+    Index m_placeIndex;
+    Index m_lineIndex;
+    Index m_timerIndex;
 };
 
 // A line takes its end points, colour and width from its row; a timer, a

@@ -12,14 +12,6 @@ Line::Line(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-Line::Line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, const QColor& colour)
-    : Line(parent)
-{
-    setObjectName(QLatin1String(name));
-    setPoints(x1, y1, x2, y2);
-    setColor(colour);
-}
-
 void Line::setPoints(int x1, int y1, int x2, int y2)
 {
     m_x1 = x1;

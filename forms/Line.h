@@ -13,15 +13,16 @@
 // Lines are drawn over the container's picture and under the controls created
 // after them.
 //
-//     auto* rule = new Line(Frame4);
-//     rule->setPoints(720, 540, 1800, 540);
-//     rule->setColor(Colors::rgb(128, 128, 128));
+// A window makes its lines from their rows (forms/LayoutBuilder.h), before
+// the controls that lie over them:
+//
+//     LayoutLine{"Line3", "Frame4", 720, 540, 1800, 540, Colors::rgb(128, 128, 128)},
+//     ...
+//     add<Line>("Line3");
 class KVT_KIT_EXPORT Line : public QWidget {
     Q_OBJECT
 public:
     explicit Line(QWidget* parent = nullptr);
-    // A named line between two points in one step, as the layout tables give them.
-    Line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, const QColor& colour);
 
     void setPoints(int x1, int y1, int x2, int y2);
     int x1() const { return m_x1; }

@@ -35,7 +35,7 @@ struct Header {
     const char* name;
     const char* caption;
 };
-const std::array<Header, ComparisonGrid::Rows> kHeaders = {{
+const std::array<Header, ComparisonGrid::Rows> HeaderRows = {{
     {"Label_JS", "角 色"}, {"Label_ZY", "职 业"},  {"Label_SG", "身 高"}, {"Label_DJ", "等 级"},
     {"Label_XL", "训 练"}, {"Label_VIP", "V I P"}, {"Paodong", "跑 动"},  {"Tantiao", "弹 跳"},
     {"Duikang", "对 抗"},  {"Chuanqiu", "传 球"},  {"Yunqiu", "运 球"},   {"Lanban", "篮 板"},
@@ -72,8 +72,8 @@ Nldb::Nldb()
     setClientSizeTwips(6300, 7650);
     setBackColor(WindowColour);
 
-    Frame_VS = new Frame(this);
-    Frame_VS->setObjectName(QStringLiteral("Frame_VS"));
+    useLayout(NldbLayout::table());
+    Frame_VS = add<Frame>("Frame_VS");
     Frame_VS->setBorder(false);
     Frame_VS->setCaption(QStringLiteral("在主界面中生成能力值后可导入在下表每列中"));
 
@@ -82,55 +82,33 @@ Nldb::Nldb()
     buildGrid();
     buildButtons();
 
-    Ztt = new Label(this);
-    Ztt->setObjectName(QStringLiteral("Ztt"));
+    Ztt = add<Label>("Ztt");
     Ztt->setAutoSize(true);
     Ztt->setForeColor(Colors::fromBgr(0x004000));
     Ztt->setCaption(QStringLiteral("涂色说明：鼠标左击-红色，右击-蓝色，中击-加粗，双击-还原。 "));
 
-    Zj = new Label(this);
-    Zj->setObjectName(QStringLiteral("Zj"));
+    Zj = add<Label>("Zj");
     Zj->setAutoSize(true);
     Zj->setAlignment(Qt::AlignRight);
     Zj->setForeColor(MarkRed);
     Zj->setCaption(QStringLiteral("不够用？"));
 
-    applyLayout(NldbLayout::table());
+    applyLayout();
     connectHandlers();
 }
 
 void Nldb::buildLines()
 {
-    int number = 0;
-    auto line = [this, &number](int x1, int y1, int x2, int y2, int pixels) {
-        auto* l = new Line(Frame_VS);
-        l->setObjectName(QStringLiteral("Line%1").arg(++number));
-        l->setPoints(x1, y1, x2, y2);
-        l->setColor(Black);
-        l->setBorderWidth(pixels);
-    };
-    // Thick lines part the bands: the character row, the five text rows, the
-    // twelve ability rows, the sum and the buttons.
-    auto thickness = [](int y) { return y == 120 || y == 462 || y == 2172 ? 2 : 1; };
-    for (int k = 0; k <= 17; ++k) {
-        const int y = 120 + 342 * k;
-        line(20, y, 6260, y, thickness(y));
-    }
-    for (int y : {6280, 6630, 7320})
-        line(20, y, 6260, y, 2);
-    line(15, 120, 15, 7320, 2);
-    line(6255, 120, 6255, 7320, 2);
-    line(960, 120, 960, 6620, 2);
-    for (int x : {2040, 3105, 4155, 5220})
-        line(x, 120, x, 6620, 1);
+    // The grid's lines, Line1 to Line28, in the order of their rows.
+    for (const LayoutLine& line : NldbLayout::table().lines())
+        add<Line>(line.name);
 }
 
 void Nldb::buildGrid()
 {
     for (int row = 0; row < Rows; ++row) {
-        const Header& h = kHeaders.at(static_cast<std::size_t>(row));
-        auto* header = new Label(Frame_VS);
-        header->setObjectName(QLatin1String(h.name));
+        const Header& h = HeaderRows.at(static_cast<std::size_t>(row));
+        auto* header = add<Label>(h.name);
         header->setAutoSize(true);
         header->setFontSize(10.5);
         header->setCaption(QString::fromUtf8(h.caption));
@@ -138,8 +116,8 @@ void Nldb::buildGrid()
         // The value rows in the larger type, the texts of the build above them smaller.
         const qreal cellSize = row < PaodongRow ? 10.5 : 12;
         for (int column = 0; column < Columns; ++column) {
-            auto* cell = new Label(Frame_VS);
-            cell->setObjectName(QLatin1String(h.name) + QString::number(column + 1));
+            const QByteArray name = h.name + QByteArray::number(column + 1);
+            auto* cell = add<Label>(name.constData());
             cell->setAlignment(Qt::AlignHCenter);
             cell->setWordWrap(false);
             cell->setFontSize(cellSize);
@@ -151,8 +129,7 @@ void Nldb::buildGrid()
 void Nldb::buildButtons()
 {
     auto button = [this](const QString& name, const QString& caption) {
-        auto* b = new CommandButton(Frame_VS);
-        b->setObjectName(name);
+        auto* b = add<CommandButton>(name);
         b->setCaption(caption);
         b->setBackColor(WindowColour);
         b->setFont(FormStyle::font(9, true));

@@ -1,16 +1,51 @@
 #include "app/compare/NldbLayout.h"
 
+#include "forms/Colors.h"
+
 namespace NldbLayout {
 
 namespace {
+
+const QColor Black = Colors::fromBgr(0);
 
 // Twips; the grid's labels and buttons inside Frame_VS. The headers, Zj and
 // Ztt fit themselves to their text after. The cells are as tall as a line of
 // their type here (designed 240, a line of the design's font at 12 pt):
 // 255 in the rows of texts, 300 in the rows of values, in bold too.
+// The grid's lines: points in twips, colour, width in pixels. Thick lines
+// part the bands: the character row, the five text rows, the twelve ability
+// rows, the sum and the buttons.
 // clang-format off
-const LayoutTable kPlaces = {
+const LayoutTable ComparisonLayout = {
     {"Frame_VS",   "",            0,  -80, 6300, 7335},
+    LayoutLine{"Line1",  "Frame_VS",   20,  120, 6260,  120, Black, 2},
+    LayoutLine{"Line2",  "Frame_VS",   20,  462, 6260,  462, Black, 2},
+    LayoutLine{"Line3",  "Frame_VS",   20,  804, 6260,  804, Black, 1},
+    LayoutLine{"Line4",  "Frame_VS",   20, 1146, 6260, 1146, Black, 1},
+    LayoutLine{"Line5",  "Frame_VS",   20, 1488, 6260, 1488, Black, 1},
+    LayoutLine{"Line6",  "Frame_VS",   20, 1830, 6260, 1830, Black, 1},
+    LayoutLine{"Line7",  "Frame_VS",   20, 2172, 6260, 2172, Black, 2},
+    LayoutLine{"Line8",  "Frame_VS",   20, 2514, 6260, 2514, Black, 1},
+    LayoutLine{"Line9",  "Frame_VS",   20, 2856, 6260, 2856, Black, 1},
+    LayoutLine{"Line10", "Frame_VS",   20, 3198, 6260, 3198, Black, 1},
+    LayoutLine{"Line11", "Frame_VS",   20, 3540, 6260, 3540, Black, 1},
+    LayoutLine{"Line12", "Frame_VS",   20, 3882, 6260, 3882, Black, 1},
+    LayoutLine{"Line13", "Frame_VS",   20, 4224, 6260, 4224, Black, 1},
+    LayoutLine{"Line14", "Frame_VS",   20, 4566, 6260, 4566, Black, 1},
+    LayoutLine{"Line15", "Frame_VS",   20, 4908, 6260, 4908, Black, 1},
+    LayoutLine{"Line16", "Frame_VS",   20, 5250, 6260, 5250, Black, 1},
+    LayoutLine{"Line17", "Frame_VS",   20, 5592, 6260, 5592, Black, 1},
+    LayoutLine{"Line18", "Frame_VS",   20, 5934, 6260, 5934, Black, 1},
+    LayoutLine{"Line19", "Frame_VS",   20, 6280, 6260, 6280, Black, 2},
+    LayoutLine{"Line20", "Frame_VS",   20, 6630, 6260, 6630, Black, 2},
+    LayoutLine{"Line21", "Frame_VS",   20, 7320, 6260, 7320, Black, 2},
+    LayoutLine{"Line22", "Frame_VS",   15,  120,   15, 7320, Black, 2},
+    LayoutLine{"Line23", "Frame_VS", 6255,  120, 6255, 7320, Black, 2},
+    LayoutLine{"Line24", "Frame_VS",  960,  120,  960, 6620, Black, 2},
+    LayoutLine{"Line25", "Frame_VS", 2040,  120, 2040, 6620, Black, 1},
+    LayoutLine{"Line26", "Frame_VS", 3105,  120, 3105, 6620, Black, 1},
+    LayoutLine{"Line27", "Frame_VS", 4155,  120, 4155, 6620, Black, 1},
+    LayoutLine{"Line28", "Frame_VS", 5220,  120, 5220, 6620, Black, 1},
     {"Label_JS",   "Frame_VS",  210,  195,  525,  210},
     {"Label_ZY",   "Frame_VS",  210,  540,  525,  210},
     {"Label_SG",   "Frame_VS",  210,  885,  525,  210},
@@ -145,7 +180,7 @@ const LayoutTable kPlaces = {
 
 const LayoutTable& table()
 {
-    return kPlaces;
+    return ComparisonLayout;
 }
 
 } // namespace NldbLayout

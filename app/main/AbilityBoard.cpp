@@ -6,6 +6,7 @@
 #include "forms/Colors.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
+#include "forms/Line.h"
 
 namespace {
 
@@ -13,7 +14,23 @@ namespace {
 // designed width (auto size fits their caption); 600 keeps them inside the
 // frame.
 // clang-format off
-const LayoutTable kPlaces = {
+const LayoutTable PartLayout = {
+    // A rule under each of the thirteen rows, running through the lower part
+    // of the value labels, and a separator between the two links.
+    LayoutLine{"Line3", "Frame4", 720, 540, 1800, 540, Colors::rgb(128, 128, 128)},
+    LayoutLine{"Line4", "Frame4", 720, 907, 1800, 907, Colors::rgb(128, 128, 128)},
+    LayoutLine{"Line5", "Frame4", 720, 1273, 1800, 1273, Colors::rgb(128, 128, 128)},
+    LayoutLine{"Line6", "Frame4", 720, 1643, 1800, 1643, Colors::rgb(128, 128, 128)},
+    LayoutLine{"Line7", "Frame4", 720, 2003, 1800, 2003, Colors::rgb(128, 128, 128)},
+    LayoutLine{"Line8", "Frame4", 720, 2368, 1800, 2368, Colors::rgb(128, 128, 128)},
+    LayoutLine{"Line9", "Frame4", 720, 2732, 1800, 2732, Colors::rgb(128, 128, 128)},
+    LayoutLine{"Line10", "Frame4", 720, 3088, 1800, 3088, Colors::rgb(128, 128, 128)},
+    LayoutLine{"Line11", "Frame4", 720, 3452, 1800, 3452, Colors::rgb(128, 128, 128)},
+    LayoutLine{"Line12", "Frame4", 720, 3816, 1800, 3816, Colors::rgb(128, 128, 128)},
+    LayoutLine{"Line13", "Frame4", 720, 4165, 1800, 4165, Colors::rgb(128, 128, 128)},
+    LayoutLine{"Line14", "Frame4", 720, 4550, 1800, 4550, Colors::rgb(128, 128, 128)},
+    LayoutLine{"Line15", "Frame4", 720, 4900, 1800, 4900, Colors::rgb(128, 128, 128)},
+    LayoutLine{"Line16", "Frame4", 1020, 5100, 1020, 5310, Colors::rgb(192, 192, 192)},
     {"Label_PD", "Frame4", 180, 360, 450, 180},
     {"Paodong", "Frame4", 720, 380, 495, 255},
     {"PD", "Frame4", 1200, 375, 600, 180},
@@ -58,37 +75,21 @@ const LayoutTable kPlaces = {
 };
 // clang-format on
 
-const QString kAbilityTip = QStringLiteral("点击查看说明");
+const QString AbilityTip = QStringLiteral("点击查看说明");
 
 } // namespace
 
 const LayoutTable& AbilityBoard::layout()
 {
-    return kPlaces;
+    return PartLayout;
 }
 
 AbilityBoard::AbilityBoard(QWidget* window) : MainPart(window, "Frame4", QStringLiteral("角色能力值信息"))
 {
-    // A rule under each of the thirteen rows, running through the lower part
-    // of the value labels, and a separator between the two links.
-    // clang-format off
-    addLines({
-        {720, 540, 1800, 540, 128, 128, 128},
-        {720, 907, 1800, 907, 128, 128, 128},
-        {720, 1273, 1800, 1273, 128, 128, 128},
-        {720, 1643, 1800, 1643, 128, 128, 128},
-        {720, 2003, 1800, 2003, 128, 128, 128},
-        {720, 2368, 1800, 2368, 128, 128, 128},
-        {720, 2732, 1800, 2732, 128, 128, 128},
-        {720, 3088, 1800, 3088, 128, 128, 128},
-        {720, 3452, 1800, 3452, 128, 128, 128},
-        {720, 3816, 1800, 3816, 128, 128, 128},
-        {720, 4165, 1800, 4165, 128, 128, 128},
-        {720, 4550, 1800, 4550, 128, 128, 128},
-        {720, 4900, 1800, 4900, 128, 128, 128},
-        {1020, 5100, 1020, 5310, 192, 192, 192},
-    });
-    // clang-format on
+    useLayout(layout());
+    // The lines first, so the labels lie over them: Line3 to Line16.
+    for (int line = 3; line <= 16; ++line)
+        add<Line>(QStringLiteral("Line%1").arg(line));
 
     struct Row {
         Label** name;
@@ -115,26 +116,29 @@ AbilityBoard::AbilityBoard(QWidget* window) : MainPart(window, "Frame4", QString
         {&label_ZH, "label_ZH", "综 合", &Zonghe, "Zonghe", &ZH, "ZH"},
     };
     for (const Row& row : rows) {
-        Label* name = label(row.nameControl, QString::fromUtf8(row.caption));
+        Label* name = add<Label>(row.nameControl);
+        name->setCaption(QString::fromUtf8(row.caption));
         name->setAutoSize(true);
-        name->setToolTip(kAbilityTip);
+        name->setToolTip(AbilityTip);
         *row.name = name;
 
         // Values and marks are empty and hidden until a build is on show.
-        Label* value = label(row.valueControl);
+        Label* value = add<Label>(row.valueControl);
         value->setAlignment(Qt::AlignHCenter);
         value->setVisible(false);
         *row.value = value;
 
-        Label* mark = label(row.markControl);
+        Label* mark = add<Label>(row.markControl);
         mark->setAutoSize(true);
         mark->setVisible(false);
         *row.mark = mark;
     }
 
-    Label_NLDB = label("Label_NLDB", QStringLiteral("能力对比"));
+    Label_NLDB = add<Label>("Label_NLDB");
+    Label_NLDB->setCaption(QStringLiteral("能力对比"));
     Label_NLDB->setForeColor(Colors::rgb(0, 64, 0));
-    Label_FZNL = label("Label_FZNL", QStringLiteral("分享能力"));
+    Label_FZNL = add<Label>("Label_FZNL");
+    Label_FZNL->setCaption(QStringLiteral("分享能力"));
     Label_FZNL->setForeColor(Colors::rgb(0, 0, 255));
     Label_FZNL->setEnabled(false);
     for (Label* link : {Label_NLDB, Label_FZNL}) {

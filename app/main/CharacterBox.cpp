@@ -4,6 +4,7 @@
 #include "forms/DropDownList.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
+#include "forms/Line.h"
 #include "forms/LinkLook.h"
 
 #include <QVariant>
@@ -14,7 +15,12 @@ namespace {
 // than designed (210), downwards, for a line of the window font (16 pixels
 // at 9 pt).
 // clang-format off
-const LayoutTable kPlaces = {
+const LayoutTable PartLayout = {
+    // Rules under 性别, 职业 and 身高, and a separator between the two links.
+    LayoutLine{"Line17", "Frame1", 720, 1230, 1800, 1230, Colors::rgb(128, 128, 128)},
+    LayoutLine{"Line18", "Frame1", 720, 1560, 1800, 1560, Colors::rgb(128, 128, 128)},
+    LayoutLine{"Line19", "Frame1", 720, 1890, 1800, 1890, Colors::rgb(128, 128, 128)},
+    LayoutLine{"Line20", "Frame1", 1035, 2040, 1035, 2240, Colors::rgb(192, 192, 192)},
     {"Qiudui", "Frame1", 150, 280, 1780, 300},
     {"Qiudui2", "Frame1", 0, 345, 2030, 240},
     {"Label2", "Frame1", 180, 720, 450, 180},
@@ -60,49 +66,50 @@ LinkLook teamLook()
 
 const LayoutTable& CharacterBox::layout()
 {
-    return kPlaces;
+    return PartLayout;
 }
 
 CharacterBox::CharacterBox(QWidget* window) : MainPart(window, "Frame1", QStringLiteral("角色基本信息"))
 {
-    // Rules under 性别, 职业 and 身高, and a separator between the two links.
-    // clang-format off
-    addLines({
-        {720, 1230, 1800, 1230, 128, 128, 128},
-        {720, 1560, 1800, 1560, 128, 128, 128},
-        {720, 1890, 1800, 1890, 128, 128, 128},
-        {1035, 2040, 1035, 2240, 192, 192, 192},
-    });
-    // clang-format on
+    useLayout(layout());
+    // The lines first, so the controls lie over them.
+    for (const char* line : {"Line17", "Line18", "Line19", "Line20"})
+        add<Line>(line);
 
-    Qiudui = dropDown("Qiudui");
-    Qiudui2 = label("Qiudui2");
+    Qiudui = add<DropDownList>("Qiudui");
+    Qiudui2 = add<Label>("Qiudui2");
     Qiudui2->setAlignment(Qt::AlignHCenter);
     Qiudui2->setToolTip(QStringLiteral("点击可重选球队"));
     Qiudui2->setVisible(false);
 
-    Label2 = label("Label2", QStringLiteral("角 色"));
+    Label2 = add<Label>("Label2");
+    Label2->setCaption(QStringLiteral("角 色"));
     Label2->setAutoSize(true);
-    Xingming = dropDown("Xingming");
+    Xingming = add<DropDownList>("Xingming");
 
-    Label14 = label("Label14", QStringLiteral("性 别"));
+    Label14 = add<Label>("Label14");
+    Label14->setCaption(QStringLiteral("性 别"));
     Label14->setAutoSize(true);
-    Xingbie = label("Xingbie");
+    Xingbie = add<Label>("Xingbie");
     Xingbie->setAlignment(Qt::AlignHCenter);
-    Label17 = label("Label17", QStringLiteral("职 业"));
+    Label17 = add<Label>("Label17");
+    Label17->setCaption(QStringLiteral("职 业"));
     Label17->setAutoSize(true);
-    Zhiye = label("Zhiye");
+    Zhiye = add<Label>("Zhiye");
     Zhiye->setAlignment(Qt::AlignHCenter);
-    Label15 = label("Label15", QStringLiteral("身 高"));
+    Label15 = add<Label>("Label15");
+    Label15->setCaption(QStringLiteral("身 高"));
     Label15->setAutoSize(true);
-    Shengao = label("Shengao");
+    Shengao = add<Label>("Shengao");
     Shengao->setAlignment(Qt::AlignHCenter);
 
-    Label_XXZL = label("Label_XXZL", QStringLiteral("详细资料"));
+    Label_XXZL = add<Label>("Label_XXZL");
+    Label_XXZL->setCaption(QStringLiteral("详细资料"));
     Label_XXZL->setForeColor(Colors::rgb(0, 0, 255));
     Label_XXZL->setToolTip(QStringLiteral("查看互联网资料，并可与霁友互相交流本角色。"));
     Label_XXZL->setEnabled(false);
-    Label_SBKK = label("Label_SBKK", QStringLiteral("随便看看"));
+    Label_SBKK = add<Label>("Label_SBKK");
+    Label_SBKK->setCaption(QStringLiteral("随便看看"));
     Label_SBKK->setForeColor(Colors::rgb(0, 64, 0));
     Label_SBKK->setToolTip(QStringLiteral("试试手气吧！"));
     for (Label* link : {Label_XXZL, Label_SBKK}) {

@@ -9,7 +9,7 @@ namespace {
 // The outfit result labels are taller than designed (240), downwards, inside
 // their 2-pixel borders, for a line of the window font.
 // clang-format off
-const LayoutTable kPlaces = {
+const LayoutTable PartLayout = {
     {"Label7", "Frame2_2", 50, 360, 540, 180},
     {"Youxie", "Frame2_2", 650, 340, 1350, 300},
     {"Youxie2", "Frame2_2", 650, 300, 1350, 300},
@@ -35,7 +35,7 @@ const LayoutTable kPlaces = {
 
 const LayoutTable& ClothingPanel::layout()
 {
-    return kPlaces;
+    return PartLayout;
 }
 
 // Every list starts empty and disabled, Xiezi2 alone enabled. The row labels
@@ -49,24 +49,32 @@ ClothingPanel::ClothingPanel(QWidget* window) : MainPart(window, "Frame2_2", QSt
     setVisible(false);
     // In each clothing row the result label lies lowest and the first list on
     // top, so the row shows its first list while all three are visible.
-    Label7 = label("Label7", QStringLiteral("有鞋装"));
-    Youxie = resultLabel("Youxie");
-    Youxie2 = dropDown("Youxie2");
-    Youxie1 = dropDown("Youxie1");
-    Label9 = label("Label9", QStringLiteral("无鞋装"));
-    Wuxie = dropDown("Wuxie");
-    Label8 = label("Label8", QStringLiteral("上  衣"));
-    Shangyi = resultLabel("Shangyi");
-    Shangyi2 = dropDown("Shangyi2");
-    Shangyi1 = dropDown("Shangyi1");
-    Label10 = label("Label10", QStringLiteral("下  衣"));
-    Xiayi = resultLabel("Xiayi");
-    Xiayi2 = dropDown("Xiayi2");
-    Xiayi1 = dropDown("Xiayi1");
-    Label11 = label("Label11", QStringLiteral("鞋  子"));
-    Xiezi = resultLabel("Xiezi");
-    Xiezi2 = dropDown("Xiezi2");
-    Xiezi1 = dropDown("Xiezi1");
+    useLayout(layout());
+    Label7 = add<Label>("Label7");
+    Label7->setCaption(QStringLiteral("有鞋装"));
+    Youxie = add<Label>("Youxie");
+    Youxie2 = add<DropDownList>("Youxie2");
+    Youxie1 = add<DropDownList>("Youxie1");
+    Label9 = add<Label>("Label9");
+    Label9->setCaption(QStringLiteral("无鞋装"));
+    Wuxie = add<DropDownList>("Wuxie");
+    Label8 = add<Label>("Label8");
+    Label8->setCaption(QStringLiteral("上  衣"));
+    Shangyi = add<Label>("Shangyi");
+    Shangyi2 = add<DropDownList>("Shangyi2");
+    Shangyi1 = add<DropDownList>("Shangyi1");
+    Label10 = add<Label>("Label10");
+    Label10->setCaption(QStringLiteral("下  衣"));
+    Xiayi = add<Label>("Xiayi");
+    Xiayi2 = add<DropDownList>("Xiayi2");
+    Xiayi1 = add<DropDownList>("Xiayi1");
+    Label11 = add<Label>("Label11");
+    Label11->setCaption(QStringLiteral("鞋  子"));
+    Xiezi = add<Label>("Xiezi");
+    Xiezi2 = add<DropDownList>("Xiezi2");
+    Xiezi1 = add<DropDownList>("Xiezi1");
+    for (Label* result : {Youxie, Shangyi, Xiayi, Xiezi})
+        styleResult(result);
     for (Label* row : {Label7, Label9, Label8, Label10, Label11})
         row->setAutoSize(true);
     for (DropDownList* list : {Youxie1, Youxie2, Wuxie, Shangyi1, Shangyi2, Xiayi1, Xiayi2, Xiezi1})

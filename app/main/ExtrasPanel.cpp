@@ -8,7 +8,7 @@ namespace {
 
 // The row labels line up at Left 100.
 // clang-format off
-const LayoutTable kPlaces = {
+const LayoutTable PartLayout = {
     {"Label6", "Frame2_3", 100, 360, 540, 180},
     {"Jiaqiangbao", "Frame2_3", 705, 340, 1230, 300},
     {"Jiaqiangbao2", "Frame2_3", 700, 300, 1230, 300},
@@ -28,7 +28,7 @@ const LayoutTable kPlaces = {
 
 const LayoutTable& ExtrasPanel::layout()
 {
-    return kPlaces;
+    return PartLayout;
 }
 
 // Every list starts empty and disabled; the row labels are auto size as in
@@ -36,19 +36,26 @@ const LayoutTable& ExtrasPanel::layout()
 ExtrasPanel::ExtrasPanel(QWidget* window) : MainPart(window, "Frame2_3", QStringLiteral("角色能力设定㈢"))
 {
     setVisible(false);
-    Label6 = label("Label6", QStringLiteral("加强包"));
-    Jiaqiangbao = resultLabel("Jiaqiangbao");
-    Jiaqiangbao2 = dropDown("Jiaqiangbao2");
+    useLayout(layout());
+    Label6 = add<Label>("Label6");
+    Label6->setCaption(QStringLiteral("加强包"));
+    Jiaqiangbao = add<Label>("Jiaqiangbao");
+    styleResult(Jiaqiangbao);
+    Jiaqiangbao2 = add<DropDownList>("Jiaqiangbao2");
     Jiaqiangbao2->setVisible(false);
-    Jiaqiangbao1 = dropDown("Jiaqiangbao1");
-    Label4 = label("Label4", QStringLiteral("新手装"));
-    Xinshouzhuang = dropDown("Xinshouzhuang");
-    Label5 = label("Label5", QStringLiteral("发  型"));
-    Faxing = dropDown("Faxing");
-    Label3 = label("Label3", QStringLiteral("装饰一"));
-    Toubeibu = dropDown("Toubeibu");
-    Label1 = label("Label1", QStringLiteral("装饰二"));
-    Shoujianbu = dropDown("Shoujianbu");
+    Jiaqiangbao1 = add<DropDownList>("Jiaqiangbao1");
+    Label4 = add<Label>("Label4");
+    Label4->setCaption(QStringLiteral("新手装"));
+    Xinshouzhuang = add<DropDownList>("Xinshouzhuang");
+    Label5 = add<Label>("Label5");
+    Label5->setCaption(QStringLiteral("发  型"));
+    Faxing = add<DropDownList>("Faxing");
+    Label3 = add<Label>("Label3");
+    Label3->setCaption(QStringLiteral("装饰一"));
+    Toubeibu = add<DropDownList>("Toubeibu");
+    Label1 = add<Label>("Label1");
+    Label1->setCaption(QStringLiteral("装饰二"));
+    Shoujianbu = add<DropDownList>("Shoujianbu");
     for (Label* row : {Label6, Label4, Label5, Label3, Label1})
         row->setAutoSize(true);
     for (DropDownList* list : {Jiaqiangbao1, Jiaqiangbao2, Xinshouzhuang, Faxing, Toubeibu, Shoujianbu})

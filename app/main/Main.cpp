@@ -10,7 +10,7 @@
 
 namespace {
 
-const QColor kPaleGreen = Colors::rgb(204, 232, 207);
+const QColor PaleGreen = Colors::rgb(204, 232, 207);
 
 } // namespace
 
@@ -20,9 +20,10 @@ Main::Main()
     setCaption(QStringLiteral("砚澄"));
     setClientSizeTwips(MainClientWidth, MainClientHeight);
     setBorderStyle(BorderStyle::FixedSingle);
-    setBackColor(kPaleGreen);
+    setBackColor(PaleGreen);
     setWindowIcon(ProgramResources::programIcon());
 
+    useLayout(MainLayout());
     // The parts in the order of their controls, which is the window's tab
     // order: the lists of Frame1, then the panels ㈠ to ㈣.
     Frame6 = new MessageStrip(this);
@@ -39,25 +40,15 @@ Main::Main()
     Frame2_3->raise();
     Frame2_2->raise();
 
-    buildTimers();
-    applyLayout(MainLayout());
+    Timer2 = add<Timer>("Timer2");
+    Timer3 = add<Timer>("Timer3");
+    Timer4 = add<Timer>("Timer4");
+    Timer5 = add<Timer>("Timer5");
+    applyLayout();
 
     SettingPanels = {Frame2, Frame2_2, Frame2_3, Frame2_4};
 
     connectHandlers();
-}
-
-void Main::buildTimers()
-{
-    Timer** members[] = {&Timer2, &Timer3, &Timer4, &Timer5};
-    int i = 0;
-    for (const MainTimerDesign& design : MainTimers()) {
-        auto* timer = new Timer(this);
-        timer->setObjectName(QString::fromLatin1(design.name));
-        timer->setInterval(design.interval);
-        timer->setEnabled(design.enabled);
-        *members[i++] = timer;
-    }
 }
 
 // ---- Wiring -------------------------------------------------------------------

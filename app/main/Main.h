@@ -190,7 +190,6 @@ protected:
     void Form_Unload(bool& cancel) override; // MainFade.cpp
 
 private:
-    void buildTimers();
     void connectHandlers();
     void connectSelectionHandlers(); // MainSelection.cpp
     void connectMessageHandlers();   // MainMessages.cpp

@@ -9,7 +9,7 @@
 // window's: a marked label blinks in whichever part it lies.
 
 namespace {
-const QString kChanged = QStringLiteral("1");
+const QString ChangedTag = QStringLiteral("1");
 }
 
 void Main::Timer4_Timer()
@@ -18,7 +18,7 @@ void Main::Timer4_Timer()
     // a label inside a hidden panel or a window not shown yet still blinks in
     // step with the others.
     for (Label* label : findChildren<Label*>()) {
-        if (label->tag() == kChanged)
+        if (label->tag() == ChangedTag)
             label->setHidden(!label->isHidden());
     }
 }

@@ -13,8 +13,9 @@
 namespace {
 
 // Name, container, Left, Top, Width, Height (twips): the parts, in the
-// window's stacking order; the four setting panels share one place.
-const std::vector<LayoutPlace> kParts = {
+// window's stacking order; the four setting panels share one place. Then the
+// window's own timers: name, interval (ms), on from the start.
+const LayoutTable WindowRows = {
     // 15 twips taller than designed (255): the message line takes a line of
     // the window font, 16 pixels, below its 2-pixel top margin.
     {"Frame6", "", -10, 6640, 4740, 270},
@@ -26,38 +27,24 @@ const std::vector<LayoutPlace> kParts = {
     {"Frame2_4", "", SettingPanelLeft, SettingPanelTop, SettingPanelWidth, SettingPanelHeight},
     {"Frame2_3", "", SettingPanelLeft, SettingPanelTop, SettingPanelWidth, SettingPanelHeight},
     {"Frame2_2", "", SettingPanelLeft, SettingPanelTop, SettingPanelWidth, SettingPanelHeight},
-};
-
-// Name, interval (ms), on from the start.
-const QList<MainTimerDesign> kTimers = {
-    {"Timer2", 10, true},    // fade-in step
-    {"Timer3", 1, false},    // fade-out step on closing
-    {"Timer4", 200, false},  // blink step of changed values
-    {"Timer5", 1300, false}, // end of the blink
+    LayoutTimer{"Timer2", 10, true},    // fade-in step
+    LayoutTimer{"Timer3", 1, false},    // fade-out step on closing
+    LayoutTimer{"Timer4", 200, false},  // blink step of changed values
+    LayoutTimer{"Timer5", 1300, false}, // end of the blink
 };
 
 } // namespace
 
 const LayoutTable& MainLayout()
 {
-    static const LayoutTable table = [] {
-        std::vector<LayoutPlace> rows = kParts;
-        for (const LayoutTable* part :
-             {&MessageStrip::layout(), &SoftwareLinks::layout(), &ToolLinks::layout(),
-              &AbilityBoard::layout(), &CharacterBox::layout(), &BasePanel::layout(),
-              &ClothingPanel::layout(), &ExtrasPanel::layout(), &TeamPanel::layout()})
-            rows.insert(rows.end(), part->places().begin(), part->places().end());
-        return LayoutTable(std::move(rows));
-    }();
+    static const LayoutTable table = LayoutTable::joined(
+        {&WindowRows, &MessageStrip::layout(), &SoftwareLinks::layout(), &ToolLinks::layout(),
+         &AbilityBoard::layout(), &CharacterBox::layout(), &BasePanel::layout(), &ClothingPanel::layout(),
+         &ExtrasPanel::layout(), &TeamPanel::layout()});
     return table;
 }
 
 const std::vector<MainPlace>& MainPlaces()
 {
     return MainLayout().places();
-}
-
-const QList<MainTimerDesign>& MainTimers()
-{
-    return kTimers;
 }

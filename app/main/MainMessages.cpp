@@ -15,7 +15,7 @@
 
 namespace {
 
-const MsgStyle kInformation{MsgButtons::Ok, MsgIcon::Information, 1};
+const MsgStyle InformationStyle{MsgButtons::Ok, MsgIcon::Information, 1};
 
 } // namespace
 
@@ -42,13 +42,13 @@ void Main::Tip_MouseDown(Qt::MouseButton button)
     if (button == Qt::LeftButton) {
         if (const std::optional<QString> refusal =
                 ClassListRefusal(Frame1->Zhiye->caption(), Frame1->Xingbie->caption())) {
-            Dialogs::current().message(*refusal, kInformation, MainBoxTitle());
+            Dialogs::current().message(*refusal, InformationStyle, MainBoxTitle());
             Frame6->Tip->setFontBold(false);
             return;
         }
         const QString position = ClassListPosition(Frame1->Zhiye->caption(), RecordRecommendedPosition);
-        Dialogs::current().message(ClassListText(position, ReadClassList(Database(), position)), kInformation,
-                                   MainBoxTitle());
+        Dialogs::current().message(ClassListText(position, ReadClassList(Database(), position)),
+                                   InformationStyle, MainBoxTitle());
         Frame6->Tip->setFontBold(false);
     } else if (button == Qt::RightButton) {
         // Whether or not a character is loaded; the version tag goes only to

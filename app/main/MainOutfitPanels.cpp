@@ -18,7 +18,7 @@ struct ListControl {
     DropDownList* (*control)(const Main&);
 };
 
-constexpr std::array<ListControl, OutfitListCount> kLists{{
+constexpr std::array<ListControl, OutfitListCount> ListControls{{
     {OutfitList::Youxie1, [](const Main& m) { return m.Frame2_2->Youxie1; }},
     {OutfitList::Youxie2, [](const Main& m) { return m.Frame2_2->Youxie2; }},
     {OutfitList::Wuxie, [](const Main& m) { return m.Frame2_2->Wuxie; }},
@@ -43,8 +43,8 @@ constexpr std::array<ListControl, OutfitListCount> kLists{{
 
 constexpr bool inEnumOrder()
 {
-    for (std::size_t i = 0; i < kLists.size(); ++i) {
-        if (static_cast<std::size_t>(kLists[i].list) != i)
+    for (std::size_t i = 0; i < ListControls.size(); ++i) {
+        if (static_cast<std::size_t>(ListControls[i].list) != i)
             return false;
     }
     return true;
@@ -52,7 +52,7 @@ constexpr bool inEnumOrder()
 static_assert(inEnumOrder());
 
 using ResultOf = Label* (*)(const Main&);
-constexpr std::array<ResultOf, OutfitResultLabelCount> kResultLabels{
+constexpr std::array<ResultOf, OutfitResultLabelCount> ResultLabels{
     [](const Main& m) { return m.Frame2_2->Youxie; },      [](const Main& m) { return m.Frame2_2->Shangyi; },
     [](const Main& m) { return m.Frame2_2->Xiayi; },       [](const Main& m) { return m.Frame2_2->Xiezi; },
     [](const Main& m) { return m.Frame2_3->Jiaqiangbao; },
@@ -65,19 +65,19 @@ template <typename Enum> std::size_t indexOf(Enum value)
 
 Label* resultOf(const Main& main, OutfitResultLabel label)
 {
-    return kResultLabels.at(indexOf(label))(main);
+    return ResultLabels.at(indexOf(label))(main);
 }
 
 } // namespace
 
 DropDownList* OutfitListControl(const Main& main, OutfitList list)
 {
-    return kLists.at(indexOf(list)).control(main);
+    return ListControls.at(indexOf(list)).control(main);
 }
 
 QString MainOutfitPanels::listText(OutfitList list) const
 {
-    return OutfitListControl(main_, list)->text();
+    return OutfitListControl(m_main, list)->text();
 }
 
 // A list or panel that goes out of reach gives up the focus to the window,
@@ -85,58 +85,58 @@ QString MainOutfitPanels::listText(OutfitList list) const
 void MainOutfitPanels::setListVisible(OutfitList list, bool visible)
 {
     if (!visible)
-        main_.KeepFocusFrom(OutfitListControl(main_, list));
-    OutfitListControl(main_, list)->setVisible(visible);
+        m_main.KeepFocusFrom(OutfitListControl(m_main, list));
+    OutfitListControl(m_main, list)->setVisible(visible);
 }
 
 void MainOutfitPanels::setListEnabled(OutfitList list, bool enabled)
 {
     if (!enabled)
-        main_.KeepFocusFrom(OutfitListControl(main_, list));
-    OutfitListControl(main_, list)->setEnabled(enabled);
+        m_main.KeepFocusFrom(OutfitListControl(m_main, list));
+    OutfitListControl(m_main, list)->setEnabled(enabled);
 }
 
 void MainOutfitPanels::focusList(OutfitList list)
 {
-    OutfitListControl(main_, list)->setFocus();
+    OutfitListControl(m_main, list)->setFocus();
 }
 
 void MainOutfitPanels::appendListItems(OutfitList list, const QStringList& items)
 {
-    OutfitListControl(main_, list)->addItems(items);
+    OutfitListControl(m_main, list)->addItems(items);
 }
 
 void MainOutfitPanels::assignListText(OutfitList list, const QString& text)
 {
-    OutfitListControl(main_, list)->setText(text);
+    OutfitListControl(m_main, list)->setText(text);
 }
 
 void MainOutfitPanels::setResultCaption(OutfitResultLabel label, const QString& caption)
 {
-    resultOf(main_, label)->setCaption(caption);
+    resultOf(m_main, label)->setCaption(caption);
 }
 
 void MainOutfitPanels::setResultVisible(OutfitResultLabel label, bool visible)
 {
-    resultOf(main_, label)->setVisible(visible);
+    resultOf(m_main, label)->setVisible(visible);
 }
 
 void MainOutfitPanels::setPanelVisible(OutfitPanel panel, bool visible)
 {
     if (!visible)
-        main_.KeepFocusFrom(main_.SettingPanels.at(indexOf(panel)));
-    main_.SettingPanels.at(indexOf(panel))->setVisible(visible);
+        m_main.KeepFocusFrom(m_main.SettingPanels.at(indexOf(panel)));
+    m_main.SettingPanels.at(indexOf(panel))->setVisible(visible);
 }
 
 OutfitValueLabel MainOutfitPanels::valueLabel(OutfitAbility ability) const
 {
-    const Label* label = main_.Frame4->AbilityValueLabels.at(indexOf(ability));
+    const Label* label = m_main.Frame4->AbilityValueLabels.at(indexOf(ability));
     return {label->caption(), label->tag(), static_cast<int>(Colors::toBgr(label->foreColor()))};
 }
 
 void MainOutfitPanels::setValueLabel(OutfitAbility ability, const OutfitValueLabel& value)
 {
-    Label* label = main_.Frame4->AbilityValueLabels.at(indexOf(ability));
+    Label* label = m_main.Frame4->AbilityValueLabels.at(indexOf(ability));
     label->setCaption(value.caption);
     label->setTag(value.tag);
     label->setForeColor(Colors::fromBgr(static_cast<quint32>(value.foreColor)));
@@ -144,8 +144,8 @@ void MainOutfitPanels::setValueLabel(OutfitAbility ability, const OutfitValueLab
 
 void MainOutfitPanels::startBlink()
 {
-    main_.Timer4->setEnabled(true);
-    main_.Timer5->setEnabled(true);
+    m_main.Timer4->setEnabled(true);
+    m_main.Timer5->setEnabled(true);
 }
 
 void MainOutfitPanels::showMessage(const QString& text, const MsgStyle& style, const QString& title)
@@ -155,11 +155,11 @@ void MainOutfitPanels::showMessage(const QString& text, const MsgStyle& style, c
 
 void MainOutfitPanels::writeTip(const QString& text)
 {
-    main_.Frame6->Tip->setCaption(text);
-    main_.Frame6->RestartTicker();
+    m_main.Frame6->Tip->setCaption(text);
+    m_main.Frame6->RestartTicker();
 }
 
 OutfitHornMemos& MainOutfitPanels::hornMemos()
 {
-    return main_.HornMemos;
+    return m_main.HornMemos;
 }

@@ -14,7 +14,7 @@ DropDownList* OutfitListControl(const Main& main, OutfitList list);
 // the nested step that an assignment raises makes its own.
 class MainOutfitPanels final : public OutfitPanelSurface {
 public:
-    explicit MainOutfitPanels(Main& main) : main_(main) {}
+    explicit MainOutfitPanels(Main& main) : m_main(main) {}
 
     QString listText(OutfitList list) const override;
     void setListVisible(OutfitList list, bool visible) override;
@@ -39,5 +39,5 @@ public:
     OutfitHornMemos& hornMemos() override;
 
 private:
-    Main& main_;
+    Main& m_main;
 };

@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kBoxTitle = QStringLiteral("砚澄提示：");
+const QString SelectionBoxTitle = QStringLiteral("砚澄提示：");
 
 // Form_Resize is raised by every change of the window's size or state.
 class ResizeWatch : public QObject {
@@ -178,10 +178,10 @@ void Main::Label_SBKK_Click()
     const QString name = Frame1->Xingming->text();
     if (name == DatabaseFormat::OrdinaryCharacter)
         Dialogs::current().message(OrdinaryPickText(), MsgStyle{MsgButtons::Ok, MsgIcon::Exclamation, 1},
-                                   kBoxTitle);
+                                   SelectionBoxTitle);
     else
         Dialogs::current().message(PickGreetingText(name), MsgStyle{MsgButtons::Ok, MsgIcon::Information, 1},
-                                   kBoxTitle);
+                                   SelectionBoxTitle);
     Frame6->Tip->setVisible(true);
 }
 

@@ -12,8 +12,9 @@
 namespace {
 
 // clang-format off
-const LayoutTable kPlaces = {
+const LayoutTable PartLayout = {
     {"Tip", "Frame6", 0, 30, 720, 180},
+    LayoutTimer{"Timer1", 20, false},
 };
 // clang-format on
 
@@ -21,22 +22,21 @@ const LayoutTable kPlaces = {
 
 const LayoutTable& MessageStrip::layout()
 {
-    return kPlaces;
+    return PartLayout;
 }
 
 MessageStrip::MessageStrip(Form* window) : MainPart(window, "Frame6", QString()), m_window(window)
 {
     setBorder(false);
 
-    Tip = label("Tip", QStringLiteral("说明文档"));
+    useLayout(layout());
+    Tip = add<Label>("Tip");
+    Tip->setCaption(QStringLiteral("说明文档"));
     Tip->setAutoSize(true);
     Tip->setForeColor(Colors::rgb(192, 0, 0));
     Tip->setToolTip(QStringLiteral("左击可查看职业汇总；右击可复制滚动信息。"));
 
-    Timer1 = new Timer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(20);
-    Timer1->setEnabled(false);
+    Timer1 = add<Timer>("Timer1");
     connect(Timer1, &Timer::Elapsed, this, &MessageStrip::Timer1_Timer);
 
     // The kit raises MouseMove only for the control under the pointer, so a

@@ -14,7 +14,7 @@ class MessageStrip : public MainPart {
 public:
     explicit MessageStrip(Form* window);
 
-    // The rows that place Tip inside the strip.
+    // The rows that place Tip inside the strip, and the ticker's timer.
     static const LayoutTable& layout();
 
     Label* Tip;    // the message line

@@ -5,14 +5,18 @@
 #include "app/core/ShareText.h"
 #include "app/main/LinkLooks.h"
 #include "common/Addresses.h"
+#include "forms/Colors.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
+#include "forms/Line.h"
 #include "forms/LinkLook.h"
 
 namespace {
 
 // clang-format off
-const LayoutTable kPlaces = {
+const LayoutTable PartLayout = {
+    // Between 关于软件 and 分享软件.
+    LayoutLine{"Line1", "Frame5", 1025, 295, 1025, 520, Colors::rgb(192, 192, 192)},
     {"L_About", "Frame5", 180, 320, 735, 180},
     {"L_SET", "Frame5", 1170, 315, 735, 180},
 };
@@ -22,16 +26,18 @@ const LayoutTable kPlaces = {
 
 const LayoutTable& SoftwareLinks::layout()
 {
-    return kPlaces;
+    return PartLayout;
 }
 
 SoftwareLinks::SoftwareLinks(QWidget* window) : MainPart(window, "Frame5", QStringLiteral("软件信息"))
 {
-    // Between 关于软件 and 分享软件.
-    addLines({{1025, 295, 1025, 520, 192, 192, 192}});
-
-    L_About = label("L_About", QStringLiteral("关于软件"));
-    L_SET = label("L_SET", QStringLiteral("分享软件"));
+    useLayout(layout());
+    // The line first, so the links lie over it.
+    add<Line>("Line1");
+    L_About = add<Label>("L_About");
+    L_About->setCaption(QStringLiteral("关于软件"));
+    L_SET = add<Label>("L_SET");
+    L_SET->setCaption(QStringLiteral("分享软件"));
     L_SET->setToolTip(QStringLiteral("快把“砚澄”分享给好友吧！"));
     for (Label* link : {L_About, L_SET}) {
         link->setAlignment(Qt::AlignHCenter);

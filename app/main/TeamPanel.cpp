@@ -8,7 +8,7 @@ namespace {
 
 // On the grid of panel ㈢ (row labels at 105 here).
 // clang-format off
-const LayoutTable kPlaces = {
+const LayoutTable PartLayout = {
     {"Label13", "Frame2_4", 105, 360, 540, 180},
     {"Tuijiaobu", "Frame2_4", 700, 300, 1230, 300},
     {"Label20", "Frame2_4", 105, 735, 540, 180},
@@ -26,7 +26,7 @@ const LayoutTable kPlaces = {
 
 const LayoutTable& TeamPanel::layout()
 {
-    return kPlaces;
+    return PartLayout;
 }
 
 // Every list starts empty and disabled; the row labels are auto size as in
@@ -34,16 +34,22 @@ const LayoutTable& TeamPanel::layout()
 TeamPanel::TeamPanel(QWidget* window) : MainPart(window, "Frame2_4", QStringLiteral("角色能力设定㈣"))
 {
     setVisible(false);
-    Label13 = label("Label13", QStringLiteral("装饰三"));
-    Tuijiaobu = dropDown("Tuijiaobu");
-    Label20 = label("Label20", QStringLiteral("队友A1"));
-    DuiyouA1 = dropDown("DuiyouA1");
-    Label16 = label("Label16", QStringLiteral("队友A2"));
-    DuiyouA2 = dropDown("DuiyouA2");
-    Label21 = label("Label21", QStringLiteral("队友B1"));
-    DuiyouB1 = dropDown("DuiyouB1");
-    Label24 = label("Label24", QStringLiteral("队友B2"));
-    DuiyouB2 = dropDown("DuiyouB2");
+    useLayout(layout());
+    Label13 = add<Label>("Label13");
+    Label13->setCaption(QStringLiteral("装饰三"));
+    Tuijiaobu = add<DropDownList>("Tuijiaobu");
+    Label20 = add<Label>("Label20");
+    Label20->setCaption(QStringLiteral("队友A1"));
+    DuiyouA1 = add<DropDownList>("DuiyouA1");
+    Label16 = add<Label>("Label16");
+    Label16->setCaption(QStringLiteral("队友A2"));
+    DuiyouA2 = add<DropDownList>("DuiyouA2");
+    Label21 = add<Label>("Label21");
+    Label21->setCaption(QStringLiteral("队友B1"));
+    DuiyouB1 = add<DropDownList>("DuiyouB1");
+    Label24 = add<Label>("Label24");
+    Label24->setCaption(QStringLiteral("队友B2"));
+    DuiyouB2 = add<DropDownList>("DuiyouB2");
     for (Label* row : {Label13, Label20, Label16, Label21, Label24})
         row->setAutoSize(true);
     for (DropDownList* list : {Tuijiaobu, DuiyouA1, DuiyouA2, DuiyouB1, DuiyouB2})

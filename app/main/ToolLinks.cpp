@@ -6,14 +6,18 @@
 #include "common/Addresses.h"
 #include "common/Ini.h"
 #include "common/SettingsFormat.h"
+#include "forms/Colors.h"
 #include "forms/Label.h"
 #include "forms/LayoutTable.h"
+#include "forms/Line.h"
 #include "platform/Environment.h"
 
 namespace {
 
 // clang-format off
-const LayoutTable kPlaces = {
+const LayoutTable PartLayout = {
+    // Between the two columns.
+    LayoutLine{"Line2", "Frame3", 1020, 330, 1020, 1240, Colors::rgb(192, 192, 192)},
     {"L_SJzs", "Frame3", 180, 350, 735, 180},  {"L_XQzs", "Frame3", 1180, 350, 735, 180},
     {"L_JNzs", "Frame3", 180, 690, 735, 180},  {"L_IE", "Frame3", 1180, 690, 735, 180},
     {"L_ZDzs", "Frame3", 180, 1030, 735, 180}, {"L_GG", "Frame3", 1180, 1030, 735, 180},
@@ -24,20 +28,26 @@ const LayoutTable kPlaces = {
 
 const LayoutTable& ToolLinks::layout()
 {
-    return kPlaces;
+    return PartLayout;
 }
 
 ToolLinks::ToolLinks(QWidget* window) : MainPart(window, "Frame3", QStringLiteral("实用功能"))
 {
-    // Between the two columns.
-    addLines({{1020, 330, 1020, 1240, 192, 192, 192}});
-
-    L_SJzs = label("L_SJzs", QStringLiteral("升级助手"));
-    L_XQzs = label("L_XQzs", QStringLiteral("选区助手"));
-    L_JNzs = label("L_JNzs", QStringLiteral("技能助手"));
-    L_IE = label("L_IE", QStringLiteral("网页浏览"));
-    L_ZDzs = label("L_ZDzs", QStringLiteral("组队助手"));
-    L_GG = label("L_GG", QStringLiteral("霁原公告"));
+    useLayout(layout());
+    // The line first, so the links lie over it.
+    add<Line>("Line2");
+    L_SJzs = add<Label>("L_SJzs");
+    L_SJzs->setCaption(QStringLiteral("升级助手"));
+    L_XQzs = add<Label>("L_XQzs");
+    L_XQzs->setCaption(QStringLiteral("选区助手"));
+    L_JNzs = add<Label>("L_JNzs");
+    L_JNzs->setCaption(QStringLiteral("技能助手"));
+    L_IE = add<Label>("L_IE");
+    L_IE->setCaption(QStringLiteral("网页浏览"));
+    L_ZDzs = add<Label>("L_ZDzs");
+    L_ZDzs->setCaption(QStringLiteral("组队助手"));
+    L_GG = add<Label>("L_GG");
+    L_GG->setCaption(QStringLiteral("霁原公告"));
     for (Label* link : {L_SJzs, L_XQzs, L_JNzs, L_IE, L_ZDzs, L_GG}) {
         link->setAlignment(Qt::AlignHCenter);
         link->setAutoSize(true);

@@ -40,7 +40,7 @@ SingleWindow<JNzs> programInstance;
 // link strip too, 30 twips taller than designed (255), and the window with
 // it (designed 5955).
 // clang-format off
-const LayoutTable Layout = {
+const LayoutTable WindowLayout = {
     {"Frame_ZY",      "",         120,  120,  8655, 975},
     {"C",             "Frame_ZY", 120,  360,  1695, 375},
     {"PF",            "Frame_ZY", 1800, 360,  1695, 375},
@@ -112,7 +112,7 @@ JNzs::JNzs()
     setBackColor(WindowColour);
     setWindowIcon(ProgramResources::programIcon());
 
-    useLayout(Layout);
+    useLayout(WindowLayout);
     Frame_ZY = captionedFrame(add<Frame>("Frame_ZY"), QStringLiteral("职业"));
     const auto& positions = SkillsPositions();
     for (std::size_t i = 0; i < positions.size(); ++i) {

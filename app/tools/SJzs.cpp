@@ -47,7 +47,7 @@ const QColor FrameColour = Colors::rgb(64, 64, 64);
 // The experience bar: a frame (Line1 to Line4) and the bar JYT inside it,
 // which grows with the experience from its design length 0.
 // clang-format off
-const LayoutTable Layout = {
+const LayoutTable WindowLayout = {
     {"Image1",    "",       120,  120,  9300, 4050},
     {"Label1",    "",       120,  4500, 360,  240},
     {"Label5",    "",       600,  4500, 8340, 240},
@@ -84,7 +84,7 @@ SJzs::SJzs()
     setBackColor(Colors::rgb(204, 232, 207));
     setWindowIcon(ProgramResources::programIcon());
 
-    useLayout(Layout);
+    useLayout(WindowLayout);
     Image1 = add<ImageBox>("Image1");
     Image1->setPicture(LevelChart::picture(QSize(Twips::toPixels(9300), Twips::toPixels(4050))));
 

@@ -13,7 +13,7 @@
 namespace {
 
 // clang-format off
-const LayoutTable Layout = {
+const LayoutTable WindowLayout = {
     {"Text1", "", 120, 120, 6960, 3600},
 };
 // clang-format on
@@ -30,7 +30,7 @@ XQzs::XQzs()
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
-    applyLayout(Layout);
+    applyLayout(WindowLayout);
 
     Process = new QProcess(this);
     Process->setProcessChannelMode(QProcess::MergedChannels);

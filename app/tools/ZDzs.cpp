@@ -30,7 +30,7 @@ SingleWindow<ZDzs> programInstance;
 // the strip at the foot, 180, for a font of 12 pixels a line at 9 pt); the
 // window is 60 twips taller for the strip (designed 4575).
 // clang-format off
-const LayoutTable Layout = {
+const LayoutTable WindowLayout = {
     {"Frame2",   "",       120,  120,  3975, 2055},
     {"Label1",   "Frame2", 360,  360,  570,  255},
     {"Label2",   "Frame2", 1680, 360,  570,  255},
@@ -107,7 +107,7 @@ ZDzs::ZDzs()
     setBackColor(Colors::rgb(204, 232, 207));
     setWindowIcon(ProgramResources::programIcon());
 
-    useLayout(Layout);
+    useLayout(WindowLayout);
     Frame2 = add<Frame>("Frame2");
     Frame2->setFont(FormStyle::font(9, true));
     Frame2->setCaption(QStringLiteral("设置队员名称"));

@@ -202,7 +202,7 @@ void TestLayout::everyControlLiesInsideItsContainer()
     for (QWidget* widget : m_main->findChildren<QWidget*>()) {
         QWidget* container = widget->parentWidget();
         // Frames are checked below; a widget inside a list (its view) is not a
-        // control, and the lines have no names.
+        // control; lines are checked by their bounding boxes.
         if ((widget->objectName().isEmpty() && !qobject_cast<Line*>(widget)) ||
             !qobject_cast<Frame*>(container))
             continue;
@@ -248,6 +248,15 @@ void TestLayout::everyPlaceNamesAControl()
         QVERIFY2(widget, qPrintable(name));
         const QString container = place.container[0] ? QString::fromLatin1(place.container) : "Main";
         QCOMPARE(widget->parentWidget()->objectName(), container);
+    }
+    // The lines are named by their rows likewise.
+    for (const LayoutLine& row : MainLayout().lines()) {
+        const QString name = QString::fromLatin1(row.name);
+        QVERIFY2(!placed.contains(name), qPrintable(name));
+        placed.insert(name);
+        auto* line = m_main->findChild<Line*>(name);
+        QVERIFY2(line, qPrintable(name));
+        QCOMPARE(line->parentWidget()->objectName(), QString::fromLatin1(row.container));
     }
     for (QWidget* widget : m_main->findChildren<QWidget*>()) {
         if (!widget->objectName().isEmpty() && qobject_cast<Control*>(widget->parentWidget()))

@@ -1,5 +1,6 @@
 #include "forms/Frame.h"
 #include "forms/Label.h"
+#include "forms/LayoutBuilder.h"
 #include "forms/LayoutTable.h"
 #include "forms/Line.h"
 #include "forms/Timer.h"
@@ -19,6 +20,8 @@ private slots:
     void controlsAreMadeFromTheirRows();
     void lineAndTimerRowsAreChecked_data();
     void lineAndTimerRowsAreChecked();
+    void aPartsRowsJoinTheWindowsTable_data();
+    void aPartsRowsJoinTheWindowsTable();
 };
 
 namespace {
@@ -190,6 +193,74 @@ void TestLayoutTable::lineAndTimerRowsAreChecked()
                               {"L", "F", 150, 300, 900, 180},
                               LayoutLine{"Gone", "F", 0, 0, 300, 0, QColor(Qt::black)}};
     QCOMPARE(gone.apply(&w.window), QStringList{QStringLiteral("Gone: the window has no such line")});
+}
+
+namespace {
+
+// A part of a window: a frame "P" that makes its line, label and timer from
+// its own rows, which name it as their container, and leaves the placing to
+// the window.
+// clang-format off
+const LayoutTable PartRows = {
+    LayoutLine{"Rule", "P", 0, 540, 1800, 540, QColor(Qt::gray)},
+    {"L", "P", 150, 300, 900, 180},
+    LayoutTimer{"Tick", 20, false},
+};
+const LayoutTable WindowRows = {
+    {"P", "", 120, 240, 3000, 1500},
+    LayoutTimer{"Fade", 10, true},
+};
+// clang-format on
+
+struct Part : Frame, LayoutBuilder {
+    explicit Part(QWidget* window) : Frame(window), LayoutBuilder(this)
+    {
+        setObjectName(QStringLiteral("P"));
+        useLayout(PartRows);
+        add<Line>("Rule");
+        add<Label>("L");
+        add<Timer>("Tick");
+    }
+};
+
+} // namespace
+
+// The window's table joins its part's rows: the part's controls, lines and
+// timers are all checked by the one apply() of the window, a timer of the
+// part found in the part.
+void TestLayoutTable::aPartsRowsJoinTheWindowsTable_data()
+{
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("all there") << QString() << QString();
+    QTest::newRow("the part's line gone") << "Rule"
+                                          << "Rule: the window has no such line";
+    QTest::newRow("the part's timer gone") << "Tick"
+                                           << "Tick: the window has no such timer";
+    QTest::newRow("the part's label gone") << "L"
+                                           << "L: the window has no such control";
+}
+
+void TestLayoutTable::aPartsRowsJoinTheWindowsTable()
+{
+    QFETCH(QString, removed);
+    QFETCH(QString, problem);
+    QWidget window;
+    window.setObjectName(QStringLiteral("W"));
+    auto* part = new Part(&window);
+    (new Timer(&window))->setObjectName(QStringLiteral("Fade"));
+    QCOMPARE(part->findChild<Timer*>(QStringLiteral("Tick"))->parent(), part);
+    QCOMPARE(part->findChild<Line*>(QStringLiteral("Rule"))->parentWidget(), part);
+    if (!removed.isEmpty())
+        delete part->findChild<QObject*>(removed);
+
+    const LayoutTable joined = LayoutTable::joined({&WindowRows, &PartRows});
+    QCOMPARE(joined.places().size(), std::size_t(2));
+    QCOMPARE(joined.lines().size(), std::size_t(1));
+    QCOMPARE(joined.timers().size(), std::size_t(2));
+    QCOMPARE(joined.apply(&window), problem.isEmpty() ? QStringList() : QStringList{problem});
+    if (removed != QLatin1String("L"))
+        QCOMPARE(Twips::geometry(part->findChild<Label*>(QStringLiteral("L"))), QRect(150, 300, 900, 180));
 }
 
 QTEST_MAIN(TestLayoutTable)

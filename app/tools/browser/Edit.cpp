@@ -24,7 +24,7 @@ const QColor BoxColour = Colors::rgb(204, 232, 207);
 // Row n (1..10) lies 960 twips below row n - 1. The labels take a line of
 // the window font, 240 twips (180 designed).
 // clang-format off
-const LayoutTable Layout = {
+const LayoutTable WindowLayout = {
     {"Label1", "", 120, 330, 975, 240},
     {"Text1", "", 1200, 285, 2000, 270},
     {"Command11", "", 3360, 285, 650, 270},
@@ -121,16 +121,15 @@ Edit::Edit()
     setClientSizeTwips(5385, 10410);
     setBackColor(WindowColour);
 
+    useLayout(WindowLayout);
     auto label = [this](int number, const QString& caption) {
-        auto* made = new Label(this);
-        made->setObjectName(QStringLiteral("Label%1").arg(number));
+        auto* made = add<Label>(QStringLiteral("Label%1").arg(number));
         made->setCaption(caption);
         made->setFont(captionFont());
         return made;
     };
     auto button = [this](const QString& name, const QString& caption, bool captionFontToo) {
-        auto* made = new CommandButton(this);
-        made->setObjectName(name);
+        auto* made = add<CommandButton>(name);
         made->setCaption(caption);
         made->setBackColor(WindowColour);
         if (captionFontToo)
@@ -138,8 +137,7 @@ Edit::Edit()
         return made;
     };
     auto box = [this](const QString& name) {
-        auto* made = new TextBox(this);
-        made->setObjectName(name);
+        auto* made = add<TextBox>(name);
         made->setBackColor(BoxColour);
         return made;
     };
@@ -159,7 +157,7 @@ Edit::Edit()
     Queding = button(QStringLiteral("Queding"), QStringLiteral("确 定"), true);
     quxiao = button(QStringLiteral("quxiao"), QStringLiteral("取 消"), true);
     yingyong = button(QStringLiteral("yingyong"), QStringLiteral("应 用"), true);
-    applyLayout(Layout);
+    applyLayout();
 
     // Tab order: the boxes row by row, the four bottom buttons, the ten
     // "使用当前页", the ten "删 除".

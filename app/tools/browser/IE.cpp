@@ -32,7 +32,7 @@ constexpr int ClientHeight = 7425;
 // keeps it so when the window is resized (and leaves it alone while the
 // window is minimised).
 // clang-format off
-const LayoutTable Layout = {
+const LayoutTable WindowLayout = {
     {"IE1", "", 0, 0, ClientWidth, ClientHeight},
     LayoutTimer{"Timer1", 500, false}, // the caption rule
 };
@@ -63,7 +63,7 @@ IE::IE()
     setCaption(QStringLiteral("网页浏览 - KVT2012"));
     setBorderStyle(BorderStyle::Sizable);
 
-    useLayout(Layout);
+    useLayout(WindowLayout);
     IE1 = add<BrowserView>("IE1");
     Timer1 = add<Timer>("Timer1");
 

@@ -30,7 +30,7 @@ const QColor White = Colors::rgb(255, 255, 255);
 const QColor Black = Colors::rgb(0, 0, 0);
 
 // clang-format off
-const LayoutTable Layout = {
+const LayoutTable WindowLayout = {
     // GG1 takes the width of GG2 at load.
     {"GG1",     "", 0,    0,    3015, 315},
     {"GG2",     "", 0,    315,  6705, 6720},
@@ -84,7 +84,7 @@ WZGG::WZGG()
     setClientSizeTwips(6615, 7560);
     setBackColor(WindowColour);
 
-    useLayout(Layout);
+    useLayout(WindowLayout);
     GG1 = silenced(add<QWebEngineView>("GG1"));
     GG2 = silenced(add<QWebEngineView>("GG2"));
 
