@@ -98,7 +98,10 @@ QList<QByteArray> takeLines(QByteArray& pending, bool& skipping)
     QList<QByteArray> lines;
     qsizetype start = 0;
     for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n', start)) {
-        if (!skipping)
+        // A line that came whole in this read, or grew past the limit only
+        // in it, goes as one that passed the limit in an earlier read does:
+        // what is taken must not depend on how the pipe hands the bytes over.
+        if (!skipping && end - start <= MaxLine)
             lines << pending.mid(start, end - start);
         skipping = false;
         start = end + 1;

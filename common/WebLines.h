@@ -56,8 +56,9 @@ KVT_KIT_EXPORT std::optional<Line> parse(const QByteArray& line);
 // The longest line either program takes; a longer one is dropped whole.
 inline constexpr qsizetype MaxLine = 1 << 20;
 // Takes the whole lines (without their LF) from the front of bytes read so
-// far and leaves the start of an unfinished one. A line that grows past
-// MaxLine is dropped, with the rest of it as it arrives.
+// far and leaves the start of an unfinished one. A line longer than MaxLine
+// is dropped whole, however it arrives: in one read with its LF, or in
+// pieces (what has come of it is let go at once, the rest as it arrives).
 KVT_KIT_EXPORT QList<QByteArray> takeLines(QByteArray& pending, bool& skipping);
 
 } // namespace WebLines

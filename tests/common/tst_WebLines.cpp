@@ -20,6 +20,8 @@ private slots:
     void noMessage();
     void linesAsTheyArrive();
     void overlongLineDroppedWhole();
+    void overlongLineDroppedHoweverItArrives_data();
+    void overlongLineDroppedHoweverItArrives();
     void onlyThisInterfacesCallerServed_data();
     void onlyThisInterfacesCallerServed();
 };
@@ -137,6 +139,45 @@ void tst_WebLines::overlongLineDroppedWhole()
     pending += "aaaa\nend\nab";
     QCOMPARE(WebLines::takeLines(pending, skipping), QList<QByteArray>{"end"});
     QCOMPARE(pending, QByteArray("ab"));
+}
+
+// Whether a line is taken must not depend on how the pipe hands it over: a
+// line longer than MaxLine is dropped whole also when it arrives with its
+// line end in one read, or grows past the limit only in the read that ends
+// it. One of exactly MaxLine bytes is taken.
+void tst_WebLines::overlongLineDroppedHoweverItArrives_data()
+{
+    QTest::addColumn<QList<QByteArray>>("reads");
+    QTest::addColumn<QList<QByteArray>>("lines");
+    const QByteArray longest(WebLines::MaxLine, 'a');
+    const QByteArray longer = longest + 'a';
+    QTest::newRow("one read, line end included")
+        << QList<QByteArray>{"notices\n" + longer + "\nend\n"} << QList<QByteArray>{"notices", "end"};
+    QTest::newRow("at the limit in the first read, past it in the one that ends it")
+        << QList<QByteArray>{"notices\n" + longest, "a\nend\n"} << QList<QByteArray>{"notices", "end"};
+    QTest::newRow("past the limit before its line end")
+        << QList<QByteArray>{longer, "\nend\n"} << QList<QByteArray>{"end"};
+    QTest::newRow("exactly the limit, one read")
+        << QList<QByteArray>{longest + "\nend\n"} << QList<QByteArray>{longest, "end"};
+    QTest::newRow("exactly the limit, two reads")
+        << QList<QByteArray>{longest, "\nend\n"} << QList<QByteArray>{longest, "end"};
+}
+
+void tst_WebLines::overlongLineDroppedHoweverItArrives()
+{
+    QFETCH(QList<QByteArray>, reads);
+    QFETCH(QList<QByteArray>, lines);
+    QByteArray pending;
+    bool skipping = false;
+    QList<QByteArray> taken;
+    for (const QByteArray& read : reads) {
+        pending += read;
+        taken += WebLines::takeLines(pending, skipping);
+        QVERIFY(pending.size() <= WebLines::MaxLine);
+    }
+    QCOMPARE(taken.size(), lines.size());
+    QVERIFY(taken == lines);
+    QVERIFY(pending.isEmpty());
 }
 
 // KVTweb serves only a KVT2012 that names the lines of its own build: one
