@@ -7,6 +7,7 @@
 #include "app/tools/LevelChart.h"
 #include "common/Addresses.h"
 #include "common/Ini.h"
+#include "common/IniBatch.h"
 #include "common/SettingsFormat.h"
 #include "forms/Colors.h"
 #include "forms/DropDownList.h"
@@ -254,13 +255,18 @@ void SJzs::Form_Load()
 void SJzs::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel); // the close is never refused
-    {
-        const IniFile settings(SettingsFormat::settingsPath());
-        // As they stand, also when empty. A file that cannot be written
-        // keeps the old values; the window closes all the same.
-        (void)WriteIni(settings, Section, ExperienceKey, Text_Srjy->text());
-        (void)WriteIni(settings, Section, RateKey, Text_Sjsd->text());
-    }
+    // As they stand, also when empty, and both in one change of the file: a
+    // program ended while closing leaves the old pair or the new one, never
+    // the new experience beside the old rate. A value the file cannot hold is
+    // left out alone (its key keeps what the file held). A file that cannot be
+    // written keeps the old values; the window closes all the same.
+    [[maybe_unused]] const IniResult stored =
+        IniFile(SettingsFormat::settingsPath()).batch([this](const IniFile& settings) {
+            [[maybe_unused]] const bool experienceTaken =
+                Batched::WriteIniUnlessRefused(settings, Section, ExperienceKey, Text_Srjy->text());
+            [[maybe_unused]] const bool rateTaken =
+                Batched::WriteIniUnlessRefused(settings, Section, RateKey, Text_Sjsd->text());
+        });
     if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
 }

@@ -5,6 +5,7 @@
 #include "app/tools/Community.h"
 #include "common/Addresses.h"
 #include "common/Ini.h"
+#include "common/IniBatch.h"
 #include "common/SettingsFormat.h"
 #include "forms/Colors.h"
 #include "forms/CommandButton.h"
@@ -292,18 +293,24 @@ void ZDzs::Form_Load()
 void ZDzs::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel); // the close is never refused
-    {
-        // As they stand, also when empty. The profile layer stores a value
-        // without the blanks at its ends; the next load puts one back on each
-        // side of a line. A file that cannot be written keeps the old
-        // values; the window closes all the same.
-        const IniFile settings(SettingsFormat::settingsPath());
-        for (int place = 1; place <= TeamDeal::PlaceCount; ++place)
-            (void)WriteIni(settings, Section, teamNameKey(place),
-                           NameBoxes[static_cast<size_t>(place - 1)]->text());
-        (void)WriteIni(settings, Section, teamLineKey(1), duiwu1->caption());
-        (void)WriteIni(settings, Section, teamLineKey(2), duiwu2->caption());
-    }
+    // As they stand, also when empty, and all eight in one change of the
+    // file: a program ended while closing leaves the old names and lines or
+    // the new ones, never a mix. The profile layer stores a value without the
+    // blanks at its ends; the next load puts one back on each side of a line.
+    // A value the file cannot hold is left out alone (its key keeps what the
+    // file held). A file that cannot be written keeps the old values; the
+    // window closes all the same.
+    [[maybe_unused]] const IniResult stored =
+        IniFile(SettingsFormat::settingsPath()).batch([this](const IniFile& settings) {
+            const auto store = [&settings](const QString& key, const QString& value) {
+                [[maybe_unused]] const bool taken =
+                    Batched::WriteIniUnlessRefused(settings, Section, key, value);
+            };
+            for (int place = 1; place <= TeamDeal::PlaceCount; ++place)
+                store(teamNameKey(place), NameBoxes[static_cast<size_t>(place - 1)]->text());
+            store(teamLineKey(1), duiwu1->caption());
+            store(teamLineKey(2), duiwu2->caption());
+        });
     if (Form* main = ProgramLinks::current().MainWindow())
         main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
 }

@@ -3,6 +3,8 @@
 #include "app/tools/browser/BrowserSession.h"
 #include "app/tools/browser/IE.h"
 #include "common/Ini.h"
+#include "common/IniBatch.h"
+#include "common/IniReadBatch.h"
 #include "common/SettingsFormat.h"
 #include "forms/Colors.h"
 #include "forms/CommandButton.h"
@@ -111,6 +113,19 @@ QString urlKey(int row)
     return SettingsFormat::bookmarkAddressKey(row + 1);
 }
 
+// The ten names as the bookmark entries show them: each read back, and read
+// again when it is not empty (the read of an empty one removes its key).
+std::array<QString, 10> storedNames(const IniFile& settings)
+{
+    std::array<QString, 10> names;
+    for (size_t r = 0; r < 10; ++r) {
+        const QString key = nameKey(static_cast<int>(r));
+        if (!ReadIni(settings, SettingsFormat::BrowserSection, key).isEmpty())
+            names[r] = ReadIni(settings, SettingsFormat::BrowserSection, key);
+    }
+    return names;
+}
+
 } // namespace
 
 Edit::Edit()
@@ -197,20 +212,33 @@ void Edit::Form_Load()
 void Edit::Apply()
 {
     const IniFile settings(SettingsFormat::settingsPath());
-    // A key the file refuses keeps its old value: the entries below are
-    // filled from what reads back, so the menu shows what was kept.
-    for (size_t r = 0; r < 10; ++r) {
-        (void)WriteIni(settings, SettingsFormat::BrowserSection, nameKey(static_cast<int>(r)),
-                       NameBoxes[r]->text());
-        (void)WriteIni(settings, SettingsFormat::BrowserSection, urlKey(static_cast<int>(r)),
-                       UrlBoxes[r]->text());
-    }
+    // The twenty keys and the reading back of the names are one change of the
+    // file: a program ended while applying leaves the old bookmarks or the
+    // new ones, never a mix, and the empty names that the reading back
+    // removes go in the same change. A value the file cannot hold is left out
+    // alone: its key keeps what the file held, and the entries show what
+    // reads back.
+    std::array<QString, 10> names;
+    const IniResult stored = settings.batch([&](const IniFile& file) {
+        for (size_t r = 0; r < 10; ++r) {
+            const int row = static_cast<int>(r);
+            [[maybe_unused]] const bool nameTaken = Batched::WriteIniUnlessRefused(
+                file, SettingsFormat::BrowserSection, nameKey(row), NameBoxes[r]->text());
+            [[maybe_unused]] const bool urlTaken = Batched::WriteIniUnlessRefused(
+                file, SettingsFormat::BrowserSection, urlKey(row), UrlBoxes[r]->text());
+        }
+        names = storedNames(file);
+    });
+    // A file that could not be changed keeps its bookmarks: the entries show
+    // those, as far as they can be read.
+    if (!stored)
+        names = storedNames(IniReadBatch(settings));
+
     IE* shared = Browser::sharedWindow();
     for (size_t r = 0; r < 10; ++r) {
-        const QString key = nameKey(static_cast<int>(r));
         QAction* entry = shared->ieURL[r];
-        if (!ReadIni(settings, SettingsFormat::BrowserSection, key).isEmpty()) {
-            entry->setText(ReadIni(settings, SettingsFormat::BrowserSection, key));
+        if (!names[r].isEmpty()) {
+            entry->setText(names[r]);
             entry->setVisible(true);
         } else {
             entry->setVisible(false);

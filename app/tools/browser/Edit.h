@@ -33,8 +33,9 @@ public:
     CommandButton* quxiao;                            // 取 消
     CommandButton* yingyong;                          // 应 用
 
-    // Writes the twenty keys as the boxes hold them, then refreshes the
-    // shared browser window's entries from what reads back.
+    // Writes the twenty keys as the boxes hold them, in one change of the
+    // settings file, then refreshes the shared browser window's entries from
+    // what reads back.
     void Apply();
 
 protected:

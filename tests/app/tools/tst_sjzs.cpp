@@ -19,6 +19,7 @@
 #include "tests/support/InputRoutes.h"
 #include "tests/support/OffscreenWarnings.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/ReplacementWatch.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/ToolWindowScene.h"
 
@@ -243,6 +244,43 @@ private slots:
 
         window->close();
         QCOMPARE(settingsFile(), GbkFile::lines(closed));
+    }
+
+    // Closing stores both keys with one replacement of the file: a program
+    // ended at any step of it leaves the old pair or the new one.
+    void closingIsOneReplacement_data()
+    {
+        QTest::addColumn<QStringList>("stored"); // empty: no file
+        QTest::addColumn<QString>("experience");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QStringList>("closed");
+        QTest::newRow("both changed, another section kept")
+            << QStringList{"[wzu]", "exp=500000", "speed=3000", "[kvt]", "fver=2.5"} << "600000"
+            << "2500" << QStringList{"[wzu]", "exp=600000", "speed=2500", "[kvt]", "fver=2.5"};
+        QTest::newRow("no file yet") << QStringList{} << "28560"
+                                     << "80" << QStringList{"[wzu]", "exp=28560", "speed=80"};
+        QTest::newRow("both emptied") << QStringList{"[wzu]", "exp=500000", "speed=3000"} << ""
+                                      << "1" << QStringList{"[wzu]", "exp=", "speed=1"};
+    }
+    void closingIsOneReplacement()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QString, experience);
+        QFETCH(QString, rate);
+        QFETCH(QStringList, closed);
+        if (!stored.isEmpty())
+            QVERIFY(m_scene->env.folder().writeGbk(Settings, stored));
+        SJzs* window = open();
+        QVERIFY(window);
+        window->Text_Srjy->setText(experience);
+        window->Text_Sjsd->setText(rate);
+        const QByteArray before = m_scene->env.folder().exists(Settings) ? settingsFile() : QByteArray();
+
+        ReplacementWatch watch(m_scene->env.folder().filePath(Settings));
+        QVERIFY(window->close());
+        QCOMPARE(watch.replacements(), 1UL);
+        QCOMPARE(settingsFile(), GbkFile::lines(closed));
+        QCOMPARE(watch.seen(), ReplacementWatch::oneReplacement(before, settingsFile()));
     }
 
     // A level chosen by the program (as the load chooses manual entry): the

@@ -15,6 +15,7 @@
 #include "tests/support/InputRoutes.h"
 #include "tests/support/OffscreenWarnings.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/ReplacementWatch.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/ToolWindowScene.h"
 
@@ -426,6 +427,59 @@ private slots:
         QCOMPARE(window->duiwu2->caption(), QStringLiteral(" 队员1、队员3、队员5 "));
         QVERIFY(window->close());
         QCOMPARE(settingsFile(), GbkFile::lines(stored));
+    }
+
+    // Closing stores the six names and the two lines with one replacement of
+    // the file: a program ended at any step of it leaves the old set or the
+    // new one. A line the file cannot hold is left out alone, as the
+    // comparison grid leaves out a cell: its key keeps what the file held,
+    // the rest is stored in the same replacement.
+    void closingIsOneReplacement_data()
+    {
+        QTest::addColumn<QByteArray>("opened");
+        QTest::addColumn<QByteArray>("replacedMeanwhile"); // by another program; empty: none
+        QTest::addColumn<bool>("dealt");
+        QTest::addColumn<QStringList>("closed");
+        QTest::newRow("names and lines changed, another section kept")
+            << GbkFile::lines({"[kvt]", "fver=2.5", "[wzt]", "dy1=旧", "dw1=队员1、队员2、队员3"})
+            << QByteArray() << true
+            << QStringList{"[kvt]", "fver=2.5", "[wzt]", "dy1=a", "dw1=队员4、队员1、队员6", "dy2=b",
+                           "dy3=c", "dy4=d",    "dy5=e", "dy6=f", "dw2=队员2、队员3、队员5"};
+        // The line came from a file in UTF-8, which another program saved in
+        // GBK while the window was open: GBK lacks its character.
+        QTest::newRow("a line the file cannot hold")
+            << QStringLiteral("\uFEFF[wzt]\r\ndw1=队员😀\r\n").toUtf8()
+            << GbkFile::lines({"[wzt]", "dw1=队员1、队员2、队员3"}) << false
+            << QStringList{
+                   "[wzt]", "dw1=队员1、队员2、队员3", "dy1=a", "dy2=b", "dy3=c", "dy4=d", "dy5=e", "dy6=f",
+                   "dw2="};
+    }
+    void closingIsOneReplacement()
+    {
+        QFETCH(QByteArray, opened);
+        QFETCH(QByteArray, replacedMeanwhile);
+        QFETCH(bool, dealt);
+        QFETCH(QStringList, closed);
+        QVERIFY(m_scene->env.folder().writeBytes(Settings, opened));
+        ZDzs* window = open();
+        QVERIFY(window);
+        bool overrun = false;
+        window->DealDraw = fixed({0.5, 0.0, 0.9, 0.2, 0.4, 0.7}, &overrun);
+        fill(window, {"a", "b", "c", "d", "e", "f"});
+        if (dealt)
+            window->Command2->click();
+        else
+            QCOMPARE(window->duiwu1->caption(), QStringLiteral(" 队员😀 "));
+        if (!replacedMeanwhile.isEmpty())
+            QVERIFY(m_scene->env.folder().writeBytes(Settings, replacedMeanwhile));
+        const QByteArray before = settingsFile();
+
+        ReplacementWatch watch(m_scene->env.folder().filePath(Settings));
+        QVERIFY(window->close());
+        QCOMPARE(watch.replacements(), 1UL);
+        QCOMPARE(settingsFile(), GbkFile::lines(closed));
+        QCOMPARE(watch.seen(), ReplacementWatch::oneReplacement(before, settingsFile()));
+        QVERIFY(!overrun);
     }
 
     // What the user brings into a name box: eight characters at most, no line break.

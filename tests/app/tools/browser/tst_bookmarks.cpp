@@ -6,9 +6,11 @@
 #include "forms/TextBox.h"
 #include "tests/app/tools/browser/BrowserFixture.h"
 #include "tests/support/GbkFile.h"
+#include "tests/support/ReplacementWatch.h"
 #include "tests/support/TextFit.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -170,6 +172,77 @@ private slots:
         QVERIFY(!editor());
         QVERIFY(entryOf(shared, "ieURL3")->isVisible());
         QCOMPARE(entryOf(shared, "ieURL3")->text(), QStringLiteral("丙"));
+    }
+
+    // An apply is one replacement of the file, the removal of the empty names
+    // that its reading back finds included: a program ended at any step of
+    // it leaves the old bookmarks or the new ones, never a mix.
+    void applyIsOneReplacement_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QStringList>("applied");
+        QStringList changed{"[wzi]"};
+        for (int n = 1; n <= 10; ++n) {
+            if (n != 3)
+                changed << row("name", n) + (n == 1 ? QStringLiteral("=新一")
+                                                    : QStringLiteral("=书签") + QString::number(n));
+            changed << row("url", n) +
+                           (n == 2 ? QStringLiteral("=") : QStringLiteral("=http://h/") + QString::number(n));
+        }
+        QTest::newRow("a name changed, one emptied, an address emptied") << true << changed;
+        QStringList empty{"[wzi]"};
+        for (int n = 1; n <= 10; ++n)
+            empty << row("url", n) + QLatin1Char('=');
+        QTest::newRow("first use, nothing stored") << false << empty;
+    }
+
+    void applyIsOneReplacement()
+    {
+        QFETCH(bool, stored);
+        QFETCH(QStringList, applied);
+        if (stored)
+            storeTen();
+        Form* shared = openEditorFrom(QStringLiteral("a.html"), QStringLiteral("甲"));
+        QVERIFY(shared);
+        if (stored) {
+            box(QStringLiteral("Text1"))->setText(QStringLiteral("新一"));
+            box(QStringLiteral("Text2_1"))->setText(QString());
+            box(QStringLiteral("Text3"))->setText(QString());
+        }
+        const QByteArray before = m_fixture.env->folder().readBytes(QStringLiteral("KVTconfig.ini"));
+
+        ReplacementWatch watch(m_fixture.settingsFile());
+        button(QStringLiteral("yingyong"))->click();
+        QCOMPARE(watch.replacements(), 1UL);
+        const QByteArray after = m_fixture.env->folder().readBytes(QStringLiteral("KVTconfig.ini"));
+        QCOMPARE(after, GbkFile::lines(applied));
+        QCOMPARE(watch.seen(), ReplacementWatch::oneReplacement(before, after));
+        for (int n = 1; n <= 10; ++n)
+            QCOMPARE(entryOf(shared, row("ieURL", n).toLatin1().constData())->isVisible(), stored && n != 3);
+        if (stored)
+            QCOMPARE(entryOf(shared, "ieURL1")->text(), QStringLiteral("新一"));
+    }
+
+    // A file that cannot be written keeps its bookmarks, and the entries show
+    // those: what the file holds, not what the boxes asked for.
+    void applyToAFileThatCannotBeWritten()
+    {
+        storeTen();
+        Form* shared = openEditorFrom(QStringLiteral("a.html"), QStringLiteral("甲"));
+        QVERIFY(shared);
+        box(QStringLiteral("Text1"))->setText(QStringLiteral("改了"));
+        box(QStringLiteral("Text2"))->setText(QString());
+        const QString path = m_fixture.settingsFile();
+        const QByteArray before = m_fixture.env->folder().readBytes(QStringLiteral("KVTconfig.ini"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        button(QStringLiteral("yingyong"))->click();
+        QCOMPARE(m_fixture.env->folder().readBytes(QStringLiteral("KVTconfig.ini")), before);
+        QVERIFY(entryOf(shared, "ieURL1")->isVisible());
+        QCOMPARE(entryOf(shared, "ieURL1")->text(), QStringLiteral("书签1"));
+        QVERIFY(entryOf(shared, "ieURL2")->isVisible());
+        QCOMPARE(entryOf(shared, "ieURL2")->text(), QStringLiteral("书签2"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     }
 
     void waysOutWithoutSaving_data()
