@@ -5,8 +5,11 @@
 //   most 143 GBK bytes without spaces at the ends, and removes exactly the
 //   keys it found empty (the first copy of each: a later copy of the key
 //   counts at the next read);
-// - the grid read, written back, reads the same (but for a value in a pair
-//   of quotes, which the format's reader takes off once more);
+// - the grid read, written back, reads the same, but for a value in a pair
+//   of quotes (which the format's reader takes off once more) and for blanks
+//   other than spaces at the ends of a value (after a cut at 143 bytes, or
+//   from inside quotes), which the file cannot hold (fuzz::keptOnWrite); a
+//   cell the file cannot hold at all reads exactly as before;
 // - a grid written reads back cell by cell: a text the file can hold as it
 //   is, and where the file cannot hold a text, what the file held before;
 // - a write replaces the file once at most, changes no other section, and the
@@ -21,6 +24,7 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 using fuzz::check;
 using namespace ComparisonGrid;
@@ -95,12 +99,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "a read removes the keys it found empty, and nothing else");
     }
 
-    // The grid read goes back as it came.
+    // The grid read goes back as it came. A cell the file cannot hold (bytes
+    // a GBK file holds undecoded read as U+FFFD) keeps what the file held.
+    std::vector<bool> takes;
+    {
+        ProfileDocument trial(fuzz::fileBytes(path).value_or(std::string()));
+        for (int i = 0; i < CellCount; ++i)
+            takes.push_back(trial.writeString(section, keyOf(i), fuzz::utf8(first.at(i))) !=
+                            Profile::Edit::Refused);
+    }
     check(ComparisonStorage::write(path, first), "the file takes a grid");
     const QStringList again = ComparisonStorage::read(path);
-    for (int i = 0; i < CellCount; ++i)
-        check(again.at(i) == first.at(i) || quoted(first.at(i)),
-              "a grid read and written back reads the same");
+    for (int i = 0; i < CellCount; ++i) {
+        if (takes.at(static_cast<std::size_t>(i)))
+            check(again.at(i) == fuzz::keptOnWrite(first.at(i)) || quoted(first.at(i)),
+                  "a grid read and written back reads the same, less the blanks the file cannot hold");
+        else
+            check(again.at(i) == first.at(i), "a cell the file cannot hold keeps what the file held");
+    }
 
     // A grid of its own.
     const std::string before = fuzz::fileBytes(path).value_or(std::string());

@@ -170,6 +170,18 @@ inline QString readAs(const Profile::Value& value)
     return t.mid(begin, end - begin);
 }
 
+// What a value read keeps once it is written back and read again. The file
+// holds no blanks at the ends of a value: the writer leaves them out and the
+// reader skips them, tabs, \v, \f and ^Z as well as spaces (the Windows
+// functions skip them too, whatever the file holds). A read trims only
+// spaces, so a value read may have other blanks at its ends where the value
+// was cut at 143 bytes (after the cut) or stood in a pair of quotes: it reads
+// with them once, and without them after the next write.
+inline QString keptOnWrite(const QString& read)
+{
+    return text(Profile::trimBlanks(utf8(read)));
+}
+
 // Whether a value, once stored, must read back exactly as it was written:
 // nothing the reader takes off (blanks at the ends, a pair of quotes around
 // it), and short enough for the reader's 143 bytes counted in GBK.
