@@ -165,6 +165,8 @@ private slots:
         QTest::newRow("100 GBK characters give 71")
             << G(QByteArray("队").repeated(100)) << QString("队").repeated(71);
         QTest::newRow("cut, then trimmed") << QByteArray(140, 'a') + "   bcd" << QString(140, 'a');
+        QTest::newRow("cut in tabs, which stay")
+            << QByteArray(140, 'a') + "\t\t\tbcd" << QString(140, 'a') + "\t\t\t";
     }
     void readCutsLongValues()
     {
@@ -174,6 +176,22 @@ private slots:
         put(m_path, file);
         QCOMPARE(ReadIni(m_ini, "wzi", "lurl"), value);
         QCOMPARE(contents(m_path), file);
+    }
+
+    // The file keeps no blanks at the ends of a value: the writer leaves them
+    // out, and the profile functions' reader skips them, tabs too, whatever
+    // the file holds. A value whose cut ended in tabs therefore loses them
+    // once written back, and reads the same from then on.
+    void cutInTabsLosesThemOnceWritten()
+    {
+        put(m_path, G("[wzu]\r\nexp=") + QByteArray(140, '1') + "\t\t\t" + QByteArray(10, '2') + "\r\n");
+        const QString cut = ReadIni(m_ini, "wzu", "exp");
+        QCOMPARE(cut, QString(140, '1') + "\t\t\t");
+        QVERIFY(WriteIni(m_ini, "wzu", "exp", cut));
+        QCOMPARE(contents(m_path), G("[wzu]\r\nexp=") + QByteArray(140, '1') + "\r\n");
+        QCOMPARE(ReadIni(m_ini, "wzu", "exp"), QString(140, '1'));
+        QVERIFY(WriteIni(m_ini, "wzu", "exp", ReadIni(m_ini, "wzu", "exp")));
+        QCOMPARE(ReadIni(m_ini, "wzu", "exp"), QString(140, '1'));
     }
 
     // Only space characters are trimmed from what the reader gives back.
