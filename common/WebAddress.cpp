@@ -41,3 +41,15 @@ QUrl OpenableTypedAddress(const QString& text)
 {
     return webAddress(text, true);
 }
+
+QString WebAddressText(const QUrl& url)
+{
+    const QString shown = url.toString();
+    qsizetype end = shown.size();
+    while (end > 0 && shown.at(end - 1).isSpace())
+        --end;
+    if (end == shown.size())
+        return shown;
+    // Encoded, a blank of the path, query or fragment is the same address.
+    return shown.left(end) + QString::fromLatin1(shown.mid(end).toUtf8().toPercentEncoding());
+}

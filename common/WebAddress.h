@@ -22,3 +22,10 @@ KVT_KIT_EXPORT QUrl OpenableWebAddress(const QString& text);
 // ("localhost:8080", "127.0.0.1:8080", "[::1]:8080"), since the user means a
 // site; the schemes stay as refused as in a file.
 KVT_KIT_EXPORT QUrl OpenableTypedAddress(const QString& text);
+
+// The text to show and store of an address the browser opened (the page's
+// address in a box, the last page, a bookmark): as QUrl shows it, but for
+// blanks at its end (a path or query ending in %20, or in a wide space),
+// which stay encoded. The rules above and the settings file take the blanks
+// around a text off, so a blank shown at the end would open another page.
+KVT_KIT_EXPORT QString WebAddressText(const QUrl& url);

@@ -4,7 +4,8 @@
 // - an address either rule lets through is a valid http or https address
 //   with a host: never a local file, a script or another program's scheme;
 // - the browser opens what it lets through again, as the same address, from
-//   the text it shows and stores of it (the last page is stored so);
+//   the text it shows and stores of it (WebAddressText; the last page is
+//   stored so);
 // - a link KVTdata would open, KVT2012's browser opens too, as the same address.
 
 #include "common/WebAddress.h"
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QUrl opened = OpenableWebAddress(text);
     if (!opened.isEmpty()) {
         check(webAddress(opened), "the browser opens only web addresses");
-        check(page(OpenableWebAddress(opened.toString())) == page(opened),
+        check(page(OpenableWebAddress(WebAddressText(opened))) == page(opened),
               "the address shown opens as the same address");
         check(page(OpenableWebAddress(opened.toString(QUrl::FullyEncoded))) == page(opened),
               "the address encoded opens as the same address");

@@ -4,8 +4,9 @@
 // address of the page on show. What must hold:
 // - what the rule lets through is a valid http or https address with a host:
 //   never a local file, a script or another program's scheme;
-// - the address shown of a page it opens (as the box offers it again) and
-//   that address encoded open again as the same address;
+// - the text the browser shows and stores of an address it opens
+//   (WebAddressText: the box offers it again) and that address encoded open
+//   again as the same address;
 // - an address a file may hold (OpenableWebAddress) opens typed as the same
 //   address; the two rules differ only where no scheme is named and the host
 //   is a single word, which typed names a site and in a file is a note.
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QUrl opened = OpenableTypedAddress(text);
     if (!opened.isEmpty()) {
         check(webAddress(opened), "a typed address opens only web addresses");
-        check(page(OpenableTypedAddress(opened.toString())) == page(opened),
+        check(page(OpenableTypedAddress(WebAddressText(opened))) == page(opened),
               "the address shown opens as the same address");
         check(page(OpenableTypedAddress(opened.toString(QUrl::FullyEncoded))) == page(opened),
               "the address encoded opens as the same address");

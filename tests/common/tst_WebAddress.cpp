@@ -7,6 +7,8 @@ class tst_WebAddress : public QObject {
 private slots:
     void rule_data();
     void rule();
+    void shownText_data();
+    void shownText();
 };
 
 void tst_WebAddress::rule_data()
@@ -32,6 +34,10 @@ void tst_WebAddress::rule_data()
     // As QUrl shows an address with %20 in it (the browser's last page).
     both("shown with a blank", "http://www.x.cn/a b.html", "http://www.x.cn/a b.html");
     both("scheme-less with a blank", "www.x.cn/a b.html", "http://www.x.cn/a b.html");
+    // Blanks at the end, which the address's text keeps encoded.
+    both("encoded blank at the end of the path", "http://x.cn/a%20", "http://x.cn/a ");
+    both("encoded wide space at the end of the query", "http://x.cn/?q=%E3%80%80", "http://x.cn/?q=　");
+    both("encoded blanks at the end of the fragment", "http://x.cn/#a%20%C2%A0", "http://x.cn/#a \u00A0");
     // A single word in a file is a note; typed, it names a host.
     row("single word", "none", "", "http://none");
     row("single word, Chinese", "暂无链接", "", "http://xn--gzuo3c4nr10m");
@@ -62,12 +68,37 @@ void tst_WebAddress::rule()
     const QUrl url = OpenableWebAddress(text);
     QCOMPARE(url.toString(), fromFile);
     QCOMPARE(url.isEmpty(), fromFile.isEmpty());
-    // What is shown of an address opens the same page again.
+    // What is shown and stored of an address opens the same page again.
     if (!url.isEmpty())
-        QCOMPARE(OpenableWebAddress(url.toString()), url);
+        QCOMPARE(OpenableWebAddress(WebAddressText(url)), url);
     const QUrl typedUrl = OpenableTypedAddress(text);
     QCOMPARE(typedUrl.toString(), typed);
     QCOMPARE(typedUrl.isEmpty(), typed.isEmpty());
+    if (!typedUrl.isEmpty())
+        QCOMPARE(OpenableTypedAddress(WebAddressText(typedUrl)), typedUrl);
+}
+
+// The text of an address as QUrl shows it, but for blanks at its end.
+void tst_WebAddress::shownText_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << QUrl("http://x.cn/a.html") << "http://x.cn/a.html";
+    QTest::newRow("a blank inside shown") << QUrl("http://x.cn/a%20b") << "http://x.cn/a b";
+    QTest::newRow("Chinese shown") << QUrl("http://x.cn/%E8%AE%BA") << "http://x.cn/论";
+    QTest::newRow("a blank at the end") << QUrl("http://x.cn/a%20") << "http://x.cn/a%20";
+    QTest::newRow("blanks inside and at the end")
+        << QUrl("http://x.cn/a%20b%20%20") << "http://x.cn/a b%20%20";
+    QTest::newRow("a wide space at the end")
+        << QUrl("http://x.cn/?q=%E3%80%80") << "http://x.cn/?q=%E3%80%80";
+    QTest::newRow("none") << QUrl() << "";
+}
+
+void tst_WebAddress::shownText()
+{
+    QFETCH(QUrl, url);
+    QFETCH(QString, text);
+    QCOMPARE(WebAddressText(url), text);
 }
 
 QTEST_APPLESS_MAIN(tst_WebAddress)

@@ -4,6 +4,7 @@
 #include "app/tools/browser/Edit.h"
 #include "app/tools/browser/IE.h"
 #include "app/tools/browser/WebOnlyRequests.h"
+#include "common/WebAddress.h"
 #include "forms/Dialogs.h"
 #include "platform/Environment.h"
 
@@ -172,7 +173,7 @@ void routeNewWindowsToShared(QWebEnginePage* page)
                              return;
                          // Not opened in a window of its own: the shared window navigates
                          // there, keeping the pages it showed before.
-                         openInBrowser(request.requestedUrl().toString());
+                         openInBrowser(WebAddressText(request.requestedUrl()));
                      });
 }
 

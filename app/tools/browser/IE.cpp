@@ -159,7 +159,7 @@ QString IE::LocationName() const
 
 QString IE::LocationURL() const
 {
-    return IE1->url().toString();
+    return WebAddressText(IE1->url());
 }
 
 void IE::LoadBookmarkMenu()
