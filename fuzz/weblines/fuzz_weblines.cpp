@@ -118,8 +118,8 @@ void checkFormattedMessage(FuzzedDataProvider& in)
 // against the lines of the whole stream.
 void checkStream(FuzzedDataProvider& in)
 {
-    // Enough for two lines past the limit, and a piece to end them with.
-    constexpr qsizetype StreamLimit = 2 * MaxLine + 4096;
+    // Enough for a line past the limit and the lines after it.
+    constexpr qsizetype StreamLimit = MaxLine + 65536;
     // Each read looks through all that waits, up to MaxLine: a few dozen
     // reads are as many ways to cut a stream as it takes.
     constexpr int MaxReads = 24;
