@@ -1,9 +1,11 @@
 #include "forms/Form.h"
 
 #include "forms/FormRegistry.h"
+#include "forms/FrameExtents.h"
 #include "forms/Twips.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -61,20 +63,72 @@ void Form::setVisible(bool visible)
         if (!self || !m_loaded)
             return;
     }
-    if (visible && !m_placed) {
-        m_placed = true;
-        // The frame's size is known once the platform window exists (on some
-        // window systems only after mapping: then the centring is off by it).
-        if (!windowHandle())
-            winId();
-        if (const QScreen* s = screen()) {
-            const QRect area = s->geometry();
-            const QSize outer = size() + frameExtra();
-            moveFrame(QPoint(area.x() + (area.width() - outer.width()) / 2,
-                             area.y() + (area.height() - outer.height()) / 2));
-        }
-    }
+    if (visible && !m_placed)
+        centreOnScreen();
     Control::setVisible(visible);
+}
+
+namespace {
+
+// The frames the window manager gave shown windows, by border style: what a
+// window of that style will get too, where the window manager cannot say
+// before it shows it.
+QMargins& seenFrame(Form::BorderStyle style)
+{
+    static QMargins frames[4];
+    return frames[static_cast<int>(style)];
+}
+
+} // namespace
+
+void Form::centreOnScreen()
+{
+    m_placed = true;
+    // The frame's size is known once the platform window exists, and on X11
+    // under a window manager only once it has framed the window, after it
+    // is shown: a window not on show asks the window manager what frame it
+    // will give it, so that it shows where it stays.
+    if (!windowHandle())
+        winId();
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    QMargins frame;
+    m_frameUnsure = false;
+    if (isVisible() || !FrameExtents::framedOnShow()) {
+        frame = windowHandle()->frameMargins();
+    } else if (const std::optional<QMargins> answered = FrameExtents::ask(windowHandle())) {
+        frame = *answered;
+    } else {
+        // The frame of an earlier window of the style, or none: corrected
+        // once, when the window manager has framed the window (moveEvent).
+        frame = seenFrame(m_border);
+        m_frameUnsure = true;
+    }
+    m_centredFrame = frame;
+    const QRect area = s->geometry();
+    const QSize outer = size().grownBy(frame);
+    m_centredAt = QPoint(area.x() + (area.width() - outer.width()) / 2,
+                         area.y() + (area.height() - outer.height()) / 2);
+    moveFrame(m_centredAt);
+}
+
+void Form::moveEvent(QMoveEvent* event)
+{
+    Control::moveEvent(event);
+    if (!m_frameUnsure || !isVisible() || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    // Not framed yet (or no window manager, which frames nothing).
+    if (frame.isNull())
+        return;
+    m_frameUnsure = false;
+    seenFrame(m_border) = frame;
+    // Centred by a frame that turned out otherwise, and still where it was
+    // put: centred again by the real one. A window the user has moved since
+    // stays where it is.
+    if (frame != m_centredFrame && frameGeometry().topLeft() == m_centredAt)
+        centreOnScreen();
 }
 
 void Form::applyFlags()
@@ -162,6 +216,7 @@ int Form::outerHeightTwips() const
 void Form::moveTwips(int left, int top)
 {
     m_placed = true;
+    m_frameUnsure = false;
     moveFrame(QPoint(Twips::toPixels(left), Twips::toPixels(top)));
 }
 

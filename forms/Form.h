@@ -5,7 +5,9 @@
 #include "forms/Control.h"
 #include "forms/LayoutBuilder.h"
 
+#include <QMargins>
 #include <QPixmap>
+#include <QPoint>
 #include <QVector>
 
 // Base class of every window of both programs. A window class derives from
@@ -78,6 +80,10 @@ public:
     int outerWidthTwips() const;
     int outerHeightTwips() const;
     void moveTwips(int left, int top);
+    // Puts the window in the middle of its screen, its frame included (the
+    // title bar and borders a window manager gives it). A window not yet
+    // placed is centred so at its first show.
+    void centreOnScreen();
     void setOuterWidthTwips(int width);
     void setOuterHeightTwips(int height);
 
@@ -106,6 +112,7 @@ protected:
     virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel); }
 
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -116,6 +123,11 @@ private:
 
     bool m_loaded = false;
     bool m_placed = false;
+    // Centred by a frame guessed, not told by the window manager: checked
+    // once it is known.
+    bool m_frameUnsure = false;
+    QMargins m_centredFrame;
+    QPoint m_centredAt;
     BorderStyle m_border = BorderStyle::FixedSingle;
     bool m_inTaskbar = true;
     bool m_keepOnTop = false;
