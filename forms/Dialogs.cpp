@@ -104,8 +104,7 @@ private:
     int titleBarHeight()
     {
         if (!m_titleBar) {
-            const std::optional<QMargins> frame =
-                windowHandle() ? FrameExtents::ask(windowHandle()) : std::nullopt;
+            const std::optional<QMargins> frame = FrameExtents::beforeShow(windowHandle());
             m_titleBar = frame ? frame->top() - frame->left() : QFontMetrics(font()).height() + TitlePadding;
         }
         return *m_titleBar;

@@ -95,10 +95,10 @@ void Form::centreOnScreen()
         return;
     QMargins frame;
     m_frameUnsure = false;
-    if (isVisible() || !FrameExtents::framedOnShow()) {
+    if (isVisible()) {
         frame = windowHandle()->frameMargins();
-    } else if (const std::optional<QMargins> answered = FrameExtents::ask(windowHandle())) {
-        frame = *answered;
+    } else if (const std::optional<QMargins> told = FrameExtents::beforeShow(windowHandle())) {
+        frame = *told;
     } else {
         // The frame of an earlier window of the style, or none: corrected
         // once, when the window manager has framed the window (moveEvent).
@@ -127,7 +127,7 @@ void Form::moveEvent(QMoveEvent* event)
     // Centred by a frame that turned out otherwise, and still where it was
     // put: centred again by the real one. A window the user has moved since
     // stays where it is.
-    if (frame != m_centredFrame && frameGeometry().topLeft() == m_centredAt)
+    if (frame != m_centredFrame && windowHandle()->framePosition() == m_centredAt)
         centreOnScreen();
 }
 

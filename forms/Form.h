@@ -37,7 +37,8 @@
 // Appearance:
 // - Client size in twips, fixed single border with a minimise box and no
 //   maximise box by default (setBorderStyle for the other kinds), centred on
-//   the screen at the first show unless the window was placed before.
+//   the screen, frame and title bar included, at the first show unless the
+//   window was placed before (centreOnScreen).
 // - Caption, background colour (setBackColor), a picture drawn unscaled from
 //   the top-left corner, and text printed on the window.
 // - FadeAlpha: the opacity 0 (transparent) to 255 (opaque) of a layered

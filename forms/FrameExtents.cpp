@@ -58,16 +58,13 @@ xcb_connection_t* connection()
 
 } // namespace
 
-bool framedOnShow()
+std::optional<QMargins> beforeShow(QWindow* window)
 {
-    return connection() != nullptr;
-}
-
-std::optional<QMargins> ask(QWindow* window)
-{
-    xcb_connection_t* c = connection();
-    if (!c || !window)
+    if (!window)
         return std::nullopt;
+    xcb_connection_t* c = connection();
+    if (!c)
+        return window->frameMargins();
     const auto w = static_cast<xcb_window_t>(window->winId());
     const ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr),
                                                 &std::free);

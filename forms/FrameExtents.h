@@ -13,17 +13,15 @@ class QWindow;
 // conventions of freedesktop.org (openbox, KWin, Mutter, Xfwm ...) says what
 // frame it would give a window that is not yet mapped when asked
 // (_NET_REQUEST_FRAME_EXTENTS), and writes it on the window
-// (_NET_FRAME_EXTENTS). Part of the form kit, not exported.
+// (_NET_FRAME_EXTENTS). Other window systems (and Qt's offscreen platform)
+// know a window's frame from the start. Part of the form kit, not exported.
 namespace FrameExtents {
 
-// Asks the window manager of the window's X11 display and waits for its
-// answer, bounded: the margins (left, top, right, bottom, in pixels), or
-// std::nullopt without X11, without a window manager that answers such a
-// question, or without an answer in time.
-std::optional<QMargins> ask(QWindow* window);
-
-// Whether the window system frames a window only when it shows it (X11):
-// elsewhere the platform window knows its frame from the start.
-bool framedOnShow();
+// The margins (left, top, right, bottom, in pixels) of the frame the window
+// will get when it shows: on X11 as the window manager says when asked (a
+// wait for its answer, bounded), elsewhere as the platform window knows them
+// from the start. std::nullopt on X11 without a window manager that answers
+// such a question, or without an answer in time.
+std::optional<QMargins> beforeShow(QWindow* window);
 
 } // namespace FrameExtents
