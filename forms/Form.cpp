@@ -95,10 +95,12 @@ void Form::centreOnScreen()
         return;
     QMargins frame;
     m_frameUnsure = false;
+    if (!isVisible() && !m_toldFrame)
+        m_toldFrame = FrameExtents::beforeShow(windowHandle());
     if (isVisible()) {
         frame = windowHandle()->frameMargins();
-    } else if (const std::optional<QMargins> told = FrameExtents::beforeShow(windowHandle())) {
-        frame = *told;
+    } else if (m_toldFrame) {
+        frame = *m_toldFrame;
     } else {
         // The frame of an earlier window of the style, or none: corrected
         // once, when the window manager has framed the window (moveEvent).
@@ -107,9 +109,9 @@ void Form::centreOnScreen()
     }
     m_centredFrame = frame;
     const QRect area = s->geometry();
-    const QSize outer = size().grownBy(frame);
-    m_centredAt = QPoint(area.x() + (area.width() - outer.width()) / 2,
-                         area.y() + (area.height() - outer.height()) / 2);
+    const QSize outerSize = size().grownBy(frame);
+    m_centredAt = QPoint(area.x() + (area.width() - outerSize.width()) / 2,
+                         area.y() + (area.height() - outerSize.height()) / 2);
     moveFrame(m_centredAt);
 }
 
@@ -156,6 +158,8 @@ void Form::applyFlags()
     if (m_keepOnTop)
         flags |= Qt::WindowStaysOnTopHint;
     const bool wasVisible = isVisible();
+    // Other flags, another frame.
+    m_toldFrame.reset();
     setWindowFlags(flags);
     if (wasVisible)
         show();
@@ -188,29 +192,38 @@ void Form::setClientSizeTwips(int width, int height)
     }
 }
 
+QRect Form::outer() const
+{
+    // Qt knows a window's frame once it is on show; before, the one the
+    // window manager said it will give it.
+    if (!isVisible() && m_toldFrame)
+        return geometry().marginsAdded(*m_toldFrame);
+    return frameGeometry();
+}
+
 QSize Form::frameExtra() const
 {
-    return frameGeometry().size() - geometry().size();
+    return outer().size() - geometry().size();
 }
 
 int Form::leftTwips() const
 {
-    return Twips::fromPixels(frameGeometry().x());
+    return Twips::fromPixels(outer().x());
 }
 
 int Form::topTwips() const
 {
-    return Twips::fromPixels(frameGeometry().y());
+    return Twips::fromPixels(outer().y());
 }
 
 int Form::outerWidthTwips() const
 {
-    return Twips::fromPixels(frameGeometry().width());
+    return Twips::fromPixels(outer().width());
 }
 
 int Form::outerHeightTwips() const
 {
-    return Twips::fromPixels(frameGeometry().height());
+    return Twips::fromPixels(outer().height());
 }
 
 void Form::moveTwips(int left, int top)
@@ -222,13 +235,28 @@ void Form::moveTwips(int left, int top)
 
 void Form::moveFrame(const QPoint& topLeft)
 {
+    QWindow* window = windowHandle();
+    if (window && !isVisible() && FrameExtents::framedOnShow()) {
+        if (!m_toldFrame)
+            m_toldFrame = FrameExtents::beforeShow(window);
+        // Placed by its client area where the frame it will get puts the
+        // frame at the point: the window manager keeps a client area where
+        // it was asked, and so does any geometry Qt sets while it shows the
+        // window (the browser's, whose layout changes as it shows, was put a
+        // title bar higher when placed by its frame).
+        if (m_toldFrame) {
+            setGeometry(QRect(topLeft + QPoint(m_toldFrame->left(), m_toldFrame->top()), size()));
+            return;
+        }
+    }
     move(topLeft);
     // QWidget::move puts the frame there only when it knows the frame. A
     // platform window made but not yet on show knows none (a window manager
-    // frames it when it maps it), and move() would put its client area
-    // there, a title bar lower than asked: the window is then told to be
-    // placed by its frame, which the window system does when it shows it.
-    if (QWindow* window = windowHandle(); window && !isVisible())
+    // that cannot tell it beforehand frames it when it maps it), and move()
+    // would put its client area there, a title bar lower than asked: the
+    // window is then told to be placed by its frame, which the window system
+    // does when it shows it.
+    if (window && !isVisible())
         window->setFramePosition(topLeft);
 }
 

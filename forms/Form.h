@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QVector>
 
+#include <optional>
+
 // Base class of every window of both programs. A window class derives from
 // Form, creates its controls in its constructor from the rows of its layout
 // table (LayoutBuilder: names as designed, each control's objectName the
@@ -118,6 +120,8 @@ protected:
 
 private:
     void applyFlags();
+    // The outer rectangle, frame included, in pixels.
+    QRect outer() const;
     QSize frameExtra() const;
     // Puts the frame's top-left corner at a point of the screen, in pixels.
     void moveFrame(const QPoint& topLeft);
@@ -129,6 +133,8 @@ private:
     bool m_frameUnsure = false;
     QMargins m_centredFrame;
     QPoint m_centredAt;
+    // The frame the window manager said it will give the window.
+    std::optional<QMargins> m_toldFrame;
     BorderStyle m_border = BorderStyle::FixedSingle;
     bool m_inTaskbar = true;
     bool m_keepOnTop = false;

@@ -58,6 +58,11 @@ xcb_connection_t* connection()
 
 } // namespace
 
+bool framedOnShow()
+{
+    return connection() != nullptr;
+}
+
 std::optional<QMargins> beforeShow(QWindow* window)
 {
     if (!window)

@@ -24,4 +24,9 @@ namespace FrameExtents {
 // such a question, or without an answer in time.
 std::optional<QMargins> beforeShow(QWindow* window);
 
+// Whether the window system frames a window only as it maps it (X11): a
+// window placed before it shows is placed by its client area there, which
+// the window manager keeps where it was asked.
+bool framedOnShow();
+
 } // namespace FrameExtents
