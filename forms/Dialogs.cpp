@@ -1,15 +1,20 @@
 #include "forms/Dialogs.h"
 
+#include "forms/FrameExtents.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -71,12 +76,76 @@ QString shownText(QString text)
     return text;
 }
 
+// A message box at least as wide as its title needs in the window manager's
+// title bar, which would otherwise cut it ("提…"). Qt sizes a box by its text
+// and leaves its title 50 pixels of room beside it; a title bar also holds
+// the window manager's buttons, and one that centres its title (openbox's
+// does) needs their room on both sides. What the bar holds is the window
+// manager's own, so the room is estimated from what it tells: the title in
+// a bold face of the box's font (title bars set their titles bold, in about
+// the window font's size), and three buttons on either side of it, each as
+// wide as the bar is high (the bar's height is the frame's top less its
+// border; without an answer, a line of that font and its padding).
+class MessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        // Qt sizes the box when it shows and when its layout changes.
+        if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
+            widenForTitle(event->type() == QEvent::Show);
+        return handled;
+    }
+
+private:
+    int titleBarHeight()
+    {
+        if (!m_titleBar) {
+            const std::optional<QMargins> frame = FrameExtents::beforeShow(windowHandle());
+            m_titleBar = frame ? frame->top() - frame->left() : QFontMetrics(font()).height() + TitlePadding;
+        }
+        return *m_titleBar;
+    }
+
+    // On its show the box was just placed over its owner for its width:
+    // it grows to both sides, so that it stays over it.
+    void widenForTitle(bool showing)
+    {
+        if (windowTitle().isEmpty())
+            return;
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        const int needed = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) +
+                           2 * ButtonsBesideTitle * titleBarHeight();
+        if (width() >= needed)
+            return;
+        const int height =
+            layout() && layout()->hasHeightForWidth()
+                ? std::max(layout()->totalHeightForWidth(needed), layout()->totalMinimumSize().height())
+                : this->height();
+        const int grown = needed - width();
+        setFixedSize(needed, height);
+        if (showing) {
+            const bool placedByCaller = testAttribute(Qt::WA_Moved);
+            move(x() - grown / 2, y());
+            setAttribute(Qt::WA_Moved, placedByCaller);
+        }
+    }
+
+    static constexpr int ButtonsBesideTitle = 3;
+    static constexpr int TitlePadding = 6;
+    std::optional<int> m_titleBar;
+};
+
 class RealDialogs final : public Dialogs {
 public:
     MsgResult message(const QString& text, const MsgStyle& style, const QString& title) override
     {
-        QMessageBox box(iconOf(style.icon), title, shownText(text), QMessageBox::NoButton,
-                        QApplication::activeWindow());
+        MessageBox box(iconOf(style.icon), title, shownText(text), QMessageBox::NoButton,
+                       QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
         const auto choices = buttonsOf(style.buttons);
         for (const auto& choice : choices)

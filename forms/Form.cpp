@@ -1,9 +1,11 @@
 #include "forms/Form.h"
 
 #include "forms/FormRegistry.h"
+#include "forms/FrameExtents.h"
 #include "forms/Twips.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -61,20 +63,74 @@ void Form::setVisible(bool visible)
         if (!self || !m_loaded)
             return;
     }
-    if (visible && !m_placed) {
-        m_placed = true;
-        // The frame's size is known once the platform window exists (on some
-        // window systems only after mapping: then the centring is off by it).
-        if (!windowHandle())
-            winId();
-        if (const QScreen* s = screen()) {
-            const QRect area = s->geometry();
-            const QSize outer = size() + frameExtra();
-            moveFrame(QPoint(area.x() + (area.width() - outer.width()) / 2,
-                             area.y() + (area.height() - outer.height()) / 2));
-        }
-    }
+    if (visible && !m_placed)
+        centreOnScreen();
     Control::setVisible(visible);
+}
+
+namespace {
+
+// The frames the window manager gave shown windows, by border style: what a
+// window of that style will get too, where the window manager cannot say
+// before it shows it.
+QMargins& seenFrame(Form::BorderStyle style)
+{
+    static QMargins frames[4];
+    return frames[static_cast<int>(style)];
+}
+
+} // namespace
+
+void Form::centreOnScreen()
+{
+    m_placed = true;
+    // The frame's size is known once the platform window exists, and on X11
+    // under a window manager only once it has framed the window, after it
+    // is shown: a window not on show asks the window manager what frame it
+    // will give it, so that it shows where it stays.
+    if (!windowHandle())
+        winId();
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    QMargins frame;
+    m_frameUnsure = false;
+    if (!isVisible() && !m_toldFrame)
+        m_toldFrame = FrameExtents::beforeShow(windowHandle());
+    if (isVisible()) {
+        frame = windowHandle()->frameMargins();
+    } else if (m_toldFrame) {
+        frame = *m_toldFrame;
+    } else {
+        // The frame of an earlier window of the style, or none: corrected
+        // once, when the window manager has framed the window (moveEvent).
+        frame = seenFrame(m_border);
+        m_frameUnsure = true;
+    }
+    m_centredFrame = frame;
+    const QRect area = s->geometry();
+    const QSize outerSize = size().grownBy(frame);
+    m_centredAt = QPoint(area.x() + (area.width() - outerSize.width()) / 2,
+                         area.y() + (area.height() - outerSize.height()) / 2);
+    moveFrame(m_centredAt);
+}
+
+void Form::moveEvent(QMoveEvent* event)
+{
+    Control::moveEvent(event);
+    if (!m_frameUnsure || !isVisible() || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    // Not framed yet (or no window manager, which frames nothing).
+    if (frame.isNull())
+        return;
+    m_frameUnsure = false;
+    seenFrame(m_border) = frame;
+    // Centred by a frame that turned out otherwise, and still where it was
+    // put: centred again by the real one. A window the user has moved since
+    // stays where it is.
+    if (frame != m_centredFrame && windowHandle()->framePosition() == m_centredAt)
+        centreOnScreen();
 }
 
 void Form::applyFlags()
@@ -102,6 +158,8 @@ void Form::applyFlags()
     if (m_keepOnTop)
         flags |= Qt::WindowStaysOnTopHint;
     const bool wasVisible = isVisible();
+    // Other flags, another frame.
+    m_toldFrame.reset();
     setWindowFlags(flags);
     if (wasVisible)
         show();
@@ -134,46 +192,71 @@ void Form::setClientSizeTwips(int width, int height)
     }
 }
 
+QRect Form::outer() const
+{
+    // Qt knows a window's frame once it is on show; before, the one the
+    // window manager said it will give it.
+    if (!isVisible() && m_toldFrame)
+        return geometry().marginsAdded(*m_toldFrame);
+    return frameGeometry();
+}
+
 QSize Form::frameExtra() const
 {
-    return frameGeometry().size() - geometry().size();
+    return outer().size() - geometry().size();
 }
 
 int Form::leftTwips() const
 {
-    return Twips::fromPixels(frameGeometry().x());
+    return Twips::fromPixels(outer().x());
 }
 
 int Form::topTwips() const
 {
-    return Twips::fromPixels(frameGeometry().y());
+    return Twips::fromPixels(outer().y());
 }
 
 int Form::outerWidthTwips() const
 {
-    return Twips::fromPixels(frameGeometry().width());
+    return Twips::fromPixels(outer().width());
 }
 
 int Form::outerHeightTwips() const
 {
-    return Twips::fromPixels(frameGeometry().height());
+    return Twips::fromPixels(outer().height());
 }
 
 void Form::moveTwips(int left, int top)
 {
     m_placed = true;
+    m_frameUnsure = false;
     moveFrame(QPoint(Twips::toPixels(left), Twips::toPixels(top)));
 }
 
 void Form::moveFrame(const QPoint& topLeft)
 {
+    QWindow* window = windowHandle();
+    if (window && !isVisible() && FrameExtents::framedOnShow()) {
+        if (!m_toldFrame)
+            m_toldFrame = FrameExtents::beforeShow(window);
+        // Placed by its client area where the frame it will get puts the
+        // frame at the point: the window manager keeps a client area where
+        // it was asked, and so does any geometry Qt sets while it shows the
+        // window (the browser's, whose layout changes as it shows, was put a
+        // title bar higher when placed by its frame).
+        if (m_toldFrame) {
+            setGeometry(QRect(topLeft + QPoint(m_toldFrame->left(), m_toldFrame->top()), size()));
+            return;
+        }
+    }
     move(topLeft);
     // QWidget::move puts the frame there only when it knows the frame. A
     // platform window made but not yet on show knows none (a window manager
-    // frames it when it maps it), and move() would put its client area
-    // there, a title bar lower than asked: the window is then told to be
-    // placed by its frame, which the window system does when it shows it.
-    if (QWindow* window = windowHandle(); window && !isVisible())
+    // that cannot tell it beforehand frames it when it maps it), and move()
+    // would put its client area there, a title bar lower than asked: the
+    // window is then told to be placed by its frame, which the window system
+    // does when it shows it.
+    if (window && !isVisible())
         window->setFramePosition(topLeft);
 }
 

@@ -5,8 +5,12 @@
 #include "forms/Control.h"
 #include "forms/LayoutBuilder.h"
 
+#include <QMargins>
 #include <QPixmap>
+#include <QPoint>
 #include <QVector>
+
+#include <optional>
 
 // Base class of every window of both programs. A window class derives from
 // Form, creates its controls in its constructor from the rows of its layout
@@ -35,7 +39,8 @@
 // Appearance:
 // - Client size in twips, fixed single border with a minimise box and no
 //   maximise box by default (setBorderStyle for the other kinds), centred on
-//   the screen at the first show unless the window was placed before.
+//   the screen, frame and title bar included, at the first show unless the
+//   window was placed before (centreOnScreen).
 // - Caption, background colour (setBackColor), a picture drawn unscaled from
 //   the top-left corner, and text printed on the window.
 // - FadeAlpha: the opacity 0 (transparent) to 255 (opaque) of a layered
@@ -78,6 +83,10 @@ public:
     int outerWidthTwips() const;
     int outerHeightTwips() const;
     void moveTwips(int left, int top);
+    // Puts the window in the middle of its screen, its frame included (the
+    // title bar and borders a window manager gives it). A window not yet
+    // placed is centred so at its first show.
+    void centreOnScreen();
     void setOuterWidthTwips(int width);
     void setOuterHeightTwips(int height);
 
@@ -106,16 +115,26 @@ protected:
     virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel); }
 
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyFlags();
+    // The outer rectangle, frame included, in pixels.
+    QRect outer() const;
     QSize frameExtra() const;
     // Puts the frame's top-left corner at a point of the screen, in pixels.
     void moveFrame(const QPoint& topLeft);
 
     bool m_loaded = false;
     bool m_placed = false;
+    // Centred by a frame guessed, not told by the window manager: checked
+    // once it is known.
+    bool m_frameUnsure = false;
+    QMargins m_centredFrame;
+    QPoint m_centredAt;
+    // The frame the window manager said it will give the window.
+    std::optional<QMargins> m_toldFrame;
     BorderStyle m_border = BorderStyle::FixedSingle;
     bool m_inTaskbar = true;
     bool m_keepOnTop = false;

@@ -4,6 +4,7 @@
 #include "forms/FormText.h"
 
 #include <QPainter>
+#include <QRegion>
 
 Frame::Frame(QWidget* parent) : Control(parent)
 {
@@ -60,18 +61,23 @@ void Frame::paintEvent(QPaintEvent* event)
     if (!m_border)
         return;
     QPainter painter(this);
-    const QFontMetrics fm(font());
     const int top = borderTop(font());
     const QRect box(0, top, width() - 1, height() - top - 1);
+    // The border leaves a gap for the caption, which shows what lies under
+    // the frame there: its own colour, or without one its container's (a
+    // window's colour is painted, not in the palette, so no fill could
+    // stand for it).
+    const QRect textRect = captionRect();
+    if (!textRect.isEmpty())
+        painter.setClipRegion(QRegion(rect()).subtracted(textRect));
     // Etched line: dark grey with a white copy one pixel down and right.
     painter.setPen(Qt::white);
     painter.drawRect(box.translated(1, 1).adjusted(0, 0, -1, -1));
     painter.setPen(QColor(128, 128, 128));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
-    if (m_caption.isEmpty())
+    if (textRect.isEmpty())
         return;
-    const QRect textRect = captionRect();
-    painter.fillRect(textRect, backColor().isValid() ? backColor() : palette().color(QPalette::Window));
+    painter.setClipping(false);
     painter.setFont(font());
     painter.setPen(isEnabled() ? m_captionColor : QColor(128, 128, 128));
     FormText::draw(painter, textRect, Qt::AlignCenter, m_caption);

@@ -8,9 +8,6 @@
 #include "database/DatabaseFormat.h"
 #include "database/NumberedList.h"
 #include "forms/Timer.h"
-#include "forms/Twips.h"
-
-#include <QScreen>
 
 // Loading the main window.
 void Main::Form_Load()
@@ -18,14 +15,7 @@ void Main::Form_Load()
     // Main takes now the centred place its first show would give it, so the
     // portrait window, which places itself beside Main when it loads, stands
     // beside the window the user sees.
-    if (!windowHandle())
-        winId();
-    if (const QScreen* s = screen()) {
-        const QRect area = s->geometry();
-        const QSize outer = frameGeometry().size();
-        moveTwips(Twips::fromPixels(area.x() + (area.width() - outer.width()) / 2),
-                  Twips::fromPixels(area.y() + (area.height() - outer.height()) / 2));
-    }
+    centreOnScreen();
     PortraitWindow = openPortraitWindow(true);
 
     setCaption(QStringLiteral("砚澄 - V") + VersionText);

@@ -32,4 +32,9 @@ void MainPart::styleResult(Label* result)
     // vanish.
     result->setWordWrap(false);
     result->setEnabled(false);
+    // Hidden until its row is finished, as the reset at each character
+    // leaves it. The row's lists were to cover it until then, but it is
+    // taller than designed, to show a line of the window font whole, and
+    // would show below them.
+    result->setVisible(false);
 }

@@ -20,6 +20,7 @@ protected:
     MainPart(QWidget* window, const char* name, const QString& caption);
 
     // A finished row's result in the outfit panels: greyed text in a
-    // single-line border, lying under the lists of its row.
+    // single-line border in the place of the lists of its row, hidden until
+    // the row is finished.
     static void styleResult(Label* result);
 };

@@ -9,6 +9,7 @@
 #include "forms/Timer.h"
 #include "forms/Twips.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QTest>
 
@@ -37,6 +38,7 @@ private slots:
     void toolTips_data();
     void toolTips();
     void designState();
+    void resultLabelsWaitUnseen();
     void panelListsStartDisabledButXiezi2();
     void lines();
     void timers_data();
@@ -467,12 +469,14 @@ void TestLayout::designState()
     // Panel ㈢ shows its first pack list; the second waits hidden in its place.
     QVERIFY(m_main->Frame2_3->Jiaqiangbao1->isVisibleTo(m_main->Frame2_3));
     QVERIFY(!m_main->Frame2_3->Jiaqiangbao2->isVisibleTo(m_main->Frame2_3));
-    // Result labels: bordered, greyed, empty, in place under their row's lists.
+    // Result labels: bordered, greyed, empty, in the place of their row's
+    // lists, hidden until their row is finished (resultLabelsWaitUnseen).
     for (Label* result : {m_main->Frame2_2->Youxie, m_main->Frame2_2->Shangyi, m_main->Frame2_2->Xiayi,
                           m_main->Frame2_2->Xiezi, m_main->Frame2_3->Jiaqiangbao}) {
-        QVERIFY(result->isVisibleTo(result->parentWidget()));
+        QVERIFY(!result->isVisibleTo(result->parentWidget()));
         QVERIFY(!result->isEnabled());
         QVERIFY(result->border());
+        QCOMPARE(result->caption(), QString());
     }
     // Panel ㈡ at design: each clothing row shows its first list on top of its
     // second list and result label.
@@ -482,6 +486,38 @@ void TestLayout::designState()
         // The list's own box is what lies under the point.
         const QWidget* under = m_main->Frame2_2->childAt(middle);
         QVERIFY2(under && (under == first || first->isAncestorOf(under)), qPrintable(first->objectName()));
+    }
+}
+
+// Before a character is chosen the panels can be flipped to ㈡ and ㈢: each
+// row with a result shows its first list and nothing of its result label,
+// which is taller than the list's cover (a line of the window font) and
+// waits for its row to be finished. Read in the pixels just below each
+// list, where the panel's colour shows and a label's border would.
+void TestLayout::resultLabelsWaitUnseen()
+{
+    const std::pair<Label*, DropDownList*> rows[] = {
+        {m_main->Frame2_2->Youxie, m_main->Frame2_2->Youxie1},
+        {m_main->Frame2_2->Shangyi, m_main->Frame2_2->Shangyi1},
+        {m_main->Frame2_2->Xiayi, m_main->Frame2_2->Xiayi1},
+        {m_main->Frame2_2->Xiezi, m_main->Frame2_2->Xiezi1},
+        {m_main->Frame2_3->Jiaqiangbao, m_main->Frame2_3->Jiaqiangbao1},
+    };
+    for (const auto& [result, list] : rows) {
+        auto* panel = qobject_cast<Frame*>(list->parentWidget());
+        QVERIFY(panel);
+        QVERIFY(list->isVisibleTo(panel));
+        QVERIFY2(!result->isVisibleTo(panel) || list->geometry().contains(result->geometry()),
+                 qPrintable(result->objectName()));
+        const QImage image = panel->grab().toImage();
+        for (int y = list->geometry().bottom() + 1; y <= list->geometry().bottom() + 3; ++y)
+            for (int x : {list->geometry().left() + 8, list->geometry().center().x()})
+                QVERIFY2(image.pixelColor(x, y) == panel->backColor(),
+                         qPrintable(QStringLiteral("%1 at %2,%3: %4")
+                                        .arg(result->objectName())
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(image.pixelColor(x, y).name())));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "forms/CheckBox.h"
 #include "forms/Colors.h"
 #include "forms/CommandButton.h"
+#include "forms/Form.h"
 #include "forms/Frame.h"
 #include "forms/ImageBox.h"
 #include "forms/Line.h"
@@ -46,6 +47,8 @@ private slots:
     void commandButtonKeys_data();
     void commandButtonKeys();
     void frameInteriorStopsAtItsBorder();
+    void frameCaptionSitsOnWhatLiesUnder_data();
+    void frameCaptionSitsOnWhatLiesUnder();
 };
 
 void TestControls::timerTicksOnlyWhileRunning_data()
@@ -483,6 +486,43 @@ void TestControls::frameInteriorStopsAtItsBorder()
     }
     frame.setBorder(false);
     QCOMPARE(frame.interior(), frame.rect());
+}
+
+// The border leaves a gap for the caption, and the gap shows the frame's own
+// colour or, without one, its window's: never a colour of its own (the
+// palette's grey). Read beside the caption's text, on the border's row.
+void TestControls::frameCaptionSitsOnWhatLiesUnder_data()
+{
+    QTest::addColumn<QColor>("frameColour");
+    QTest::addColumn<QColor>("under");
+    QTest::newRow("the window's colour") << QColor() << Colors::rgb(204, 232, 207);
+    QTest::newRow("the frame's own colour") << Colors::rgb(108, 193, 255) << Colors::rgb(108, 193, 255);
+}
+
+void TestControls::frameCaptionSitsOnWhatLiesUnder()
+{
+    QFETCH(QColor, frameColour);
+    QFETCH(QColor, under);
+    Form window;
+    window.setBackColor(Colors::rgb(204, 232, 207));
+    window.setClientSizeTwips(3000, 1500);
+    auto* frame = new Frame(&window);
+    frame->setGeometry(8, 8, 160, 80);
+    frame->setCaption(QStringLiteral("设置队员名称"));
+    if (frameColour.isValid())
+        frame->setBackColor(frameColour);
+    const QImage image = window.grab().toImage();
+    const QRect caption = frame->captionRect().translated(frame->pos());
+    const int line = frame->pos().y() + QFontMetrics(frame->font()).height() / 2;
+    for (const QPoint& gap : {QPoint(caption.left(), line), QPoint(caption.right(), line),
+                              QPoint(caption.left() + 1, caption.top())})
+        QVERIFY2(
+            image.pixelColor(gap) == under,
+            qPrintable(
+                QStringLiteral("%1,%2: %3").arg(gap.x()).arg(gap.y()).arg(image.pixelColor(gap).name())));
+    // The border itself runs on either side of the gap.
+    QCOMPARE(image.pixelColor(caption.left() - 2, line), QColor(128, 128, 128));
+    QCOMPARE(image.pixelColor(caption.right() + 2, line), QColor(128, 128, 128));
 }
 
 QTEST_MAIN(TestControls)

@@ -1,4 +1,5 @@
 #include "forms/Dialogs.h"
+#include "tests/support/X11Frames.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -51,6 +52,13 @@ void whenSaveBoxShown(std::function<void(QFileDialog*)> action)
     });
 }
 
+// Waits, bounded only against a hang, until the window manager has framed
+// the window with its title bar.
+bool framed(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return X11Frames::titleRoom(window) > 0; }, 30000);
+}
+
 } // namespace
 
 // The real message and input boxes: title, icon, buttons, default button,
@@ -61,6 +69,8 @@ private slots:
     void messageBox_data();
     void messageBox();
     void messageTextIsPlain();
+    void messageBoxShowsItsTitleWhole_data();
+    void messageBoxShowsItsTitleWhole();
     void inputBox_data();
     void inputBox();
     void inputBoxFitsAnAddress();
@@ -145,6 +155,54 @@ void TestDialogs::messageTextIsPlain()
     QCOMPARE(answer, MsgResult::Ok);
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(text, QStringLiteral("“C”角色列表：\n1、<b>张三</b>\n3、李四"));
+}
+
+// Under a window manager (tests/forms/CMakeLists.txt runs this under
+// openbox) a message box is as wide as its title needs in the title bar: the
+// room openbox's bar leaves the title holds the title in openbox's title
+// font (bold "sans" at 8 points in the configuration it runs with here). A
+// short text under a longer title was a box of 133 pixels whose title read
+// "提…".
+void TestDialogs::messageBoxShowsItsTitleWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<MsgIcon>("icon");
+    QTest::newRow("KVTdata's save") << QStringLiteral("保存完毕！") << QStringLiteral("提示！")
+                                    << MsgIcon::Information;
+    QTest::newRow("one character, a longer title")
+        << QStringLiteral("好") << QStringLiteral("砚澄提示！请先选择角色") << MsgIcon::None;
+    QTest::newRow("a text wider than its title")
+        << QStringLiteral("“C”角色列表：1、张三 2、李四 3、王五 4、赵六") << QStringLiteral("提示！")
+        << MsgIcon::Exclamation;
+}
+
+void TestDialogs::messageBoxShowsItsTitleWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(MsgIcon, icon);
+    if (!X11Frames::windowManagerRuns())
+        QSKIP("only a window manager's title bar cuts a title");
+    QFont titleFont(QStringLiteral("sans"));
+    titleFont.setPointSize(8);
+    titleFont.setBold(true);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(title);
+
+    int room = -1;
+    int width = -1;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        if (framed(box)) {
+            room = X11Frames::titleRoom(box);
+            width = box->width();
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    Dialogs::current().message(text, {MsgButtons::Ok, icon, 1}, title);
+    QVERIFY2(room >= needed, qPrintable(QStringLiteral("the title needs %1 pixels, has %2 in a box %3 wide")
+                                            .arg(needed)
+                                            .arg(room)
+                                            .arg(width)));
 }
 
 void TestDialogs::inputBox_data()

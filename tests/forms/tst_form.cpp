@@ -2,10 +2,13 @@
 #include "forms/Form.h"
 #include "forms/FormRegistry.h"
 #include "forms/Twips.h"
+#include "tests/support/X11Frames.h"
 
+#include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QVBoxLayout>
 #include <functional>
 
 namespace {
@@ -60,6 +63,8 @@ private slots:
     void cleanup();
     void classicWindowLook();
     void firstShowIsCentred();
+    void framedWindowIsCentredByItsFrame_data();
+    void framedWindowIsCentredByItsFrame();
     void placedWindowIsNotCentred();
     void loadRunsOnceBeforeTheFirstShow();
     void unloadTheWindowMayRefuse_data();
@@ -125,6 +130,65 @@ void TestForm::firstShowIsCentred()
     window->hide();
     window->show();
     QCOMPARE(window->pos(), QPoint(10, 20));
+}
+
+// Centred is the whole window in the middle of the screen, title bar and
+// borders included. Under a window manager (tests/CMakeLists.txt runs this
+// under openbox too) the frame is its making: the window shows at once where
+// it stays, never first a title bar off. Centred at load (as Main is, before
+// it shows) or at the first show alike.
+void TestForm::framedWindowIsCentredByItsFrame_data()
+{
+    QTest::addColumn<Form::BorderStyle>("border");
+    QTest::addColumn<bool>("atLoad");
+    QTest::addColumn<bool>("laidOut");
+    QTest::newRow("fixed single, at the first show") << Form::BorderStyle::FixedSingle << false << false;
+    QTest::newRow("fixed single, at load") << Form::BorderStyle::FixedSingle << true << false;
+    QTest::newRow("fixed dialog") << Form::BorderStyle::FixedDialog << false << false;
+    QTest::newRow("sizable") << Form::BorderStyle::Sizable << false << false;
+    // As the browser: a menu bar over a control that fills the rest, which
+    // Qt lays out once more as the window shows.
+    QTest::newRow("sizable, a menu bar laid out over a control")
+        << Form::BorderStyle::Sizable << false << true;
+    QTest::newRow("no border") << Form::BorderStyle::None << false << false;
+}
+
+void TestForm::framedWindowIsCentredByItsFrame()
+{
+    QFETCH(Form::BorderStyle, border);
+    QFETCH(bool, atLoad);
+    QFETCH(bool, laidOut);
+    auto* window = new Window(QStringLiteral("SJzs"));
+    window->setCaption(QStringLiteral("升级助手 - KVT2012"));
+    window->setBorderStyle(border);
+    // Odd in pixels both ways: 639 by 407.
+    window->setClientSizeTwips(9585, 6105);
+    if (laidOut) {
+        auto* menu = new QMenuBar(window);
+        for (const char* entry : {"★ 书签", "访问 …", "后退", "前进", "刷新", "停止", "☆ 主页", "※ 签到"})
+            menu->addAction(QString::fromUtf8(entry));
+        auto* layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setMenuBar(menu);
+        layout->addWidget(new QWidget(window));
+        window->setClientSizeTwips(9585, 6105 - Twips::fromPixels(menu->heightForWidth(639)));
+        window->resize(window->width(), window->height() + menu->heightForWidth(639));
+    }
+    if (atLoad)
+        window->onLoad = [window] { window->centreOnScreen(); };
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Where the window shows as soon as it is on show, read from the window
+    // system: a window placed by a wrong frame and moved once the real one
+    // is known would show first where it was put.
+    const QRect frame = X11Frames::frameOf(window);
+    const QRect screen = window->screen()->geometry();
+    QCOMPARE(frame.topLeft(), QPoint(screen.x() + (screen.width() - frame.width()) / 2,
+                                     screen.y() + (screen.height() - frame.height()) / 2));
+    if (!laidOut)
+        QCOMPARE(window->size(), QSize(639, 407));
+    if (X11Frames::windowManagerRuns() && border != Form::BorderStyle::None)
+        QVERIFY(frame.height() > window->height());
 }
 
 void TestForm::placedWindowIsNotCentred()

@@ -255,15 +255,21 @@ void TestSupport::wholeFiles()
 
 QTEST_MAIN(TestSupport)
 // The check finds a text cut by its own control or by a container, and
-// passes one that shows whole: sizes from the window font's own line.
+// passes one that shows whole: sizes from the window font's own line, and a
+// label's height from the lowest row its glyphs reach (digits reach less far
+// than a line of the font leaves room for).
 void TestSupport::textFitFindsWhatIsCut_data()
 {
     QTest::addColumn<QString>("scene");
     QTest::addColumn<QString>("cut"); // the control named, empty: nothing cut
     QTest::newRow("label a line high") << "label"
                                        << "";
-    QTest::newRow("label a pixel short") << "short label"
-                                         << "Caption";
+    QTest::newRow("label a pixel short of its glyphs") << "short label"
+                                                       << "Caption";
+    QTest::newRow("label as tall as its glyphs") << "glyph-high label"
+                                                 << "";
+    QTest::newRow("digits in a label shorter than a line") << "digits label"
+                                                           << "";
     QTest::newRow("wrapped to two lines in the height of one") << "wrapped label"
                                                                << "Caption";
     QTest::newRow("label past its frame's foot") << "label past frame"
@@ -300,8 +306,19 @@ void TestSupport::textFitFindsWhatIsCut()
     caption->setCaption(QStringLiteral("能力对比"));
     caption->setGeometry(0, 0, 200, line);
     QList<const QWidget*> sliding;
+    // The row of the glyphs' lowest pixels, drawn from the label's top.
+    const auto lowestRow = [caption] {
+        const QFontMetrics fm(caption->font());
+        return fm.ascent() + fm.tightBoundingRect(caption->caption()).bottom();
+    };
     if (scene == QLatin1String("short label")) {
-        caption->resize(200, line - 1);
+        caption->resize(200, lowestRow());
+    } else if (scene == QLatin1String("glyph-high label")) {
+        caption->resize(200, lowestRow() + 1);
+    } else if (scene == QLatin1String("digits label")) {
+        caption->setCaption(QStringLiteral("06"));
+        QVERIFY(lowestRow() + 1 < line);
+        caption->resize(200, lowestRow() + 1);
     } else if (scene == QLatin1String("wrapped label")) {
         caption->resize(QFontMetrics(caption->font()).horizontalAdvance(caption->caption()) - 1, line);
     } else if (scene == QLatin1String("label past frame")) {

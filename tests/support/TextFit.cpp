@@ -1,11 +1,14 @@
 #include "tests/support/TextFit.h"
 
 #include "forms/CheckBox.h"
+#include "forms/FormText.h"
 #include "forms/Label.h"
 #include "forms/OptionButton.h"
 #include "forms/TextBox.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -13,6 +16,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace TextFit {
 
@@ -73,6 +77,50 @@ QSize linesOf(const QString& text, const QFont& font, int wrapWidth)
     return {widest, lines};
 }
 
+// The rows of a label's text area that its glyphs cover, drawn as the label
+// draws them (the kit's text drawing, from the top of the area, in the
+// label's alignment and wrapping), on a canvas that leaves room above and
+// below: {first, last}, relative to the area's top; {0, -1} for no ink. The
+// underline is left out: a label that could not hold its font's underline
+// draws one of its own on its last row.
+std::pair<int, int> inkRows(const Label* label, const QString& text, int width, int lines)
+{
+    QFont font = label->font();
+    font.setUnderline(false);
+    const int lineHeight = QFontMetrics(font).height();
+    const int margin = 2 * lineHeight;
+    QImage canvas(std::max(width, 1), lines * lineHeight + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const int flags = static_cast<int>(label->alignment()) | Qt::AlignTop |
+                          (!label->autoSize() && label->wordWrap() ? Qt::TextWordWrap : 0);
+        FormText::draw(painter, QRect(0, margin, canvas.width(), lines * lineHeight), flags, text);
+        // A disabled label's etched copy, one pixel down and right.
+        if (!label->isEnabled())
+            FormText::draw(painter, QRect(1, margin + 1, canvas.width(), lines * lineHeight), flags, text);
+    }
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        if (std::any_of(row, row + canvas.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; })) {
+            if (first < 0)
+                first = y;
+            last = y;
+        }
+    }
+    if (first < 0)
+        return {0, -1};
+    return {first - margin, last - margin};
+}
+
+// Across, a label needs the advance of its widest line; down, the rows its
+// glyphs cover, descenders and accents included: a line's room below its
+// glyphs (a font's line leaves room for descenders that digits never have)
+// is not text.
 void checkLabel(const Label* label, QStringList& problems)
 {
     const QString text = labelText(label);
@@ -83,8 +131,9 @@ void checkLabel(const Label* label, QStringList& problems)
     // A wrapping label breaks at its width and may then run out of height;
     // a word wider than the label stays wider.
     const QSize lines = linesOf(text, label->font(), wraps ? area.width() : -1);
-    const QSize needed(lines.width(), lines.height() * QFontMetrics(label->font()).height());
-    if (needed.width() > area.width() || needed.height() > area.height())
+    const auto [top, bottom] = inkRows(label, text, std::max(area.width(), lines.width()), lines.height());
+    const QSize needed(lines.width(), bottom + 1);
+    if (needed.width() > area.width() || top < 0 || needed.height() > area.height())
         problems << tooSmall(label, text, needed, area.size());
 }
 

@@ -6,8 +6,10 @@
 class QWidget;
 
 // Whether a window shows its texts whole, measured with each control's own
-// font as it draws (ascent and descent, wrapping as the control wraps):
-// - the caption of every label inside the label's text area;
+// font as it draws (wrapping as the control wraps):
+// - the caption of every label inside the label's text area: as wide as its
+//   widest line, and down to the lowest row its glyphs cover as the label
+//   draws them (a greyed label's etched copy too);
 // - the caption of every option button and check box inside the area its
 //   style leaves beside the indicator (the whole button for a graphical one);
 // - the text of every text box inside the box's text area, where the box

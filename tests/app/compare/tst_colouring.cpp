@@ -1,5 +1,6 @@
 #include "forms/Colors.h"
 #include "forms/Frame.h"
+#include "forms/Twips.h"
 #include "tests/app/compare/ComparisonFixture.h"
 #include "tests/support/OffscreenWarnings.h"
 #include "tests/support/Pointer.h"
@@ -58,6 +59,8 @@ private slots:
     void modifiersMakeNoDifference_data();
     void modifiersMakeNoDifference();
     void onlyTheLabelPressedChanges();
+    void aClickOnARowLineMarksNoCell_data();
+    void aClickOnARowLineMarksNoCell();
     void doubleClickEndsBlackFromAnyLook();
     void marksOutliveImportAndClearing();
     void otherControlsTakeNoMarks();
@@ -122,6 +125,37 @@ void TestComparisonColouring::onlyTheLabelPressedChanges()
     for (const Label* header : m_window->Headers)
         marked += look(header) == QLatin1String("black") ? 0 : 1;
     QCOMPARE(marked, 1);
+}
+
+// A click on the line under a row, in a cell's column, is no click on the
+// cell: the cells stop above their rows' lines. Clicked on the line's drawn
+// pixels (the first of a line two pixels wide).
+void TestComparisonColouring::aClickOnARowLineMarksNoCell_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("lineTwips");
+    QTest::newRow("under 跑动, column 1") << 6 << 0 << 2514;
+    QTest::newRow("under 抢断, column 3") << 13 << 2 << 120 + 342 * 14;
+    QTest::newRow("under 近投, column 5: the sum's thick line") << 17 << 4 << 6280;
+    QTest::newRow("under 综合, column 2: the buttons' thick line") << 18 << 1 << 6630;
+    QTest::newRow("under VIP, column 4: the values' thick line") << 5 << 3 << 2172;
+}
+
+void TestComparisonColouring::aClickOnARowLineMarksNoCell()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, lineTwips);
+    const Label* cell =
+        m_window->Cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
+    const int lineWidth = lineTwips == 2172 || lineTwips == 6280 || lineTwips == 6630 ? 2 : 1;
+    const QPoint onLine(cell->geometry().center().x(), Twips::toPixels(lineTwips) - lineWidth / 2);
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        Pointer::click(m_window->Frame_VS, button, onLine);
+    for (const auto& cells : m_window->Cells)
+        for (const Label* other : cells)
+            QVERIFY2(look(other) == QLatin1String("black"), qPrintable(other->objectName()));
 }
 
 void TestComparisonColouring::doubleClickEndsBlackFromAnyLook()

@@ -35,6 +35,7 @@ private slots:
     void textsShowWhole();
     void gridLines();
     void gridLinesAreDrawnAsWideAsTheyAre();
+    void cellsLeaveTheRowLinesUncovered();
     void tabGoesOverTheButtonsOnShow();
 
 private:
@@ -108,7 +109,8 @@ void TestComparisonLayout::headers()
     QVERIFY(!header->backColor().isValid());
 }
 
-// The cells as tall as a line of their type in the font here, bold too.
+// The cells as tall as their text needs in the font here, bold too: a line
+// of their type in the rows of texts, the digits in the rows of values.
 void TestComparisonLayout::cells_data()
 {
     QTest::addColumn<QString>("name");
@@ -118,10 +120,10 @@ void TestComparisonLayout::cells_data()
     QTest::newRow("character, column 5") << "Label_JS5" << QRect(5240, 200, 1005, 255) << 10.5;
     QTest::newRow("position, column 2") << "Label_ZY2" << QRect(2100, 540, 930, 255) << 10.5;
     QTest::newRow("VIP, column 4") << "Label_VIP4" << QRect(4220, 1905, 930, 255) << 10.5;
-    QTest::newRow("跑动, column 1") << "Paodong1" << QRect(1200, 2247, 645, 300) << 12.0;
-    QTest::newRow("抢断, column 3") << "Qiangduan3" << QRect(3330, 2247 + 342 * 7, 645, 300) << 12.0;
-    QTest::newRow("近投, column 5") << "Jintou5" << QRect(5430, 2247 + 342 * 11, 645, 300) << 12.0;
-    QTest::newRow("sum, column 2") << "Zonghe2" << QRect(2280, 6360, 645, 300) << 12.0;
+    QTest::newRow("跑动, column 1") << "Paodong1" << QRect(1200, 2247, 645, 240) << 12.0;
+    QTest::newRow("抢断, column 3") << "Qiangduan3" << QRect(3330, 2247 + 342 * 7, 645, 240) << 12.0;
+    QTest::newRow("近投, column 5") << "Jintou5" << QRect(5430, 2247 + 342 * 11, 645, 240) << 12.0;
+    QTest::newRow("sum, column 2") << "Zonghe2" << QRect(2280, 6360, 645, 240) << 12.0;
 }
 
 void TestComparisonLayout::cells()
@@ -311,6 +313,30 @@ void TestComparisonLayout::gridLinesAreDrawnAsWideAsTheyAre()
         columns << drawnAt(x, width, frame.x());
     const int row = frame.y() + Twips::toPixels(120) + 3;
     QCOMPARE(blackRuns(image, QPoint(0, row), QPoint(1, 0), image.width()), columns);
+}
+
+// No cell lies over a row's line: each stops above the pixels of the line
+// under it (and starts below the one over it), so that a click on a line is
+// not a click on a cell.
+void TestComparisonLayout::cellsLeaveTheRowLinesUncovered()
+{
+    Nldb* window = m_fixture->open();
+    QList<std::pair<int, int>> lineRows; // first pixel row, width
+    for (const Line* line : window->Frame_VS->findChildren<Line*>())
+        if (line->y1() == line->y2())
+            lineRows << std::pair{Twips::toPixels(line->y1()) - line->borderWidth() / 2, line->borderWidth()};
+    QCOMPARE(lineRows.size(), 21);
+    for (const auto& row : window->Cells)
+        for (const Label* cell : row) {
+            const QRect place = cell->geometry();
+            for (const auto& [first, width] : lineRows)
+                QVERIFY2(place.bottom() < first || place.top() >= first + width,
+                         qPrintable(QStringLiteral("%1 (rows %2 to %3) over the line at %4")
+                                        .arg(cell->objectName())
+                                        .arg(place.top())
+                                        .arg(place.bottom())
+                                        .arg(first)));
+        }
 }
 
 // Tab from the clear-all button goes column by column over the one button

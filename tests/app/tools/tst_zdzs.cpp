@@ -194,6 +194,29 @@ private slots:
         QCOMPARE(window.Ztt->backColor(), Colors::rgb(0, 64, 64));
     }
 
+    // The two frames' captions sit on the window's colour, as every frame
+    // caption of the programs does: read in the caption's gap of the border,
+    // beside its text, on the border's row and on the caption's top row.
+    void frameCaptionsSitOnTheWindowsColour()
+    {
+        ZDzs* window = open();
+        const QImage image = window->grab().toImage();
+        for (const Frame* frame : {window->Frame2, window->Frame3}) {
+            const QRect caption = frame->captionRect().translated(frame->pos());
+            QVERIFY(!caption.isEmpty());
+            const int line = frame->pos().y() + QFontMetrics(frame->font()).height() / 2;
+            for (const QPoint& gap :
+                 {QPoint(caption.left(), line), QPoint(caption.right(), line),
+                  QPoint(caption.left(), caption.top()), QPoint(caption.right(), caption.top())})
+                QVERIFY2(image.pixelColor(gap) == Colors::rgb(204, 232, 207),
+                         qPrintable(QStringLiteral("%1 at %2,%3: %4")
+                                        .arg(frame->objectName())
+                                        .arg(gap.x())
+                                        .arg(gap.y())
+                                        .arg(image.pixelColor(gap).name())));
+        }
+    }
+
     void tabOrder()
     {
         ZDzs* window = open();

@@ -1,13 +1,16 @@
 #include "app/Start.h"
 #include "app/main/Main.h"
+#include "forms/FormRegistry.h"
 #include "forms/LayoutTable.h"
 #include "forms/Timer.h"
 #include "tests/app/tools/browser/BrowserFixture.h"
 #include "tests/support/GbkFile.h"
 #include "tests/support/TextFit.h"
+#include "tests/support/X11Frames.h"
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QWebEngineProfile>
 
@@ -21,6 +24,23 @@ void runScript(QWebEngineView* view, const QString& script)
     bool done = false;
     view->page()->runJavaScript(script, [&done](const QVariant&) { done = true; });
     QTRY_VERIFY_WITH_TIMEOUT(done, PageWait);
+}
+
+// Whether the window shows with its whole frame in the middle of the screen,
+// read from the window system as soon as the window is on show.
+bool centredByItsFrame(Form* window)
+{
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    const QRect frame = X11Frames::frameOf(window);
+    const QRect screen = window->screen()->geometry();
+    const QPoint centred(screen.x() + (screen.width() - frame.width()) / 2,
+                         screen.y() + (screen.height() - frame.height()) / 2);
+    if (frame.topLeft() == centred)
+        return true;
+    qWarning("%s: frame %d,%d %dx%d, centred at %d,%d", qPrintable(window->objectName()), frame.x(),
+             frame.y(), frame.width(), frame.height(), centred.x(), centred.y());
+    return false;
 }
 
 } // namespace
@@ -104,6 +124,25 @@ private slots:
         QCOMPARE(view->geometry().bottom(), shared->height() - 1);
         shared->resize(shared->width() + 100, shared->height() + 50);
         QTRY_COMPARE(view->size(), QSize(1119, 545));
+    }
+
+    // Both web windows show centred by their whole frames (under openbox
+    // too: tests/app/tools/browser/CMakeLists.txt). The browser, which Qt
+    // gives a platform window anew as it shows for its web view, was put a
+    // title bar higher than centred.
+    void windowsAreCentredByTheirFrames()
+    {
+        m_fixture.links->OpenInBrowser(QString());
+        Form* shared = browserWindows().value(0);
+        QVERIFY(shared);
+        QVERIFY(centredByItsFrame(shared));
+        entryOf(shared, "ieEdit")->trigger();
+        Form* editor = nullptr;
+        for (Form* form : FormRegistry::loaded())
+            if (form->objectName() == QLatin1String("Edit"))
+                editor = form;
+        QVERIFY(editor);
+        QVERIFY(centredByItsFrame(editor));
     }
 
     void linksOpenTheirPages_data()
