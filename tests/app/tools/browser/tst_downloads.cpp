@@ -330,6 +330,7 @@ private slots:
         QTest::addRow("connection closed early, each time") << "cut";
         QTest::addRow("server gone in the middle") << "gone";
         QTest::addRow("nothing more comes") << "still";
+        QTest::addRow("the file cannot take its place") << "folder";
     }
 
     void failureTold()
@@ -340,12 +341,14 @@ private slots:
         const QString file = QStringLiteral("/KVTdata.dat");
         if (how == QLatin1String("cut"))
             m_fixture.server->cutAfter(file, 500);
-        else
+        else if (how != QLatin1String("folder"))
             m_fixture.server->holdAfter(file, 500);
+        else // the name the user chose is a folder's: the file comes whole but cannot take its place
+            QVERIFY(QDir(m_chosen->path()).mkdir(QStringLiteral("我的数据.dat")));
         m_fixture.dialogs->answerSaveFile(m_chosen->filePath(QStringLiteral("我的数据.dat")));
         QVERIFY(clickPage(viewOf(shared)));
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 1, PageWait);
-        if (how != QLatin1String("cut"))
+        if (how == QLatin1String("gone") || how == QLatin1String("still"))
             QTRY_COMPARE_WITH_TIMEOUT(caption(shared),
                                       QStringLiteral("文件 - 【Kvt Explorer】 - 下载“我的数据.dat”：50%"),
                                       PageWait);
@@ -559,9 +562,18 @@ private slots:
         QVERIFY(browserWindows().isEmpty());
     }
 
-    // The end is told also when the window has closed meanwhile.
+    // The download goes on when its window closes, and its end is told all
+    // the same, a failure too.
+    void endToldAfterTheWindowClosed_data()
+    {
+        QTest::addColumn<bool>("serverGone");
+        QTest::addRow("saved") << false;
+        QTest::addRow("failed") << true;
+    }
+
     void endToldAfterTheWindowClosed()
     {
+        QFETCH(bool, serverGone);
         Form* shared = openShared();
         QVERIFY(shared);
         m_fixture.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500);
@@ -572,6 +584,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_fixture.server->isHeld(QStringLiteral("/KVTdata.dat")), PageWait);
         QVERIFY(shared->unload());
         m_fixture.dialogs->answerMessage(MsgResult::Ok);
+        if (serverGone) {
+            m_fixture.server->stop();
+            QVERIFY(stillUntilBoxes([] { return interrupted(QStringLiteral("KVTdata.dat")); }, 2));
+            checkFailureBox(1, QStringLiteral("KVTdata.dat"));
+            return;
+        }
         m_fixture.server->finishHeld(QStringLiteral("/KVTdata.dat"));
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 2, PageWait);
         QVERIFY(m_fixture.dialogs->boxes().at(1).text.startsWith(QStringLiteral("下载完成！")));
