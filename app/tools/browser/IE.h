@@ -3,7 +3,6 @@
 #include "forms/Form.h"
 
 #include <QList>
-#include <QPointer>
 #include <array>
 #include <functional>
 
