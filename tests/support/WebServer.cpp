@@ -7,6 +7,7 @@
 WebServer::WebServer()
 {
     m_server.listen(QHostAddress::LocalHost, 0);
+    m_port = m_server.serverPort();
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = m_server.nextPendingConnection()) {
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
@@ -17,7 +18,7 @@ WebServer::WebServer()
 
 QString WebServer::root() const
 {
-    return QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort());
+    return QStringLiteral("http://127.0.0.1:%1/").arg(m_port);
 }
 
 QString WebServer::address(const QString& path) const
@@ -64,6 +65,12 @@ void WebServer::answer(QTcpSocket* socket)
             (withLength ? "Content-Length: " + QByteArray::number(page->html.size()) + "\r\n"
                         : QByteArray()) +
             "Connection: close\r\n\r\n";
+        const auto cut = m_cuts.constFind(page.key());
+        if (cut != m_cuts.constEnd()) {
+            socket->write(response + page->html.left(*cut));
+            socket->disconnectFromHost();
+            return;
+        }
         if (hold != m_holds.end()) {
             hold->socket = socket;
             hold->rest = page->html.mid(hold->bytes);
@@ -74,6 +81,19 @@ void WebServer::answer(QTcpSocket* socket)
     }
     socket->write(response);
     socket->disconnectFromHost();
+}
+
+void WebServer::stop()
+{
+    m_server.close();
+    m_holds.clear();
+    for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>())
+        socket->abort();
+}
+
+bool WebServer::listenAgain()
+{
+    return m_server.listen(QHostAddress::LocalHost, m_port);
 }
 
 void WebServer::holdAfter(const QString& path, qsizetype bytes, bool withLength)

@@ -46,6 +46,18 @@ public:
     void finishHeld(const QString& path);
     void breakHeld(const QString& path);
 
+    // Every answer for the path stops after the first bytes of its body and
+    // closes its connection, its Content-Length telling the whole body: a
+    // server that breaks off each time.
+    void cutAfter(const QString& path, qsizetype bytes) { m_cuts.insert(path, bytes); }
+
+    // A server gone: it no longer listens (a connection is refused) and
+    // cuts every connection it has open, a held answer's too; the holds are
+    // forgotten, so once back it answers whole.
+    void stop();
+    // Back on the same port; false when the port is taken meanwhile.
+    bool listenAgain();
+
     // The paths (with their queries) asked for, in order.
     const QList<QString>& requests() const { return m_requests; }
 
@@ -65,5 +77,7 @@ private:
     QTcpServer m_server;
     QHash<QString, Page> m_pages;
     QHash<QString, Hold> m_holds;
+    QHash<QString, qsizetype> m_cuts;
+    quint16 m_port = 0;
     QList<QString> m_requests;
 };

@@ -1,21 +1,17 @@
 #include "app/tools/browser/BrowserSession.h"
 
 #include "app/tools/browser/BrowserPage.h"
+#include "app/tools/browser/Downloads.h"
 #include "app/tools/browser/Edit.h"
 #include "app/tools/browser/IE.h"
 #include "app/tools/browser/WebOnlyRequests.h"
 #include "common/WebAddress.h"
-#include "forms/Dialogs.h"
 #include "platform/Environment.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QPointer>
-#include <QUrl>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
@@ -32,12 +28,8 @@ struct Session {
     QPointer<IE> shared;
     QPointer<Edit> editor;
     QList<QPointer<QObject>> webWindows;
-    // The user's choices for the downloads of this profile, by number.
-    struct ChosenPath {
-        QUrl url;
-        QString path;
-    };
-    QHash<quint32, ChosenPath> downloadPaths;
+    // The profile's: a new profile numbers its downloads afresh.
+    QPointer<Browser::Downloads> downloads;
     std::function<void()> showAbout;
     Addresses::WebRoots roots;
     std::function<void()> minimiseMain;
@@ -54,35 +46,6 @@ IE* windowOfPage(QWebEnginePage* page)
 {
     const QWebEngineView* view = page ? QWebEngineView::forPage(page) : nullptr;
     return view ? qobject_cast<IE*>(view->window()) : nullptr;
-}
-
-QString savedPath(const QWebEngineDownloadRequest* download)
-{
-    return QDir::toNativeSeparators(
-        QDir(download->downloadDirectory()).filePath(download->downloadFileName()));
-}
-
-// The end of a download, told once it has ended: the engine's own call is
-// left first, and a download that the program's end cancels tells nothing.
-void reportDownloadEnd(const QWebEngineDownloadRequest* download)
-{
-    MsgStyle style;
-    switch (download->state()) {
-    case QWebEngineDownloadRequest::DownloadCompleted:
-        style.icon = MsgIcon::Information;
-        Dialogs::current().message(QStringLiteral("下载完成！\r\n文件已保存为“") + savedPath(download) +
-                                       QStringLiteral("”。"),
-                                   style, QStringLiteral("砚澄提示："));
-        break;
-    case QWebEngineDownloadRequest::DownloadInterrupted:
-        style.icon = MsgIcon::Exclamation;
-        Dialogs::current().message(QStringLiteral("下载“") + download->downloadFileName() +
-                                       QStringLiteral("”失败！\r\n请检查网络和保存的位置后再试。"),
-                                   style, QStringLiteral("砚澄提示："));
-        break;
-    default:
-        break;
-    }
 }
 
 } // namespace
@@ -111,6 +74,7 @@ QWebEngineProfile* profile()
         // refuses a page's other window.open, before it makes anything for it
         // (BrowserPage::mayOpenWindow is the rule for what still comes).
         s.profile->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        s.downloads = new Downloads(s.profile);
         QObject::connect(s.profile, &QWebEngineProfile::downloadRequested, s.profile,
                          &Browser::offerDownload);
         // Every web view goes before the application object, also when the
@@ -177,16 +141,19 @@ void routeNewWindowsToShared(QWebEnginePage* page)
                      });
 }
 
+Downloads* downloads()
+{
+    profile();
+    return session().downloads;
+}
+
 void offerDownload(QWebEngineDownloadRequest* request)
 {
-    IE* window = windowOfPage(request->page());
-    const auto chosen = session().downloadPaths.constFind(request->id());
-    if (chosen != session().downloadPaths.constEnd() && chosen->url == request->url()) {
-        acceptDownload(request, chosen->path);
-        if (window)
-            window->FollowDownload(request);
+    if (downloads()->isKnown(request->id(), request->url())) {
+        downloads()->takeAgain(request);
         return;
     }
+    IE* window = windowOfPage(request->page());
     if (!window) {
         window = sharedWindow();
         window->show();
@@ -197,19 +164,7 @@ void offerDownload(QWebEngineDownloadRequest* request)
 
 void acceptDownload(QWebEngineDownloadRequest* request, const QString& path)
 {
-    session().downloadPaths.insert(request->id(), {request->url(), path});
-    const QFileInfo target(path);
-    request->setDownloadDirectory(target.absolutePath());
-    request->setDownloadFileName(target.fileName());
-    QPointer<QWebEngineDownloadRequest> download(request);
-    QObject::connect(
-        request, &QWebEngineDownloadRequest::isFinishedChanged, request,
-        [download] {
-            if (download && download->isFinished())
-                reportDownloadEnd(download);
-        },
-        Qt::QueuedConnection);
-    request->accept();
+    downloads()->accept(request, path);
 }
 
 void showBookmarkEditor()
@@ -290,9 +245,10 @@ void endProgram()
     for (const QPointer<QObject>& window : windows)
         delete window.data();
     s.shared = nullptr;
+    // The downloads still running end with the profile, which cancels them:
+    // the engine removes their unfinished files before the program ends, and
+    // nothing is told.
     delete s.profile.data();
-    // A new profile numbers its downloads afresh.
-    s.downloadPaths.clear();
 }
 
 } // namespace Browser

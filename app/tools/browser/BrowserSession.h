@@ -18,6 +18,7 @@ class QWebEngineProfile;
 // through here.
 namespace Browser {
 
+class Downloads;
 class Edit;
 class IE;
 
@@ -43,14 +44,16 @@ IE* openPopupWindow();
 
 // Every download of the pages: the browser window of the page that asked
 // (another window's page hands it to the shared browser window) offers it to
-// the user (IE::OfferDownload). A download that the engine resumes after a
-// break comes again under its number and goes on, unasked, where the user
-// chose.
+// the user (IE::OfferDownload). A download that the engine asks for again
+// after a break comes under its number and goes on, unasked, where the user
+// chose (Downloads).
 void offerDownload(QWebEngineDownloadRequest* request);
 // Starts a download that the user chose to save at the path. When it ends, a
 // message box says where the file is, or that it failed, whether or not its
 // window is still open.
 void acceptDownload(QWebEngineDownloadRequest* request, const QString& path);
+// The downloads of the profile, made with it.
+Downloads* downloads();
 
 // A window with web views of its own hands a page's new-window requests to
 // the shared browser window with this: the requested address opens there,

@@ -2,6 +2,7 @@
 
 #include "app/tools/browser/BrowserPage.h"
 #include "app/tools/browser/BrowserSession.h"
+#include "app/tools/browser/Downloads.h"
 #include "common/Addresses.h"
 #include "common/Ini.h"
 #include "common/SettingsFormat.h"
@@ -14,8 +15,10 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
@@ -242,26 +245,32 @@ void IE::OfferDownload(QWebEngineDownloadRequest* request)
         download->cancel();
         return;
     }
+    // A place that takes no file fails now, before the engine writes, and
+    // the user may choose again with the next click; the save box has closed.
+    if (!Downloads::mayWrite(*chosen)) {
+        download->cancel();
+        Downloads::tellFailure(QFileInfo(*chosen).fileName());
+        return;
+    }
     Browser::acceptDownload(download, *chosen);
     FollowDownload(download);
 }
 
 void IE::FollowDownload(QWebEngineDownloadRequest* request)
 {
-    // A download that the engine resumed comes as a new request of the same
-    // number: only the newest tells its progress.
-    m_downloads.removeIf([request](const QPointer<QWebEngineDownloadRequest>& download) {
-        return !download || download->id() == request->id();
-    });
-    m_downloads.append(request);
+    // By number: the engine's tries again come as new requests of it.
+    if (!m_downloads.contains(request->id()))
+        m_downloads.append(request->id());
 }
 
 QString IE::DownloadProgress() const
 {
+    // A download that has ended, completed or failed, is told by its box
+    // and no longer here.
     QList<const QWebEngineDownloadRequest*> running;
-    for (const QPointer<QWebEngineDownloadRequest>& download : m_downloads)
-        if (download && !download->isFinished())
-            running << download.data();
+    for (const quint32 id : m_downloads)
+        if (const QWebEngineDownloadRequest* download = Browser::downloads()->running(id))
+            running << download;
     if (running.isEmpty())
         return {};
     qint64 received = 0;

@@ -3,7 +3,6 @@
 #include "forms/Form.h"
 
 #include <QList>
-#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -88,13 +87,15 @@ public:
     // A download that a page of this window asked for: the save box starts
     // in the user's download folder with the server's file name, and only a
     // path that the user chose is written (Browser::acceptDownload); a cancel,
-    // or the window's close while the box is up, drops the download.
+    // or the window's close while the box is up, drops the download. A
+    // chosen place where no file can be made fails the download at once.
     void OfferDownload(QWebEngineDownloadRequest* request);
     // Shows the progress of an accepted download of this window's pages.
     void FollowDownload(QWebEngineDownloadRequest* request);
     // The downloads of this window still running, as the caption shows them:
     // "下载“a.zip”：45%" (or the bytes so far when the size is unknown),
-    // "下载 2 个文件：45%"; empty when none runs.
+    // "下载 2 个文件：45%"; empty when none runs. A download that ended
+    // (told by its box) is not among them.
     QString DownloadProgress() const;
 
 protected:
@@ -103,7 +104,7 @@ protected:
 
 private:
     int m_boxesUp = 0;
-    QList<QPointer<QWebEngineDownloadRequest>> m_downloads;
+    QList<quint32> m_downloads; // by number, as Browser::Downloads has them
 
     void Timer1_Timer();
     void IE1_CommandStateChange();

@@ -1,14 +1,19 @@
+#include "app/tools/browser/Downloads.h"
 #include "forms/Timer.h"
 #include "tests/app/tools/browser/BrowserFixture.h"
+#include "tests/support/OrdinaryUser.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
+#include <functional>
 #include <utility>
 
 using namespace BrowserTest;
@@ -16,6 +21,7 @@ using namespace BrowserTest;
 namespace {
 
 const QString SaveTitle = QStringLiteral("下载文件 - KVT浏览器 - KVT2012");
+const QString Failed = QStringLiteral("下载“%1”失败！\r\n请检查网络和保存的位置后再试。");
 
 QByteArray fileBody()
 {
@@ -87,6 +93,48 @@ class TestDownloads : public QObject {
     {
         window->findChild<Timer*>(QStringLiteral("Timer1"))->tick();
         return window->caption();
+    }
+
+    // The engine's newest request of the file: its tries again come as new
+    // requests of the download.
+    static QWebEngineDownloadRequest* newestRequest(const QString& fileName)
+    {
+        QWebEngineDownloadRequest* newest = nullptr;
+        for (QWebEngineDownloadRequest* request :
+             Browser::profile()->findChildren<QWebEngineDownloadRequest*>(QString(),
+                                                                          Qt::FindDirectChildrenOnly))
+            if (request->url().fileName() == fileName)
+                newest = request;
+        return newest;
+    }
+
+    static bool interrupted(const QString& fileName)
+    {
+        const QWebEngineDownloadRequest* request = newestRequest(fileName);
+        return request && request->state() == QWebEngineDownloadRequest::DownloadInterrupted;
+    }
+
+    // Time goes by, a second a tick of the download watch, while the
+    // download stands still as the test says (the engine's own work in
+    // between takes the time it takes), until the boxes number that many.
+    bool stillUntilBoxes(const std::function<bool()>& standsStill, int boxes)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                if (standsStill())
+                    Browser::downloads()->Watch->tick();
+                return m_fixture.dialogs->boxes().size() >= boxes;
+            },
+            PageWait);
+    }
+
+    void checkFailureBox(int index, const QString& fileName)
+    {
+        const DialogRecorder::Box box = m_fixture.dialogs->boxes().value(index);
+        QCOMPARE(box.kind, DialogRecorder::Kind::Message);
+        QCOMPARE(box.title, QStringLiteral("砚澄提示："));
+        QCOMPARE(box.text, Failed.arg(fileName));
+        QCOMPARE(box.style.icon, MsgIcon::Exclamation);
     }
 
 private slots:
@@ -272,6 +320,222 @@ private slots:
         QCOMPARE(filesIn(m_downloads->path()), QStringList());
     }
 
+    // A download that cannot get through: after the engine's tries again
+    // and the watch's resumes, or after a minute without a byte, the failure
+    // is told once, the caption no longer names the download and nothing of
+    // the file stays.
+    void failureTold_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("connection closed early, each time") << "cut";
+        QTest::addRow("server gone in the middle") << "gone";
+        QTest::addRow("nothing more comes") << "still";
+        QTest::addRow("the file cannot take its place") << "folder";
+    }
+
+    void failureTold()
+    {
+        QFETCH(QString, how);
+        Form* shared = openShared();
+        QVERIFY(shared);
+        const QString file = QStringLiteral("/KVTdata.dat");
+        if (how == QLatin1String("cut"))
+            m_fixture.server->cutAfter(file, 500);
+        else if (how != QLatin1String("folder"))
+            m_fixture.server->holdAfter(file, 500);
+        else // the name the user chose is a folder's: the file comes whole but cannot take its place
+            QVERIFY(QDir(m_chosen->path()).mkdir(QStringLiteral("我的数据.dat")));
+        m_fixture.dialogs->answerSaveFile(m_chosen->filePath(QStringLiteral("我的数据.dat")));
+        QVERIFY(clickPage(viewOf(shared)));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 1, PageWait);
+        if (how == QLatin1String("gone") || how == QLatin1String("still"))
+            QTRY_COMPARE_WITH_TIMEOUT(caption(shared),
+                                      QStringLiteral("文件 - 【Kvt Explorer】 - 下载“我的数据.dat”：50%"),
+                                      PageWait);
+        if (how == QLatin1String("gone"))
+            m_fixture.server->stop();
+        m_fixture.dialogs->answerMessage(MsgResult::Ok);
+        const auto standsStill = [&] {
+            if (how != QLatin1String("still"))
+                return interrupted(QStringLiteral("KVTdata.dat"));
+            const QWebEngineDownloadRequest* request = newestRequest(QStringLiteral("KVTdata.dat"));
+            return request && request->receivedBytes() == 500;
+        };
+        QVERIFY(stillUntilBoxes(standsStill, 2));
+        checkFailureBox(1, QStringLiteral("我的数据.dat"));
+        QCOMPARE(caption(shared), QStringLiteral("文件 - 【Kvt Explorer】"));
+        QTRY_COMPARE_WITH_TIMEOUT(filesIn(m_chosen->path()), QStringList(), PageWait);
+        QCOMPARE(filesIn(m_downloads->path()), QStringList());
+        // Told once: more time brings nothing.
+        for (int second = 0; second < Browser::Downloads::StalledSeconds; ++second)
+            Browser::downloads()->Watch->tick();
+        QVERIFY(pageAnswers(viewOf(shared)));
+        QCOMPARE(m_fixture.dialogs->boxes().size(), 2);
+    }
+
+    // The server back after the engine gave up: the watch's resume brings
+    // the file, whole, to where the user chose.
+    void resumedWhenTheServerIsBack()
+    {
+        Form* shared = openShared();
+        QVERIFY(shared);
+        m_fixture.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500);
+        const QString path = m_chosen->filePath(QStringLiteral("KVTdata.dat"));
+        m_fixture.dialogs->answerSaveFile(path);
+        QVERIFY(clickPage(viewOf(shared)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_fixture.server->isHeld(QStringLiteral("/KVTdata.dat")), PageWait);
+        m_fixture.server->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(interrupted(QStringLiteral("KVTdata.dat")), PageWait);
+        QVERIFY(m_fixture.server->listenAgain());
+        m_fixture.dialogs->answerMessage(MsgResult::Ok);
+        QVERIFY(stillUntilBoxes([] { return interrupted(QStringLiteral("KVTdata.dat")); }, 2));
+        QCOMPARE(m_fixture.dialogs->boxes().at(1).text, QStringLiteral("下载完成！\r\n文件已保存为“") +
+                                                            QDir::toNativeSeparators(path) +
+                                                            QStringLiteral("”。"));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), fileBody());
+        QCOMPARE(filesIn(m_chosen->path()), QStringList{QStringLiteral("KVTdata.dat")});
+        QCOMPARE(caption(shared), QStringLiteral("文件 - 【Kvt Explorer】"));
+    }
+
+    // Of two downloads, one fails: the caption names the other alone.
+    void failedDownloadLeavesTheCaption()
+    {
+        m_fixture.server->setPage(
+            QStringLiteral("/files.html"),
+            WebServer::titled(QStringLiteral("文件"),
+                              QStringLiteral("<a href=\"/KVTdata.dat\" style=\"position:fixed;top:0;"
+                                             "left:0;width:50%;height:100%\">一</a>"
+                                             "<a href=\"/second.dat\" style=\"position:fixed;top:0;"
+                                             "left:50%;width:50%;height:100%\">二</a>")));
+        m_fixture.server->setPage(QStringLiteral("/second.dat"), fileBody(),
+                                  "Content-Disposition: attachment; filename=\"second.dat\"\r\n");
+        Form* shared = openShared();
+        QVERIFY(shared);
+        QWebEngineView* view = viewOf(shared);
+        m_fixture.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500);
+        m_fixture.server->cutAfter(QStringLiteral("/second.dat"), 250);
+        m_fixture.dialogs->answerSaveFile(m_chosen->filePath(QStringLiteral("一.dat")));
+        m_fixture.dialogs->answerSaveFile(m_chosen->filePath(QStringLiteral("二.dat")));
+        QVERIFY(pageAnswers(view));
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {},
+                          QPoint(view->width() / 4, view->height() / 2));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 1, PageWait);
+        QTRY_COMPARE_WITH_TIMEOUT(caption(shared),
+                                  QStringLiteral("文件 - 【Kvt Explorer】 - 下载“一.dat”：50%"), PageWait);
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {},
+                          QPoint(view->width() * 3 / 4, view->height() / 2));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 2, PageWait);
+        QVERIFY(caption(shared).startsWith(QStringLiteral("文件 - 【Kvt Explorer】 - 下载 2 个文件：")));
+        m_fixture.dialogs->answerMessage(MsgResult::Ok);
+        QVERIFY(stillUntilBoxes([] { return interrupted(QStringLiteral("second.dat")); }, 3));
+        checkFailureBox(2, QStringLiteral("二.dat"));
+        QCOMPARE(caption(shared), QStringLiteral("文件 - 【Kvt Explorer】 - 下载“一.dat”：50%"));
+    }
+
+    // A place where no file can be made, for root too: the failure is told
+    // at once, after the save box, and nothing is written.
+    void unwritablePlaceFailsAtOnce_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addRow("a folder under a file") << "file/sub/KVTdata.dat";
+        QTest::addRow("a folder no one may write") << "/proc/KVTdata.dat";
+    }
+
+    void unwritablePlaceFailsAtOnce()
+    {
+        QFETCH(QString, place);
+        QFile file(m_chosen->filePath(QStringLiteral("file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        Form* shared = openShared();
+        QVERIFY(shared);
+        m_fixture.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500);
+        m_fixture.dialogs->answerSaveFile(QDir(m_chosen->path()).filePath(place));
+        m_fixture.dialogs->answerMessage(MsgResult::Ok);
+        QVERIFY(clickPage(viewOf(shared)));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 2, PageWait);
+        checkFailureBox(1, QStringLiteral("KVTdata.dat"));
+        QCOMPARE(caption(shared), QStringLiteral("文件 - 【Kvt Explorer】"));
+        QVERIFY(pageAnswers(viewOf(shared)));
+        QCOMPARE(filesIn(m_chosen->path()), QStringList{QStringLiteral("file")});
+        QCOMPARE(filesIn(m_downloads->path()), QStringList());
+        QCOMPARE(m_fixture.dialogs->boxes().size(), 2);
+    }
+
+    // What the check before a download takes for a place to write.
+    void mayWrite_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("asOrdinaryUser");
+        QTest::addColumn<bool>("may");
+        QTest::addRow("a folder of the user's") << "a.dat" << false << true;
+        QTest::addRow("a new folder: made") << "new/a.dat" << false << true;
+        QTest::addRow("a folder under a file") << "file/a.dat" << false << false;
+        QTest::addRow("a folder no one may write") << "/proc/a.dat" << false << false;
+        QTest::addRow("a read-only folder") << "readonly/a.dat" << true << false;
+    }
+
+    void mayWrite()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, asOrdinaryUser);
+        QFETCH(bool, may);
+        const QDir folder(m_chosen->path());
+        QFile file(folder.filePath(QStringLiteral("file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(folder.mkdir(QStringLiteral("readonly")));
+        QVERIFY(
+            QFile::setPermissions(folder.filePath(QStringLiteral("readonly")),
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        // Reached by everyone, written only where the row says.
+        QVERIFY(QFile::setPermissions(m_chosen->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ExeOwner | QFile::ReadOther |
+                                                            QFile::WriteOther | QFile::ExeOther));
+        const QStringList before = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        bool result = false;
+        if (asOrdinaryUser) {
+            const OrdinaryUser user;
+            if (!user.active())
+                QSKIP("no ordinary user to be");
+            // The way there is open to the user: only the folder refuses.
+            QTemporaryFile reached(folder.filePath(QStringLiteral("XXXXXX")));
+            if (!reached.open())
+                QSKIP("the test's folder is out of an ordinary user's reach");
+            reached.remove();
+            result = Browser::Downloads::mayWrite(folder.filePath(place));
+        } else {
+            result = Browser::Downloads::mayWrite(folder.filePath(place));
+        }
+        QCOMPARE(result, may);
+        // Nothing left of the check.
+        QStringList after = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        after.removeOne(QStringLiteral("new"));
+        QCOMPARE(after, before);
+        QCOMPARE(QDir(folder.filePath(QStringLiteral("new"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
+
+    // The program's end while a download runs: it is cancelled, what came of
+    // the file is removed, and nothing is told.
+    void programEndRemovesTheUnfinishedFile()
+    {
+        Form* shared = openShared();
+        QVERIFY(shared);
+        m_fixture.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500);
+        m_fixture.dialogs->answerSaveFile(m_chosen->filePath(QStringLiteral("KVTdata.dat")));
+        QVERIFY(clickPage(viewOf(shared)));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            caption(shared), QStringLiteral("文件 - 【Kvt Explorer】 - 下载“KVTdata.dat”：50%"), PageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!filesIn(m_chosen->path()).isEmpty(), PageWait);
+        m_fixture.endWebWindows();
+        QTRY_COMPARE_WITH_TIMEOUT(filesIn(m_chosen->path()), QStringList(), PageWait);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_fixture.dialogs->boxes().size(), 1);
+    }
+
     // The real save box: it holds nothing but its window's page, and the
     // window's close while it is up cancels the download.
     void saveBoxEndsWithTheWindow()
@@ -298,9 +562,18 @@ private slots:
         QVERIFY(browserWindows().isEmpty());
     }
 
-    // The end is told also when the window has closed meanwhile.
+    // The download goes on when its window closes, and its end is told all
+    // the same, a failure too.
+    void endToldAfterTheWindowClosed_data()
+    {
+        QTest::addColumn<bool>("serverGone");
+        QTest::addRow("saved") << false;
+        QTest::addRow("failed") << true;
+    }
+
     void endToldAfterTheWindowClosed()
     {
+        QFETCH(bool, serverGone);
         Form* shared = openShared();
         QVERIFY(shared);
         m_fixture.server->holdAfter(QStringLiteral("/KVTdata.dat"), 500);
@@ -311,6 +584,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_fixture.server->isHeld(QStringLiteral("/KVTdata.dat")), PageWait);
         QVERIFY(shared->unload());
         m_fixture.dialogs->answerMessage(MsgResult::Ok);
+        if (serverGone) {
+            m_fixture.server->stop();
+            QVERIFY(stillUntilBoxes([] { return interrupted(QStringLiteral("KVTdata.dat")); }, 2));
+            checkFailureBox(1, QStringLiteral("KVTdata.dat"));
+            return;
+        }
         m_fixture.server->finishHeld(QStringLiteral("/KVTdata.dat"));
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 2, PageWait);
         QVERIFY(m_fixture.dialogs->boxes().at(1).text.startsWith(QStringLiteral("下载完成！")));
