@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -54,20 +55,26 @@ bool copyProgram(const char* name, const QString& folder)
     return true;
 }
 
-// How many processes run the executable.
-int running(const QString& executable)
+// The processes that run the executable.
+QList<pid_t> processesOf(const QString& executable)
 {
-    int count = 0;
+    QList<pid_t> found;
     const QString wanted = QFileInfo(executable).canonicalFilePath();
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString& entry : entries) {
         bool number = false;
-        entry.toLongLong(&number);
+        const pid_t pid = static_cast<pid_t>(entry.toLongLong(&number));
         if (number &&
             QFileInfo(QStringLiteral("/proc/") + entry + QStringLiteral("/exe")).symLinkTarget() == wanted)
-            ++count;
+            found << pid;
     }
-    return count;
+    return found;
+}
+
+// How many processes run the executable.
+int running(const QString& executable)
+{
+    return static_cast<int>(processesOf(executable).size());
 }
 
 // This process's standard error goes into a file while the object lives,
@@ -307,6 +314,22 @@ private slots:
         // The centre of the close label "关 闭" (5845, 7200, 495 x 180 twips).
         X11Input::click(notices, QPoint(406, 486));
         QTRY_VERIFY_WITH_TIMEOUT(!mainMinimised(), Wait);
+        QCOMPARE(m_dialogs->boxes().size(), 0);
+    }
+
+    // KVTweb killed while its notice window has minimised Main: Main comes
+    // back, as the window's close label would give it back, and with no box,
+    // for KVTweb had served what it was asked.
+    void killedWithTheNoticesUpGivesMainBack()
+    {
+        m_links->ShowNotices();
+        QTRY_VERIFY_WITH_TIMEOUT(mainMinimised(), Wait);
+        QVERIFY(pageShown(QStringLiteral("list")));
+        const QList<pid_t> processes = processesOf(kvtweb());
+        QCOMPARE(processes.size(), 1);
+        QCOMPARE(::kill(processes.at(0), SIGKILL), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!mainMinimised(), Wait);
+        QCOMPARE(running(kvtweb()), 0);
         QCOMPARE(m_dialogs->boxes().size(), 0);
     }
 
