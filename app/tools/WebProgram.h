@@ -20,9 +20,9 @@ class Timer;
 // message box and the program goes on: KVT2012 runs as root with the
 // engine's sandbox on (the engine would end KVTweb at once), KVTweb is
 // missing beside the program, cannot be started, ends before it has served
-// the requests sent to it, or does not answer in time (AnswerWait), when it
-// is ended (one box for those). The next request tries again. Requests made
-// while KVTweb starts wait in its input and are served once it runs.
+// the requests sent to it, or does not answer in time (AnswerWait; it is
+// then ended): one box for those. The next request tries again. Requests
+// made while KVTweb starts wait in its input and are served once it runs.
 //
 // Main, which the notice window minimises, comes back when KVTweb ends
 // without KVT2012 asking (a crash, a kill, no answer): the notice window went
@@ -42,7 +42,7 @@ public:
     // started, on a player's machine that may be loaded and read them from a
     // slow disk; a loaded machine here takes about 2 s to the first line and
     // 4 s to the first window. A KVTweb that is merely slow must not be
-    // taken for one that never answers: that one would never open.
+    // taken for a hung one: ended each time, it would never open.
     static constexpr int AnswerWait = 30000;
 
     explicit WebProgram(QString executable, QObject* parent = nullptr);
