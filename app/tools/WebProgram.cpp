@@ -6,6 +6,7 @@
 #include "common/WebLines.h"
 #include "forms/Dialogs.h"
 #include "forms/Form.h"
+#include "forms/Timer.h"
 #include "platform/Environment.h"
 
 #include <QFileInfo>
@@ -29,8 +30,11 @@ WebProgram*& programInstance()
 } // namespace
 
 WebProgram::WebProgram(QString executable, QObject* parent)
-    : QObject(parent), m_executable(std::move(executable))
-{}
+    : QObject(parent), m_executable(std::move(executable)), m_answerWait(new Timer(this))
+{
+    m_answerWait->setInterval(AnswerWait);
+    connect(m_answerWait, &Timer::Elapsed, this, &WebProgram::answerOverdue);
+}
 
 WebProgram::~WebProgram()
 {
@@ -101,13 +105,23 @@ void WebProgram::endProgram()
     if (!process)
         return;
     m_ending = true;
-    process->write(WebLines::format(WebLines::Kind::End));
-    // Its end of input says the same, should the request be lost.
-    process->closeWriteChannel();
-    if (!process->waitForFinished(EndWait) && process) {
+    m_answerWait->setEnabled(false);
+    // A first line that has come but has not been read yet counts.
+    if (!m_greeted)
+        process->waitForReadyRead(0);
+    if (m_process && m_greeted && !m_mismatched) {
+        process->write(WebLines::format(WebLines::Kind::End));
+        // Its end of input says the same, should the request be lost.
+        process->closeWriteChannel();
+        if (!process->waitForFinished(EndWait) && process)
+            process->kill();
+    } else if (m_process) {
+        // One that has not answered has served nothing and holds no window
+        // to unload: the end does not wait for it.
         process->kill();
-        process->waitForFinished(EndWait);
     }
+    if (process)
+        process->waitForFinished(EndWait);
     // The end reported (processEnded) forgets it; a process that would not
     // even die is forgotten here.
     if (process) {
@@ -116,6 +130,7 @@ void WebProgram::endProgram()
     }
     m_process = nullptr;
     m_ending = false;
+    m_mainMinimised = false;
 }
 
 bool WebProgram::start()
@@ -150,6 +165,8 @@ bool WebProgram::start()
     m_unanswered = 0;
     m_greeted = false;
     m_mismatched = false;
+    m_mainMinimised = false;
+    awaitAnswer(true);
     // The pages it opens by their paths are on the forum and the game site
     // this program addresses.
     m_process->write(WebLines::format(
@@ -163,6 +180,15 @@ void WebProgram::request(const QByteArray& line)
         return;
     ++m_unanswered;
     m_process->write(line);
+    awaitAnswer(false);
+}
+
+void WebProgram::awaitAnswer(bool restart)
+{
+    const bool due = !m_greeted || m_unanswered > 0;
+    if (restart || !due)
+        m_answerWait->setEnabled(false);
+    m_answerWait->setEnabled(due);
 }
 
 void WebProgram::readMessages()
@@ -183,6 +209,7 @@ void WebProgram::readMessages()
                 break;
             }
             m_greeted = true;
+            awaitAnswer(true);
             continue;
         }
         // At the end of the program its windows are gone: only the answers count.
@@ -192,16 +219,19 @@ void WebProgram::readMessages()
         case WebLines::Kind::Shown:
             if (m_unanswered > 0)
                 --m_unanswered;
+            awaitAnswer(true);
             break;
         case WebLines::Kind::About:
             if (showAbout)
                 showAbout();
             break;
         case WebLines::Kind::MinimiseMain:
+            m_mainMinimised = true;
             if (minimiseMainWindow)
                 minimiseMainWindow();
             break;
         case WebLines::Kind::RestoreMain:
+            m_mainMinimised = false;
             if (restoreMainWindow)
                 restoreMainWindow();
             break;
@@ -221,12 +251,39 @@ void WebProgram::processEnded()
     if (!process)
         return;
     const bool unserved = !m_ending && (m_unanswered > 0 || m_mismatched);
+    forget(process);
+    if (unserved)
+        report(Failure::NotStartable);
+}
+
+void WebProgram::answerOverdue()
+{
+    QProcess* process = m_process;
+    if (!process)
+        return;
+    // It serves nothing and may never: it is ended, and the requests it
+    // holds go with it, reported once.
+    process->disconnect(this);
+    process->kill();
+    process->waitForFinished(EndWait);
+    forget(process);
+    report(Failure::NotStartable);
+}
+
+void WebProgram::forget(QProcess* process)
+{
+    m_answerWait->setEnabled(false);
     m_process = nullptr;
     m_unanswered = 0;
     process->disconnect(this);
     process->deleteLater();
-    if (unserved)
-        report(Failure::NotStartable);
+    // Its windows went with it, the notice window too: Main comes back, as
+    // that window's close label gives it back.
+    if (m_mainMinimised && !m_ending) {
+        m_mainMinimised = false;
+        if (restoreMainWindow)
+            restoreMainWindow();
+    }
 }
 
 void WebProgram::report(Failure failure)

@@ -1,8 +1,13 @@
 # What the programs and the kit export, read from the built files:
-#   cmake -DNM=<nm> -DKIT=<libkvt_kit.so> -DPROGRAMS=<program;...> -P exports.cmake
+#   cmake -DNM=<nm> -DKIT=<libkvt_kit.so> -DPROGRAMS=<program;...>
+#         -DENGINE_PROCESS=<KVTwebProcess> -P exports.cmake
 # - a program exports no symbol of ours (it links the kit and exports
 #   nothing itself); what the toolchain, the C++ library and Qt's inline
 #   code leave in its dynamic table is not ours;
+# - the program of the web engine's processes exports localtime and
+#   localtime_r, which the engine's library calls in place of the C
+#   library's (a sandboxed process cannot read the time zone), and nothing
+#   else of ours;
 # - the kit exports what it marks (IniFile::read) and hides what it does not (the
 #   profile layer's parsing steps);
 # - every symbol the kit uses is found in the libraries it names, as
@@ -43,6 +48,28 @@ foreach(program ${PROGRAMS})
     endif()
   endforeach()
 endforeach()
+
+dynamic_symbols(names ${ENGINE_PROCESS})
+set(proxies "")
+foreach(name ${names})
+  if(name MATCHES "^(localtime|localtime_r)$")
+    list(APPEND proxies ${name})
+    continue()
+  endif()
+  set(foreign FALSE)
+  foreach(pattern ${not_ours})
+    if(name MATCHES "${pattern}")
+      set(foreign TRUE)
+    endif()
+  endforeach()
+  if(NOT foreign)
+    string(APPEND failures "  ${ENGINE_PROCESS} exports ${name}\n")
+  endif()
+endforeach()
+list(SORT proxies)
+if(NOT proxies STREQUAL "localtime;localtime_r")
+  string(APPEND failures "  ${ENGINE_PROCESS} exports [${proxies}] of localtime and localtime_r\n")
+endif()
 
 dynamic_symbols(kit ${KIT})
 set(readIni FALSE)

@@ -10,6 +10,8 @@
 #include "forms/FormStyle.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QStringList>
@@ -44,6 +46,13 @@ int main(int argc, char* argv[])
     QByteArray engineFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!engineFlags.contains("--log-level") && !engineFlags.contains("--enable-logging"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", engineFlags.append(" --log-level=3").trimmed());
+    // The engine's processes run from our program beside this one, which
+    // gives the pages' renderers the font configuration before their sandbox
+    // (process/main.cpp). A program the user named stays.
+    const QString engineProcess =
+        QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/KVTwebProcess");
+    if (!qEnvironmentVariableIsSet("QTWEBENGINEPROCESS_PATH") && QFileInfo(engineProcess).isExecutable())
+        qputenv("QTWEBENGINEPROCESS_PATH", QFile::encodeName(engineProcess));
     // The web engine needs shared OpenGL contexts set before the application object.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

@@ -6,10 +6,15 @@
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/MainStandIn.h"
 
+#include "forms/Timer.h"
+
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 // KVT2012's side of KVTweb, against small shell programs that stand in for
@@ -53,6 +58,26 @@ QByteArray echoingStandIn(const QByteArray& firstMessages = QByteArray(),
            "done\n";
 }
 
+// The start of a stand-in that keeps its process id in the file "pid"
+// beside it, so a test can tell whether it still runs.
+const QByteArray KeepsItsId = "#!/bin/sh\necho $$ > \"${0%/*}/pid\"\n";
+
+// Says the greeting, then takes the roots and one request and answers it
+// with the messages given and "shown"; then it stops answering (as one
+// that hangs) or dies, as the end given says.
+QByteArray answersOnceThen(const QByteArray& messages, const QByteArray& end)
+{
+    return KeepsItsId + "printf '" + Greeting +
+           "'\n"
+           "read line; read line\n"
+           "printf '" +
+           messages + "shown\\n'\n" + end + "\n";
+}
+
+const QByteArray Hangs = "exec sleep 600";
+// Dies (as a crash would) once the test leaves the file "die" beside it.
+const QByteArray DiesWhenTold = "while [ ! -e \"${0%/*}/die\" ]; do sleep 0.1; done; kill -9 $$";
+
 } // namespace
 
 class tst_WebProgram : public QObject {
@@ -71,6 +96,17 @@ class tst_WebProgram : public QObject {
         if (executable)
             permissions |= QFile::ExeOwner;
         return QFile::setPermissions(kvtweb(), permissions);
+    }
+
+    // Whether the stand-in that keeps its id runs: its id is written whole
+    // (one write, ending in a line break).
+    bool standInStarted() const { return m_env->folder().readBytes(QStringLiteral("pid")).endsWith('\n'); }
+
+    // Whether the stand-in that keeps its id has ended (and is no zombie).
+    bool standInEnded() const
+    {
+        const qint64 pid = m_env->folder().readBytes(QStringLiteral("pid")).trimmed().toLongLong();
+        return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
     }
 
     QList<QByteArray> requestsReceived() const
@@ -254,6 +290,173 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!program.isRunning(), ProcessWait);
         QCOMPARE(requestsReceived().at(3), QByteArray("notices"));
         QCOMPARE(m_dialogs->boxes().size(), 0);
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    }
+
+    // A KVTweb that starts but does not answer, from its start or after it
+    // has served a request: until the wait for its answer runs out, nothing
+    // happens and the requests wait in its input; then it is ended and the
+    // requests it holds are reported in one box. The next request starts a
+    // new one.
+    void unansweringKVTwebIsEndedWithOneBox_data()
+    {
+        QTest::addColumn<QByteArray>("standIn");
+        QTest::addColumn<bool>("servesTheFirst");
+        QTest::newRow("says nothing at all") << KeepsItsId + "exec sleep 600\n" << false;
+        QTest::newRow("reads its requests, says nothing")
+            << KeepsItsId + "while read -r line; do :; done; exec sleep 600\n"
+            << false;
+        QTest::newRow("answers a request, then no more") << answersOnceThen("", Hangs) << true;
+    }
+
+    void unansweringKVTwebIsEndedWithOneBox()
+    {
+        QFETCH(QByteArray, standIn);
+        QFETCH(bool, servesTheFirst);
+        QVERIFY(placeStandIn(standIn));
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        WebProgram program(kvtweb());
+        QCOMPARE(program.answerTimer().interval(), WebProgram::AnswerWait);
+        QVERIFY(!program.answerTimer().isEnabled());
+
+        // The second round: the next request tries again, with a wait of its own.
+        for (int round = 1; round <= 2; ++round) {
+            m_dialogs->answerMessage(MsgResult::Ok);
+            program.openInBrowser(QStringLiteral("http://x.cn/"));
+            QVERIFY(program.answerTimer().isEnabled());
+            if (servesTheFirst) {
+                // Its answer ends the wait; the next request starts it again.
+                QTRY_VERIFY_WITH_TIMEOUT(!program.answerTimer().isEnabled(), ProcessWait);
+                QVERIFY(program.isRunning());
+            }
+            program.showNotices();
+            program.openInBrowser(QStringLiteral("http://x.cn/b"));
+            QVERIFY(program.answerTimer().isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(standInStarted(), ProcessWait);
+            QTest::qWait(0);
+            QVERIFY(program.isRunning());
+            QCOMPARE(m_dialogs->boxes().size(), round - 1);
+
+            QVERIFY(program.answerTimer().tick());
+            QCOMPARE(m_dialogs->boxes().size(), round);
+            QCOMPARE(m_dialogs->boxes().last().text, NotStartableText);
+            QCOMPARE(m_dialogs->boxes().last().title, BoxTitle);
+            QVERIFY(!program.isRunning());
+            QVERIFY(!program.answerTimer().isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(standInEnded(), ProcessWait);
+            QTest::qWait(0);
+            QCOMPARE(m_dialogs->boxes().size(), round);
+            QVERIFY(QFile::remove(m_env->folder().filePath(QStringLiteral("pid"))));
+        }
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    }
+
+    // A KVTweb slow to start: the requests made before its first line wait
+    // in its input and are served once it runs, with no box.
+    void requestsBeforeTheFirstLineAreServed()
+    {
+        QVERIFY(placeStandIn("#!/bin/sh\n"
+                             "read line; read line; read line\n"
+                             "printf '" +
+                             Greeting +
+                             "shown\\nshown\\n'\n"
+                             "exec sleep 600\n"));
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        WebProgram program(kvtweb());
+        program.openInBrowser(QStringLiteral("http://x.cn/"));
+        program.showNotices();
+        QTRY_VERIFY_WITH_TIMEOUT(!program.answerTimer().isEnabled(), ProcessWait);
+        QVERIFY(program.isRunning());
+        QCOMPARE(m_dialogs->boxes().size(), 0);
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    }
+
+    // The end of the program waits for a KVTweb that has answered (it
+    // unloads its windows), but not for one that never has: that one holds
+    // no window and is ended at once, whatever it does with the request to
+    // end.
+    void endDoesNotWaitForOneThatNeverAnswered_data()
+    {
+        QTest::addColumn<QByteArray>("standIn");
+        QTest::newRow("reads nothing") << KeepsItsId + "exec sleep 600\n";
+        QTest::newRow("reads the end and stays")
+            << KeepsItsId + "trap '' TERM HUP\nwhile read -r line; do :; done; exec sleep 600\n";
+    }
+
+    void endDoesNotWaitForOneThatNeverAnswered()
+    {
+        QFETCH(QByteArray, standIn);
+        QVERIFY(placeStandIn(standIn));
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        WebProgram program(kvtweb());
+        program.openInBrowser(QStringLiteral("http://x.cn/"));
+        QTRY_VERIFY_WITH_TIMEOUT(standInStarted(), ProcessWait);
+
+        QElapsedTimer clock;
+        clock.start();
+        program.endProgram();
+        // Only a guard: without the end's wait for an answer the kill takes
+        // a moment, with it the whole wait.
+        QVERIFY2(clock.elapsed() < WebProgram::EndWait / 2, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!program.isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(standInEnded(), ProcessWait);
+        QCOMPARE(m_dialogs->boxes().size(), 0);
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    }
+
+    // KVTweb ends without KVT2012 asking while the notice window has
+    // minimised Main: Main comes back, as the window's close label gives it
+    // back. Main that KVTweb gave back stays as the player left it.
+    void mainComesBackWhenKVTwebEnds_data()
+    {
+        QTest::addColumn<QByteArray>("standIn");
+        QTest::addColumn<bool>("answerOverdue");
+        QTest::addColumn<bool>("minimisedByThePlayer");
+        QTest::addColumn<bool>("minimisedAfter");
+        QTest::newRow("dies") << answersOnceThen("minimise-main\\n", DiesWhenTold) << false << false << false;
+        QTest::newRow("hangs and is ended")
+            << answersOnceThen("minimise-main\\n", Hangs) << true << false << false;
+        QTest::newRow("gave Main back, the player minimised it, dies")
+            << answersOnceThen("minimise-main\\nrestore-main\\n", DiesWhenTold) << false << true << true;
+    }
+
+    void mainComesBackWhenKVTwebEnds()
+    {
+        QFETCH(QByteArray, standIn);
+        QFETCH(bool, answerOverdue);
+        QFETCH(bool, minimisedByThePlayer);
+        QFETCH(bool, minimisedAfter);
+        QVERIFY(placeStandIn(standIn));
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        ProgramLinks links;
+        QPointer<MainStandIn> main = new MainStandIn;
+        main->load();
+        main->show();
+        links.MainWindow = [&main]() -> Form* { return main; };
+        WebProgram program(kvtweb());
+        WebProgram::connectProgramHooks(links, program);
+        const auto minimised = [&main] { return main->windowState().testFlag(Qt::WindowMinimized); };
+
+        links.ShowNotices();
+        // Served: its messages have come before its answer.
+        QTRY_VERIFY_WITH_TIMEOUT(!program.answerTimer().isEnabled(), ProcessWait);
+        QVERIFY(program.isRunning());
+        QCOMPARE(minimised(), !minimisedByThePlayer);
+        if (minimisedByThePlayer)
+            main->setWindowState(main->windowState() | Qt::WindowMinimized);
+        if (answerOverdue) {
+            links.OpenInBrowser(QStringLiteral("http://x.cn/"));
+            m_dialogs->answerMessage(MsgResult::Ok);
+            QVERIFY(program.answerTimer().tick());
+            QCOMPARE(m_dialogs->boxes().size(), 1);
+        } else {
+            QVERIFY(m_env->folder().writeBytes(QStringLiteral("die"), QByteArray()));
+            QTRY_VERIFY_WITH_TIMEOUT(!program.isRunning(), ProcessWait);
+            QCOMPARE(m_dialogs->boxes().size(), 0);
+        }
+        QVERIFY(!program.isRunning());
+        QCOMPARE(minimised(), minimisedAfter);
+        delete main.data();
         qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
     }
 };

@@ -16,9 +16,13 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <unistd.h>
 
 // The real KVTweb, started by KVT2012's side of it (WebProgram) as the
@@ -39,11 +43,11 @@ QString built(const char* name)
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
 }
 
-// A program, and the library of ours it finds beside itself, as an
-// installation holds them.
+// A program, with the library of ours it finds beside itself and the program
+// of the engine's processes, as an installation holds them.
 bool copyProgram(const char* name, const QString& folder)
 {
-    for (const char* file : {name, "libkvt_kit.so"}) {
+    for (const char* file : {name, "KVTwebProcess", "libkvt_kit.so"}) {
         const QString target = folder + QLatin1Char('/') + QLatin1String(file);
         if (QFile::exists(target))
             continue;
@@ -54,20 +58,26 @@ bool copyProgram(const char* name, const QString& folder)
     return true;
 }
 
-// How many processes run the executable.
-int running(const QString& executable)
+// The processes that run the executable.
+QList<pid_t> processesOf(const QString& executable)
 {
-    int count = 0;
+    QList<pid_t> found;
     const QString wanted = QFileInfo(executable).canonicalFilePath();
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString& entry : entries) {
         bool number = false;
-        entry.toLongLong(&number);
+        const pid_t pid = static_cast<pid_t>(entry.toLongLong(&number));
         if (number &&
             QFileInfo(QStringLiteral("/proc/") + entry + QStringLiteral("/exe")).symLinkTarget() == wanted)
-            ++count;
+            found << pid;
     }
-    return count;
+    return found;
+}
+
+// How many processes run the executable.
+int running(const QString& executable)
+{
+    return static_cast<int>(processesOf(executable).size());
 }
 
 // This process's standard error goes into a file while the object lives,
@@ -310,6 +320,22 @@ private slots:
         QCOMPARE(m_dialogs->boxes().size(), 0);
     }
 
+    // KVTweb killed while its notice window has minimised Main: Main comes
+    // back, as the window's close label would give it back, and with no box,
+    // for KVTweb had served what it was asked.
+    void killedWithTheNoticesUpGivesMainBack()
+    {
+        m_links->ShowNotices();
+        QTRY_VERIFY_WITH_TIMEOUT(mainMinimised(), Wait);
+        QVERIFY(pageShown(QStringLiteral("list")));
+        const QList<pid_t> processes = processesOf(kvtweb());
+        QCOMPARE(processes.size(), 1);
+        QCOMPARE(::kill(processes.at(0), SIGKILL), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!mainMinimised(), Wait);
+        QCOMPARE(running(kvtweb()), 0);
+        QCOMPARE(m_dialogs->boxes().size(), 0);
+    }
+
     // The browser's menu entry "＠ 关于", the last of its menu bar, reached
     // from the keyboard: the About window of KVT2012 shows.
     void aboutEntryShowsAbout()
@@ -341,6 +367,74 @@ private slots:
             WebProgram::endProgramInstance();
         }
         QCOMPARE(QString::fromUtf8(m_env->folder().readBytes(QStringLiteral("errors.txt"))), QString());
+    }
+
+    // A player offline: the engine's page for an address it cannot reach
+    // prints nothing either, with the engine's sandbox on, as a player runs
+    // KVTweb. (The tests' engine runs without it, whose renderers can open
+    // files; a sandboxed one can open none, and the font configuration that
+    // page asks for must be in it before.) Root's engine runs only without
+    // its sandbox: for root KVTweb runs as nobody, from a folder of nobody's.
+    void unreachablePagePrintsNothing()
+    {
+        if (!X11Input::available())
+            QSKIP("the page's title is seen on X11 only");
+        QTemporaryDir folder(QStringLiteral("/tmp/kvt-offline-XXXXXX"));
+        QVERIFY(folder.isValid());
+        const QString program = folder.filePath(QStringLiteral("program"));
+        const QString home = folder.filePath(QStringLiteral("home"));
+        const QString run = folder.filePath(QStringLiteral("run"));
+        const QString temporary = folder.filePath(QStringLiteral("tmp"));
+        for (const QString& path : {program, home, run, temporary})
+            QVERIFY(QDir().mkpath(path));
+        QVERIFY(copyProgram("KVTweb", program));
+        const bool root = ::geteuid() == 0;
+        constexpr uid_t Nobody = 65534;
+        if (root) {
+            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                             QFile::ExeOwner | QFile::ReadOther |
+                                                             QFile::ExeOther));
+            QStringList paths{program, home, run, temporary};
+            for (const QString& file : QDir(program).entryList(QDir::Files))
+                paths << program + QLatin1Char('/') + file;
+            for (const QString& path : paths)
+                QCOMPARE(::chown(QFile::encodeName(path).constData(), Nobody, Nobody), 0);
+        }
+        QVERIFY(QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        // A port where nothing listens.
+        quint16 port = 0;
+        {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            port = closed.serverPort();
+        }
+
+        QProcess web;
+        web.setProgram(program + QStringLiteral("/KVTweb"));
+        web.setArguments({WebLines::InterfaceArgument()});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
+        environment.insert(QStringLiteral("TMPDIR"), temporary);
+        web.setProcessEnvironment(environment);
+        if (root) {
+            web.setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+                    ::_exit(127);
+            });
+        }
+        web.start();
+        QVERIFY(web.waitForStarted(Wait));
+        web.write(WebLines::format(WebLines::Kind::Open, {QStringLiteral("http://127.0.0.1:%1/").arg(port)}));
+        // The engine's page names the host in its title once it is made.
+        QTRY_VERIFY_WITH_TIMEOUT(X11Input::findWindow(QStringLiteral("127.0.0.1 - 【Kvt Explorer】")) != 0,
+                                 Wait);
+        web.closeWriteChannel();
+        QVERIFY(web.waitForFinished(Wait));
+        QCOMPARE(web.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(web.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(web.readAllStandardError()), QString());
     }
 
     // The programs themselves, as a player runs them: KVT2012 starts, its
