@@ -441,6 +441,12 @@ private slots:
         m_fixture.endWebWindows();
         QCOMPARE(webViewCount(), 0);
         QVERIFY(m_fixture.env->folder().exists(QStringLiteral("KVTbrowser")));
+        // The engine stores its cookies on a thread of its own after the
+        // profile has gone; a new profile reads them from the file, so it
+        // waits for them to be there, as a program started later would.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_fixture.env->folder().readBytes(QStringLiteral("KVTbrowser/Cookies")).contains("login"),
+            PageWait);
 
         Form* shared = openShared(QStringLiteral("who.html"), QStringLiteral("cookie:login=yes"));
         QVERIFY(shared);
