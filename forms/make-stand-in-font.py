@@ -6,11 +6,11 @@
 The window font draws the parenthesized ideographs U+3220 to U+3243 (the
 panel numbers) too small, and the kit draws them in a font that has them at
 full height. A whole CJK font for a dozen characters would map megabytes
-into every window's process, so the build keeps only those characters of it,
-with their outlines, hinting and layout tables unchanged, under a family name
-of the kit's own: the font the programs carry can then never be taken for the
-installed one, nor the installed one for it. The font's copyright and licence
-records stay in it.
+into every window's process, so the build keeps only those characters of it
+(and the few the hinting measures, below), with their outlines, hinting and
+layout tables unchanged, under a family name of the kit's own: the font the
+programs carry can then never be taken for the installed one, nor the
+installed one for it. The font's copyright and licence records stay in it.
 
 Made the same from the same source every time (no time stamps), so a rebuild
 changes nothing.
@@ -19,6 +19,20 @@ import sys
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
+
+# FreeType's auto-hinter, which draws CJK glyphs at the sizes of the windows
+# under the usual light hinting, places the strokes of every glyph by
+# measurements it takes from certain characters of the font: its standard
+# characters for Han (田 and 囗) and those of its blue zones. Without them
+# the same outlines come out a pixel apart (㈩ at 9 pt, ㈱ at 24 pt), so they
+# stay in the font. The stand-in never draws them (FormText.cpp).
+HINTING_REFERENCE = (
+    "田囗"
+    "他们你來們到和地对對就席我时時會来為能舰說说这這齊军同已愿既星是景民照现現理用置要軍那配里開雷露面顾"
+    "个为人他以们你來個們到和大对對就我时時有来為要說说主些因它想意理生當看着置者自著裡过还进進過道還里面"
+    "些们你來們到和地她将將就年得情最样樣理能說说这這通即吗吧听呢品响嗎师師收断斷明眼間间际陈限除陳随際隨"
+    "事前學将將情想或政斯新样樣民沒没然特现現球第經谁起例別别制动動吗嗎增指明朝期构物确种調调費费那都間间"
+)
 
 FAMILY = "KVT Stand-in"
 POSTSCRIPT_NAME = "KVTStand-in"
@@ -44,11 +58,13 @@ def main(source, target):
     options.layout_features = ["*"]
     options.notdef_outline = True
     options.recalc_timestamp = False
-    characters = [c for c in range(FIRST, LAST + 1) if c in font.getBestCmap()]
+    cmap = font.getBestCmap()
+    characters = [c for c in range(FIRST, LAST + 1) if c in cmap]
     if not characters:
         sys.exit("%s has none of the characters U+%04X to U+%04X" % (source, FIRST, LAST))
+    reference = sorted({ord(c) for c in HINTING_REFERENCE if ord(c) in cmap})
     subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=characters)
+    subsetter.populate(unicodes=characters + reference)
     subsetter.subset(font)
     names = font["name"]
     for record in names.names:
