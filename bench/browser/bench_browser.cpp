@@ -42,6 +42,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -151,6 +152,21 @@ struct Round {
     long peakKb = 0; // the process that holds the web views
     long totalKb() const { return ownKb + startedKb; }
 };
+
+// The text padded to the width in terminal columns (a Chinese character takes two).
+std::string column(const char* text, int width)
+{
+    std::string padded(text);
+    int columns = 0;
+    for (const char* c = text; *c; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if ((byte & 0xC0) != 0x80)
+            columns += byte < 0x80 ? 1 : 2;
+    }
+    if (columns < width)
+        padded.append(static_cast<size_t>(width - columns), ' ');
+    return padded;
+}
 
 template <typename T> T median(std::vector<T> values)
 {
@@ -365,13 +381,13 @@ int main(int argc, char* argv[])
         barePeak.push_back(b.peakKb);
         appPeak.push_back(a.peakKb);
     }
-    std::printf("  %-46s %9s %9s %10s %9s %9s %9s\n", "", "median ms", "own RSS", "started RSS", "RSS", "PSS",
-                "peak RSS");
-    std::printf("  %-46s %9.1f %6ld kB %7ld kB %6ld kB %6ld kB %6ld kB\n",
-                "bare web view program: start to the page loaded", median(bareMs), median(bareOwn),
-                median(bareStarted), median(bareTotal), median(barePss), median(barePeak));
-    std::printf("  %-46s %9.1f %6ld kB %7ld kB %6ld kB %6ld kB %6ld kB\n",
-                "KVT2012: click on 网页浏览 to the page loaded", median(appMs), median(appOwn),
+    std::printf("  %s %10s %12s %12s %12s %12s %12s\n", column("", 44).c_str(), "median ms", "own RSS",
+                "started RSS", "RSS", "PSS", "peak RSS");
+    std::printf("  %s %10.1f %9ld kB %9ld kB %9ld kB %9ld kB %9ld kB\n",
+                column("bare web view program: start to the page", 44).c_str(), median(bareMs),
+                median(bareOwn), median(bareStarted), median(bareTotal), median(barePss), median(barePeak));
+    std::printf("  %s %10.1f %9ld kB %9ld kB %9ld kB %9ld kB %9ld kB\n",
+                column("KVT2012: click on 网页浏览 to the page", 44).c_str(), median(appMs), median(appOwn),
                 median(appStarted), median(appTotal), median(appPss), median(appPeak));
     std::printf("  (own: the program's process, for KVT2012 its growth from the click; started: the\n"
                 "   processes it started, KVTweb and the engine's; RSS: the two together; PSS: their\n"
