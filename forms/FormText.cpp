@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QResource>
 #include <QTextLayout>
 
 #include <bitset>
@@ -41,16 +42,21 @@ const StandInFont& standInFont()
 {
     static const StandInFont font = [] {
         StandInFont f;
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/kvt/StandIn.ttf"));
-        f.family = QFontDatabase::applicationFontFamilies(id).value(0);
-        if (f.family.isEmpty())
+        // The resource's bytes in the library, not a copy of them.
+        const QResource file(QStringLiteral(":/kvt/StandIn.ttf"));
+        const QResource characters(QStringLiteral(":/kvt/StandIn.txt"));
+        if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression ||
+            !characters.isValid())
             return f;
-        // Without merging, so that only its own glyphs count.
-        QFont own(f.family);
-        own.setStyleStrategy(QFont::NoFontMerging);
-        const QFontMetrics metrics(own);
-        for (char16_t c = FirstIdeograph; c <= LastIdeograph; ++c)
-            f.has[c - FirstIdeograph] = metrics.inFont(QChar(c));
+        const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size())));
+        f.family = QFontDatabase::applicationFontFamilies(id).value(0);
+        // Which characters it has, as the build listed them: asking Qt would
+        // load the font once more for nothing.
+        if (!f.family.isEmpty())
+            for (QChar c : QString::fromUtf8(characters.uncompressedData()))
+                if (isParenthesizedIdeograph(c))
+                    f.has[c.unicode() - FirstIdeograph] = true;
         return f;
     }();
     return font;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the form kit's stand-in font (FormText.h) from an installed font.
 
-    make-stand-in-font.py <source font> <font made>
+    make-stand-in-font.py <source font> <font made> <characters made>
 
 The window font draws the parenthesized ideographs U+3220 to U+3243 (the
 panel numbers) too small, and the kit draws them in a font that has them at
@@ -11,6 +11,10 @@ into every window's process, so the build keeps only those characters of it
 layout tables unchanged, under a family name of the kit's own: the font the
 programs carry can then never be taken for the installed one, nor the
 installed one for it. The font's copyright and licence records stay in it.
+
+The characters of the range it has go, as UTF-8 text, into the second file:
+the kit then knows which characters its stand-in draws without asking Qt to
+load the font for each of them.
 
 Made the same from the same source every time (no time stamps), so a rebuild
 changes nothing.
@@ -49,7 +53,7 @@ RENAMED = {
 }
 
 
-def main(source, target):
+def main(source, target, listing):
     font = TTFont(source, recalcTimestamp=False)
     options = subset.Options()
     options.name_IDs = ["*"]
@@ -72,9 +76,11 @@ def main(source, target):
             record.string = RENAMED[record.nameID]
     names.names = [r for r in names.names if r.nameID not in (16, 17) or r.nameID in RENAMED]
     font.save(target)
+    with open(listing, "w", encoding="utf-8") as out:
+        out.write("".join(chr(c) for c in characters))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], sys.argv[3])
