@@ -3,8 +3,10 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QResource>
 #include <QTextLayout>
 
+#include <bitset>
 #include <memory>
 #include <vector>
 
@@ -12,9 +14,12 @@ namespace FormText {
 
 namespace {
 
+constexpr char16_t FirstIdeograph = 0x3220;
+constexpr char16_t LastIdeograph = 0x3243;
+
 bool isParenthesizedIdeograph(QChar c)
 {
-    return c.unicode() >= 0x3220 && c.unicode() <= 0x3243;
+    return c.unicode() >= FirstIdeograph && c.unicode() <= LastIdeograph;
 }
 
 // Families known to draw the parenthesized ideographs too small.
@@ -23,24 +28,44 @@ bool smallParenthesizedIdeographs(const QFont& font)
     return font.family().startsWith(QLatin1String("WenQuanYi Zen Hei"), Qt::CaseInsensitive);
 }
 
-const QString& standInFamily()
+struct StandInFont {
+    QString family; // empty when it cannot be loaded
+    std::bitset<LastIdeograph - FirstIdeograph + 1> has;
+};
+
+// The stand-in font, from the kit's resources (forms/CMakeLists.txt), under
+// a family name of its own. It is added to Qt's fonts when a text first
+// needs it, not at every program's start: adding a font makes Qt read its
+// font database again, and most programs and windows never draw these
+// characters.
+const StandInFont& standInFont()
 {
-    static const QString family = [] {
-        const QStringList installed = QFontDatabase::families();
-        for (const char* candidate : {"Droid Sans Fallback", "Noto Sans CJK SC"})
-            if (installed.contains(QLatin1String(candidate), Qt::CaseInsensitive))
-                return QString::fromLatin1(candidate);
-        return QString();
+    static const StandInFont font = [] {
+        StandInFont f;
+        // The resource's bytes in the library, not a copy of them.
+        const QResource file(QStringLiteral(":/kvt/StandIn.ttf"));
+        const QResource characters(QStringLiteral(":/kvt/StandIn.txt"));
+        if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression ||
+            !characters.isValid())
+            return f;
+        const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size())));
+        f.family = QFontDatabase::applicationFontFamilies(id).value(0);
+        // Which characters it has, as the build listed them: asking Qt would
+        // load the font once more for nothing.
+        if (!f.family.isEmpty())
+            for (QChar c : QString::fromUtf8(characters.uncompressedData()))
+                if (isParenthesizedIdeograph(c))
+                    f.has[c.unicode() - FirstIdeograph] = true;
+        return f;
     }();
-    return family;
+    return font;
 }
 
 bool needsStandIn(const QFont& font, const QString& text)
 {
-    if (!smallParenthesizedIdeographs(font) || standInFamily().isEmpty())
-        return false;
     for (QChar c : text)
-        if (isParenthesizedIdeograph(c))
+        if (drawnByStandIn(font, c))
             return true;
     return false;
 }
@@ -49,16 +74,17 @@ bool needsStandIn(const QFont& font, const QString& text)
 
 bool drawnByStandIn(const QFont& font, QChar character)
 {
+    // The character first: the stand-in is loaded only for a text that has one.
     return isParenthesizedIdeograph(character) && smallParenthesizedIdeographs(font) &&
-           !standInFamily().isEmpty();
+           standInFont().has[character.unicode() - FirstIdeograph];
 }
 
 QFont standIn(const QFont& font)
 {
-    if (standInFamily().isEmpty())
+    if (standInFont().family.isEmpty())
         return font;
     QFont f = font;
-    f.setFamily(standInFamily());
+    f.setFamily(standInFont().family);
     return f;
 }
 
@@ -79,7 +105,7 @@ void draw(QPainter& painter, const QRect& rect, int flags, const QString& text)
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         QList<QTextLayout::FormatRange> ranges;
         for (qsizetype i = 0; i < paragraph.size(); ++i) {
-            if (!isParenthesizedIdeograph(paragraph.at(i)))
+            if (!drawnByStandIn(font, paragraph.at(i)))
                 continue;
             QTextLayout::FormatRange range;
             range.start = static_cast<int>(i);

@@ -14,19 +14,22 @@ class QRect;
 // The window font (FormStyle) has the parenthesized ideographs ㈠ ㈡ ㈢ ㈣ ...
 // (U+3220 to U+3243), which name the setting panels, but draws them as a
 // hairline bracket round a numeral half a line high: at 9 pt they read as a
-// smudge of about six pixels. Those characters are drawn in a stand-in
-// font that has them at full height ("Droid Sans Fallback", installed by
-// scripts/install-deps, or "Noto Sans CJK SC"), on the window font's
-// baseline and in the same advance, so nothing moves and no size changes.
-// The text itself is never changed.
+// smudge of about six pixels. Those of them that Droid Sans Fallback has at
+// full height (㈠ to ㈩ and a few more) are drawn in a stand-in font that the
+// kit carries: those glyphs alone, taken from that font when the kit is
+// built (make-stand-in-font.py), so a window pays for a few kilobytes of font
+// and not for the whole of a CJK font. They sit on the window font's
+// baseline and in the same advance, so nothing moves and no size changes;
+// the others of the range stay in the window font. The text itself is never
+// changed.
 namespace FormText {
 
 // Whether the font draws the character too small to read, so that a
 // stand-in draws it.
 KVT_KIT_EXPORT bool drawnByStandIn(const QFont& font, QChar character);
 
-// The font that draws those characters: the first installed stand-in in
-// the font's size and weight; the font itself when none is installed.
+// The font that draws those characters: the stand-in in the font's size and
+// weight; the font itself when the stand-in cannot be loaded.
 KVT_KIT_EXPORT QFont standIn(const QFont& font);
 
 // As QPainter::drawText(rect, flags, text) in the painter's font and pen, for

@@ -1,12 +1,12 @@
 // KVT2012 as main() starts it (StartProgram), for the browser benchmark
 // (bench_browser.cpp), from the program folder given:
 //     bench_browser_app <program folder>
-// Once the main window is shown it says "ready"; each line "click" on its
-// standard input is a click on the main window's link "网页浏览", said as
-// "click_ns=<CLOCK_MONOTONIC just before it>"; the end of its input closes
-// the main window, which ends the program as a player's close does (the web
-// windows' program with it). Any message box is answered with its first
-// button.
+// Once the main window has drawn its first frame it says "ready"; each line
+// "click" on its standard input is a click on the main window's link
+// "网页浏览", said as "click_ns=<CLOCK_MONOTONIC just before it>"; the end of
+// its input closes the main window, which ends the program as a player's
+// close does (the web windows' program with it). Any message box is answered
+// with its first button.
 #include "app/Program.h"
 #include "app/ProgramStart.h"
 #include "common/WindowSystem.h"
@@ -16,12 +16,14 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -53,6 +55,28 @@ public:
         return std::nullopt;
     }
     void beep() override {}
+};
+
+// Calls back once, after the event loop has finished the first frame of the
+// window it watches (the flush to the window system follows the paint).
+class FirstPaint final : public QObject {
+public:
+    explicit FirstPaint(std::function<void()> done) : m_done(std::move(done)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_done) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                const auto done = std::move(m_done);
+                m_done = nullptr;
+                done();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_done;
 };
 
 long long monotonicNs()
@@ -97,15 +121,21 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
         QTest::mouseClick(link, Qt::LeftButton);
     });
+    // Ready once the main window has drawn its first frame: what that frame
+    // costs is the start's (bench_startup), not the browser's.
+    FirstPaint painted([&input] {
+        std::printf("ready\n");
+        std::fflush(stdout);
+        input.setEnabled(true);
+    });
     auto* watch = new QTimer(&app);
     watch->setInterval(5);
-    QObject::connect(watch, &QTimer::timeout, &app, [watch, &input] {
+    QObject::connect(watch, &QTimer::timeout, &app, [watch, &painted] {
         Form* main = ProgramLinks::current().MainWindow();
         if (main && main->isVisible()) {
             watch->stop();
-            std::printf("ready\n");
-            std::fflush(stdout);
-            input.setEnabled(true);
+            main->installEventFilter(&painted);
+            main->update();
         }
     });
     watch->start();

@@ -2,11 +2,14 @@
 // frame and its peak resident memory, KVT2012's splash against a bare Qt
 // program showing the same texts in the same fonts, started the same way;
 // and the peak memory with the main window shown, against the bare program
-// showing the main window's texts. Fresh processes, the two programs
-// alternating, after one warm-up run each; each figure is the median of the
-// runs, and each ratio with a target the median of the ratios of the pairs
-// (KVT2012's run over the bare program's just before it), which keeps the
-// load of a shared machine out of the ratio.
+// showing the main window's texts. The bare program shows every text in its
+// control's font alone, the panel numbers ㈠ to ㈣ too, which the form kit
+// draws with a stand-in font of its own (forms/FormText.h): what the
+// stand-in costs counts as KVT2012's, as a player pays it. Fresh processes,
+// the two programs alternating, after one warm-up run each; each figure is
+// the median of the runs, and each ratio with a target the median of the
+// ratios of the pairs (KVT2012's run over the bare program's just before
+// it), which keeps the load of a shared machine out of the ratio.
 //
 //     bench_startup [runs]
 //

@@ -15,7 +15,6 @@
 #include "common/WindowSystem.h"
 #include "forms/Dialogs.h"
 #include "forms/Form.h"
-#include "forms/FormText.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
 #include "platform/Environment.h"
@@ -81,8 +80,10 @@ QByteArray run(const QString& text, const QFont& font)
            (font.italic() ? '1' : '0') + ':' + (font.underline() ? '1' : '0');
 }
 
-// The texts the window shows, each in the font that draws it (the form
-// kit's stand-in draws some characters, FormText.h), and its size.
+// The texts the window shows, each in its control's font, and its size. The
+// characters the form kit draws in its stand-in font (FormText.h) are given
+// in the control's font too: the bare program shows them as any Qt program
+// would, so whatever the stand-in costs is counted as KVT2012's own.
 QByteArray describeWindow(QWidget* window)
 {
     QList<QByteArray> runs;
@@ -98,19 +99,8 @@ QByteArray describeWindow(QWidget* window)
             text = button->text();
         else if (auto* list = qobject_cast<QComboBox*>(widget))
             text = list->currentText();
-        if (text.trimmed().isEmpty())
-            continue;
-        const QFont font = widget->font();
-        QString own;
-        for (const QChar c : text) {
-            if (FormText::drawnByStandIn(font, c)) {
-                runs << run(QString(c), FormText::standIn(font));
-                continue;
-            }
-            own += c;
-        }
-        if (!own.isEmpty())
-            runs << run(own, font);
+        if (!text.trimmed().isEmpty())
+            runs << run(text, widget->font());
     }
     return "runs=" + runs.join(',') + " size=" + QByteArray::number(window->width()) + 'x' +
            QByteArray::number(window->height());
