@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QProcess>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace {
@@ -21,11 +23,8 @@ namespace {
 // its set-up, which goes on after).
 constexpr int StartWait = 10000;
 
-WebProgram*& programInstance()
-{
-    static WebProgram* instance = nullptr;
-    return instance;
-}
+// The program's one WebProgram, from installProgramHooks to endProgramInstance.
+std::unique_ptr<WebProgram> programInstance;
 
 } // namespace
 
@@ -68,18 +67,15 @@ void WebProgram::connectProgramHooks(ProgramLinks& links, BrowserTools& tools)
 
 void WebProgram::installProgramHooks(ProgramLinks& links)
 {
-    WebProgram*& instance = programInstance();
-    if (!instance)
-        instance = new WebProgram(Environment::current().programFolder() + QLatin1Char('/') +
-                                  QLatin1String(FileName));
-    connectProgramHooks(links, *instance);
+    if (!programInstance)
+        programInstance = std::make_unique<WebProgram>(Environment::current().programFolder() +
+                                                       QLatin1Char('/') + QLatin1String(FileName));
+    connectProgramHooks(links, *programInstance);
 }
 
 void WebProgram::endProgramInstance()
 {
-    WebProgram*& instance = programInstance();
-    delete instance;
-    instance = nullptr;
+    programInstance.reset();
     ProgramLinks::current().OpenInBrowser = [](const QString&) {};
     ProgramLinks::current().ShowNotices = [] {};
 }
