@@ -2,8 +2,8 @@
 
 #include "app/Program.h"
 #include "app/core/MessageTexts.h"
+#include "app/tools/weblines/WebLines.h"
 #include "common/Addresses.h"
-#include "common/WebLines.h"
 #include "forms/Dialogs.h"
 #include "forms/Form.h"
 #include "forms/Timer.h"
@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QProcess>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace {
@@ -21,11 +23,8 @@ namespace {
 // its set-up, which goes on after).
 constexpr int StartWait = 10000;
 
-WebProgram*& programInstance()
-{
-    static WebProgram* instance = nullptr;
-    return instance;
-}
+// The program's one WebProgram, from installProgramHooks to endProgramInstance.
+std::unique_ptr<WebProgram> programInstance;
 
 } // namespace
 
@@ -68,30 +67,27 @@ void WebProgram::connectProgramHooks(ProgramLinks& links, BrowserTools& tools)
 
 void WebProgram::installProgramHooks(ProgramLinks& links)
 {
-    WebProgram*& instance = programInstance();
-    if (!instance)
-        instance = new WebProgram(Environment::current().programFolder() + QLatin1Char('/') +
-                                  QLatin1String(FileName));
-    connectProgramHooks(links, *instance);
+    if (!programInstance)
+        programInstance = std::make_unique<WebProgram>(Environment::current().programFolder() +
+                                                       QLatin1Char('/') + QLatin1String(FileName));
+    connectProgramHooks(links, *programInstance);
 }
 
 void WebProgram::endProgramInstance()
 {
-    WebProgram*& instance = programInstance();
-    delete instance;
-    instance = nullptr;
+    programInstance.reset();
     ProgramLinks::current().OpenInBrowser = [](const QString&) {};
     ProgramLinks::current().ShowNotices = [] {};
 }
 
 void WebProgram::openInBrowser(const QString& address)
 {
-    request(WebLines::format(WebLines::Kind::Open, {address}));
+    request(WebLines::format(WebLines::Request::Open, {address}));
 }
 
 void WebProgram::showNotices()
 {
-    request(WebLines::format(WebLines::Kind::Notices));
+    request(WebLines::format(WebLines::Request::Notices));
 }
 
 bool WebProgram::isRunning() const
@@ -110,7 +106,7 @@ void WebProgram::endProgram()
     if (!m_greeted)
         process->waitForReadyRead(0);
     if (m_process && m_greeted && !m_mismatched) {
-        process->write(WebLines::format(WebLines::Kind::End));
+        process->write(WebLines::format(WebLines::Request::End));
         // Its end of input says the same, should the request be lost.
         process->closeWriteChannel();
         if (!process->waitForFinished(EndWait) && process)
@@ -148,7 +144,7 @@ bool WebProgram::start()
     }
     auto* process = new QProcess(this);
     process->setProgram(m_executable);
-    process->setArguments({WebLines::InterfaceArgument()});
+    process->setArguments({WebLines::interfaceArgument()});
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(process, &QProcess::readyReadStandardOutput, this, &WebProgram::readMessages);
     connect(process, &QProcess::finished, this, &WebProgram::processEnded);
@@ -170,7 +166,7 @@ bool WebProgram::start()
     // The pages it opens by their paths are on the forum and the game site
     // this program addresses.
     m_process->write(WebLines::format(
-        WebLines::Kind::Roots, {ProgramLinks::current().Roots.forum, ProgramLinks::current().Roots.game}));
+        WebLines::Request::Roots, {ProgramLinks::current().Roots.forum, ProgramLinks::current().Roots.game}));
     return true;
 }
 
@@ -197,11 +193,11 @@ void WebProgram::readMessages()
         return;
     m_pending += m_process->readAllStandardOutput();
     for (const QByteArray& line : WebLines::takeLines(m_pending, m_skipping)) {
-        const std::optional<WebLines::Line> message = WebLines::parse(line);
+        const std::optional<WebLines::Message<WebLines::Answer>> message = WebLines::parseAnswer(line);
         // A KVTweb of another build, which speaks other lines or none of
         // these, cannot serve this program: it fails as one that cannot run.
         if (!m_greeted) {
-            if (!message || message->kind != WebLines::Kind::Hello ||
+            if (!message || message->kind != WebLines::Answer::Hello ||
                 message->arguments != QStringList{QLatin1String(WebLines::Interface)}) {
                 m_mismatched = true;
                 m_pending.clear();
@@ -213,30 +209,30 @@ void WebProgram::readMessages()
             continue;
         }
         // At the end of the program its windows are gone: only the answers count.
-        if (!message || (m_ending && message->kind != WebLines::Kind::Shown))
+        if (!message || (m_ending && message->kind != WebLines::Answer::Shown))
             continue;
         switch (message->kind) {
-        case WebLines::Kind::Shown:
+        case WebLines::Answer::Hello:
+            // Said once, first: a second one changes nothing.
+            break;
+        case WebLines::Answer::Shown:
             if (m_unanswered > 0)
                 --m_unanswered;
             awaitAnswer(true);
             break;
-        case WebLines::Kind::About:
+        case WebLines::Answer::About:
             if (showAbout)
                 showAbout();
             break;
-        case WebLines::Kind::MinimiseMain:
+        case WebLines::Answer::MinimiseMain:
             m_mainMinimised = true;
             if (minimiseMainWindow)
                 minimiseMainWindow();
             break;
-        case WebLines::Kind::RestoreMain:
+        case WebLines::Answer::RestoreMain:
             m_mainMinimised = false;
             if (restoreMainWindow)
                 restoreMainWindow();
-            break;
-        default:
-            // KVT2012's own words are no messages.
             break;
         }
         if (!m_process)

@@ -14,7 +14,7 @@ class Timer;
 // started on the first request, by its absolute path with no shell and no
 // arguments, and kept running until the end of the program. The requests go
 // to its standard input and its messages come from its standard output, one
-// line each (common/WebLines.h); its errors go where KVT2012's go.
+// line each (app/tools/weblines/WebLines.h); its errors go where KVT2012's go.
 //
 // When the web windows cannot open at all, the request says why in a
 // message box and the program goes on: KVT2012 runs as root with the

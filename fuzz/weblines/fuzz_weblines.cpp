@@ -1,20 +1,23 @@
-// The lines KVT2012 and KVTweb exchange (common/WebLines.h). Each program
-// reads the other's lines from a pipe, in pieces of whatever size the pipe
-// gives, and the addresses a request carries come from files, pages and the
-// user: all of it is outside input. What must hold, on arbitrary bytes:
-// - a line that parses is a known word with the number of arguments that
-//   word takes, and the message formatted again parses to the same message;
+// The lines KVT2012 and KVTweb exchange (app/tools/weblines/WebLines.h).
+// Each program reads the other's lines from a pipe, in pieces of whatever
+// size the pipe gives, and the addresses a request carries come from files,
+// pages and the user: all of it is outside input. What must hold, on
+// arbitrary bytes:
+// - a line that parses is a known word of one direction, a request or an
+//   answer, never both, with the number of arguments that word takes, and
+//   the message formatted again parses to the same message;
 // - a formatted message is one line of printable ASCII: the word, each
 //   argument after one blank, one LF at the end. With the number of
 //   arguments its word takes it parses back to the same word and the same
 //   texts, whatever they hold (blanks, line breaks, escapes, NUL); with
-//   another number it parses to nothing;
+//   another number it parses to nothing; it is never a message of the other
+//   direction;
 // - the lines taken from a stream do not depend on how the stream arrives:
 //   they are its LF-ended lines in order, but for those longer than MaxLine,
 //   which are dropped whole; what is kept between two reads is the start of
 //   the unfinished line, never more than MaxLine bytes.
 
-#include "common/WebLines.h"
+#include "app/tools/weblines/WebLines.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -26,8 +29,10 @@
 
 namespace {
 
-using WebLines::Kind;
+using WebLines::Answer;
 using WebLines::MaxLine;
+using WebLines::Message;
+using WebLines::Request;
 
 void check(bool ok, const char* what)
 {
@@ -37,29 +42,46 @@ void check(bool ok, const char* what)
     }
 }
 
-// Every word, with the number of arguments the lines give it.
-struct Word {
-    Kind kind;
-    int arguments;
-};
-constexpr Word Words[] = {
-    {Kind::Roots, 2}, {Kind::Open, 1},         {Kind::Notices, 0},     {Kind::End, 0},   {Kind::Shown, 0},
-    {Kind::About, 0}, {Kind::MinimiseMain, 0}, {Kind::RestoreMain, 0}, {Kind::Hello, 1},
-};
-
-int argumentsOf(Kind kind)
+// The number of arguments the lines give each word; -1 past the last
+// enumerator (they are numbered from 0, as the lines' reader walks them).
+int argumentsOf(Request request)
 {
-    for (const Word& word : Words)
-        if (word.kind == kind)
-            return word.arguments;
-    check(false, "a message has a known word");
+    switch (request) {
+    case Request::Roots:
+        return 2;
+    case Request::Open:
+        return 1;
+    case Request::Notices:
+    case Request::End:
+        return 0;
+    }
     return -1;
 }
 
-bool sameMessage(const WebLines::Line& a, const WebLines::Line& b)
+int argumentsOf(Answer answer)
 {
-    return a.kind == b.kind && a.arguments == b.arguments;
+    switch (answer) {
+    case Answer::Hello:
+        return 1;
+    case Answer::Shown:
+    case Answer::About:
+    case Answer::MinimiseMain:
+    case Answer::RestoreMain:
+        return 0;
+    }
+    return -1;
 }
+
+// Any word of one direction.
+template <class Kind> Kind anyWord(FuzzedDataProvider& in)
+{
+    int count = 0;
+    while (argumentsOf(static_cast<Kind>(count)) >= 0)
+        ++count;
+    return static_cast<Kind>(in.ConsumeIntegralInRange(0, count - 1));
+}
+
+template <class Kind> using Parse = std::optional<Message<Kind>> (*)(const QByteArray& line);
 
 // An argument as a request could carry it: an address, or whatever a file,
 // a page or the user put there. Valid UTF-16 always, as every text that
@@ -77,41 +99,74 @@ QString argument(FuzzedDataProvider& in)
     return text;
 }
 
-void checkParsedLine(const QByteArray& line)
+// A line read as a message of one direction.
+template <class Kind, class OtherKind>
+void checkParsedAs(const QByteArray& line, Parse<Kind> parse, Parse<OtherKind> parseOther)
 {
-    const std::optional<WebLines::Line> message = WebLines::parse(line);
+    const std::optional<Message<Kind>> message = parse(line);
     if (!message)
         return;
+    check(!parseOther(line), "a line is a message of one direction at most");
     check(message->arguments.size() == argumentsOf(message->kind), "a message has its word's arguments");
     const QByteArray again = WebLines::format(message->kind, message->arguments);
     check(again.endsWith('\n') && again.count('\n') == 1, "a message formats as one line");
-    const std::optional<WebLines::Line> reparsed = WebLines::parse(again.chopped(1));
-    check(reparsed && sameMessage(*reparsed, *message), "a message read and formatted again reads the same");
+    const std::optional<Message<Kind>> reparsed = parse(again.chopped(1));
+    check(reparsed && reparsed->kind == message->kind && reparsed->arguments == message->arguments,
+          "a message read and formatted again reads the same");
 }
 
-void checkFormattedMessage(FuzzedDataProvider& in)
+void checkParsedLine(const QByteArray& line)
 {
-    const Word& word = Words[in.ConsumeIntegralInRange<std::size_t>(0, std::size(Words) - 1)];
-    int count = word.arguments;
+    checkParsedAs(line, WebLines::parseRequest, WebLines::parseAnswer);
+    checkParsedAs(line, WebLines::parseAnswer, WebLines::parseRequest);
+}
+
+// A message of one direction formatted, with the arguments its word takes
+// or another number of them.
+template <class Kind, class OtherKind>
+void checkFormattedAs(FuzzedDataProvider& in, Parse<Kind> parse, Parse<OtherKind> parseOther)
+{
+    const Kind kind = anyWord<Kind>(in);
+    int count = argumentsOf(kind);
     if (in.ConsumeIntegralInRange(0, 3) == 0)
         count = in.ConsumeIntegralInRange(0, 3);
     QStringList arguments;
     for (int i = 0; i < count; ++i)
         arguments << argument(in);
 
-    const QByteArray line = WebLines::format(word.kind, arguments);
+    const QByteArray line = WebLines::format(kind, arguments);
     check(line.endsWith('\n') && line.count('\n') == 1, "a formatted message is one line");
     const QByteArray body = line.chopped(1);
     for (const char c : body)
         check(c >= ' ' && c < 0x7F, "a formatted line is printable ASCII");
     check(body.count(' ') == count, "one blank before each argument, none in it");
 
-    const std::optional<WebLines::Line> message = WebLines::parse(body);
-    if (count == word.arguments)
-        check(message && message->kind == word.kind && message->arguments == arguments,
+    const std::optional<Message<Kind>> message = parse(body);
+    if (count == argumentsOf(kind))
+        check(message && message->kind == kind && message->arguments == arguments,
               "a message arrives as it was sent");
     else
         check(!message, "a word with other arguments than it takes is no message");
+    check(!parseOther(body), "a word of one direction is no message of the other");
+}
+
+void checkFormattedMessage(FuzzedDataProvider& in)
+{
+    if (in.ConsumeBool())
+        checkFormattedAs(in, WebLines::parseRequest, WebLines::parseAnswer);
+    else
+        checkFormattedAs(in, WebLines::parseAnswer, WebLines::parseRequest);
+}
+
+// The line of any message of either direction with one argument.
+QByteArray anyMessage(FuzzedDataProvider& in)
+{
+    if (in.ConsumeBool()) {
+        const Request request = anyWord<Request>(in);
+        return WebLines::format(request, {argument(in)});
+    }
+    const Answer answer = anyWord<Answer>(in);
+    return WebLines::format(answer, {argument(in)});
 }
 
 // A stream of pieces, read now and then: the lines taken at the reads
@@ -173,8 +228,7 @@ void checkStream(FuzzedDataProvider& in)
             send("\n");
             break;
         case 3:
-            send(WebLines::format(Words[in.ConsumeIntegralInRange<std::size_t>(0, std::size(Words) - 1)].kind,
-                                  {argument(in)}));
+            send(anyMessage(in));
             break;
         default:
             if (reads++ < MaxReads)

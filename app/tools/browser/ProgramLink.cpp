@@ -31,9 +31,9 @@ ProgramLink::Descriptors ProgramLink::takeStandardStreams()
 ProgramLink::ProgramLink(BrowserTools& windows, Descriptors descriptors, QObject* parent)
     : QObject(parent), m_windows(windows), m_descriptors(descriptors), m_notifier(nullptr)
 {
-    m_windows.showAbout = [this] { send(WebLines::Kind::About); };
-    m_windows.minimiseMainWindow = [this] { send(WebLines::Kind::MinimiseMain); };
-    m_windows.restoreMainWindow = [this] { send(WebLines::Kind::RestoreMain); };
+    m_windows.showAbout = [this] { send(WebLines::Answer::About); };
+    m_windows.minimiseMainWindow = [this] { send(WebLines::Answer::MinimiseMain); };
+    m_windows.restoreMainWindow = [this] { send(WebLines::Answer::RestoreMain); };
     if (m_descriptors.input < 0) {
         // Nobody to serve: started without KVT2012.
         QMetaObject::invokeMethod(this, &ProgramLink::end, Qt::QueuedConnection);
@@ -42,7 +42,7 @@ ProgramLink::ProgramLink(BrowserTools& windows, Descriptors descriptors, QObject
     ::fcntl(m_descriptors.input, F_SETFL, ::fcntl(m_descriptors.input, F_GETFL) | O_NONBLOCK);
     m_notifier = new QSocketNotifier(static_cast<qintptr>(m_descriptors.input), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &ProgramLink::readRequests);
-    send(WebLines::Kind::Hello, {QLatin1String(WebLines::Interface)});
+    send(WebLines::Answer::Hello, {QLatin1String(WebLines::Interface)});
 }
 
 ProgramLink::~ProgramLink()
@@ -94,35 +94,32 @@ void ProgramLink::readRequests()
 
 void ProgramLink::serve(const QByteArray& line)
 {
-    const std::optional<WebLines::Line> request = WebLines::parse(line);
+    const std::optional<WebLines::Message<WebLines::Request>> request = WebLines::parseRequest(line);
     if (!request)
         return;
     switch (request->kind) {
-    case WebLines::Kind::Roots:
+    case WebLines::Request::Roots:
         Browser::setRoots({request->arguments.at(0), request->arguments.at(1)});
         break;
-    case WebLines::Kind::Open:
+    case WebLines::Request::Open:
         m_windows.openInBrowser(request->arguments.at(0));
-        send(WebLines::Kind::Shown);
+        send(WebLines::Answer::Shown);
         break;
-    case WebLines::Kind::Notices:
+    case WebLines::Request::Notices:
         m_windows.showNotices();
-        send(WebLines::Kind::Shown);
+        send(WebLines::Answer::Shown);
         break;
-    case WebLines::Kind::End:
+    case WebLines::Request::End:
         end();
-        break;
-    default:
-        // KVTweb's own words are no requests.
         break;
     }
 }
 
-void ProgramLink::send(WebLines::Kind kind, const QStringList& arguments)
+void ProgramLink::send(WebLines::Answer answer, const QStringList& arguments)
 {
     if (m_descriptors.output < 0)
         return;
-    const QByteArray line = WebLines::format(kind, arguments);
+    const QByteArray line = WebLines::format(answer, arguments);
     qsizetype written = 0;
     while (written < line.size()) {
         const ssize_t count = ::write(m_descriptors.output, line.constData() + written,

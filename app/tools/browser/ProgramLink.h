@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/WebLines.h"
+#include "app/tools/weblines/WebLines.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -8,7 +8,7 @@
 class BrowserTools;
 class QSocketNotifier;
 
-// KVTweb's end of its link with KVT2012 (common/WebLines.h): KVT2012's
+// KVTweb's end of its link with KVT2012 (app/tools/weblines/WebLines.h): KVT2012's
 // requests come in on one file descriptor and the web windows serve them;
 // what the windows ask of KVT2012's windows goes out on another, with a
 // word for each request served.
@@ -47,7 +47,7 @@ signals:
 private:
     void readRequests();
     void serve(const QByteArray& line);
-    void send(WebLines::Kind kind, const QStringList& arguments = {});
+    void send(WebLines::Answer answer, const QStringList& arguments = {});
     void end();
 
     BrowserTools& m_windows;

@@ -1,9 +1,9 @@
 #include "app/tools/browser/ProgramLink.h"
 #include "app/tools/browser/WebWindows.h"
+#include "app/tools/weblines/WebLines.h"
 #include "common/LockWaitEvents.h"
 #include "common/ProgramIcon.h"
 #include "common/QtChineseTexts.h"
-#include "common/WebLines.h"
 #include "common/WindowSystem.h"
 #include "forms/DesktopUrlOpener.h"
 #include "forms/FormRegistry.h"
@@ -20,14 +20,14 @@
 // KVTweb, the program of KVT2012's web windows, started by KVT2012 on the
 // first use of a web window and serving its requests until KVT2012 asks for
 // its end or ends itself (app/tools/browser/ProgramLink.h). Its one
-// argument names the lines KVT2012 speaks (common/WebLines.h); its files are
+// argument names the lines KVT2012 speaks (app/tools/weblines/WebLines.h); its files are
 // KVT2012's, in the same program folder.
 int main(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (!WebLines::CallerSpeaksThisInterface(arguments)) {
+    if (!WebLines::callerSpeaksThisInterface(arguments)) {
         // A KVT2012 of another build: it tells its player that KVTweb cannot run.
         std::fprintf(stderr, "KVTweb: the caller does not speak %s\n", WebLines::Interface);
         return 2;

@@ -1,7 +1,7 @@
 #include "app/Program.h"
 #include "app/tools/WebProgram.h"
+#include "app/tools/weblines/WebLines.h"
 #include "common/Addresses.h"
-#include "common/WebLines.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/MainStandIn.h"

@@ -1,8 +1,8 @@
 #include "app/Program.h"
 #include "app/main/Main.h"
 #include "app/tools/WebProgram.h"
+#include "app/tools/weblines/WebLines.h"
 #include "common/Addresses.h"
-#include "common/WebLines.h"
 #include "forms/Label.h"
 #include "tests/app/tools/browser/kvtweb/X11Input.h"
 #include "tests/support/DialogRecorder.h"
@@ -241,7 +241,7 @@ private slots:
         web.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         web.start();
         QVERIFY(web.waitForStarted(Wait));
-        web.write(WebLines::format(WebLines::Kind::Open, {m_server->address(QStringLiteral("b.html"))}));
+        web.write(WebLines::format(WebLines::Request::Open, {m_server->address(QStringLiteral("b.html"))}));
         QVERIFY(web.waitForFinished(Wait));
         QCOMPARE(web.exitStatus(), QProcess::NormalExit);
         QCOMPARE(web.exitCode(), 2);
@@ -255,16 +255,16 @@ private slots:
     {
         QProcess web;
         web.setProgram(kvtweb());
-        web.setArguments({WebLines::InterfaceArgument()});
+        web.setArguments({WebLines::interfaceArgument()});
         web.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         web.start();
         QVERIFY(web.waitForStarted(Wait));
-        web.write(WebLines::format(WebLines::Kind::Open, {m_server->address(QStringLiteral("b.html"))}));
+        web.write(WebLines::format(WebLines::Request::Open, {m_server->address(QStringLiteral("b.html"))}));
         QVERIFY(pageShown(QStringLiteral("b")));
         QByteArray said;
         QTRY_COMPARE_WITH_TIMEOUT(
             said += web.readAllStandardOutput(),
-            WebLines::format(WebLines::Kind::Hello, {QLatin1String(WebLines::Interface)}) +
+            WebLines::format(WebLines::Answer::Hello, {QLatin1String(WebLines::Interface)}) +
                 QByteArray("shown\n"),
             Wait);
         web.closeWriteChannel();
@@ -411,7 +411,7 @@ private slots:
 
         QProcess web;
         web.setProgram(program + QStringLiteral("/KVTweb"));
-        web.setArguments({WebLines::InterfaceArgument()});
+        web.setArguments({WebLines::interfaceArgument()});
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
         environment.insert(QStringLiteral("HOME"), home);
@@ -426,7 +426,8 @@ private slots:
         }
         web.start();
         QVERIFY(web.waitForStarted(Wait));
-        web.write(WebLines::format(WebLines::Kind::Open, {QStringLiteral("http://127.0.0.1:%1/").arg(port)}));
+        web.write(
+            WebLines::format(WebLines::Request::Open, {QStringLiteral("http://127.0.0.1:%1/").arg(port)}));
         // The engine's page names the host in its title once it is made.
         QTRY_VERIFY_WITH_TIMEOUT(X11Input::findWindow(QStringLiteral("127.0.0.1 - 【Kvt Explorer】")) != 0,
                                  Wait);

@@ -1,10 +1,12 @@
-#include "common/WebLines.h"
+#include "app/tools/weblines/WebLines.h"
 
 #include <QTest>
 
-using WebLines::Kind;
+using WebLines::Answer;
+using WebLines::Request;
 
-Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Request)
+Q_DECLARE_METATYPE(Answer)
 
 // The addresses KVT2012 hands to KVTweb come from files passed between
 // players, from pages and from typing: whatever one holds, it must arrive
@@ -14,8 +16,10 @@ class tst_WebLines : public QObject {
 private slots:
     void addressArrivesWhole_data();
     void addressArrivesWhole();
-    void wordsRoundTrip_data();
-    void wordsRoundTrip();
+    void requestsRoundTrip_data();
+    void requestsRoundTrip();
+    void answersRoundTrip_data();
+    void answersRoundTrip();
     void noMessage_data();
     void noMessage();
     void linesAsTheyArrive();
@@ -43,7 +47,7 @@ void tst_WebLines::addressArrivesWhole_data()
 void tst_WebLines::addressArrivesWhole()
 {
     QFETCH(QString, address);
-    const QByteArray line = WebLines::format(Kind::Open, {address});
+    const QByteArray line = WebLines::format(Request::Open, {address});
     QVERIFY(line.endsWith('\n'));
     const QByteArray body = line.chopped(1);
     for (const char c : body)
@@ -51,41 +55,63 @@ void tst_WebLines::addressArrivesWhole()
     QCOMPARE(body.count('\n'), 0);
     QCOMPARE(body.count(' '), 1);
 
-    const std::optional<WebLines::Line> message = WebLines::parse(body);
+    const std::optional<WebLines::Message<Request>> message = WebLines::parseRequest(body);
     QVERIFY(message);
-    QCOMPARE(message->kind, Kind::Open);
+    QCOMPARE(message->kind, Request::Open);
     QCOMPARE(message->arguments, QStringList{address});
 }
 
-void tst_WebLines::wordsRoundTrip_data()
-{
-    QTest::addColumn<Kind>("kind");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QByteArray>("line");
-    QTest::newRow("roots") << Kind::Roots << QStringList{"http://127.0.0.1:8080/", "http://g.cn/"}
-                           << QByteArray("roots http%3A%2F%2F127.0.0.1%3A8080%2F http%3A%2F%2Fg.cn%2F\n");
-    QTest::newRow("open") << Kind::Open << QStringList{"http://x.cn/"}
-                          << QByteArray("open http%3A%2F%2Fx.cn%2F\n");
-    QTest::newRow("notices") << Kind::Notices << QStringList{} << QByteArray("notices\n");
-    QTest::newRow("end") << Kind::End << QStringList{} << QByteArray("end\n");
-    QTest::newRow("shown") << Kind::Shown << QStringList{} << QByteArray("shown\n");
-    QTest::newRow("about") << Kind::About << QStringList{} << QByteArray("about\n");
-    QTest::newRow("minimise-main") << Kind::MinimiseMain << QStringList{} << QByteArray("minimise-main\n");
-    QTest::newRow("restore-main") << Kind::RestoreMain << QStringList{} << QByteArray("restore-main\n");
-    QTest::newRow("hello") << Kind::Hello << QStringList{"kvt-weblines-1"}
-                           << QByteArray("hello kvt-weblines-1\n");
-}
-
-void tst_WebLines::wordsRoundTrip()
+// Each message of one direction as its line, and back; the words of one
+// direction are no message of the other, which ignores them.
+template <class Kind, class OtherKind>
+void roundTrip(std::optional<WebLines::Message<Kind>> (*parse)(const QByteArray&),
+               std::optional<WebLines::Message<OtherKind>> (*parseOther)(const QByteArray&))
 {
     QFETCH(Kind, kind);
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, line);
     QCOMPARE(WebLines::format(kind, arguments), line);
-    const std::optional<WebLines::Line> message = WebLines::parse(line.chopped(1));
+    const std::optional<WebLines::Message<Kind>> message = parse(line.chopped(1));
     QVERIFY(message);
     QCOMPARE(message->kind, kind);
     QCOMPARE(message->arguments, arguments);
+    QVERIFY(!parseOther(line.chopped(1)));
+}
+
+void tst_WebLines::requestsRoundTrip_data()
+{
+    QTest::addColumn<Request>("kind");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("roots") << Request::Roots << QStringList{"http://127.0.0.1:8080/", "http://g.cn/"}
+                           << QByteArray("roots http%3A%2F%2F127.0.0.1%3A8080%2F http%3A%2F%2Fg.cn%2F\n");
+    QTest::newRow("open") << Request::Open << QStringList{"http://x.cn/"}
+                          << QByteArray("open http%3A%2F%2Fx.cn%2F\n");
+    QTest::newRow("notices") << Request::Notices << QStringList{} << QByteArray("notices\n");
+    QTest::newRow("end") << Request::End << QStringList{} << QByteArray("end\n");
+}
+
+void tst_WebLines::requestsRoundTrip()
+{
+    roundTrip(WebLines::parseRequest, WebLines::parseAnswer);
+}
+
+void tst_WebLines::answersRoundTrip_data()
+{
+    QTest::addColumn<Answer>("kind");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("shown") << Answer::Shown << QStringList{} << QByteArray("shown\n");
+    QTest::newRow("about") << Answer::About << QStringList{} << QByteArray("about\n");
+    QTest::newRow("minimise-main") << Answer::MinimiseMain << QStringList{} << QByteArray("minimise-main\n");
+    QTest::newRow("restore-main") << Answer::RestoreMain << QStringList{} << QByteArray("restore-main\n");
+    QTest::newRow("hello") << Answer::Hello << QStringList{"kvt-weblines-1"}
+                           << QByteArray("hello kvt-weblines-1\n");
+}
+
+void tst_WebLines::answersRoundTrip()
+{
+    roundTrip(WebLines::parseAnswer, WebLines::parseRequest);
 }
 
 void tst_WebLines::noMessage_data()
@@ -105,12 +131,15 @@ void tst_WebLines::noMessage_data()
     QTest::newRow("raw slash") << QByteArray("open http://x.cn/");
     QTest::newRow("escape cut short") << QByteArray("open a%2");
     QTest::newRow("escape not hex") << QByteArray("open a%zz");
+    QTest::newRow("hello without its interface") << QByteArray("hello");
+    QTest::newRow("shown with an argument") << QByteArray("shown x");
 }
 
 void tst_WebLines::noMessage()
 {
     QFETCH(QByteArray, line);
-    QVERIFY(!WebLines::parse(line));
+    QVERIFY(!WebLines::parseRequest(line));
+    QVERIFY(!WebLines::parseAnswer(line));
 }
 
 void tst_WebLines::linesAsTheyArrive()
@@ -200,8 +229,8 @@ void tst_WebLines::onlyThisInterfacesCallerServed()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, served);
-    QCOMPARE(WebLines::InterfaceArgument(), QStringLiteral("--interface=kvt-weblines-1"));
-    QCOMPARE(WebLines::CallerSpeaksThisInterface(arguments), served);
+    QCOMPARE(WebLines::interfaceArgument(), QStringLiteral("--interface=kvt-weblines-1"));
+    QCOMPARE(WebLines::callerSpeaksThisInterface(arguments), served);
 }
 
 QTEST_APPLESS_MAIN(tst_WebLines)

@@ -1,26 +1,49 @@
-#include "common/WebLines.h"
+#include "app/tools/weblines/WebLines.h"
 
 namespace WebLines {
 
 namespace {
 
+// A message's word on the line and the number of arguments it takes. No
+// word (nullptr): past the last enumerator.
 struct Word {
-    Kind kind;
-    const char* text;
-    int arguments;
+    const char* text = nullptr;
+    int arguments = 0;
 };
 
-constexpr Word Words[] = {
-    {Kind::Roots, "roots", 2},
-    {Kind::Open, "open", 1},
-    {Kind::Notices, "notices", 0},
-    {Kind::End, "end", 0},
-    {Kind::Shown, "shown", 0},
-    {Kind::About, "about", 0},
-    {Kind::MinimiseMain, "minimise-main", 0},
-    {Kind::RestoreMain, "restore-main", 0},
-    {Kind::Hello, "hello", 1},
-};
+// The words, once. Without a default, a word not given here is a warning
+// (-Wswitch), an error where warnings are.
+Word wordOf(Request request)
+{
+    switch (request) {
+    case Request::Roots:
+        return {"roots", 2};
+    case Request::Open:
+        return {"open", 1};
+    case Request::Notices:
+        return {"notices", 0};
+    case Request::End:
+        return {"end", 0};
+    }
+    return {};
+}
+
+Word wordOf(Answer answer)
+{
+    switch (answer) {
+    case Answer::Hello:
+        return {"hello", 1};
+    case Answer::Shown:
+        return {"shown", 0};
+    case Answer::About:
+        return {"about", 0};
+    case Answer::MinimiseMain:
+        return {"minimise-main", 0};
+    case Answer::RestoreMain:
+        return {"restore-main", 0};
+    }
+    return {};
+}
 
 bool isUnreserved(char c)
 {
@@ -51,38 +74,29 @@ bool isEncoded(const QByteArray& argument)
     return true;
 }
 
-} // namespace
-
-QString InterfaceArgument()
+template <class Kind> QByteArray formatLine(Kind kind, const QStringList& arguments)
 {
-    return QStringLiteral("--interface=") + QLatin1String(Interface);
-}
-
-bool CallerSpeaksThisInterface(const QStringList& arguments)
-{
-    return arguments.mid(1).contains(InterfaceArgument());
-}
-
-QByteArray format(Kind kind, const QStringList& arguments)
-{
-    QByteArray line;
-    for (const Word& word : Words)
-        if (word.kind == kind)
-            line = word.text;
+    QByteArray line = wordOf(kind).text;
     for (const QString& argument : arguments)
         line += ' ' + argument.toUtf8().toPercentEncoding();
     return line + '\n';
 }
 
-std::optional<Line> parse(const QByteArray& line)
+// The enumerators in order from the first, up to the first without a word:
+// every one, as the switch that gives the words names every one.
+template <class Kind> std::optional<Message<Kind>> parseLine(const QByteArray& line)
 {
     const QList<QByteArray> parts = line.split(' ');
-    for (const Word& word : Words) {
+    for (int value = 0;; ++value) {
+        const Kind kind = static_cast<Kind>(value);
+        const Word word = wordOf(kind);
+        if (!word.text)
+            return std::nullopt;
         if (parts.constFirst() != word.text)
             continue;
         if (parts.size() - 1 != word.arguments)
             return std::nullopt;
-        Line message{word.kind, {}};
+        Message<Kind> message{kind, {}};
         for (qsizetype i = 1; i < parts.size(); ++i) {
             if (!isEncoded(parts.at(i)))
                 return std::nullopt;
@@ -90,7 +104,38 @@ std::optional<Line> parse(const QByteArray& line)
         }
         return message;
     }
-    return std::nullopt;
+}
+
+} // namespace
+
+QString interfaceArgument()
+{
+    return QStringLiteral("--interface=") + QLatin1String(Interface);
+}
+
+bool callerSpeaksThisInterface(const QStringList& arguments)
+{
+    return arguments.mid(1).contains(interfaceArgument());
+}
+
+QByteArray format(Request request, const QStringList& arguments)
+{
+    return formatLine(request, arguments);
+}
+
+QByteArray format(Answer answer, const QStringList& arguments)
+{
+    return formatLine(answer, arguments);
+}
+
+std::optional<Message<Request>> parseRequest(const QByteArray& line)
+{
+    return parseLine<Request>(line);
+}
+
+std::optional<Message<Answer>> parseAnswer(const QByteArray& line)
+{
+    return parseLine<Answer>(line);
 }
 
 QList<QByteArray> takeLines(QByteArray& pending, bool& skipping)
