@@ -125,6 +125,8 @@ function(kvt_offer_headers target)
   else()
     target_include_directories(${target} PUBLIC ${root})
   endif()
+  # Where the layering probes (tests/layers) find what the library offers.
+  set_property(TARGET ${target} PROPERTY KVT_HEADER_ROOT ${root})
 endfunction()
 
 # The libraries that link Qt Core alone (profile/, platform/, common/,
@@ -197,6 +199,8 @@ function(kvt_add_kit_layer name)
   set_target_properties(${name}_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
   add_library(${name} INTERFACE)
   target_link_libraries(${name} INTERFACE ${name}_objects kvt_kit)
+  get_target_property(root ${name}_objects KVT_HEADER_ROOT)
+  set_property(TARGET ${name} PROPERTY KVT_HEADER_ROOT ${root})
   set(KVT_KIT_LAYERS ${KVT_KIT_LAYERS} ${name} CACHE INTERNAL "The layers of the shared library kvt_kit")
   set(KVT_LAYER_TARGET ${name}_objects PARENT_SCOPE)
 endfunction()

@@ -9,11 +9,14 @@
 #   library's (a sandboxed process cannot read the time zone), and nothing
 #   else of ours;
 # - the kit exports what it marks (IniFile::read) and hides what it does not (the
-#   profile layer's parsing steps);
+#   profile layer's parsing steps, which it must hold, or hiding them proves
+#   nothing);
 # - every symbol the kit uses is found in the libraries it names, as
 #   --no-undefined demanded when it was linked.
-function(dynamic_symbols out file)
-  execute_process(COMMAND ${NM} -D --defined-only -C --format=posix ${file}
+# The names file defines in its dynamic table (TABLE -D), or in its whole
+# symbol table, the hidden ones too (TABLE empty).
+function(defined_symbols out file table)
+  execute_process(COMMAND ${NM} ${table} --defined-only -C --format=posix ${file}
     OUTPUT_VARIABLE text RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${NM} failed on ${file}")
@@ -26,6 +29,11 @@ function(dynamic_symbols out file)
       list(APPEND names "${CMAKE_MATCH_1}")
     endif()
   endforeach()
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+function(dynamic_symbols out file)
+  defined_symbols(names ${file} -D)
   set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
@@ -84,11 +92,26 @@ endforeach()
 if(NOT readIni)
   string(APPEND failures "  the kit does not export IniFile::read\n")
 endif()
+# The parsing steps it hides are there: a step that two of the profile
+# layer's sources share, so it is no inline copy that might be gone.
+defined_symbols(all_names ${KIT} "")
+set(held FALSE)
+foreach(name ${all_names})
+  if(name MATCHES "^ProfileSyntax::headerName\\(")
+    set(held TRUE)
+  endif()
+endforeach()
+if(NOT held)
+  string(APPEND failures "  the kit holds no ProfileSyntax::headerName, whose hiding is checked\n")
+endif()
 
 # The dynamic loader resolves every symbol of the kit against its own
 # dependencies: ldd -r names each one it cannot find.
-execute_process(COMMAND ldd -r ${KIT} OUTPUT_VARIABLE ldd ERROR_VARIABLE ldd_errors)
-if("${ldd}${ldd_errors}" MATCHES "undefined symbol: ([^ \t\n]*)")
+# It must have read the kit's dependencies, or it names nothing.
+execute_process(COMMAND ldd -r ${KIT} OUTPUT_VARIABLE ldd ERROR_VARIABLE ldd_errors RESULT_VARIABLE ldd_rc)
+if(NOT ldd_rc EQUAL 0 OR NOT ldd MATCHES "libQt6Core\\.so")
+  string(APPEND failures "  ldd -r could not read the kit's dependencies:\n${ldd}${ldd_errors}\n")
+elseif("${ldd}${ldd_errors}" MATCHES "undefined symbol: ([^ \t\n]*)")
   string(APPEND failures "  the kit leaves ${CMAKE_MATCH_1} undefined\n")
 endif()
 
