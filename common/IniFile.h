@@ -54,7 +54,7 @@ public:
     // The value of section/key as the file holds it, for a name that must
     // find its way back to the same bytes (a listed name that is then
     // deleted): as read without a default, but bytes that GBK cannot decode
-    // come back as byte escapes (see platform/Codepage.h), which the routines
+    // come back as byte escapes (see profile/Codepage.h), which the routines
     // here take back as those bytes in a section or key name. Writes nothing,
     // not even the clean-up of an empty key. ShownText gives what to show.
     QString readExact(const QString& section, const QString& key) const;
@@ -80,7 +80,7 @@ public:
     // common/LockWaitEvents.h).
     //
     // Names are found as the Windows profile functions find them: ASCII
-    // letters in either case, blanks around them ignored; see platform/Profile.h.
+    // letters in either case, blanks around them ignored; see profile/Profile.h.
 
     // Runs operation as one change of the file. operation gets the file as
     // the batch sees it: its reads, writes and deletes work on a copy in

@@ -29,7 +29,7 @@
 //
 // Window classes connect the signals to their handlers with explicit
 // pointer-to-member connects; a handler may take fewer arguments:
-//     connect(Label_PD, &Control::Click, this, &Main::Label_PD_Click);
+//     connect(Frame1->Label_SBKK, &Control::Click, this, &Main::Label_SBKK_Click);
 class KVT_KIT_EXPORT Control : public QWidget {
     Q_OBJECT
 public:

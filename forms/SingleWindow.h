@@ -7,12 +7,12 @@
 // A window the program holds at most one of (the levelling calculator, the
 // team assistant, the notice window ...): asking for it while it is loaded
 // gives that one, brought to the front; once it is unloaded the next request
-// makes a fresh one. Held by the window class as a static member or by
-// whatever owns the program's windows.
+// makes a fresh one. Held in the window's own source, where the function
+// that shows the window finds it, or by whatever owns the program's windows.
 //
-//     SingleWindow<SJzs> s_window;
-//     s_window.show();             // made and loaded at the first call
-//     if (SJzs* w = s_window.loaded()) ...
+//     SingleWindow<SJzs> programInstance;
+//     programInstance.show();      // made and loaded at the first call
+//     if (SJzs* w = programInstance.loaded()) ...
 template <class W> class SingleWindow {
 public:
     // The window while it is loaded; nullptr before the first request and

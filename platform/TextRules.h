@@ -2,8 +2,6 @@
 
 #include "kit/KitExport.h"
 
-#include "kit/KitExport.h"
-
 #include <QString>
 
 // Text rules of the classic toolkit that Qt does not share. The form kit's
@@ -13,15 +11,15 @@ namespace TextRules {
 
 // Removes leading and trailing blanks (U+0020) only. QString::trimmed() also
 // strips tabs, line breaks and other white space, which the classic Trim keeps.
-KVT_KIT_EXPORT KVT_KIT_EXPORT QString trimBlanks(const QString& text);
+KVT_KIT_EXPORT QString trimBlanks(const QString& text);
 
 // Whether the GBK code page can hold the character / every character of the
 // text. Files are GBK, so a text box takes only what a file can keep.
-KVT_KIT_EXPORT KVT_KIT_EXPORT bool gbkCanHold(QChar character);
-KVT_KIT_EXPORT KVT_KIT_EXPORT bool gbkCanHold(const QString& text);
+KVT_KIT_EXPORT bool gbkCanHold(QChar character);
+KVT_KIT_EXPORT bool gbkCanHold(const QString& text);
 
 // What a single-line box keeps of a text: line breaks (CR, LF) and characters
 // that GBK cannot hold are dropped, everything else stays in order.
-KVT_KIT_EXPORT KVT_KIT_EXPORT QString singleLineGbk(const QString& text);
+KVT_KIT_EXPORT QString singleLineGbk(const QString& text);
 
 } // namespace TextRules
