@@ -635,4 +635,4 @@ private slots:
 };
 
 QTEST_MAIN(TestCharacterEdits)
-#include "tst_CharacterEdits.moc"
+#include "tst_characteredits.moc"

@@ -378,4 +378,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSkillEdits)
-#include "tst_SkillEdits.moc"
+#include "tst_skilledits.moc"

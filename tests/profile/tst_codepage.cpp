@@ -208,4 +208,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(tst_Codepage)
-#include "tst_Codepage.moc"
+#include "tst_codepage.moc"

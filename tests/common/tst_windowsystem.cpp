@@ -75,4 +75,4 @@ private:
 };
 
 QTEST_APPLESS_MAIN(TestWindowSystem)
-#include "tst_WindowSystem.moc"
+#include "tst_windowsystem.moc"

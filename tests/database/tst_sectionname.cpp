@@ -87,4 +87,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSectionName)
-#include "tst_SectionName.moc"
+#include "tst_sectionname.moc"

@@ -190,4 +190,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDatabaseTemplate)
-#include "tst_DatabaseTemplate.moc"
+#include "tst_databasetemplate.moc"

@@ -322,4 +322,4 @@ private slots:
 };
 
 QTEST_MAIN(tst_IniBatch)
-#include "tst_IniBatch.moc"
+#include "tst_inibatch.moc"

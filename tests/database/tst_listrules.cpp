@@ -317,4 +317,4 @@ private slots:
 };
 
 QTEST_MAIN(TestListRules)
-#include "tst_ListRules.moc"
+#include "tst_listrules.moc"

@@ -263,4 +263,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(tst_IniReadBatch)
-#include "tst_IniReadBatch.moc"
+#include "tst_inireadbatch.moc"

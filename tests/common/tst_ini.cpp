@@ -495,4 +495,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(tst_Ini)
-#include "tst_Ini.moc"
+#include "tst_ini.moc"

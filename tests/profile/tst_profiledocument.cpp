@@ -253,4 +253,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(tst_ProfileDocument)
-#include "tst_ProfileDocument.moc"
+#include "tst_profiledocument.moc"

@@ -53,4 +53,4 @@ private slots:
 };
 
 QTEST_MAIN(TestReservedNames)
-#include "tst_ReservedNames.moc"
+#include "tst_reservednames.moc"

@@ -214,4 +214,4 @@ private slots:
 };
 
 QTEST_MAIN(TestExampleDatabase)
-#include "tst_ExampleDatabase.moc"
+#include "tst_exampledatabase.moc"

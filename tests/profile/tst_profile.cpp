@@ -603,4 +603,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(tst_Profile)
-#include "tst_Profile.moc"
+#include "tst_profile.moc"

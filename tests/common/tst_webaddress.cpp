@@ -102,4 +102,4 @@ void tst_WebAddress::shownText()
 }
 
 QTEST_APPLESS_MAIN(tst_WebAddress)
-#include "tst_WebAddress.moc"
+#include "tst_webaddress.moc"

@@ -683,4 +683,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(tst_ProfileFile)
-#include "tst_ProfileFile.moc"
+#include "tst_profilefile.moc"

@@ -357,4 +357,4 @@ void TestSupport::textFitFindsWhatIsCut()
     }
 }
 
-#include "tst_testsupport.moc"
+#include "tst_support.moc"
