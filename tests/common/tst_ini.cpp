@@ -41,7 +41,7 @@ const QByteArray Database = G(";此为霄溟砚澄KVT2012数据库文件\r\n原�
 
 } // namespace
 
-class tst_Ini : public QObject {
+class TestIni : public QObject {
     Q_OBJECT
 
 private:
@@ -494,5 +494,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_Ini)
+QTEST_APPLESS_MAIN(TestIni)
 #include "tst_ini.moc"

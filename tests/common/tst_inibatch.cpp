@@ -47,7 +47,7 @@ void someAction(const IniFile& ini)
 
 } // namespace
 
-class tst_IniBatch : public QObject {
+class TestIniBatch : public QObject {
     Q_OBJECT
 
 private:
@@ -321,5 +321,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_IniBatch)
+QTEST_MAIN(TestIniBatch)
 #include "tst_inibatch.moc"

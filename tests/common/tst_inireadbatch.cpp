@@ -78,7 +78,7 @@ QStringList readsAroundAStore(const IniFile& ini)
 
 } // namespace
 
-class tst_IniReadBatch : public QObject {
+class TestIniReadBatch : public QObject {
     Q_OBJECT
 
 private:
@@ -262,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_IniReadBatch)
+QTEST_GUILESS_MAIN(TestIniReadBatch)
 #include "tst_inireadbatch.moc"

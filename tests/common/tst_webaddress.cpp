@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-class tst_WebAddress : public QObject {
+class TestWebAddress : public QObject {
     Q_OBJECT
 private slots:
     void rule_data();
@@ -11,7 +11,7 @@ private slots:
     void shownText();
 };
 
-void tst_WebAddress::rule_data()
+void TestWebAddress::rule_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("fromFile"); // empty: refused
@@ -60,7 +60,7 @@ void tst_WebAddress::rule_data()
     both("over-long", QStringLiteral("http://x.cn/") + QString(2 * 1024 * 1024, u'a'), "");
 }
 
-void tst_WebAddress::rule()
+void TestWebAddress::rule()
 {
     QFETCH(QString, text);
     QFETCH(QString, fromFile);
@@ -79,7 +79,7 @@ void tst_WebAddress::rule()
 }
 
 // The text of an address as QUrl shows it, but for blanks at its end.
-void tst_WebAddress::shownText_data()
+void TestWebAddress::shownText_data()
 {
     QTest::addColumn<QUrl>("url");
     QTest::addColumn<QString>("text");
@@ -94,12 +94,12 @@ void tst_WebAddress::shownText_data()
     QTest::newRow("none") << QUrl() << "";
 }
 
-void tst_WebAddress::shownText()
+void TestWebAddress::shownText()
 {
     QFETCH(QUrl, url);
     QFETCH(QString, text);
     QCOMPARE(WebAddressText(url), text);
 }
 
-QTEST_APPLESS_MAIN(tst_WebAddress)
+QTEST_APPLESS_MAIN(TestWebAddress)
 #include "tst_webaddress.moc"

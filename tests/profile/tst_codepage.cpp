@@ -19,7 +19,7 @@ const QByteArray Fffd = "\xEF\xBF\xBD";
 
 } // namespace
 
-class tst_Codepage : public QObject {
+class TestCodepage : public QObject {
     Q_OBJECT
 
 private slots:
@@ -207,5 +207,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_Codepage)
+QTEST_APPLESS_MAIN(TestCodepage)
 #include "tst_codepage.moc"

@@ -49,7 +49,7 @@ Outcome outcomeOf(Profile::Edit e)
 
 } // namespace
 
-class tst_Profile : public QObject {
+class TestProfile : public QObject {
     Q_OBJECT
 
 private slots:
@@ -602,5 +602,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_Profile)
+QTEST_APPLESS_MAIN(TestProfile)
 #include "tst_profile.moc"

@@ -148,7 +148,7 @@ bool readsAgree(Twin& twin, QString& difference)
 
 } // namespace
 
-class tst_ProfileDocument : public QObject {
+class TestProfileDocument : public QObject {
     Q_OBJECT
 
 private slots:
@@ -252,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_ProfileDocument)
+QTEST_APPLESS_MAIN(TestProfileDocument)
 #include "tst_profiledocument.moc"

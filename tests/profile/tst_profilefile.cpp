@@ -79,7 +79,7 @@ struct LockedFile {
 
 } // namespace
 
-class tst_ProfileFile : public QObject {
+class TestProfileFile : public QObject {
     Q_OBJECT
 
 private slots:
@@ -682,5 +682,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_ProfileFile)
+QTEST_APPLESS_MAIN(TestProfileFile)
 #include "tst_profilefile.moc"

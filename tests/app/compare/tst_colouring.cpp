@@ -42,7 +42,7 @@ QString look(const Label* label)
 
 // Marking a header or cell by the mouse button pressed on it, and taking the
 // marks off with a double-click.
-class TestComparisonColouring : public QObject {
+class TestColouring : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { OffscreenWarnings::silence(); }
@@ -71,7 +71,7 @@ private:
     QPointer<Nldb> m_window;
 };
 
-void TestComparisonColouring::leftRightMiddleThenDoubleClick()
+void TestColouring::leftRightMiddleThenDoubleClick()
 {
     Label* cell = m_window->Cells[6][2]; // Paodong3
     QCOMPARE(cell->objectName(), QStringLiteral("Paodong3"));
@@ -90,7 +90,7 @@ void TestComparisonColouring::leftRightMiddleThenDoubleClick()
     QCOMPARE(look(cell), QStringLiteral("black"));
 }
 
-void TestComparisonColouring::modifiersMakeNoDifference_data()
+void TestColouring::modifiersMakeNoDifference_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("modifiers");
@@ -103,7 +103,7 @@ void TestComparisonColouring::modifiersMakeNoDifference_data()
         << int(Qt::ForwardButton) << int(Qt::ShiftModifier | Qt::ControlModifier) << "black";
 }
 
-void TestComparisonColouring::modifiersMakeNoDifference()
+void TestColouring::modifiersMakeNoDifference()
 {
     QFETCH(int, button);
     QFETCH(int, modifiers);
@@ -114,7 +114,7 @@ void TestComparisonColouring::modifiersMakeNoDifference()
 }
 
 // A middle press on the header 综合 leaves its row's cells as they were.
-void TestComparisonColouring::onlyTheLabelPressedChanges()
+void TestColouring::onlyTheLabelPressedChanges()
 {
     Pointer::click(m_window->Headers[18], Qt::MiddleButton);
     QCOMPARE(look(m_window->Headers[18]), QStringLiteral("black bold"));
@@ -130,7 +130,7 @@ void TestComparisonColouring::onlyTheLabelPressedChanges()
 // A click on the line under a row, in a cell's column, is no click on the
 // cell: the cells stop above their rows' lines. Clicked on the line's drawn
 // pixels (the first of a line two pixels wide).
-void TestComparisonColouring::aClickOnARowLineMarksNoCell_data()
+void TestColouring::aClickOnARowLineMarksNoCell_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -142,7 +142,7 @@ void TestComparisonColouring::aClickOnARowLineMarksNoCell_data()
     QTest::newRow("under VIP, column 4: the values' thick line") << 5 << 3 << 2172;
 }
 
-void TestComparisonColouring::aClickOnARowLineMarksNoCell()
+void TestColouring::aClickOnARowLineMarksNoCell()
 {
     QFETCH(int, row);
     QFETCH(int, column);
@@ -158,7 +158,7 @@ void TestComparisonColouring::aClickOnARowLineMarksNoCell()
             QVERIFY2(look(other) == QLatin1String("black"), qPrintable(other->objectName()));
 }
 
-void TestComparisonColouring::doubleClickEndsBlackFromAnyLook()
+void TestColouring::doubleClickEndsBlackFromAnyLook()
 {
     Label* cell = m_window->Cells[0][4];
     Pointer::click(cell, Qt::RightButton);
@@ -170,7 +170,7 @@ void TestComparisonColouring::doubleClickEndsBlackFromAnyLook()
 
 // Marks belong to the label: a cleared or newly imported column shows its
 // texts in the marks its cells had.
-void TestComparisonColouring::marksOutliveImportAndClearing()
+void TestColouring::marksOutliveImportAndClearing()
 {
     Label* name = m_window->Cells[0][1];
     Label* value = m_window->Cells[9][1];
@@ -191,7 +191,7 @@ void TestComparisonColouring::marksOutliveImportAndClearing()
     QCOMPARE(look(value), QStringLiteral("blue-green bold"));
 }
 
-void TestComparisonColouring::otherControlsTakeNoMarks()
+void TestColouring::otherControlsTakeNoMarks()
 {
     m_window->Zj->setEnabled(false); // a click on the enabled link would open a window
     m_fixture->shown = ComparisonFixture::build(QStringLiteral("甲")); // the buttons import and clear
@@ -216,7 +216,7 @@ void TestComparisonColouring::otherControlsTakeNoMarks()
 }
 
 // Marks are not stored: the window opened again is plain, its texts back.
-void TestComparisonColouring::newWindowStartsPlain()
+void TestColouring::newWindowStartsPlain()
 {
     m_fixture->shown = ComparisonFixture::build(QStringLiteral("甲"));
     m_window->ComDR[0]->click();
@@ -232,5 +232,5 @@ void TestComparisonColouring::newWindowStartsPlain()
     QCOMPARE(look(again->Headers[6]), QStringLiteral("black"));
 }
 
-QTEST_MAIN(TestComparisonColouring)
+QTEST_MAIN(TestColouring)
 #include "tst_colouring.moc"

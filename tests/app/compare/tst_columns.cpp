@@ -7,7 +7,7 @@
 
 // Import into a column, clearing one column and clearing all, and which
 // buttons the window shows for a grid read from the file.
-class TestComparisonColumns : public QObject {
+class TestColumns : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { OffscreenWarnings::silence(); }
@@ -29,7 +29,7 @@ private:
     std::unique_ptr<ComparisonFixture> m_fixture;
 };
 
-void TestComparisonColumns::importWithoutValuesIsRefused()
+void TestColumns::importWithoutValuesIsRefused()
 {
     QVERIFY(m_fixture->writeSettings({"[wza]", "juese2=甲", "paodong2=61"}));
     Nldb* window = m_fixture->open();
@@ -50,7 +50,7 @@ void TestComparisonColumns::importWithoutValuesIsRefused()
     QVERIFY(window->ComClear->isEnabled());
 }
 
-void TestComparisonColumns::importCopiesTheBuildAsShown_data()
+void TestColumns::importCopiesTheBuildAsShown_data()
 {
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("expected");
@@ -76,7 +76,7 @@ void TestComparisonColumns::importCopiesTheBuildAsShown_data()
     QTest::newRow("texts as they stand") << odd << odd;
 }
 
-void TestComparisonColumns::importCopiesTheBuildAsShown()
+void TestColumns::importCopiesTheBuildAsShown()
 {
     QFETCH(QStringList, shown);
     QFETCH(QStringList, expected);
@@ -96,7 +96,7 @@ void TestComparisonColumns::importCopiesTheBuildAsShown()
 
 // Space on the focused import button imports; the focus goes to the
 // column's clear button, which has taken its place.
-void TestComparisonColumns::importByKeyboard()
+void TestColumns::importByKeyboard()
 {
     Nldb* window = m_fixture->open();
     window->activateWindow();
@@ -110,7 +110,7 @@ void TestComparisonColumns::importByKeyboard()
 
 // The clear-all button follows the 跑动 cells: still enabled while another
 // column holds a build, disabled with the last one.
-void TestComparisonColumns::clearOneColumn()
+void TestColumns::clearOneColumn()
 {
     Nldb* window = m_fixture->open();
     for (int c : {1, 2}) {
@@ -129,7 +129,7 @@ void TestComparisonColumns::clearOneColumn()
     QVERIFY(!window->ComClear->isEnabled());
 }
 
-void TestComparisonColumns::clearAllAsksNothing()
+void TestColumns::clearAllAsksNothing()
 {
     Nldb* window = m_fixture->open();
     for (int c : {0, 3, 4}) {
@@ -145,7 +145,7 @@ void TestComparisonColumns::clearAllAsksNothing()
 
 // At opening the character cell decides a column's button and the 跑动
 // cells alone the clear-all button, whatever else a hand-edited file holds.
-void TestComparisonColumns::buttonsFollowTheFile_data()
+void TestColumns::buttonsFollowTheFile_data()
 {
     QTest::addColumn<QStringList>("wza");
     QTest::addColumn<QString>("buttons");
@@ -162,7 +162,7 @@ void TestComparisonColumns::buttonsFollowTheFile_data()
         << QStringList{"paodong5=40"} << "导 入|导 入|导 入|导 入|导 入" << true;
 }
 
-void TestComparisonColumns::buttonsFollowTheFile()
+void TestColumns::buttonsFollowTheFile()
 {
     QFETCH(QStringList, wza);
     QFETCH(QString, buttons);
@@ -176,7 +176,7 @@ void TestComparisonColumns::buttonsFollowTheFile()
 
 // A column whose character cell is empty takes an import, which writes all
 // 19 cells over what the file left there.
-void TestComparisonColumns::handEditedColumnIsOverwrittenWhole()
+void TestColumns::handEditedColumnIsOverwrittenWhole()
 {
     QVERIFY(m_fixture->writeSettings({"[wza]", "zhiye2=C", "xunlian2=训练Ⅰ", "jintou2=99", "Zonghe2=999"}));
     Nldb* window = m_fixture->open();
@@ -190,7 +190,7 @@ void TestComparisonColumns::handEditedColumnIsOverwrittenWhole()
     QCOMPARE(ComparisonFixture::column(window, 1), expected);
 }
 
-void TestComparisonColumns::cellsShowMarkupAsTyped()
+void TestColumns::cellsShowMarkupAsTyped()
 {
     Nldb* window = m_fixture->open();
     m_fixture->shown = ComparisonFixture::build(QStringLiteral("<b>甲</b>"));
@@ -201,5 +201,5 @@ void TestComparisonColumns::cellsShowMarkupAsTyped()
     QCOMPARE(again->Cells[0][0]->caption(), QStringLiteral("<b>甲</b>"));
 }
 
-QTEST_MAIN(TestComparisonColumns)
+QTEST_MAIN(TestColumns)
 #include "tst_columns.moc"

@@ -18,7 +18,7 @@
 
 // The comparison window with the real Main: its link, the build it shows,
 // and its shutdown, which unloads the comparison windows newest first.
-class TestComparisonFromMain : public QObject {
+class TestFromMain : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { OffscreenWarnings::silence(); }
@@ -40,7 +40,7 @@ private:
     QPointer<Main> m_main;
 };
 
-void TestComparisonFromMain::init()
+void TestFromMain::init()
 {
     m_env = std::make_unique<FakeEnvironment>();
     m_dialogs = std::make_unique<DialogRecorder>();
@@ -59,7 +59,7 @@ void TestComparisonFromMain::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_main));
 }
 
-void TestComparisonFromMain::cleanup()
+void TestFromMain::cleanup()
 {
     if (m_main)
         m_main->FadeOutDone = true;
@@ -70,7 +70,7 @@ void TestComparisonFromMain::cleanup()
     m_links.reset();
 }
 
-void TestComparisonFromMain::showBuild()
+void TestFromMain::showBuild()
 {
     QVERIFY(m_main->Frame1->Xingming->setText(QStringLiteral("阿固")));
     QVERIFY(BuildWindow::pick(m_main->Frame2->ZYe, QStringLiteral("C")));
@@ -78,7 +78,7 @@ void TestComparisonFromMain::showBuild()
     QVERIFY(m_main->AbilitiesShown);
 }
 
-QStringList TestComparisonFromMain::column(const Nldb* window, int column)
+QStringList TestFromMain::column(const Nldb* window, int column)
 {
     QStringList texts;
     for (const auto& row : window->Cells)
@@ -86,7 +86,7 @@ QStringList TestComparisonFromMain::column(const Nldb* window, int column)
     return texts;
 }
 
-void TestComparisonFromMain::linkOpensOneWindowAndImportsTheShownBuild()
+void TestFromMain::linkOpensOneWindowAndImportsTheShownBuild()
 {
     Pointer::click(m_main->Frame4->Label_NLDB);
     Nldb* window = Nldb::firstWindow();
@@ -127,7 +127,7 @@ void TestComparisonFromMain::linkOpensOneWindowAndImportsTheShownBuild()
 
 // Main's closing, after its fade-out, unloads every window from the newest:
 // the second comparison window saves first, the first one over it.
-void TestComparisonFromMain::shutdownKeepsTheFirstWindowsGrid()
+void TestFromMain::shutdownKeepsTheFirstWindowsGrid()
 {
     showBuild();
     m_links->ShowComparison();
@@ -153,5 +153,5 @@ void TestComparisonFromMain::shutdownKeepsTheFirstWindowsGrid()
     QCOMPARE(m_env->folder().readBytes(QStringLiteral("KVTconfig.ini")), GbkFile::lines(lines));
 }
 
-QTEST_MAIN(TestComparisonFromMain)
+QTEST_MAIN(TestFromMain)
 #include "tst_frommain.moc"

@@ -16,7 +16,7 @@
 // The comparison window as designed: its size and colour, the grid's
 // headers, cells and lines, the buttons, the two labels at its foot, and the
 // way the keyboard goes over the buttons.
-class TestComparisonLayout : public QObject {
+class TestLayout : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { OffscreenWarnings::silence(); }
@@ -42,7 +42,7 @@ private:
     std::unique_ptr<ComparisonFixture> m_fixture;
 };
 
-void TestComparisonLayout::tableFitsTheWindow()
+void TestLayout::tableFitsTheWindow()
 {
     auto* window = new Nldb;
     QVERIFY(LayoutTable::appliedTo(window));
@@ -50,7 +50,7 @@ void TestComparisonLayout::tableFitsTheWindow()
     delete window;
 }
 
-void TestComparisonLayout::windowAndFrame()
+void TestLayout::windowAndFrame()
 {
     Nldb* window = m_fixture->open();
     QVERIFY(window);
@@ -68,7 +68,7 @@ void TestComparisonLayout::windowAndFrame()
     QCOMPARE(Twips::geometry(window->Frame_VS), QRect(0, -80, 6300, 7335));
 }
 
-void TestComparisonLayout::headers_data()
+void TestLayout::headers_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("name");
@@ -86,7 +86,7 @@ void TestComparisonLayout::headers_data()
                          << "综 合" << 6360;
 }
 
-void TestComparisonLayout::headers()
+void TestLayout::headers()
 {
     QFETCH(int, row);
     QFETCH(QString, name);
@@ -111,7 +111,7 @@ void TestComparisonLayout::headers()
 
 // The cells as tall as their text needs in the font here, bold too: a line
 // of their type in the rows of texts, the digits in the rows of values.
-void TestComparisonLayout::cells_data()
+void TestLayout::cells_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
@@ -126,7 +126,7 @@ void TestComparisonLayout::cells_data()
     QTest::newRow("sum, column 2") << "Zonghe2" << QRect(2280, 6360, 645, 240) << 12.0;
 }
 
-void TestComparisonLayout::cells()
+void TestLayout::cells()
 {
     QFETCH(QString, name);
     QFETCH(QRect, place);
@@ -144,7 +144,7 @@ void TestComparisonLayout::cells()
     QCOMPARE(cell->caption(), QString());
 }
 
-void TestComparisonLayout::buttons()
+void TestLayout::buttons()
 {
     Nldb* window = m_fixture->open();
     const int lefts[] = {1203, 2256, 3309, 4362, 5400};
@@ -169,7 +169,7 @@ void TestComparisonLayout::buttons()
     QCOMPARE(window->findChildren<CommandButton*>().size(), 11);
 }
 
-void TestComparisonLayout::footLabels()
+void TestLayout::footLabels()
 {
     Nldb* window = m_fixture->open();
     QCOMPARE(window->Zj->caption(), QStringLiteral("不够用？"));
@@ -197,14 +197,14 @@ void TestComparisonLayout::footLabels()
 // Every text shows whole in the fonts installed here, the two labels at
 // the window's foot among them: with an empty grid, and with five builds in
 // it, the cells marked bold as a middle click makes them.
-void TestComparisonLayout::textsShowWhole_data()
+void TestLayout::textsShowWhole_data()
 {
     QTest::addColumn<bool>("filled");
     QTest::newRow("empty grid") << false;
     QTest::newRow("five builds, in bold") << true;
 }
 
-void TestComparisonLayout::textsShowWhole()
+void TestLayout::textsShowWhole()
 {
     QFETCH(bool, filled);
     Nldb* window = m_fixture->open();
@@ -223,7 +223,7 @@ void TestComparisonLayout::textsShowWhole()
 
 // Horizontal rules 342 twips apart with thicker ones between the bands, and
 // the column rules down to the button band.
-void TestComparisonLayout::gridLines()
+void TestLayout::gridLines()
 {
     Nldb* window = m_fixture->open();
     QList<int> thickRows;
@@ -291,7 +291,7 @@ QPoint drawnAt(int twips, int width, int frameOffset)
 // The bands of the grid show in the pixels drawn: the thick rules two pixels
 // across, the thin ones one. Read on a column just right of the header
 // column's rule and on a row just below the top rule, where no text lies.
-void TestComparisonLayout::gridLinesAreDrawnAsWideAsTheyAre()
+void TestLayout::gridLinesAreDrawnAsWideAsTheyAre()
 {
     Nldb* window = m_fixture->open();
     const QImage image = window->grab().toImage();
@@ -318,7 +318,7 @@ void TestComparisonLayout::gridLinesAreDrawnAsWideAsTheyAre()
 // No cell lies over a row's line: each stops above the pixels of the line
 // under it (and starts below the one over it), so that a click on a line is
 // not a click on a cell.
-void TestComparisonLayout::cellsLeaveTheRowLinesUncovered()
+void TestLayout::cellsLeaveTheRowLinesUncovered()
 {
     Nldb* window = m_fixture->open();
     QList<std::pair<int, int>> lineRows; // first pixel row, width
@@ -341,7 +341,7 @@ void TestComparisonLayout::cellsLeaveTheRowLinesUncovered()
 
 // Tab from the clear-all button goes column by column over the one button
 // each column shows; the clear-all button is left out while it is disabled.
-void TestComparisonLayout::tabGoesOverTheButtonsOnShow()
+void TestLayout::tabGoesOverTheButtonsOnShow()
 {
     QVERIFY(m_fixture->writeSettings({"[wza]", "juese2=甲", "paodong2=61", "juese4=乙"}));
     Nldb* window = m_fixture->open();
@@ -363,5 +363,5 @@ void TestComparisonLayout::tabGoesOverTheButtonsOnShow()
     QCOMPARE(QApplication::focusWidget(), window->ComDR[0]);
 }
 
-QTEST_MAIN(TestComparisonLayout)
+QTEST_MAIN(TestLayout)
 #include "tst_layout.moc"

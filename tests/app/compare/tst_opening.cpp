@@ -8,7 +8,7 @@
 
 // Main's link opens the one program-wide comparison window beside Main, or
 // only shows it while it is open; closed, it opens anew.
-class TestComparisonOpening : public QObject {
+class TestOpening : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { OffscreenWarnings::silence(); }
@@ -30,7 +30,7 @@ private:
 // The room right of Main, free = W - L - M - 150, against the window's outer
 // width w (frames included, as the window system gives them): the screen's
 // right edge W is set so that free is w plus the offset.
-void TestComparisonOpening::placedBesideMain_data()
+void TestOpening::placedBesideMain_data()
 {
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("mainLeft");
@@ -41,7 +41,7 @@ void TestComparisonOpening::placedBesideMain_data()
     QTest::newRow("no room either side: negative left kept") << -1500 << 1500 << false;
 }
 
-void TestComparisonOpening::placedBesideMain()
+void TestOpening::placedBesideMain()
 {
     QFETCH(int, offset);
     QFETCH(int, mainLeft);
@@ -66,7 +66,7 @@ void TestComparisonOpening::placedBesideMain()
 }
 
 // Neither moved after Main (nor after a changed screen) nor read again.
-void TestComparisonOpening::openWindowIsOnlyShownAgain()
+void TestOpening::openWindowIsOnlyShownAgain()
 {
     QVERIFY(m_fixture->writeSettings({"[wza]", "juese1=甲", "paodong1=61"}));
     Nldb* window = m_fixture->open();
@@ -89,7 +89,7 @@ void TestComparisonOpening::openWindowIsOnlyShownAgain()
     QCOMPARE(window->Cells[6][0]->caption(), QStringLiteral("62"));
 }
 
-void TestComparisonOpening::minimisedWindowComesBack()
+void TestOpening::minimisedWindowComesBack()
 {
     Nldb* window = m_fixture->open();
     window->setWindowState(Qt::WindowMinimized);
@@ -100,7 +100,7 @@ void TestComparisonOpening::minimisedWindowComesBack()
 
 // After its closing the link loads a new window: placed again, read again,
 // its "不够用？" enabled again.
-void TestComparisonOpening::closedWindowOpensAnew()
+void TestOpening::closedWindowOpensAnew()
 {
     QPointer<Nldb> first = m_fixture->open();
     first->Zj->setEnabled(false);
@@ -122,7 +122,7 @@ void TestComparisonOpening::closedWindowOpensAnew()
 
 // Placement is the step that needs Main; without it the window keeps the
 // place of its first show and still reads its grid.
-void TestComparisonOpening::withoutMainTheGridStillLoads()
+void TestOpening::withoutMainTheGridStillLoads()
 {
     m_fixture->links.MainWindow = []() -> Form* { return nullptr; };
     QVERIFY(m_fixture->writeSettings({"[wza]", "juese5=戊", "paodong5=40"}));
@@ -138,7 +138,7 @@ void TestComparisonOpening::withoutMainTheGridStillLoads()
 // top. Under a window manager (kvt_add_x11_wm_run) the frames have title bars
 // of its making, and a window is where it put it once it is on show: the
 // places are waited for, bounded only against a hang.
-void TestComparisonOpening::framesLineUpWithMain()
+void TestOpening::framesLineUpWithMain()
 {
     QVERIFY(QTest::qWaitForWindowExposed(m_fixture->main));
     const QRect mainFrame = m_fixture->main->frameGeometry();
@@ -158,5 +158,5 @@ void TestComparisonOpening::framesLineUpWithMain()
     QCOMPARE(m_fixture->main->frameGeometry(), mainFrame);
 }
 
-QTEST_MAIN(TestComparisonOpening)
+QTEST_MAIN(TestOpening)
 #include "tst_opening.moc"

@@ -41,7 +41,7 @@ QList<QStringList> noBuilds()
 
 // Section wza of KVTconfig.ini (read at every opening, written whole at every
 // closing), the second window, and which grid the file keeps.
-class TestComparisonStorage : public QObject {
+class TestStorage : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { OffscreenWarnings::silence(); }
@@ -65,7 +65,7 @@ private:
 // Closing writes all 95 keys, empty ones too, existing keys in their place
 // and new ones at the end of the section; the next opening removes the empty
 // ones. The other sections are left as they are, byte for byte.
-void TestComparisonStorage::fileAfterClosingAndNextOpening()
+void TestStorage::fileAfterClosingAndNextOpening()
 {
     const QStringList before{"[kvt]",   "fver=2.5",      "[wza]", "juese1=甲",
                              "zhiye1=", "paodong1= 61 ", "[wzi]", "sq1=论坛"};
@@ -101,7 +101,7 @@ void TestComparisonStorage::fileAfterClosingAndNextOpening()
     QCOMPARE(m_fixture->settingsBytes(), GbkFile::lines(reopened));
 }
 
-void TestComparisonStorage::missingFileIsNotCreatedByOpening()
+void TestStorage::missingFileIsNotCreatedByOpening()
 {
     Nldb* window = m_fixture->open();
     QVERIFY(!m_fixture->env.folder().exists(QStringLiteral("KVTconfig.ini")));
@@ -111,7 +111,7 @@ void TestComparisonStorage::missingFileIsNotCreatedByOpening()
 }
 
 // A text that GBK cannot hold is lost alone: every other cell is stored.
-void TestComparisonStorage::cellTheFileCannotHoldIsSkipped()
+void TestStorage::cellTheFileCannotHoldIsSkipped()
 {
     Nldb* window = m_fixture->open();
     QStringList shown = ComparisonFixture::build(QStringLiteral("甲"));
@@ -129,7 +129,7 @@ void TestComparisonStorage::cellTheFileCannotHoldIsSkipped()
 // hold included: that cell alone is left out (its key keeps what the file
 // held), and a program ended while closing leaves the old grid or the new one.
 // A file in UTF-8 holds what GBK lacks, and keeps it.
-void TestComparisonStorage::savedInOneReplacement_data()
+void TestStorage::savedInOneReplacement_data()
 {
     QTest::addColumn<bool>("utf8");
     QTest::addColumn<QString>("name");
@@ -140,7 +140,7 @@ void TestComparisonStorage::savedInOneReplacement_data()
     QTest::newRow("UTF-8 file, a name with an emoji") << true << QStringLiteral("甲😀") << true;
 }
 
-void TestComparisonStorage::savedInOneReplacement()
+void TestStorage::savedInOneReplacement()
 {
     QFETCH(bool, utf8);
     QFETCH(QString, name);
@@ -176,7 +176,7 @@ void TestComparisonStorage::savedInOneReplacement()
 }
 
 // A, A opens B, B closes, A closes, A opens again.
-void TestComparisonStorage::secondWindowSequence()
+void TestStorage::secondWindowSequence()
 {
     const QStringList saved = ComparisonFixture::build(QStringLiteral("甲"));
     QVERIFY(m_fixture->writeSettings(QStringList{"[wza]"} + keyLines({saved}, false)));
@@ -232,7 +232,7 @@ void TestComparisonStorage::secondWindowSequence()
 
 // The file keeps the grid of the window closed last; closing B never brings
 // a closed A back.
-void TestComparisonStorage::firstClosedBeforeSecond()
+void TestStorage::firstClosedBeforeSecond()
 {
     QPointer<Nldb> a = m_fixture->open();
     m_fixture->shown = ComparisonFixture::build(QStringLiteral("甲"));
@@ -255,7 +255,7 @@ void TestComparisonStorage::firstClosedBeforeSecond()
 
 // A first window opened again while an older second window is still open
 // starts with its link enabled and may open a second window of its own.
-void TestComparisonStorage::reopenedFirstOpensAnotherSecond()
+void TestStorage::reopenedFirstOpensAnotherSecond()
 {
     Nldb* a = m_fixture->open();
     a->Zj_Click();
@@ -272,7 +272,7 @@ void TestComparisonStorage::reopenedFirstOpensAnotherSecond()
 
 // The shutdown unloads the newest window first: B's grid is written, then
 // A's over it.
-void TestComparisonStorage::shutdownKeepsTheFirstWindowsGrid()
+void TestStorage::shutdownKeepsTheFirstWindowsGrid()
 {
     Nldb* a = m_fixture->open();
     m_fixture->shown = ComparisonFixture::build(QStringLiteral("甲"));
@@ -290,5 +290,5 @@ void TestComparisonStorage::shutdownKeepsTheFirstWindowsGrid()
     QCOMPARE(m_fixture->settingsBytes(), GbkFile::lines(QStringList{"[wza]"} + keyLines(aGrid, false)));
 }
 
-QTEST_MAIN(TestComparisonStorage)
+QTEST_MAIN(TestStorage)
 #include "tst_storage.moc"

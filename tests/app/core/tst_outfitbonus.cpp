@@ -5,7 +5,7 @@
 using namespace Qt::StringLiterals;
 using A = OutfitAbility;
 
-class TestBonus : public QObject {
+class TestOutfitBonus : public QObject {
     Q_OBJECT
 private slots:
     void apply_data()
@@ -103,5 +103,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestBonus)
+QTEST_APPLESS_MAIN(TestOutfitBonus)
 #include "tst_outfitbonus.moc"

@@ -24,7 +24,7 @@ struct Build {
 
 Q_DECLARE_METATYPE(Build)
 
-class TestHornRule : public QObject {
+class TestOutfitHornRule : public QObject {
     Q_OBJECT
 private slots:
     // Slot by slot: what each compares with, "不选择" and plus options, and
@@ -217,5 +217,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestHornRule)
+QTEST_APPLESS_MAIN(TestOutfitHornRule)
 #include "tst_outfithornrule.moc"

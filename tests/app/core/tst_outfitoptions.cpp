@@ -9,7 +9,7 @@ using A = OutfitAbility;
 Q_DECLARE_METATYPE(OutfitList)
 Q_DECLARE_METATYPE(OutfitAbility)
 
-class TestOptions : public QObject {
+class TestOutfitOptions : public QObject {
     Q_OBJECT
 private slots:
     void recognise_data()
@@ -131,5 +131,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestOptions)
+QTEST_APPLESS_MAIN(TestOutfitOptions)
 #include "tst_outfitoptions.moc"

@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(OutfitList)
 Q_DECLARE_METATYPE(OutfitResultLabel)
 Q_DECLARE_METATYPE(OutfitPick)
 
-class TestSecondLists : public QObject {
+class TestOutfitSecondLists : public QObject {
     Q_OBJECT
 private slots:
     void byFirstPick_data()
@@ -167,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestSecondLists)
+QTEST_APPLESS_MAIN(TestOutfitSecondLists)
 #include "tst_outfitsecondlists.moc"

@@ -24,7 +24,7 @@ QList<L> reachableLists(FakeOutfitPanels& panels)
 
 } // namespace
 
-class TestSteps : public QObject {
+class TestOutfitSteps : public QObject {
     Q_OBJECT
 private slots:
     // All twenty steps, the four teammate steps included, do nothing at all
@@ -284,5 +284,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestSteps)
+QTEST_APPLESS_MAIN(TestOutfitSteps)
 #include "tst_outfitsteps.moc"

@@ -54,7 +54,7 @@ QSet<const OutfitWalkRow*>& rowsSeen()
 
 } // namespace
 
-class TestWalk : public QObject {
+class TestOutfitWalk : public QObject {
     Q_OBJECT
 private slots:
     void stepsFollowTheChain()
@@ -329,5 +329,5 @@ private slots:
     void everyRowWasWalked() { QCOMPARE(rowsSeen().size(), qsizetype(OutfitWalkTable().size())); }
 };
 
-QTEST_APPLESS_MAIN(TestWalk)
+QTEST_APPLESS_MAIN(TestOutfitWalk)
 #include "tst_outfitwalk.moc"

@@ -79,7 +79,7 @@ int outfitItemCount(Main* m)
 
 } // namespace
 
-class TestSteps : public QObject {
+class TestBaseSettings : public QObject {
     Q_OBJECT
 private slots:
     void positionStep_data();
@@ -105,7 +105,7 @@ private slots:
 
 // ---- Position ---------------------------------------------------------------
 
-void TestSteps::positionStep_data()
+void TestBaseSettings::positionStep_data()
 {
     // clang-format off
     QTest::addColumn<QString>("name");
@@ -130,7 +130,7 @@ void TestSteps::positionStep_data()
     // clang-format on
 }
 
-void TestSteps::positionStep()
+void TestBaseSettings::positionStep()
 {
     QFETCH(QString, name);
     QFETCH(QString, position);
@@ -161,7 +161,7 @@ void TestSteps::positionStep()
 
 // A new position after a level drops the level's amounts; repeating a
 // position gives the same values, never the deltas twice.
-void TestSteps::positionAgainStartsOver()
+void TestBaseSettings::positionAgainStartsOver()
 {
     BuildWindow w(Records);
     QVERIFY(w.isActive());
@@ -190,7 +190,7 @@ void TestSteps::positionAgainStartsOver()
 // Position F then 11级 (F row: +4 +10 +4 +4 +4 +4 +4 +4 +10 +4 +4 +4). The
 // nested height step pads before the level amounts, so 02 + 4 shows 6 and
 // 05 + 4 shows 9 without a zero in every case.
-void TestSteps::levelStep_data()
+void TestBaseSettings::levelStep_data()
 {
     // clang-format off
     QTest::addColumn<QString>("name");
@@ -217,7 +217,7 @@ void TestSteps::levelStep_data()
     // clang-format on
 }
 
-void TestSteps::levelStep()
+void TestBaseSettings::levelStep()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, heights);
@@ -251,7 +251,7 @@ void TestSteps::levelStep()
 }
 
 // 特殊 is special when it reads as the number 1, whatever the height.
-void TestSteps::specialReading_data()
+void TestBaseSettings::specialReading_data()
 {
     // clang-format off
     QTest::addColumn<QString>("special");
@@ -266,7 +266,7 @@ void TestSteps::specialReading_data()
     // clang-format on
 }
 
-void TestSteps::specialReading()
+void TestBaseSettings::specialReading()
 {
     QFETCH(QString, special);
     QFETCH(bool, isSpecial);
@@ -285,7 +285,7 @@ void TestSteps::specialReading()
 
 // After F and 11级 the hidden captions are 6,50,24,9,...; the user's height
 // pick pads them after the level amounts.
-void TestSteps::heightPick_data()
+void TestBaseSettings::heightPick_data()
 {
     // clang-format off
     QTest::addColumn<QString>("height");
@@ -296,7 +296,7 @@ void TestSteps::heightPick_data()
     // clang-format on
 }
 
-void TestSteps::heightPick()
+void TestBaseSettings::heightPick()
 {
     QFETCH(QString, height);
     QFETCH(QString, values);
@@ -321,7 +321,7 @@ void TestSteps::heightPick()
 // ---- Training ---------------------------------------------------------------
 
 // C then 45级 on the fixed-height record: 2,40,80,25,20,80,80,20,20,20,80,67 (534).
-void TestSteps::trainingStep_data()
+void TestBaseSettings::trainingStep_data()
 {
     // clang-format off
     QTest::addColumn<QString>("training");
@@ -335,7 +335,7 @@ void TestSteps::trainingStep_data()
     // clang-format on
 }
 
-void TestSteps::trainingStep()
+void TestBaseSettings::trainingStep()
 {
     QFETCH(QString, training);
     QFETCH(QString, values);
@@ -364,7 +364,7 @@ void TestSteps::trainingStep()
 // ---- VIP --------------------------------------------------------------------
 
 // F, 11级, 中等, 无训练: 06,50,24,09,24,24,24,24,50,24,24,11 (294).
-void TestSteps::vipStep_data()
+void TestBaseSettings::vipStep_data()
 {
     // clang-format off
     QTest::addColumn<QString>("vip");
@@ -375,7 +375,7 @@ void TestSteps::vipStep_data()
     // clang-format on
 }
 
-void TestSteps::vipStep()
+void TestBaseSettings::vipStep()
 {
     QFETCH(QString, vip);
     QFETCH(QString, values);
@@ -418,7 +418,7 @@ void TestSteps::vipStep()
 
 // Counts of the five clothing lists and their last items by level; the
 // lists of panels ㈢ and ㈣ are the same at every level.
-void TestSteps::optionListsByLevel_data()
+void TestBaseSettings::optionListsByLevel_data()
 {
     // clang-format off
     QTest::addColumn<QString>("level");
@@ -440,7 +440,7 @@ void TestSteps::optionListsByLevel_data()
     // clang-format on
 }
 
-void TestSteps::optionListsByLevel()
+void TestBaseSettings::optionListsByLevel()
 {
     QFETCH(QString, level);
     QFETCH(QList<int>, counts);
@@ -473,7 +473,7 @@ void TestSteps::optionListsByLevel()
 }
 
 // Lists written out in full, at 31级.
-void TestSteps::optionTextsAsWritten()
+void TestBaseSettings::optionTextsAsWritten()
 {
     BuildWindow w(Records);
     QVERIFY(w.isActive());
@@ -524,7 +524,7 @@ void TestSteps::optionTextsAsWritten()
 // A new pass (here after picking the character again) starts from emptied
 // lists; the pass at another level leaves only that level's items, nothing
 // doubled.
-void TestSteps::secondPassAtAnotherLevel()
+void TestBaseSettings::secondPassAtAnotherLevel()
 {
     BuildWindow w(Records);
     QVERIFY(w.isActive());
@@ -552,7 +552,7 @@ void TestSteps::secondPassAtAnotherLevel()
 
 // A name without ability values: every step goes through, the captions stay
 // empty and count 0, and the build reaches panel ㈡.
-void TestSteps::recordWithoutValues()
+void TestBaseSettings::recordWithoutValues()
 {
     BuildWindow w(Records);
     QVERIFY(w.isActive());
@@ -572,7 +572,7 @@ void TestSteps::recordWithoutValues()
 
 // One caption that is no number stays as it is through every step and counts
 // 0; the others are worked as usual (F, 11级, 175, 训练Ⅰ, VIP).
-void TestSteps::captionThatIsNoNumber()
+void TestBaseSettings::captionThatIsNoNumber()
 {
     BuildWindow w(Records);
     QVERIFY(w.isActive());
@@ -587,5 +587,5 @@ void TestSteps::captionThatIsNoNumber()
     QCOMPARE(w.panelOnShow(), 2);
 }
 
-QTEST_MAIN(TestSteps)
+QTEST_MAIN(TestBaseSettings)
 #include "tst_basesettings.moc"
