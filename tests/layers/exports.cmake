@@ -94,20 +94,14 @@ if(NOT readIni)
 endif()
 # The parsing steps it hides are there: a step that two of the profile
 # layer's sources share, so it is no inline copy that might be gone.
-defined_symbols(all_names ${KIT} "")
-set(held FALSE)
-foreach(name ${all_names})
-  if(name MATCHES "^ProfileSyntax::headerName\\(")
-    set(held TRUE)
-  endif()
-endforeach()
+defined_symbols(held ${KIT} "")
+list(FILTER held INCLUDE REGEX "^ProfileSyntax::headerName\\(")
 if(NOT held)
   string(APPEND failures "  the kit holds no ProfileSyntax::headerName, whose hiding is checked\n")
 endif()
 
 # The dynamic loader resolves every symbol of the kit against its own
-# dependencies: ldd -r names each one it cannot find.
-# It must have read the kit's dependencies, or it names nothing.
+# dependencies: ldd -r names each one it cannot find, once it has read them.
 execute_process(COMMAND ldd -r ${KIT} OUTPUT_VARIABLE ldd ERROR_VARIABLE ldd_errors RESULT_VARIABLE ldd_rc)
 if(NOT ldd_rc EQUAL 0 OR NOT ldd MATCHES "libQt6Core\\.so")
   string(APPEND failures "  ldd -r could not read the kit's dependencies:\n${ldd}${ldd_errors}\n")
