@@ -80,7 +80,7 @@ const QByteArray DiesWhenTold = "while [ ! -e \"${0%/*}/die\" ]; do sleep 0.1; d
 
 } // namespace
 
-class tst_WebProgram : public QObject {
+class TestWebProgram : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FakeEnvironment> m_env;
@@ -461,5 +461,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WebProgram)
+QTEST_MAIN(TestWebProgram)
 #include "tst_webprogram.moc"

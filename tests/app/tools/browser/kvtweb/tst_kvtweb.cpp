@@ -113,7 +113,7 @@ constexpr std::uint32_t KeyReturn = 0xff0d;
 
 } // namespace
 
-class tst_KVTweb : public QObject {
+class TestKVTweb : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ProgramLinks> m_links;
@@ -483,5 +483,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_KVTweb)
+QTEST_MAIN(TestKVTweb)
 #include "tst_kvtweb.moc"

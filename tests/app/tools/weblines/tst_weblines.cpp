@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(Answer)
 // The addresses KVT2012 hands to KVTweb come from files passed between
 // players, from pages and from typing: whatever one holds, it must arrive
 // as it was sent and as one request, never as a second one.
-class tst_WebLines : public QObject {
+class TestWebLines : public QObject {
     Q_OBJECT
 private slots:
     void addressArrivesWhole_data();
@@ -30,7 +30,7 @@ private slots:
     void onlyThisInterfacesCallerServed();
 };
 
-void tst_WebLines::addressArrivesWhole_data()
+void TestWebLines::addressArrivesWhole_data()
 {
     QTest::addColumn<QString>("address");
     QTest::newRow("plain") << "http://bbs.kvt2012.net/thread-4-1-1.html";
@@ -44,7 +44,7 @@ void tst_WebLines::addressArrivesWhole_data()
     QTest::newRow("NUL") << QStringLiteral("http://x.cn/a") + QChar(0) + QStringLiteral("b");
 }
 
-void tst_WebLines::addressArrivesWhole()
+void TestWebLines::addressArrivesWhole()
 {
     QFETCH(QString, address);
     const QByteArray line = WebLines::format(Request::Open, {address});
@@ -78,7 +78,7 @@ void roundTrip(std::optional<WebLines::Message<Kind>> (*parse)(const QByteArray&
     QVERIFY(!parseOther(line.chopped(1)));
 }
 
-void tst_WebLines::requestsRoundTrip_data()
+void TestWebLines::requestsRoundTrip_data()
 {
     QTest::addColumn<Request>("kind");
     QTest::addColumn<QStringList>("arguments");
@@ -91,12 +91,12 @@ void tst_WebLines::requestsRoundTrip_data()
     QTest::newRow("end") << Request::End << QStringList{} << QByteArray("end\n");
 }
 
-void tst_WebLines::requestsRoundTrip()
+void TestWebLines::requestsRoundTrip()
 {
     roundTrip(WebLines::parseRequest, WebLines::parseAnswer);
 }
 
-void tst_WebLines::answersRoundTrip_data()
+void TestWebLines::answersRoundTrip_data()
 {
     QTest::addColumn<Answer>("kind");
     QTest::addColumn<QStringList>("arguments");
@@ -109,12 +109,12 @@ void tst_WebLines::answersRoundTrip_data()
                            << QByteArray("hello kvt-weblines-1\n");
 }
 
-void tst_WebLines::answersRoundTrip()
+void TestWebLines::answersRoundTrip()
 {
     roundTrip(WebLines::parseAnswer, WebLines::parseRequest);
 }
 
-void tst_WebLines::noMessage_data()
+void TestWebLines::noMessage_data()
 {
     QTest::addColumn<QByteArray>("line");
     QTest::newRow("empty") << QByteArray();
@@ -135,14 +135,14 @@ void tst_WebLines::noMessage_data()
     QTest::newRow("shown with an argument") << QByteArray("shown x");
 }
 
-void tst_WebLines::noMessage()
+void TestWebLines::noMessage()
 {
     QFETCH(QByteArray, line);
     QVERIFY(!WebLines::parseRequest(line));
     QVERIFY(!WebLines::parseAnswer(line));
 }
 
-void tst_WebLines::linesAsTheyArrive()
+void TestWebLines::linesAsTheyArrive()
 {
     QByteArray pending;
     bool skipping = false;
@@ -156,7 +156,7 @@ void tst_WebLines::linesAsTheyArrive()
     QVERIFY(!skipping);
 }
 
-void tst_WebLines::overlongLineDroppedWhole()
+void TestWebLines::overlongLineDroppedWhole()
 {
     QByteArray pending;
     bool skipping = false;
@@ -174,7 +174,7 @@ void tst_WebLines::overlongLineDroppedWhole()
 // line longer than MaxLine is dropped whole also when it arrives with its
 // line end in one read, or grows past the limit only in the read that ends
 // it. One of exactly MaxLine bytes is taken.
-void tst_WebLines::overlongLineDroppedHoweverItArrives_data()
+void TestWebLines::overlongLineDroppedHoweverItArrives_data()
 {
     QTest::addColumn<QList<QByteArray>>("reads");
     QTest::addColumn<QList<QByteArray>>("lines");
@@ -192,7 +192,7 @@ void tst_WebLines::overlongLineDroppedHoweverItArrives_data()
         << QList<QByteArray>{longest, "\nend\n"} << QList<QByteArray>{longest, "end"};
 }
 
-void tst_WebLines::overlongLineDroppedHoweverItArrives()
+void TestWebLines::overlongLineDroppedHoweverItArrives()
 {
     QFETCH(QList<QByteArray>, reads);
     QFETCH(QList<QByteArray>, lines);
@@ -211,7 +211,7 @@ void tst_WebLines::overlongLineDroppedHoweverItArrives()
 
 // KVTweb serves only a KVT2012 that names the lines of its own build: one
 // of another build, which names others or none, must not be served.
-void tst_WebLines::onlyThisInterfacesCallerServed_data()
+void TestWebLines::onlyThisInterfacesCallerServed_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("served");
@@ -225,7 +225,7 @@ void tst_WebLines::onlyThisInterfacesCallerServed_data()
     QTest::newRow("only as the program's name") << QStringList{named} << false;
 }
 
-void tst_WebLines::onlyThisInterfacesCallerServed()
+void TestWebLines::onlyThisInterfacesCallerServed()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, served);
@@ -233,5 +233,5 @@ void tst_WebLines::onlyThisInterfacesCallerServed()
     QCOMPARE(WebLines::callerSpeaksThisInterface(arguments), served);
 }
 
-QTEST_APPLESS_MAIN(tst_WebLines)
-#include "tst_WebLines.moc"
+QTEST_APPLESS_MAIN(TestWebLines)
+#include "tst_weblines.moc"
