@@ -1,6 +1,6 @@
 #include "app/About.h"
 
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/ProgramResources.h"
 #include "common/Addresses.h"
 #include "common/Ini.h"

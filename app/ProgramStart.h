@@ -5,7 +5,7 @@ class Start;
 
 // How KVT2012 starts, shared by main() and the start-up benchmark.
 
-// Wires the hooks through which KVT2012's windows reach each other (Program.h).
+// Wires the hooks through which KVT2012's windows reach each other (ProgramLinks.h).
 void InstallProgramHooks(ProgramLinks& links);
 
 // Everything before the message loop: Qt's own texts in Chinese, the

@@ -1,7 +1,7 @@
 #include "app/Start.h"
 
 #include "app/About.h"
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/ProgramResources.h"
 #include "app/core/Numbers.h"
 #include "common/Addresses.h"

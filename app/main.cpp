@@ -1,4 +1,4 @@
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/ProgramStart.h"
 #include "common/WindowSystem.h"
 

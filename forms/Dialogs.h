@@ -2,7 +2,7 @@
 
 #include "kit/KitExport.h"
 
-#include "common/MessageStyle.h"
+#include "common/MsgStyle.h"
 
 #include <QString>
 #include <optional>
@@ -12,7 +12,7 @@ class QWidget;
 // Every message box, input box and beep of both programs goes through the one
 // Dialogs service, so a test can replace it with a recorder of scripted answers
 // and nothing ever blocks on a modal window. What a box looks like and answers
-// (MsgStyle, MsgResult) are plain values of common/MessageStyle.h.
+// (MsgStyle, MsgResult) are plain values of common/MsgStyle.h.
 
 class KVT_KIT_EXPORT Dialogs {
 public:

@@ -1,6 +1,6 @@
 #include "app/compare/Nldb.h"
 
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/compare/ComparisonStorage.h"
 #include "app/compare/NldbLayout.h"
 #include "common/SettingsFormat.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/OutfitControls.h"
 #include "app/core/OutfitListTexts.h"
-#include "common/MessageStyle.h"
+#include "common/MsgStyle.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "app/main/AbilityBoard.h"
 
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/core/CaptionArithmetic.h"
 #include "app/main/LinkLooks.h"
 #include "forms/Colors.h"

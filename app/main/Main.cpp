@@ -1,6 +1,6 @@
 #include "app/main/Main.h"
 
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/ProgramResources.h"
 #include "app/main/MainLayout.h"
 #include "forms/Colors.h"

@@ -2,7 +2,7 @@
 
 #include "app/ClassListReader.h"
 #include "app/ClipboardCopy.h"
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/core/MessageTexts.h"
 #include "common/Ini.h"
 #include "database/DatabaseFormat.h"

@@ -1,6 +1,6 @@
 #include "app/main/Main.h"
 
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/XsTx.h"
 #include "app/core/SelectionTexts.h"
 #include "common/Addresses.h"

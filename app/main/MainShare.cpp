@@ -1,7 +1,7 @@
 #include "app/main/Main.h"
 
 #include "app/ClipboardCopy.h"
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/core/ShareText.h"
 #include "common/Addresses.h"
 #include "forms/DropDownList.h"

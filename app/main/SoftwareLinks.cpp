@@ -1,7 +1,7 @@
 #include "app/main/SoftwareLinks.h"
 
 #include "app/ClipboardCopy.h"
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/core/ShareText.h"
 #include "app/main/LinkLooks.h"
 #include "common/Addresses.h"

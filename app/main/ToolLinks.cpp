@@ -1,6 +1,6 @@
 #include "app/main/ToolLinks.h"
 
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/main/LinkLooks.h"
 #include "app/tools/XQzs.h"
 #include "common/Addresses.h"

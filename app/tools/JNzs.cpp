@@ -1,6 +1,6 @@
 #include "app/tools/JNzs.h"
 
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/ProgramResources.h"
 #include "app/core/SkillsReference.h"
 #include "app/tools/SkillsReader.h"

@@ -1,6 +1,6 @@
 #include "app/tools/SJzs.h"
 
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/ProgramResources.h"
 #include "app/core/Levelling.h"
 #include "app/tools/Community.h"

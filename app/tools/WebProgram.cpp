@@ -1,6 +1,6 @@
 #include "app/tools/WebProgram.h"
 
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/core/MessageTexts.h"
 #include "app/tools/weblines/WebLines.h"
 #include "common/Addresses.h"

@@ -1,6 +1,6 @@
 #include "app/tools/ZDzs.h"
 
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/ProgramResources.h"
 #include "app/tools/Community.h"
 #include "common/Addresses.h"

@@ -7,7 +7,7 @@
 // its input closes the main window, which ends the program as a player's
 // close does (the web windows' program with it). Any message box is answered
 // with its first button.
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/ProgramStart.h"
 #include "common/WindowSystem.h"
 #include "forms/Dialogs.h"

@@ -6,7 +6,7 @@
 //
 //     QT_QPA_PLATFORM=offscreen bench_comparison
 
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/compare/Nldb.h"
 #include "bench/support/BenchApplication.h"
 #include "bench/support/BenchSupport.h"

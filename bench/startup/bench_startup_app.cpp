@@ -9,7 +9,7 @@
 // The probe's line also gives what the window shows, for the bare program
 // to show the same: runs=<run>,<run>,... size=<width>x<height>, each run
 // <text>:<family>:<points>:<bold>:<italic>:<underline>, texts in UTF-8 hex.
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/ProgramStart.h"
 #include "bench/startup/FrameProbe.h"
 #include "common/WindowSystem.h"

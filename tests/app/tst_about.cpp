@@ -1,5 +1,5 @@
 #include "app/About.h"
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "common/Addresses.h"
 #include "forms/Colors.h"
 #include "forms/FormRegistry.h"

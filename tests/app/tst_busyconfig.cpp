@@ -2,7 +2,7 @@
 // the start-up checks wait a bounded time for each write, with the splash
 // handling its events and taking no input, and go on without the write.
 
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/Start.h"
 #include "common/LockWaitEvents.h"
 #include "forms/FormRegistry.h"

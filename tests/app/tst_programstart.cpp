@@ -1,6 +1,6 @@
 // What KVT2012's start-up routine sets up before the splash shows.
 
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/ProgramStart.h"
 #include "app/Start.h"
 #include "forms/FormRegistry.h"

@@ -1,5 +1,5 @@
 #include "app/About.h"
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/ProgramResources.h"
 #include "app/Start.h"
 #include "common/Addresses.h"

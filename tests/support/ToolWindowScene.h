@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "common/Addresses.h"
 #include "forms/FormRegistry.h"
 #include "tests/support/DialogRecorder.h"

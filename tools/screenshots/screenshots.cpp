@@ -1,5 +1,5 @@
 #include "app/About.h"
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/Start.h"
 #include "app/XsTx.h"
 #include "app/compare/Nldb.h"

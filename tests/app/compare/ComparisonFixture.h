@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/compare/Nldb.h"
 #include "forms/CommandButton.h"
 #include "forms/FormRegistry.h"

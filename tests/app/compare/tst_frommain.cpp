@@ -1,4 +1,4 @@
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/compare/Nldb.h"
 #include "app/main/Main.h"
 #include "forms/CommandButton.h"

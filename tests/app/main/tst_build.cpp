@@ -1,7 +1,7 @@
 #include "ExampleBuild.h"
 #include "OutfitWindow.h"
 
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "common/Addresses.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/TextFit.h"

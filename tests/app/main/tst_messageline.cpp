@@ -1,4 +1,4 @@
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/core/MessageTexts.h"
 #include "app/main/Main.h"
 #include "forms/Colors.h"

@@ -1,4 +1,4 @@
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/main/Main.h"
 #include "common/Addresses.h"
 #include "forms/DropDownList.h"

@@ -1,4 +1,4 @@
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/main/Main.h"
 #include "forms/FormRegistry.h"
 #include "tests/support/MainShutdown.h"

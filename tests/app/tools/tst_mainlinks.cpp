@@ -1,4 +1,4 @@
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/ProgramStart.h"
 #include "app/main/Main.h"
 #include "app/tools/SJzs.h"

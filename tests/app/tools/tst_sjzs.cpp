@@ -1,4 +1,4 @@
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/core/Levelling.h"
 #include "app/main/Main.h"
 #include "app/tools/SJzs.h"

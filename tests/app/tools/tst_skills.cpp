@@ -1,4 +1,4 @@
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/main/Main.h"
 #include "app/tools/JNzs.h"
 #include "forms/Colors.h"

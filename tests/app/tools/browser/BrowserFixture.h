@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 #include "app/tools/WebProgram.h"
 #include "app/tools/browser/BrowserSession.h"
 #include "app/tools/browser/WebWindows.h"

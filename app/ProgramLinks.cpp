@@ -1,4 +1,4 @@
-#include "app/Program.h"
+#include "app/ProgramLinks.h"
 
 // The build passes the project's version in.
 #ifndef KVT_VERSION_MAJOR
