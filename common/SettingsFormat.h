@@ -28,9 +28,10 @@ inline const QString FirstVersion = QStringLiteral("1.0");
 // The comparison grid: one key per cell, the row's stem followed by the
 // column's digit 1 to 5 ("juese1" ... "Zonghe5"). The stems are the grid's
 // rows top to bottom, pinyin in lower case but for Zonghe's capital, which
-// files written by earlier versions carry.
+// files written by earlier versions carry. The comparison window checks
+// them against its rows.
 inline const QString ComparisonSection = QStringLiteral("wza");
-inline constexpr std::array<const char*, 19> ComparisonRowStems = {
+inline constexpr std::array ComparisonRowStems = {
     "juese",    "zhiye",   "shengao",  "dengji", "xunlian", "vip",    "paodong",
     "tantiao",  "duikang", "chuanqiu", "yunqiu", "lanban",  "gaimao", "qiangduan",
     "zhongtou", "sanfen",  "guanlan",  "jintou", "Zonghe",
