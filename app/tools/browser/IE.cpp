@@ -329,7 +329,7 @@ void IE::ieWLSQ_Click()
         const IniFile settings(SettingsFormat::settingsPath());
         address = ReadIni(settings, SettingsFormat::BrowserSection, SettingsFormat::NetworkBookmarksKey);
         if (address.isEmpty()) {
-            address = Browser::roots().forumPage(Addresses::NetworkBookmarksPath);
+            address = SettingsFormat::networkBookmarksDefault(Browser::roots());
             // The page opens whether or not the file keeps it; a file that
             // refused it gets the same default on the next click.
             (void)WriteIni(settings, SettingsFormat::BrowserSection, SettingsFormat::NetworkBookmarksKey,
