@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Addresses.h"
 #include "platform/Environment.h"
 
 #include <QString>
@@ -7,8 +8,8 @@
 #include <cstddef>
 
 // Names of the settings file KVTconfig.ini: where it is, and the section and
-// keys of each part of KVT2012 that keeps something there. Every part owns
-// its section; no two share one.
+// keys of each part of KVT2012 that keeps something there, with the default
+// of a key that has one. Every part owns its section; no two share one.
 namespace SettingsFormat {
 
 inline const QString FileName = QStringLiteral("KVTconfig.ini");
@@ -28,9 +29,10 @@ inline const QString FirstVersion = QStringLiteral("1.0");
 // The comparison grid: one key per cell, the row's stem followed by the
 // column's digit 1 to 5 ("juese1" ... "Zonghe5"). The stems are the grid's
 // rows top to bottom, pinyin in lower case but for Zonghe's capital, which
-// files written by earlier versions carry.
+// files written by earlier versions carry. The comparison window checks
+// them against its rows.
 inline const QString ComparisonSection = QStringLiteral("wza");
-inline constexpr std::array<const char*, 19> ComparisonRowStems = {
+inline constexpr std::array ComparisonRowStems = {
     "juese",    "zhiye",   "shengao",  "dengji", "xunlian", "vip",    "paodong",
     "tantiao",  "duikang", "chuanqiu", "yunqiu", "lanban",  "gaimao", "qiangduan",
     "zhongtou", "sanfen",  "guanlan",  "jintou", "Zonghe",
@@ -44,8 +46,21 @@ inline QString comparisonKey(int row, int column)
 // The browser: the address its shared window showed last, the network
 // bookmark page, and the ten local bookmarks ("name1"/"url1" ... "name10"/"url10").
 inline const QString BrowserSection = QStringLiteral("wzi");
+// A last address that reads empty opens the forum's home page; nothing is
+// written back.
 inline const QString LastAddressKey = QStringLiteral("lurl");
+inline QString lastAddressDefault(const Addresses::WebRoots& roots)
+{
+    return roots.forumPage("");
+}
+// A network bookmark page that reads empty is the forum's thread of them,
+// which the browser writes back, so that the file holds it for a player to
+// change.
 inline const QString NetworkBookmarksKey = QStringLiteral("iurl");
+inline QString networkBookmarksDefault(const Addresses::WebRoots& roots)
+{
+    return roots.forumPage(Addresses::NetworkBookmarksPath);
+}
 inline constexpr int BookmarkCount = 10;
 // number counts from 1.
 inline QString bookmarkNameKey(int number)

@@ -9,6 +9,7 @@
 #include "database/DatabaseTemplate.h"
 #include "database/NumberedList.h"
 #include "database/PositionClass.h"
+#include "database/SectionName.h"
 #include "dbtool/KVT_dataLayout.h"
 #include "dbtool/LinkAddress.h"
 #include "dbtool/RecommendedPositions.h"
@@ -29,6 +30,8 @@
 
 #include <QFileInfo>
 #include <QUrl>
+
+#include <iterator>
 
 using namespace DatabaseFormat;
 
@@ -61,16 +64,11 @@ const PositionCaption PositionCaptions[] = {
 };
 // clang-format on
 
-template <typename T> T* control(QWidget* container, const char* name)
-{
-    auto* widget = new T(container);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+// The looks of the window's controls, each given to a control as it is made
+// from its row of the layout table.
 
-Frame* frame(QWidget* container, const char* name, const QString& caption, const QColor& captionColour)
+Frame* frame(Frame* f, const QString& caption, const QColor& captionColour)
 {
-    auto* f = control<Frame>(container, name);
     f->setCaption(caption);
     f->setCaptionColor(captionColour);
     f->setBackColor(BackColor);
@@ -78,9 +76,8 @@ Frame* frame(QWidget* container, const char* name, const QString& caption, const
 }
 
 // A label of the table: sized to its text unless the table gives a size.
-Label* label(QWidget* container, const char* name, const QString& caption)
+Label* label(Label* l, const QString& caption)
 {
-    auto* l = control<Label>(container, name);
     l->setBackColor(BackColor);
     l->setCaption(caption);
     const KVT_dataLayout::Place* row = KVT_dataLayout::find(l->objectName());
@@ -88,26 +85,24 @@ Label* label(QWidget* container, const char* name, const QString& caption)
     return l;
 }
 
-EditableCombo* combo(QWidget* container, const char* name, const QStringList& items = {})
+EditableCombo* combo(EditableCombo* c, const QStringList& items = {})
 {
-    auto* c = control<EditableCombo>(container, name);
     c->setBackColor(BoxColor);
     c->addItems(items);
     return c;
 }
 
-TextBox* textBox(QWidget* container, const char* name, int maxLength, const QColor& back)
+TextBox* textBox(TextBox* t, int maxLength, const QColor& back)
 {
-    auto* t = control<TextBox>(container, name);
     t->setMaxLength(maxLength);
     t->setBackColor(back);
     return t;
 }
 
 // The data-information boxes: centred, on the window's colour.
-TextBox* infoBox(QWidget* container, const char* name, int maxLength)
+TextBox* infoBox(TextBox* t, int maxLength)
 {
-    auto* t = textBox(container, name, maxLength, BackColor);
+    textBox(t, maxLength, BackColor);
     t->setAlignment(Qt::AlignHCenter);
     return t;
 }
@@ -127,9 +122,9 @@ void setBoxText(TextBox* box, const QString& text)
     box->setCursorPosition(0);
 }
 
-TextBox* abilityBox(QWidget* container, const char* name)
+TextBox* abilityBox(TextBox* t)
 {
-    auto* t = textBox(container, name, 2, BoxColor);
+    textBox(t, 2, BoxColor);
     t->setAlignment(Qt::AlignHCenter);
     t->setFontBold(true);
     return t;
@@ -138,9 +133,9 @@ TextBox* abilityBox(QWidget* container, const char* name)
 // A link box reads like a link: blue underlined text on the window's colour.
 // It is only 180 twips high, a line of text without room for a sunken border,
 // so it is drawn without one.
-TextBox* linkBox(QWidget* container, const char* name)
+TextBox* linkBox(TextBox* t)
 {
-    auto* t = textBox(container, name, 0, BackColor);
+    textBox(t, 0, BackColor);
     t->setFrame(false);
     t->setAlignment(Qt::AlignHCenter);
     t->setForeColor(LinkColor);
@@ -149,19 +144,17 @@ TextBox* linkBox(QWidget* container, const char* name)
     return t;
 }
 
-CommandButton* button(QWidget* container, const char* name, const QString& caption)
+CommandButton* button(CommandButton* b, const QString& caption)
 {
-    auto* b = control<CommandButton>(container, name);
     b->setCaption(caption);
     b->setFontBold(true);
     b->setBackColor(BackColor);
     return b;
 }
 
-OptionButton* positionButton(QWidget* container, const char* name, const QColor& back)
+OptionButton* positionButton(OptionButton* o, const QColor& back)
 {
-    auto* o = control<OptionButton>(container, name);
-    o->setCaption(QLatin1String(name));
+    o->setCaption(o->objectName());
     // Graphical first: the background colour then fills the button face only.
     o->setGraphical(true);
     o->setFontSize(10.5);
@@ -170,14 +163,29 @@ OptionButton* positionButton(QWidget* container, const char* name, const QColor&
     return o;
 }
 
-Label* webLabel(QWidget* container, const char* name, const QString& caption)
+Label* webLabel(Label* l, const QString& caption)
 {
-    auto* l = label(container, name, caption);
+    label(l, caption);
     l->setForeColor(LinkColor);
     l->setFontUnderline(true);
     l->setFontSize(10.5);
     return l;
 }
+
+// The twelve abilities' labels and boxes, in the shared ability order.
+struct AbilityControls {
+    Label* KVT_data::*label;
+    TextBox* KVT_data::*box;
+};
+const AbilityControls AbilityMembers[] = {
+    {&KVT_data::Label1, &KVT_data::paodong},   {&KVT_data::Label3, &KVT_data::tantiao},
+    {&KVT_data::Label4, &KVT_data::duikang},   {&KVT_data::Label5, &KVT_data::chuanqiu},
+    {&KVT_data::Label6, &KVT_data::yunqiu},    {&KVT_data::Label7, &KVT_data::lanban},
+    {&KVT_data::Label8, &KVT_data::gaimao},    {&KVT_data::Label9, &KVT_data::qiangduan},
+    {&KVT_data::Label10, &KVT_data::zhongtou}, {&KVT_data::Label11, &KVT_data::sanfen},
+    {&KVT_data::Label12, &KVT_data::guanlan},  {&KVT_data::Label13, &KVT_data::jintou},
+};
+static_assert(std::size(AbilityMembers) == AbilityCount, "a label and a box for every ability");
 
 } // namespace
 
@@ -187,8 +195,9 @@ KVT_data::KVT_data()
     setCaption(QStringLiteral("数据库维护工具 - KVT2012"));
     setBackColor(BackColor);
     setClientSizeTwips(KVT_dataLayout::DesignedClientWidth, KVT_dataLayout::DesignedClientHeight);
+    useLayout(KVT_dataLayout::table());
     createControls();
-    applyLayout(KVT_dataLayout::table());
+    applyLayout();
     setFocusOrder();
     connectHandlers();
 }
@@ -205,140 +214,123 @@ KVT_data::~KVT_data()
 void KVT_data::createControls()
 {
     // Data information.
-    Xinxi = frame(this, "Xinxi", QStringLiteral("数据信息"), InfoCaptionColor);
-    Label18 = label(Xinxi, "Label18", QStringLiteral("修改日期"));
-    Update = infoBox(Xinxi, "Update", 10);
+    Xinxi = frame(add<Frame>("Xinxi"), QStringLiteral("数据信息"), InfoCaptionColor);
+    Label18 = label(add<Label>("Label18"), QStringLiteral("修改日期"));
+    Update = infoBox(add<TextBox>("Update"), 10);
     useNarrowDigits(Update);
-    Label33 = label(Xinxi, "Label33", QStringLiteral("修改者"));
-    Redactor = infoBox(Xinxi, "Redactor", 7);
-    Label34 = label(Xinxi, "Label34", QStringLiteral("变更内容"));
-    Change = infoBox(Xinxi, "Change", 30);
+    Label33 = label(add<Label>("Label33"), QStringLiteral("修改者"));
+    Redactor = infoBox(add<TextBox>("Redactor"), 7);
+    Label34 = label(add<Label>("Label34"), QStringLiteral("变更内容"));
+    Change = infoBox(add<TextBox>("Change"), 30);
 
     // Character editor.
-    JSshuju = frame(this, "JSshuju", QStringLiteral("角色数据"), EditorCaptionColor);
-    Label2 = label(JSshuju, "Label2", QStringLiteral("姓名"));
+    JSshuju = frame(add<Frame>("JSshuju"), QStringLiteral("角色数据"), EditorCaptionColor);
+    Label2 = label(add<Label>("Label2"), QStringLiteral("姓名"));
     Label2->setFontBold(true);
-    xingming = combo(JSshuju, "xingming");
+    xingming = combo(add<EditableCombo>("xingming"));
     xingming->setToolTip(QStringLiteral("输入新的姓名可添加新角色"));
-    Label14 = label(JSshuju, "Label14", QStringLiteral("性别"));
-    xingbie = combo(JSshuju, "xingbie", {Male, Female, Selectable});
-    Label17 = label(JSshuju, "Label17", QStringLiteral("职业"));
-    zhiye = combo(JSshuju, "zhiye", {CenterClass, ForwardClass, GuardClass, Selectable});
-    Label19 = label(JSshuju, "Label19", QStringLiteral("推荐"));
-    tuijianzhiye = combo(JSshuju, "tuijianzhiye");
+    Label14 = label(add<Label>("Label14"), QStringLiteral("性别"));
+    xingbie = combo(add<EditableCombo>("xingbie"), {Male, Female, Selectable});
+    Label17 = label(add<Label>("Label17"), QStringLiteral("职业"));
+    zhiye = combo(add<EditableCombo>("zhiye"), {CenterClass, ForwardClass, GuardClass, Selectable});
+    Label19 = label(add<Label>("Label19"), QStringLiteral("推荐"));
+    tuijianzhiye = combo(add<EditableCombo>("tuijianzhiye"));
     tuijianzhiye->setEnabled(false);
-    Label15 = label(JSshuju, "Label15", QStringLiteral("身高"));
-    shengao = combo(JSshuju, "shengao", {QStringLiteral("xxx cm"), SettableHeight});
-    Label16 = label(JSshuju, "Label16", QStringLiteral("球队"));
+    Label15 = label(add<Label>("Label15"), QStringLiteral("身高"));
+    shengao = combo(add<EditableCombo>("shengao"), {QStringLiteral("xxx cm"), SettableHeight});
+    Label16 = label(add<Label>("Label16"), QStringLiteral("球队"));
     Label16->setFontBold(true);
-    qiudui = combo(JSshuju, "qiudui");
-    Label20 = label(JSshuju, "Label20", QStringLiteral("球"));
-    ListQiudui = control<ListBox>(JSshuju, "ListQiudui");
+    qiudui = combo(add<EditableCombo>("qiudui"));
+    Label20 = label(add<Label>("Label20"), QStringLiteral("球"));
+    ListQiudui = add<ListBox>("ListQiudui");
     ListQiudui->setBackColor(BoxColor);
     ListQiudui->setToolTip(QStringLiteral("双击可移除选定成员"));
-    Label31 = label(JSshuju, "Label31", QStringLiteral("角"));
-    ListJuese = control<ListBox>(JSshuju, "ListJuese");
+    Label31 = label(add<Label>("Label31"), QStringLiteral("角"));
+    ListJuese = add<ListBox>("ListJuese");
     ListJuese->setBackColor(BoxColor);
     ListJuese->setToolTip(QStringLiteral("双击可移除选定角色"));
 
-    Label1 = label(JSshuju, "Label1", QStringLiteral("跑动"));
-    paodong = abilityBox(JSshuju, "paodong");
-    Label3 = label(JSshuju, "Label3", QStringLiteral("弹跳"));
-    tantiao = abilityBox(JSshuju, "tantiao");
-    Label4 = label(JSshuju, "Label4", QStringLiteral("对抗"));
-    duikang = abilityBox(JSshuju, "duikang");
-    Label5 = label(JSshuju, "Label5", QStringLiteral("传球"));
-    chuanqiu = abilityBox(JSshuju, "chuanqiu");
-    Label6 = label(JSshuju, "Label6", QStringLiteral("运球"));
-    yunqiu = abilityBox(JSshuju, "yunqiu");
-    Label7 = label(JSshuju, "Label7", QStringLiteral("篮板"));
-    lanban = abilityBox(JSshuju, "lanban");
-    Label8 = label(JSshuju, "Label8", QStringLiteral("盖帽"));
-    gaimao = abilityBox(JSshuju, "gaimao");
-    Label9 = label(JSshuju, "Label9", QStringLiteral("抢断"));
-    qiangduan = abilityBox(JSshuju, "qiangduan");
-    Label10 = label(JSshuju, "Label10", QStringLiteral("中投"));
-    zhongtou = abilityBox(JSshuju, "zhongtou");
-    Label11 = label(JSshuju, "Label11", QStringLiteral("三分"));
-    sanfen = abilityBox(JSshuju, "sanfen");
-    Label12 = label(JSshuju, "Label12", QStringLiteral("灌篮"));
-    guanlan = abilityBox(JSshuju, "guanlan");
-    Label13 = label(JSshuju, "Label13", QStringLiteral("近投"));
-    jintou = abilityBox(JSshuju, "jintou");
+    for (std::size_t i = 0; i < AbilityCount; ++i) {
+        this->*AbilityMembers[i].label =
+            label(add<Label>(KVT_dataLayout::abilityLabel(i)), AbilityNames[i].toString());
+        this->*AbilityMembers[i].box = abilityBox(add<TextBox>(KVT_dataLayout::abilityBox(i)));
+    }
 
-    Label21 = label(JSshuju, "Label21", QStringLiteral("链接"));
+    Label21 = label(add<Label>("Label21"), QStringLiteral("链接"));
     Label21->setFontBold(true);
-    lianjie = linkBox(JSshuju, "lianjie");
+    lianjie = linkBox(add<TextBox>("lianjie"));
     setBoxText(lianjie, QStringLiteral("http://"));
-    Teshu = control<CheckBox>(JSshuju, "Teshu");
+    Teshu = add<CheckBox>("Teshu");
     Teshu->setCaption(QStringLiteral("增减身高是否产生特殊能力"));
     Teshu->setFontBold(true);
     Teshu->setBackColor(BackColor);
-    caozuo = frame(JSshuju, "caozuo", QStringLiteral("数据操作"), InfoCaptionColor);
-    qiehuan = button(caozuo, "qiehuan", QStringLiteral("切 换"));
+    caozuo = frame(add<Frame>("caozuo"), QStringLiteral("数据操作"), InfoCaptionColor);
+    qiehuan = button(add<CommandButton>("qiehuan"), QStringLiteral("切 换"));
     qiehuan->setToolTip(QStringLiteral("切换到技能数据"));
-    baocun = button(caozuo, "baocun", QStringLiteral("保 存"));
-    shanchu = button(caozuo, "shanchu", QStringLiteral("删 除"));
-    shuaxin = button(caozuo, "shuaxin", QStringLiteral("刷 新"));
-    Label32 = label(JSshuju, "Label32", QStringLiteral("*能力为1级；若职业可选则填写中等身高F能力"));
+    baocun = button(add<CommandButton>("baocun"), QStringLiteral("保 存"));
+    shanchu = button(add<CommandButton>("shanchu"), QStringLiteral("删 除"));
+    shuaxin = button(add<CommandButton>("shuaxin"), QStringLiteral("刷 新"));
+    Label32 = label(add<Label>("Label32"), QStringLiteral("*能力为1级；若职业可选则填写中等身高F能力"));
     Label32->setForeColor(Colors::rgb(255, 0, 0));
 
     // Skill editor.
-    JNshuju = frame(this, "JNshuju", QStringLiteral("技能数据"), EditorCaptionColor);
+    JNshuju = frame(add<Frame>("JNshuju"), QStringLiteral("技能数据"), EditorCaptionColor);
     JNshuju->setVisible(false);
-    Frame1 = control<Frame>(JNshuju, "Frame1");
+    Frame1 = add<Frame>("Frame1");
     Frame1->setBorder(false);
     Frame1->setBackColor(BackColor);
-    C = positionButton(Frame1, "C", Colors::rgb(255, 100, 35));
-    PF = positionButton(Frame1, "PF", Colors::rgb(189, 77, 255));
-    SF = positionButton(Frame1, "SF", Colors::rgb(88, 207, 255));
-    SG = positionButton(Frame1, "SG", Colors::rgb(255, 185, 58));
-    PG = positionButton(Frame1, "PG", Colors::rgb(35, 255, 165));
-    Label30 = label(JNshuju, "Label30", QStringLiteral("职业技能与动作讨论链接："));
+    C = positionButton(add<OptionButton>("C"), Colors::rgb(255, 100, 35));
+    PF = positionButton(add<OptionButton>("PF"), Colors::rgb(189, 77, 255));
+    SF = positionButton(add<OptionButton>("SF"), Colors::rgb(88, 207, 255));
+    SG = positionButton(add<OptionButton>("SG"), Colors::rgb(255, 185, 58));
+    PG = positionButton(add<OptionButton>("PG"), Colors::rgb(35, 255, 165));
+    Label30 = label(add<Label>("Label30"), QStringLiteral("职业技能与动作讨论链接："));
     Label30->setAlignment(Qt::AlignHCenter);
-    lianjie2 = linkBox(JNshuju, "lianjie2");
+    lianjie2 = linkBox(add<TextBox>("lianjie2"));
     setBoxText(lianjie2, QStringLiteral("http://"));
-    Mingcheng = label(JNshuju, "Mingcheng", QStringLiteral("技能名称："));
+    Mingcheng = label(add<Label>("Mingcheng"), QStringLiteral("技能名称："));
     Mingcheng->setFontBold(true);
-    jinengmingcheng = combo(JNshuju, "jinengmingcheng");
+    jinengmingcheng = combo(add<EditableCombo>("jinengmingcheng"));
     jinengmingcheng->setToolTip(QStringLiteral("输入新的技能名称可添加新技能"));
-    Label29 = label(JNshuju, "Label29", QStringLiteral("必备指数："));
-    bibeizhishu = combo(JNshuju, "bibeizhishu", MustHaveIndexes);
-    Label28 = label(JNshuju, "Label28", QStringLiteral("所属类型："));
-    jineng = control<OptionButton>(JNshuju, "jineng");
+    Label29 = label(add<Label>("Label29"), QStringLiteral("必备指数："));
+    bibeizhishu = combo(add<EditableCombo>("bibeizhishu"), MustHaveIndexes);
+    Label28 = label(add<Label>("Label28"), QStringLiteral("所属类型："));
+    jineng = add<OptionButton>("jineng");
     jineng->setCaption(SkillKind);
     jineng->setBackColor(BackColor);
-    huashidongzuo = control<OptionButton>(JNshuju, "huashidongzuo");
+    huashidongzuo = add<OptionButton>("huashidongzuo");
     huashidongzuo->setCaption(MoveKind);
     huashidongzuo->setBackColor(BackColor);
-    Label27 = label(JNshuju, "Label27", QStringLiteral("职业要求："));
-    zhiyexianzhi = textBox(JNshuju, "zhiyexianzhi", 20, BoxColor);
-    Label26 = label(JNshuju, "Label26", QStringLiteral("所需等级："));
-    dengji = textBox(JNshuju, "dengji", 20, BoxColor);
-    Label25 = label(JNshuju, "Label25", QStringLiteral("商城价格："));
-    jiage = textBox(JNshuju, "jiage", 20, BoxColor);
-    Label23 = label(JNshuju, "Label23", QStringLiteral("触发条件："));
-    chufatiaojian = textBox(JNshuju, "chufatiaojian", 20, BoxColor);
-    Label24 = label(JNshuju, "Label24", QStringLiteral("其他说明："));
-    qitashuoming = textBox(JNshuju, "qitashuoming", 20, BoxColor);
-    caozuo2 = frame(JNshuju, "caozuo2", QStringLiteral("数据操作"), InfoCaptionColor);
-    qiehuan2 = button(caozuo2, "qiehuan2", QStringLiteral("切 换"));
+    Label27 = label(add<Label>("Label27"), QStringLiteral("职业要求："));
+    zhiyexianzhi = textBox(add<TextBox>("zhiyexianzhi"), 20, BoxColor);
+    Label26 = label(add<Label>("Label26"), QStringLiteral("所需等级："));
+    dengji = textBox(add<TextBox>("dengji"), 20, BoxColor);
+    Label25 = label(add<Label>("Label25"), QStringLiteral("商城价格："));
+    jiage = textBox(add<TextBox>("jiage"), 20, BoxColor);
+    Label23 = label(add<Label>("Label23"), QStringLiteral("触发条件："));
+    chufatiaojian = textBox(add<TextBox>("chufatiaojian"), 20, BoxColor);
+    Label24 = label(add<Label>("Label24"), QStringLiteral("其他说明："));
+    qitashuoming = textBox(add<TextBox>("qitashuoming"), 20, BoxColor);
+    caozuo2 = frame(add<Frame>("caozuo2"), QStringLiteral("数据操作"), InfoCaptionColor);
+    qiehuan2 = button(add<CommandButton>("qiehuan2"), QStringLiteral("切 换"));
     qiehuan2->setToolTip(QStringLiteral("切换到角色数据"));
-    baocun2 = button(caozuo2, "baocun2", QStringLiteral("保 存"));
-    shanchu2 = button(caozuo2, "shanchu2", QStringLiteral("删 除"));
-    shuaxin2 = button(caozuo2, "shuaxin2", QStringLiteral("刷 新"));
+    baocun2 = button(add<CommandButton>("baocun2"), QStringLiteral("保 存"));
+    shanchu2 = button(add<CommandButton>("shanchu2"), QStringLiteral("删 除"));
+    shuaxin2 = button(add<CommandButton>("shuaxin2"), QStringLiteral("刷 新"));
 
     // Download and sharing links.
-    WSXZ = frame(this, "WSXZ", QStringLiteral("网上下载/更新/分享数据库"), DownloadCaptionColor);
-    Label35 = webLabel(WSXZ, "Label35", QStringLiteral("官方下载"));
-    Label36 = webLabel(WSXZ, "Label36", QStringLiteral("第三方数据库分享与下载"));
+    WSXZ = frame(add<Frame>("WSXZ"), QStringLiteral("网上下载/更新/分享数据库"), DownloadCaptionColor);
+    Label35 = webLabel(add<Label>("Label35"), QStringLiteral("官方下载"));
+    Label36 = webLabel(add<Label>("Label36"), QStringLiteral("第三方数据库分享与下载"));
     Label36->setToolTip(QStringLiteral("可分享您修改制作的数据"));
 }
 
 QList<TextBox*> KVT_data::abilityBoxes() const
 {
-    return {paodong, tantiao,   duikang,  chuanqiu, yunqiu,  lanban,
-            gaimao,  qiangduan, zhongtou, sanfen,   guanlan, jintou};
+    QList<TextBox*> boxes;
+    for (const AbilityControls& row : AbilityMembers)
+        boxes << this->*row.box;
+    return boxes;
 }
 
 void KVT_data::setFocusOrder()
@@ -582,6 +574,20 @@ void KVT_data::OpenLink(const QString& text)
     const QUrl address = LinkAddress::webAddress(text);
     if (address.isValid())
         Environment::current().openUrl(address);
+}
+
+void KVT_data::Refuse(QWidget* box)
+{
+    box->setFocus();
+    Dialogs::current().beep();
+}
+
+QString KVT_data::TrimmedName(EditableCombo* box)
+{
+    const QString name = SectionName::trimmed(box->text());
+    if (name != box->text())
+        box->setText(name);
+    return name;
 }
 
 void KVT_data::lianjie_DblClick()

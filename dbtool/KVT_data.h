@@ -217,6 +217,12 @@ private:
     void LoadPosition(const QString& position);
     // Opens a link box's text when it is a web address; nothing otherwise.
     static void OpenLink(const QString& text);
+    // A refused field gets the focus and a beep; no message.
+    static void Refuse(QWidget* box);
+    // The name in a box, trimmed as the file trims names, and shown so: a
+    // name with blanks around it would be written trimmed as a section but
+    // listed with its blanks, and never be found again.
+    static QString TrimmedName(EditableCombo* box);
     // The position class of the edited character from 职业 and 推荐职业; empty
     // when it is none of the five positions.
     QString EditedPositionClass() const;

@@ -15,28 +15,6 @@
 
 using namespace DatabaseFormat;
 
-namespace {
-
-// A refused field gets the focus and a beep; no message.
-void refuse(QWidget* box)
-{
-    box->setFocus();
-    Dialogs::current().beep();
-}
-
-// The name in a box, trimmed as the file trims names, and shown so: a name
-// with blanks around it would be written trimmed as a section but listed
-// with its blanks, and never be found again.
-QString trimmedName(EditableCombo* box)
-{
-    const QString name = SectionName::trimmed(box->text());
-    if (name != box->text())
-        box->setText(name);
-    return name;
-}
-
-} // namespace
-
 QString KVT_data::EditedPositionClass() const
 {
     return CharacterEdits::positionClass(zhiye->text(), tuijianzhiye->text());
@@ -53,7 +31,7 @@ void KVT_data::baocun_Click()
     xingming->setFocus();
     const CharacterEdits edits(Database());
 
-    const QString name = trimmedName(xingming);
+    const QString name = TrimmedName(xingming);
     CharacterRecord record;
     record.gender = xingbie->text();
     record.characterClass = zhiye->text();
@@ -71,29 +49,29 @@ void KVT_data::baocun_Click()
     // The team box shows the team trimmed once the checks have come to it.
     if (check.field == Field::Team || check.field == Field::Ability || check.field == Field::PositionClass ||
         check.field == Field::Passed)
-        trimmedName(qiudui);
+        TrimmedName(qiudui);
     switch (check.field) {
     case Field::Name:
-        return refuse(xingming);
+        return Refuse(xingming);
     case Field::Gender:
-        return refuse(xingbie);
+        return Refuse(xingbie);
     case Field::Class:
-        return refuse(zhiye);
+        return Refuse(zhiye);
     case Field::RecommendedPosition:
-        return refuse(tuijianzhiye);
+        return Refuse(tuijianzhiye);
     case Field::Height:
-        return refuse(shengao);
+        return Refuse(shengao);
     case Field::Team:
-        return refuse(qiudui);
+        return Refuse(qiudui);
     case Field::Ability:
-        return refuse(abilities.at(check.ability));
+        return Refuse(abilities.at(check.ability));
     case Field::PositionClass:
         // 性别 changed away from "可选择" leaves 推荐职业 disabled until the
         // class rule runs again; the class would then be empty and the name
         // registered into a section "角色". The rule runs now and the user
         // picks a position.
         zhiye_Change();
-        return refuse(tuijianzhiye);
+        return Refuse(tuijianzhiye);
     case Field::Passed:
         break;
     }
@@ -112,11 +90,11 @@ void KVT_data::shanchu_Click()
     xingming->setFocus();
     // A picked name the box cannot show is deleted as the file holds it.
     const bool picked = CharacterSection() != xingming->text();
-    const QString name = picked ? CharacterSection() : trimmedName(xingming);
+    const QString name = picked ? CharacterSection() : TrimmedName(xingming);
     if (name.isEmpty())
         return;
     if (!CharacterEdits::deletable(name, picked))
-        return refuse(xingming);
+        return Refuse(xingming);
     if (!EditorDialogs::confirm(QStringLiteral("将要删除角色“") + ShownText(name) +
                                 QStringLiteral("”的数据，是否继续？")))
         return;

@@ -1,11 +1,15 @@
 #include "dbtool/KVT_dataLayout.h"
 
+#include "database/DatabaseFormat.h"
+
+#include <iterator>
+
 namespace KVT_dataLayout {
 
 namespace {
 
 // clang-format off
-const LayoutTable Places = {
+const LayoutTable BeforeAbilities = {
     // Data information. The boxes of free text are 300 twips high (270
     // designed): inside their borders a line of the window font shows whole,
     // the letters that reach below the line too. The date box is 15 twips
@@ -43,8 +47,11 @@ const LayoutTable Places = {
     {"ListQiudui",     "JSshuju",  360,  2640, 810,  1020},
     {"Label31",        "JSshuju",  1200, 2655, 0,    0},
     {"ListJuese",      "JSshuju",  1380, 2640, 1035, 1020},
-    // The twelve abilities: boxes 285 twips apart, the last one 300, so the
-    // column runs from 240 to 3390; each label 45 twips below its box's top.
+};
+
+// The twelve abilities: boxes 285 twips apart, the last one 300, so the
+// column runs from 240 to 3390; each label 45 twips below its box's top.
+constexpr LayoutPlace AbilityPlaces[] = {
     {"Label1",         "JSshuju",  2640, 285,  0,    0},
     {"paodong",        "JSshuju",  3120, 240,  735,  270},
     {"Label3",         "JSshuju",  2640, 570,  0,    0},
@@ -69,6 +76,9 @@ const LayoutTable Places = {
     {"guanlan",        "JSshuju",  3120, 3090, 735,  270},
     {"Label13",        "JSshuju",  2640, 3435, 0,    0},
     {"jintou",         "JSshuju",  3120, 3390, 735,  270},
+};
+
+const LayoutTable AfterAbilities = {
     // The link box and the check box below it take a line of the window
     // font, 240 twips (180 designed).
     {"Label21",        "JSshuju",  180,  3720, 0,    0},
@@ -127,11 +137,36 @@ const LayoutTable Places = {
 };
 // clang-format on
 
+// Each ability's label, then its box, named after the ability in lower case
+// (DatabaseFormat::Abilities).
+constexpr bool boxesNameTheAbilities()
+{
+    for (std::size_t i = 0; i < DatabaseFormat::AbilityCount; ++i)
+        if (!DatabaseFormat::isLowerCasePinyin(AbilityPlaces[2 * i + 1].name, DatabaseFormat::Abilities[i]))
+            return false;
+    return true;
+}
+static_assert(std::size(AbilityPlaces) == 2 * DatabaseFormat::AbilityCount, "a label and a box a row");
+static_assert(boxesNameTheAbilities(), "the ability boxes are named after the abilities");
+
+const LayoutTable AbilityTable(std::vector<LayoutPlace>(std::begin(AbilityPlaces), std::end(AbilityPlaces)));
+const LayoutTable Places = LayoutTable::joined({&BeforeAbilities, &AbilityTable, &AfterAbilities});
+
 } // namespace
 
 const LayoutTable& table()
 {
     return Places;
+}
+
+const char* abilityLabel(std::size_t ability)
+{
+    return AbilityPlaces[2 * ability].name;
+}
+
+const char* abilityBox(std::size_t ability)
+{
+    return AbilityPlaces[2 * ability + 1].name;
 }
 
 const std::vector<Place>& places()

@@ -3,6 +3,7 @@
 #include "forms/LayoutTable.h"
 
 #include <QString>
+#include <cstddef>
 #include <vector>
 
 // Where every control of the database editor window sits: Left, Top, Width
@@ -31,5 +32,10 @@ const LayoutTable& table();
 const std::vector<Place>& places();
 // The row of a control; nullptr when the table has none of that name.
 const Place* find(const QString& name);
+// The names of an ability's label ("Label1" ... "Label13") and box
+// ("paodong" ... "jintou"), the abilities counted from 0 in their shared
+// order.
+const char* abilityLabel(std::size_t ability);
+const char* abilityBox(std::size_t ability);
 
 } // namespace KVT_dataLayout

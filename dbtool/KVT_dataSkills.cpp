@@ -3,7 +3,6 @@
 
 #include "common/IniReadBatch.h"
 #include "database/DatabaseFormat.h"
-#include "database/SectionName.h"
 #include "database/SkillEdits.h"
 #include "dbtool/EditorDialogs.h"
 #include "dbtool/KVT_data.h"
@@ -13,24 +12,6 @@
 #include "forms/TextBox.h"
 
 using namespace DatabaseFormat;
-
-namespace {
-
-void refuse(QWidget* box)
-{
-    box->setFocus();
-    Dialogs::current().beep();
-}
-
-QString trimmedName(EditableCombo* box)
-{
-    const QString name = SectionName::trimmed(box->text());
-    if (name != box->text())
-        box->setText(name);
-    return name;
-}
-
-} // namespace
 
 QString KVT_data::CurrentPosition() const
 {
@@ -52,11 +33,11 @@ void KVT_data::baocun2_Click()
     jinengmingcheng->setFocus();
     const SkillEdits edits(Database());
 
-    const QString name = trimmedName(jinengmingcheng);
+    const QString name = TrimmedName(jinengmingcheng);
     if (name.isEmpty() || !edits.acceptableName(name))
-        return refuse(jinengmingcheng);
+        return Refuse(jinengmingcheng);
     if (bibeizhishu->text().isEmpty())
-        return refuse(bibeizhishu);
+        return Refuse(bibeizhishu);
     if (!jineng->value() && !huashidongzuo->value()) {
         Dialogs::current().beep();
         Dialogs::current().message(QStringLiteral("请选择技能类型！"),
@@ -66,7 +47,7 @@ void KVT_data::baocun2_Click()
     const QList<TextBox*> details{zhiyexianzhi, dengji, jiage, chufatiaojian, qitashuoming};
     for (TextBox* box : details) {
         if (box->text().isEmpty())
-            return refuse(box);
+            return Refuse(box);
     }
 
     const QString position = CurrentPosition();
@@ -138,14 +119,14 @@ void KVT_data::OfferOtherPositions(const QString& name, const QString& kind)
 void KVT_data::shanchu2_Click()
 {
     jinengmingcheng->setFocus();
-    const QString name = trimmedName(jinengmingcheng);
+    const QString name = TrimmedName(jinengmingcheng);
     if (name.isEmpty()) {
         EditorDialogs::result(QStringLiteral("未选中任何技能！"));
         return;
     }
     // A fixed section is never deleted as a skill's details.
     if (!SkillEdits::deletable(name))
-        return refuse(jinengmingcheng);
+        return Refuse(jinengmingcheng);
     const QString position = CurrentPosition();
     const QString kind = CurrentKind();
     const QString entry = kind + QStringLiteral("：") + name;

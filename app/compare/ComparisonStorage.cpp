@@ -9,7 +9,24 @@ using namespace ComparisonGrid;
 using SettingsFormat::comparisonKey;
 using SettingsFormat::ComparisonSection;
 
+namespace {
+
+// The keys of the ability rows and the sum are named after them: an
+// ability's stem is its pinyin in lower case, the sum's keeps its capital.
+constexpr bool stemsNameTheRows()
+{
+    using SettingsFormat::ComparisonRowStems;
+    for (std::size_t i = 0; i < DatabaseFormat::AbilityCount; ++i)
+        if (!DatabaseFormat::isLowerCasePinyin(ComparisonRowStems[static_cast<std::size_t>(PaodongRow) + i],
+                                               DatabaseFormat::Abilities[i]))
+            return false;
+    return std::string_view(ComparisonRowStems[Rows - 1]) == AbilitySum.pinyin;
+}
+
+} // namespace
+
 static_assert(SettingsFormat::ComparisonRowStems.size() == Rows, "a key for every row of the grid");
+static_assert(stemsNameTheRows(), "the ability rows' keys are named after the abilities and their sum");
 
 QStringList ComparisonStorage::read(const QString& file)
 {

@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <iterator>
+
 using namespace ComparisonGrid;
 
 namespace {
@@ -30,18 +32,33 @@ const QColor Black = Colors::fromBgr(0);
 const QString FirstCaption = QStringLiteral("能力对比 - 能力助手 - KVT2012");
 const QString SecondCaption = QStringLiteral("能力对比㈡ - 能力助手 - KVT2012");
 
-// The row headers: control name and caption, top to bottom.
-struct Header {
+// The headers of the rows of the build's texts, top to bottom: control name
+// and caption.
+struct TextRowHeader {
     const char* name;
     const char* caption;
 };
-const std::array<Header, ComparisonGrid::Rows> HeaderRows = {{
-    {"Label_JS", "角 色"}, {"Label_ZY", "职 业"},  {"Label_SG", "身 高"}, {"Label_DJ", "等 级"},
-    {"Label_XL", "训 练"}, {"Label_VIP", "V I P"}, {"Paodong", "跑 动"},  {"Tantiao", "弹 跳"},
-    {"Duikang", "对 抗"},  {"Chuanqiu", "传 球"},  {"Yunqiu", "运 球"},   {"Lanban", "篮 板"},
-    {"Gaimao", "盖 帽"},   {"Qiangduan", "抢 断"}, {"Zhongtou", "中 投"}, {"Sanfen", "三 分"},
-    {"Guanlan", "灌 篮"},  {"Jintou", "近 投"},    {"Zonghe", "综 合"},
-}};
+const TextRowHeader TextRowHeaders[] = {
+    {"Label_JS", "角 色"}, {"Label_ZY", "职 业"}, {"Label_SG", "身 高"},
+    {"Label_DJ", "等 级"}, {"Label_XL", "训 练"}, {"Label_VIP", "V I P"},
+};
+static_assert(std::size(TextRowHeaders) == PaodongRow, "a header for every row of texts");
+
+// The header of a row: those of the texts, then the abilities' and the
+// sum's, named after them (AbilityRows).
+struct RowHeader {
+    const char* name;
+    QString caption;
+};
+RowHeader rowHeader(int row)
+{
+    if (row < PaodongRow) {
+        const TextRowHeader& header = TextRowHeaders[row];
+        return {header.name, QString::fromUtf8(header.caption)};
+    }
+    const DatabaseFormat::Ability& ability = AbilityRows.at(static_cast<std::size_t>(row - PaodongRow));
+    return {ability.pinyin, SpacedCaption(ability)};
+}
 
 SingleWindow<Nldb> programWindow;
 
@@ -107,11 +124,11 @@ void Nldb::buildLines()
 void Nldb::buildGrid()
 {
     for (int row = 0; row < Rows; ++row) {
-        const Header& h = HeaderRows.at(static_cast<std::size_t>(row));
+        const RowHeader h = rowHeader(row);
         auto* header = add<Label>(h.name);
         header->setAutoSize(true);
         header->setFontSize(10.5);
-        header->setCaption(QString::fromUtf8(h.caption));
+        header->setCaption(h.caption);
         Headers.at(static_cast<std::size_t>(row)) = header;
         // The value rows in the larger type, the texts of the build above them smaller.
         const qreal cellSize = row < PaodongRow ? 10.5 : 12;

@@ -1,6 +1,11 @@
 #include "app/compare/NldbLayout.h"
 
+#include "app/core/ComparisonGrid.h"
 #include "forms/Colors.h"
+
+#include <iterator>
+#include <string_view>
+#include <vector>
 
 namespace NldbLayout {
 
@@ -18,7 +23,7 @@ const QColor Black = Colors::fromBgr(0);
 // part the bands: the character row, the five text rows, the twelve ability
 // rows, the sum and the buttons.
 // clang-format off
-const LayoutTable ComparisonLayout = {
+const LayoutTable FrameAndLines = {
     {"Frame_VS",   "",            0,  -80, 6300, 7335},
     LayoutLine{"Line1",  "Frame_VS",   20,  120, 6260,  120, Black, 2},
     LayoutLine{"Line2",  "Frame_VS",   20,  462, 6260,  462, Black, 2},
@@ -48,6 +53,11 @@ const LayoutTable ComparisonLayout = {
     LayoutLine{"Line26", "Frame_VS", 3105,  120, 3105, 6620, Black, 1},
     LayoutLine{"Line27", "Frame_VS", 4155,  120, 4155, 6620, Black, 1},
     LayoutLine{"Line28", "Frame_VS", 5220,  120, 5220, 6620, Black, 1},
+};
+
+// The row headers, top to bottom, then the cells row by row, each row's
+// from column 1 to 5.
+constexpr LayoutPlace Grid[] = {
     {"Label_JS",   "Frame_VS",  210,  195,  525,  210},
     {"Label_ZY",   "Frame_VS",  210,  540,  525,  210},
     {"Label_SG",   "Frame_VS",  210,  885,  525,  210},
@@ -162,6 +172,9 @@ const LayoutTable ComparisonLayout = {
     {"Zonghe3",    "Frame_VS", 3330, 6360,  645,  240},
     {"Zonghe4",    "Frame_VS", 4380, 6360,  645,  240},
     {"Zonghe5",    "Frame_VS", 5430, 6360,  645,  240},
+};
+
+const LayoutTable ButtonsAndFoot = {
     {"ComClear",   "Frame_VS",  150, 6795,  735,  375},
     {"ComDR1",     "Frame_VS", 1203, 6795,  735,  375},
     {"ComClear1",  "Frame_VS", 1203, 6795,  735,  375},
@@ -177,6 +190,35 @@ const LayoutTable ComparisonLayout = {
     {"Ztt",        "",           20, 7410,    0,    0},
 };
 // clang-format on
+
+constexpr auto GridRows = static_cast<std::size_t>(ComparisonGrid::Rows);
+constexpr auto GridColumns = static_cast<std::size_t>(ComparisonGrid::Columns);
+constexpr auto FirstAbilityRow = static_cast<std::size_t>(ComparisonGrid::PaodongRow);
+
+// A row's cells are named after its header, with the column's digit; the
+// headers of the ability rows and the sum after those (AbilityRows).
+constexpr bool gridNamesItsRows()
+{
+    for (std::size_t row = 0; row < GridRows; ++row) {
+        const std::string_view header = Grid[row].name;
+        for (std::size_t column = 0; column < GridColumns; ++column) {
+            const std::string_view cell = Grid[GridRows + row * GridColumns + column].name;
+            if (cell.size() != header.size() + 1 || cell.substr(0, header.size()) != header ||
+                cell.back() != static_cast<char>('1' + column))
+                return false;
+        }
+    }
+    for (std::size_t i = 0; i < AbilityRowCount; ++i)
+        if (std::string_view(Grid[FirstAbilityRow + i].name) != AbilityRows[i].pinyin)
+            return false;
+    return true;
+}
+static_assert(std::size(Grid) == GridRows * (1 + GridColumns),
+              "a header and a cell for each column of every row");
+static_assert(gridNamesItsRows(), "the grid's names follow its rows");
+
+const LayoutTable GridTable(std::vector<LayoutPlace>(std::begin(Grid), std::end(Grid)));
+const LayoutTable ComparisonLayout = LayoutTable::joined({&FrameAndLines, &GridTable, &ButtonsAndFoot});
 
 } // namespace
 

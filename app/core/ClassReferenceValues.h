@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/DatabaseFormat.h"
+
 #include <QString>
 #include <array>
 
@@ -8,7 +10,7 @@
 // 近投) and the row's total, the sum of its twelve values.
 struct ClassReferenceRow {
     const char* name; // "G", "F" or "C"
-    std::array<int, 12> values;
+    std::array<int, DatabaseFormat::AbilityCount> values;
     int total;
 };
 

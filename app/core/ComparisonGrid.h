@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/AbilityRows.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,15 +13,19 @@
 // the leftmost column); the windows name their controls from 1.
 namespace ComparisonGrid {
 
-constexpr int Rows = 19;
+// Six rows of the build's texts (character, class, height, level, training,
+// VIP), then a row for each of the abilities and their sum (AbilityRows),
+// from PaodongRow on.
+constexpr int PaodongRow = 6;
+constexpr int Rows = PaodongRow + static_cast<int>(AbilityRowCount);
 constexpr int Columns = 5;
 constexpr int CellCount = Rows * Columns;
 
-// Rows the window looks at for more than their text.
+// Rows the window looks at for more than their text; PaodongRow, too,
+// decides whether the clear-all button is enabled.
 constexpr int CharacterRow = 0; // decides a column's button at opening
 constexpr int TrainingRow = 4;
 constexpr int VipRow = 5;
-constexpr int PaodongRow = 6; // decides whether the clear-all button is enabled
 
 // The order in which the grid is read and written: column by column, each
 // top to bottom (juese1, zhiye1, ... Zonghe1, juese2, ... Zonghe5).
@@ -39,10 +45,11 @@ constexpr int GapTwips = 150;
 // off the screen: neither side is clamped.
 int PlacedLeft(int screenRight, int mainLeft, int mainWidth, int ownWidth);
 
-// The 19 texts an import puts into a column, from the 19 texts Main shows
-// (its six list texts, then its twelve value captions and the sum): copied as
-// they are, except that an empty training or VIP text becomes "无训练" or
-// "无VIP". A list of another length gives the texts it has, the rest empty.
+// The texts an import puts into a column, one a row, from the texts Main
+// shows (its six list texts, then its twelve value captions and the sum):
+// copied as they are, except that an empty training or VIP text becomes
+// "无训练" or "无VIP". A list of another length gives the texts it has, the
+// rest empty.
 QStringList ImportedTexts(const QStringList& shownBuild);
 
 } // namespace ComparisonGrid

@@ -1,30 +1,40 @@
 #include "app/core/MessageTexts.h"
 
+#include <iterator>
+
 QString MainBoxTitle()
 {
     return QStringLiteral("砚澄提示：");
 }
 
-const std::array<AbilityExplanation, 13>& AbilityExplanations()
+const std::array<AbilityExplanation, AbilityRowCount>& AbilityExplanations()
 {
-    // The rankings use full-width parentheses around ASCII ">" and "=".
+    // In the order of the rows. The rankings use full-width parentheses
+    // around ASCII ">" and "=".
     // clang-format off
-    static const std::array<AbilityExplanation, 13> rows = {{
-        {"Label_PD", "Paodong", QStringLiteral("跑动（SG=PG>SF>PF>C）：影响角色无球和带球时的移动速度。")},
-        {"Label_TT", "Tantiao", QStringLiteral("弹跳（PF>SF>C>PG>SG）：影响角色上篮距离、扣篮几率、无球速度、抢板范围高度、盖帽距离。")},
-        {"Label_DK", "Duikang", QStringLiteral("对抗（C>PF>SF>PG>SG）：影响上篮灌篮时盖帽成功率以及对方命中率。")},
-        {"Label_CQ", "Chuanqiu", QStringLiteral("传球（PG>SG>C=PF=SF）：影响角色的传球速度以及传球时被截断的几率。")},
-        {"Label_YQ", "Yunqiu", QStringLiteral("运球（PG>SG>SF>PF>C）：影响角色带球速度以及控球能力。")},
-        {"Label_LB", "Lanban", QStringLiteral("篮板（C>PF>SF>SG=PG）：影响角色抢板的范围。")},
-        {"Label_GM", "Gaimao", QStringLiteral("盖帽（C>PF>SF=PG>SG）：影响角色盖帽的范围和时间。")},
-        {"Label_QD", "Qiangduan", QStringLiteral("抢断（PG=SG>SF>PF>C）：影响角色抢断速度以及空中传球时断球几率。")},
-        {"Label_ZT", "Zhongtou", QStringLiteral("中投（SF>PF=SG>PG>C）：影响角色的中投命中（包括凌波微步、虚幻转身抛射、后仰中投、中距离后撤投篮）。")},
-        {"Label_SF", "Sanfen", QStringLiteral("三分（SG>PG=SF>PF>C）：影响角色的三分命中率（包括后仰三分、虚实转身3分）以及中投、灌篮近投命中率。")},
-        {"Label_GL", "Guanlan", QStringLiteral("灌篮（C>PF>SF>PG>SG）：影响角色上篮/扣篮命中率（包括补扣）。")},
-        {"Label_JT", "Jintou", QStringLiteral("近投（C>PF>SF>SG=PG）：影响篮下投篮的命中率（包括补篮，不包括虚实）。")},
-        {"label_ZH", "Zonghe", QStringLiteral("综合（C>PG>PF>SF>SG）：12项能力值总和。（无特别意义。）")},
-    }};
+    static const QString texts[] = {
+        QStringLiteral("跑动（SG=PG>SF>PF>C）：影响角色无球和带球时的移动速度。"),
+        QStringLiteral("弹跳（PF>SF>C>PG>SG）：影响角色上篮距离、扣篮几率、无球速度、抢板范围高度、盖帽距离。"),
+        QStringLiteral("对抗（C>PF>SF>PG>SG）：影响上篮灌篮时盖帽成功率以及对方命中率。"),
+        QStringLiteral("传球（PG>SG>C=PF=SF）：影响角色的传球速度以及传球时被截断的几率。"),
+        QStringLiteral("运球（PG>SG>SF>PF>C）：影响角色带球速度以及控球能力。"),
+        QStringLiteral("篮板（C>PF>SF>SG=PG）：影响角色抢板的范围。"),
+        QStringLiteral("盖帽（C>PF>SF=PG>SG）：影响角色盖帽的范围和时间。"),
+        QStringLiteral("抢断（PG=SG>SF>PF>C）：影响角色抢断速度以及空中传球时断球几率。"),
+        QStringLiteral("中投（SF>PF=SG>PG>C）：影响角色的中投命中（包括凌波微步、虚幻转身抛射、后仰中投、中距离后撤投篮）。"),
+        QStringLiteral("三分（SG>PG=SF>PF>C）：影响角色的三分命中率（包括后仰三分、虚实转身3分）以及中投、灌篮近投命中率。"),
+        QStringLiteral("灌篮（C>PF>SF>PG>SG）：影响角色上篮/扣篮命中率（包括补扣）。"),
+        QStringLiteral("近投（C>PF>SF>SG=PG）：影响篮下投篮的命中率（包括补篮，不包括虚实）。"),
+        QStringLiteral("综合（C>PG>PF>SF>SG）：12项能力值总和。（无特别意义。）"),
+    };
     // clang-format on
+    static_assert(std::size(texts) == AbilityRowCount, "an explanation for every row");
+    static const std::array<AbilityExplanation, AbilityRowCount> rows = [] {
+        std::array<AbilityExplanation, AbilityRowCount> made{};
+        for (std::size_t i = 0; i < AbilityRowCount; ++i)
+            made[i] = {AbilityNameLabels[i].c_str(), AbilityRows[i].pinyin, texts[i]};
+        return made;
+    }();
     return rows;
 }
 

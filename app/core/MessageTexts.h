@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/AbilityRows.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -22,8 +24,9 @@ struct AbilityExplanation {
     QString text;
 };
 
-// The thirteen rows in Frame4's order: the twelve abilities, then the sum.
-const std::array<AbilityExplanation, 13>& AbilityExplanations();
+// The thirteen rows in Frame4's order: the twelve abilities, then the sum
+// (AbilityRows).
+const std::array<AbilityExplanation, AbilityRowCount>& AbilityExplanations();
 
 // The row whose name label or value label has this object name; -1 for none.
 // Names are compared exactly (label_ZH is spelled with a lower-case l).

@@ -1,18 +1,8 @@
 #include "app/core/OutfitAbility.h"
 
-#include "app/core/AbilityCaptions.h"
-
 #include <QString>
 
 namespace {
-
-// The value label each ability raises, in ability order.
-constexpr std::array<const char*, OutfitAbilityCount> ValueLabels = {
-    "Paodong", "Tantiao",   "Duikang",  "Chuanqiu", "Yunqiu",  "Lanban",
-    "Gaimao",  "Qiangduan", "Zhongtou", "Sanfen",   "Guanlan", "Jintou",
-};
-
-static_assert(OutfitAbilityCount == BaseSettings::AbilityCount, "an outfit row for every ability");
 
 // The rows view the option texts kept here, made once from the names.
 struct Table {
@@ -23,10 +13,10 @@ struct Table {
     Table()
     {
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const QStringView name = BaseSettings::AbilityNames[i];
-            horns[i] = name.toString() + QStringLiteral("角");
-            dragonHeads[i] = name.toString() + QStringLiteral("龙头");
-            rows[i] = {static_cast<OutfitAbility>(i), name, ValueLabels[i], horns[i], dragonHeads[i]};
+            const DatabaseFormat::Ability& ability = DatabaseFormat::Abilities[i];
+            horns[i] = ability.name.toString() + QStringLiteral("角");
+            dragonHeads[i] = ability.name.toString() + QStringLiteral("龙头");
+            rows[i] = {static_cast<OutfitAbility>(i), ability.name, ability.pinyin, horns[i], dragonHeads[i]};
         }
     }
     Table(const Table&) = delete;

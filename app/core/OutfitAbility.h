@@ -1,11 +1,13 @@
 #pragma once
 
+#include "database/DatabaseFormat.h"
+
 #include <QStringView>
 #include <array>
 
-// The twelve abilities in their fixed order, each with the value label it
-// raises and its horn and dragon-head option texts. A dragon head counts as
-// the horn on its own row.
+// The twelve abilities in their fixed order (DatabaseFormat::Abilities),
+// each with the value label it raises and its horn and dragon-head option
+// texts. A dragon head counts as the horn on its own row.
 enum class OutfitAbility {
     Paodong,
     Tantiao,
@@ -20,7 +22,9 @@ enum class OutfitAbility {
     Guanlan,
     Jintou,
 };
-inline constexpr int OutfitAbilityCount = 12;
+inline constexpr int OutfitAbilityCount = static_cast<int>(DatabaseFormat::AbilityCount);
+static_assert(static_cast<int>(OutfitAbility::Jintou) + 1 == OutfitAbilityCount,
+              "an outfit ability for every ability");
 
 struct OutfitAbilityRow {
     OutfitAbility ability;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/DatabaseFormat.h"
+
 #include <QString>
 #include <array>
 
@@ -58,7 +60,7 @@ struct ShareTextFields {
     ShareOptionList DuiyouB2;
 
     // Paodong .. Jintou with the marks PD .. JT, in ability order.
-    std::array<ShareAbility, 12> abilities;
+    std::array<ShareAbility, DatabaseFormat::AbilityCount> abilities;
     ShareAbility Zonghe; // with the mark ZH
 
     QString RecordRecommendedPosition;

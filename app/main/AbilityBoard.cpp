@@ -8,13 +8,17 @@
 #include "forms/LayoutTable.h"
 #include "forms/Line.h"
 
+#include <iterator>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 // Name, container, Left, Top, Width, Height (twips). The marks have no
 // designed width (auto size fits their caption); 600 keeps them inside the
 // frame.
 // clang-format off
-const LayoutTable PartLayout = {
+const LayoutTable Lines = {
     // A rule under each of the thirteen rows, running through the lower part
     // of the value labels, and a separator between the two links.
     LayoutLine{"Line3", "Frame4", 720, 540, 1800, 540, Colors::rgb(128, 128, 128)},
@@ -31,6 +35,11 @@ const LayoutTable PartLayout = {
     LayoutLine{"Line14", "Frame4", 720, 4550, 1800, 4550, Colors::rgb(128, 128, 128)},
     LayoutLine{"Line15", "Frame4", 720, 4900, 1800, 4900, Colors::rgb(128, 128, 128)},
     LayoutLine{"Line16", "Frame4", 1020, 5100, 1020, 5310, Colors::rgb(192, 192, 192)},
+};
+
+// Per row, its name label, value label and mark, the twelve abilities and
+// then the sum.
+constexpr LayoutPlace RowPlaces[] = {
     {"Label_PD", "Frame4", 180, 360, 450, 180},
     {"Paodong", "Frame4", 720, 380, 495, 255},
     {"PD", "Frame4", 1200, 375, 600, 180},
@@ -70,10 +79,32 @@ const LayoutTable PartLayout = {
     {"label_ZH", "Frame4", 180, 4725, 450, 180},
     {"Zonghe", "Frame4", 720, 4740, 495, 255},
     {"ZH", "Frame4", 1200, 4735, 600, 180},
+};
+
+const LayoutTable Links = {
     {"Label_NLDB", "Frame4", 180, 5110, 735, 180},
     {"Label_FZNL", "Frame4", 1170, 5110, 735, 180},
 };
 // clang-format on
+
+// Each row's controls are named after it (AbilityRows): the name label, the
+// value label after its pinyin, the mark after its initials.
+constexpr bool rowPlacesNameTheRows()
+{
+    for (std::size_t row = 0; row < AbilityRowCount; ++row) {
+        const DatabaseFormat::Ability& ability = AbilityRows[row];
+        if (std::string_view(RowPlaces[3 * row].name) != AbilityNameLabels[row].view() ||
+            std::string_view(RowPlaces[3 * row + 1].name) != ability.pinyin ||
+            std::string_view(RowPlaces[3 * row + 2].name) != ability.initials)
+            return false;
+    }
+    return true;
+}
+static_assert(std::size(RowPlaces) == 3 * AbilityRowCount, "three controls a row");
+static_assert(rowPlacesNameTheRows(), "the rows' controls are named after them");
+
+const LayoutTable RowTable(std::vector<LayoutPlace>(std::begin(RowPlaces), std::end(RowPlaces)));
+const LayoutTable PartLayout = LayoutTable::joined({&Lines, &RowTable, &Links});
 
 const QString AbilityTip = QStringLiteral("点击查看说明");
 
@@ -91,47 +122,48 @@ AbilityBoard::AbilityBoard(QWidget* window) : MainPart(window, "Frame4", QString
     for (int line = 3; line <= 16; ++line)
         add<Line>(QStringLiteral("Line%1").arg(line));
 
-    struct Row {
-        Label** name;
-        const char* nameControl;
-        const char* caption;
-        Label** value;
-        const char* valueControl;
-        Label** mark;
-        const char* markControl;
+    // The controls of each row, in the order of AbilityRows.
+    Label* AbilityBoard::*const rowControls[][3] = {
+        {&AbilityBoard::Label_PD, &AbilityBoard::Paodong, &AbilityBoard::PD},
+        {&AbilityBoard::Label_TT, &AbilityBoard::Tantiao, &AbilityBoard::TT},
+        {&AbilityBoard::Label_DK, &AbilityBoard::Duikang, &AbilityBoard::DK},
+        {&AbilityBoard::Label_CQ, &AbilityBoard::Chuanqiu, &AbilityBoard::CQ},
+        {&AbilityBoard::Label_YQ, &AbilityBoard::Yunqiu, &AbilityBoard::YQ},
+        {&AbilityBoard::Label_LB, &AbilityBoard::Lanban, &AbilityBoard::LB},
+        {&AbilityBoard::Label_GM, &AbilityBoard::Gaimao, &AbilityBoard::GM},
+        {&AbilityBoard::Label_QD, &AbilityBoard::Qiangduan, &AbilityBoard::QD},
+        {&AbilityBoard::Label_ZT, &AbilityBoard::Zhongtou, &AbilityBoard::ZT},
+        {&AbilityBoard::Label_SF, &AbilityBoard::Sanfen, &AbilityBoard::SF},
+        {&AbilityBoard::Label_GL, &AbilityBoard::Guanlan, &AbilityBoard::GL},
+        {&AbilityBoard::Label_JT, &AbilityBoard::Jintou, &AbilityBoard::JT},
+        {&AbilityBoard::label_ZH, &AbilityBoard::Zonghe, &AbilityBoard::ZH},
     };
-    const Row rows[] = {
-        {&Label_PD, "Label_PD", "跑 动", &Paodong, "Paodong", &PD, "PD"},
-        {&Label_TT, "Label_TT", "弹 跳", &Tantiao, "Tantiao", &TT, "TT"},
-        {&Label_DK, "Label_DK", "对 抗", &Duikang, "Duikang", &DK, "DK"},
-        {&Label_CQ, "Label_CQ", "传 球", &Chuanqiu, "Chuanqiu", &CQ, "CQ"},
-        {&Label_YQ, "Label_YQ", "运 球", &Yunqiu, "Yunqiu", &YQ, "YQ"},
-        {&Label_LB, "Label_LB", "篮 板", &Lanban, "Lanban", &LB, "LB"},
-        {&Label_GM, "Label_GM", "盖 帽", &Gaimao, "Gaimao", &GM, "GM"},
-        {&Label_QD, "Label_QD", "抢 断", &Qiangduan, "Qiangduan", &QD, "QD"},
-        {&Label_ZT, "Label_ZT", "中 投", &Zhongtou, "Zhongtou", &ZT, "ZT"},
-        {&Label_SF, "Label_SF", "三 分", &Sanfen, "Sanfen", &SF, "SF"},
-        {&Label_GL, "Label_GL", "灌 篮", &Guanlan, "Guanlan", &GL, "GL"},
-        {&Label_JT, "Label_JT", "近 投", &Jintou, "Jintou", &JT, "JT"},
-        {&label_ZH, "label_ZH", "综 合", &Zonghe, "Zonghe", &ZH, "ZH"},
-    };
-    for (const Row& row : rows) {
-        Label* name = add<Label>(row.nameControl);
-        name->setCaption(QString::fromUtf8(row.caption));
+    static_assert(std::size(rowControls) == AbilityRowCount, "controls for every row");
+    for (std::size_t row = 0; row < AbilityRowCount; ++row) {
+        const DatabaseFormat::Ability& ability = AbilityRows[row];
+        Label* name = add<Label>(AbilityNameLabels[row].c_str());
+        name->setCaption(SpacedCaption(ability));
         name->setAutoSize(true);
         name->setToolTip(AbilityTip);
-        *row.name = name;
+        this->*rowControls[row][0] = name;
 
         // Values and marks are empty and hidden until a build is on show.
-        Label* value = add<Label>(row.valueControl);
+        Label* value = add<Label>(ability.pinyin);
         value->setAlignment(Qt::AlignHCenter);
         value->setVisible(false);
-        *row.value = value;
+        this->*rowControls[row][1] = value;
 
-        Label* mark = add<Label>(row.markControl);
+        Label* mark = add<Label>(ability.initials);
         mark->setAutoSize(true);
         mark->setVisible(false);
-        *row.mark = mark;
+        this->*rowControls[row][2] = mark;
+
+        RowNameLabels[row] = name;
+        RowValueLabels[row] = value;
+        if (row < DatabaseFormat::AbilityCount) {
+            AbilityValueLabels[row] = value;
+            AbilityMarkLabels[row] = mark;
+        }
     }
 
     Label_NLDB = add<Label>("Label_NLDB");
@@ -147,18 +179,11 @@ AbilityBoard::AbilityBoard(QWidget* window) : MainPart(window, "Frame4", QString
         LinkLook::standard().attach(link);
     }
 
-    AbilityValueLabels = {Paodong, Tantiao,   Duikang,  Chuanqiu, Yunqiu,  Lanban,
-                          Gaimao,  Qiangduan, Zhongtou, Sanfen,   Guanlan, Jintou};
-    AbilityMarkLabels = {PD, TT, DK, CQ, YQ, LB, GM, QD, ZT, SF, GL, JT};
-    RowNameLabels = {Label_PD, Label_TT, Label_DK, Label_CQ, Label_YQ, Label_LB, Label_GM,
-                     Label_QD, Label_ZT, Label_SF, Label_GL, Label_JT, label_ZH};
-    RowValueLabels = {Paodong,   Tantiao,  Duikang, Chuanqiu, Yunqiu, Lanban, Gaimao,
-                      Qiangduan, Zhongtou, Sanfen,  Guanlan,  Jintou, Zonghe};
-
     connect(this, &Control::MouseMove, this, &AbilityBoard::Frame4_MouseMove);
-    for (int row = 0; row < 13; ++row) {
-        connect(RowNameLabels[row], &Control::MouseMove, this, [this, row] { AbilityRow_MouseMove(row); });
-        connect(RowValueLabels[row], &Control::MouseMove, this, [this, row] { AbilityRow_MouseMove(row); });
+    for (int row = 0; row < static_cast<int>(AbilityRowCount); ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        connect(RowNameLabels[r], &Control::MouseMove, this, [this, row] { AbilityRow_MouseMove(row); });
+        connect(RowValueLabels[r], &Control::MouseMove, this, [this, row] { AbilityRow_MouseMove(row); });
     }
     connect(Label_NLDB, &Control::Click, this, &AbilityBoard::Label_NLDB_Click);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/AbilityRows.h"
 #include "app/main/MainPart.h"
 
 #include <array>
@@ -64,11 +65,11 @@ public:
 
     // The same controls in the orders the procedures walk them.
     // The twelve abilities in ability order (跑动 ... 近投).
-    std::array<Label*, 12> AbilityValueLabels; // Paodong ... Jintou
-    std::array<Label*, 12> AbilityMarkLabels;  // PD ... JT
-    // The thirteen rows: the twelve abilities, then the sum.
-    std::array<Label*, 13> RowNameLabels;  // Label_PD ... Label_JT, label_ZH
-    std::array<Label*, 13> RowValueLabels; // Paodong ... Jintou, Zonghe
+    std::array<Label*, DatabaseFormat::AbilityCount> AbilityValueLabels; // Paodong ... Jintou
+    std::array<Label*, DatabaseFormat::AbilityCount> AbilityMarkLabels;  // PD ... JT
+    // The thirteen rows: the twelve abilities, then the sum (AbilityRows).
+    std::array<Label*, AbilityRowCount> RowNameLabels;  // Label_PD ... Label_JT, label_ZH
+    std::array<Label*, AbilityRowCount> RowValueLabels; // Paodong ... Jintou, Zonghe
 
     // Pointer over the board's interior: its links and rows back to regular.
     void Frame4_MouseMove();

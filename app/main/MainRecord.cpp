@@ -25,7 +25,7 @@ void Main::LoadCharacterRecord()
     Frame1->Zhiye->setCaption(read(Db::ClassKey));
     RecordRecommendedPosition = read(Db::RecommendedPositionKey);
     Frame1->Shengao->setCaption(read(Db::HeightKey));
-    std::array<QString, 12> values;
+    std::array<QString, Db::AbilityCount> values;
     for (size_t i = 0; i < Frame4->AbilityValueLabels.size(); ++i) {
         values[i] = read(Db::AbilityKeys.at(int(i)));
         Frame4->AbilityValueLabels[i]->setCaption(values[i]);

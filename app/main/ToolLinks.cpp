@@ -95,7 +95,7 @@ void ToolLinks::L_IE_Click()
         address = ReadIni(settings, SettingsFormat::BrowserSection, SettingsFormat::LastAddressKey);
     }
     if (address.isEmpty())
-        address = ProgramLinks::current().Roots.forumPage("");
+        address = SettingsFormat::lastAddressDefault(ProgramLinks::current().Roots);
     ProgramLinks::current().OpenInBrowser(address);
 }
 

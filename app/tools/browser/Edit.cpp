@@ -14,7 +14,8 @@
 #include "forms/LayoutTable.h"
 #include "forms/TextBox.h"
 
-#include <QAction>
+#include <iterator>
+#include <vector>
 
 namespace Browser {
 
@@ -23,10 +24,11 @@ namespace {
 const QColor WindowColour = Colors::rgb(108, 193, 255);
 const QColor BoxColour = Colors::rgb(204, 232, 207);
 
-// Row n (1..10) lies 960 twips below row n - 1. The labels take a line of
-// the window font, 240 twips (180 designed).
+// One row a bookmark: row n (1..10) lies 960 twips below row n - 1. The
+// labels take a line of the window font, 240 twips (180 designed).
+constexpr auto Rows = static_cast<size_t>(SettingsFormat::BookmarkCount);
 // clang-format off
-const LayoutTable WindowLayout = {
+constexpr LayoutPlace Places[] = {
     {"Label1", "", 120, 330, 975, 240},
     {"Text1", "", 1200, 285, 2000, 270},
     {"Command11", "", 3360, 285, 650, 270},
@@ -92,8 +94,11 @@ const LayoutTable WindowLayout = {
     {"quxiao", "", 2880, 9840, 975, 375},
     {"yingyong", "", 4200, 9840, 975, 375},};
 // clang-format on
+static_assert(std::size(Places) == 6 * Rows + 4, "six controls a bookmark, and the four buttons");
+const LayoutTable WindowLayout(std::vector<LayoutPlace>(std::begin(Places), std::end(Places)));
 
-const std::array<const char*, 10> RowNumbers = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+const char* const RowNumbers[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+static_assert(std::size(RowNumbers) == SettingsFormat::BookmarkCount, "a number for every bookmark");
 
 // The window font in bold (the design's bold "宋体", which is not installed
 // here: the kit maps it).
@@ -111,19 +116,6 @@ QString nameKey(int row)
 QString urlKey(int row)
 {
     return SettingsFormat::bookmarkAddressKey(row + 1);
-}
-
-// The ten names as the bookmark entries show them: each read back, and read
-// again when it is not empty (the read of an empty one removes its key).
-std::array<QString, 10> storedNames(const IniFile& settings)
-{
-    std::array<QString, 10> names;
-    for (size_t r = 0; r < 10; ++r) {
-        const QString key = nameKey(static_cast<int>(r));
-        if (!ReadIni(settings, SettingsFormat::BrowserSection, key).isEmpty())
-            names[r] = ReadIni(settings, SettingsFormat::BrowserSection, key);
-    }
-    return names;
 }
 
 } // namespace
@@ -157,14 +149,15 @@ Edit::Edit()
         return made;
     };
 
-    for (int row = 0; row < 10; ++row) {
+    for (int row = 0; row < SettingsFormat::BookmarkCount; ++row) {
         const auto r = static_cast<size_t>(row);
         Labels[2 * r] =
             label(2 * row + 1, QStringLiteral("书签%1名称").arg(QString::fromUtf8(RowNumbers[r])));
         Labels[2 * r + 1] = label(2 * row + 2, QStringLiteral("网址"));
         NameBoxes[r] = box(QStringLiteral("Text%1").arg(row + 1));
         UrlBoxes[r] = box(QStringLiteral("Text%1_1").arg(row + 1));
-        DeleteButtons[r] = button(QStringLiteral("Command%1").arg(row + 11), QStringLiteral("删 除"), false);
+        DeleteButtons[r] = button(QStringLiteral("Command%1").arg(SettingsFormat::BookmarkCount + row + 1),
+                                  QStringLiteral("删 除"), false);
         UseCurrentButtons[r] =
             button(QStringLiteral("Command%1").arg(row + 1), QStringLiteral("使用当前页"), false);
     }
@@ -177,7 +170,7 @@ Edit::Edit()
     // Tab order: the boxes row by row, the four bottom buttons, the ten
     // "使用当前页", the ten "删 除".
     QList<QWidget*> order;
-    for (size_t r = 0; r < 10; ++r)
+    for (size_t r = 0; r < Rows; ++r)
         order << NameBoxes[r] << UrlBoxes[r];
     order << qingkong << Queding << quxiao << yingyong;
     for (CommandButton* use : UseCurrentButtons)
@@ -188,7 +181,7 @@ Edit::Edit()
         setTabOrder(order[i - 1], order[i]);
     NameBoxes[0]->setFocus();
 
-    for (int row = 0; row < 10; ++row) {
+    for (int row = 0; row < SettingsFormat::BookmarkCount; ++row) {
         const auto r = static_cast<size_t>(row);
         connect(UseCurrentButtons[r], &CommandButton::Click, this, [this, row] { UseCurrent_Click(row); });
         connect(DeleteButtons[r], &CommandButton::Click, this, [this, row] { Delete_Click(row); });
@@ -202,7 +195,7 @@ Edit::Edit()
 void Edit::Form_Load()
 {
     const IniFile settings(SettingsFormat::settingsPath());
-    for (size_t r = 0; r < 10; ++r) {
+    for (size_t r = 0; r < Rows; ++r) {
         NameBoxes[r]->setText(
             ReadIni(settings, SettingsFormat::BrowserSection, nameKey(static_cast<int>(r))));
         UrlBoxes[r]->setText(ReadIni(settings, SettingsFormat::BrowserSection, urlKey(static_cast<int>(r))));
@@ -218,32 +211,23 @@ void Edit::Apply()
     // removes go in the same change. A value the file cannot hold is left out
     // alone: its key keeps what the file held, and the entries show what
     // reads back.
-    std::array<QString, 10> names;
+    IE::BookmarkNames names;
     const IniResult stored = settings.batch([&](const IniFile& file) {
-        for (size_t r = 0; r < 10; ++r) {
+        for (size_t r = 0; r < Rows; ++r) {
             const int row = static_cast<int>(r);
             [[maybe_unused]] const bool nameTaken = Batched::WriteIniUnlessRefused(
                 file, SettingsFormat::BrowserSection, nameKey(row), NameBoxes[r]->text());
             [[maybe_unused]] const bool urlTaken = Batched::WriteIniUnlessRefused(
                 file, SettingsFormat::BrowserSection, urlKey(row), UrlBoxes[r]->text());
         }
-        names = storedNames(file);
+        names = IE::ReadBookmarkNames(file);
     });
     // A file that could not be changed keeps its bookmarks: the entries show
     // those, as far as they can be read.
     if (!stored)
-        names = storedNames(IniReadBatch(settings));
+        names = IE::ReadBookmarkNames(IniReadBatch(settings));
 
-    IE* shared = Browser::sharedWindow();
-    for (size_t r = 0; r < 10; ++r) {
-        QAction* entry = shared->ieURL[r];
-        if (!names[r].isEmpty()) {
-            entry->setText(names[r]);
-            entry->setVisible(true);
-        } else {
-            entry->setVisible(false);
-        }
-    }
+    Browser::sharedWindow()->ShowBookmarkNames(names, IE::NamedEntries::Shown);
 }
 
 void Edit::UseCurrent_Click(int row)
@@ -272,7 +256,7 @@ void Edit::qingkong_Click()
     if (Dialogs::current().message(QStringLiteral("确定清空所有内容？"), style, QStringLiteral("注意！")) !=
         MsgResult::Ok)
         return;
-    for (size_t r = 0; r < 10; ++r) {
+    for (size_t r = 0; r < Rows; ++r) {
         NameBoxes[r]->setText(QString());
         UrlBoxes[r]->setText(QString());
     }

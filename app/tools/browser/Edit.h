@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SettingsFormat.h"
 #include "forms/Form.h"
 
 #include <array>
@@ -23,15 +24,17 @@ class Edit : public Form {
 public:
     Edit();
 
-    std::array<Label*, 20> Labels;                    // Label1 .. Label20
-    std::array<TextBox*, 10> NameBoxes;               // Text1 .. Text10
-    std::array<TextBox*, 10> UrlBoxes;                // Text1_1 .. Text10_1
-    std::array<CommandButton*, 10> UseCurrentButtons; // Command1 .. Command10: "使用当前页"
-    std::array<CommandButton*, 10> DeleteButtons;     // Command11 .. Command20: "删 除"
-    CommandButton* qingkong;                          // 清空全部
-    CommandButton* Queding;                           // 确 定
-    CommandButton* quxiao;                            // 取 消
-    CommandButton* yingyong;                          // 应 用
+    std::array<Label*, 2 * SettingsFormat::BookmarkCount> Labels;  // Label1 .. Label20
+    std::array<TextBox*, SettingsFormat::BookmarkCount> NameBoxes; // Text1 .. Text10
+    std::array<TextBox*, SettingsFormat::BookmarkCount> UrlBoxes;  // Text1_1 .. Text10_1
+    std::array<CommandButton*, SettingsFormat::BookmarkCount>
+        UseCurrentButtons; // Command1 .. Command10: "使用当前页"
+    std::array<CommandButton*, SettingsFormat::BookmarkCount>
+        DeleteButtons;       // Command11 .. Command20: "删 除"
+    CommandButton* qingkong; // 清空全部
+    CommandButton* Queding;  // 确 定
+    CommandButton* quxiao;   // 取 消
+    CommandButton* yingyong; // 应 用
 
     // Writes the twenty keys as the boxes hold them, in one change of the
     // settings file, then refreshes the shared browser window's entries from

@@ -79,7 +79,7 @@ IE::IE()
     ieWLSQ = command(this, "ieWLSQ", QStringLiteral("∷ 网络书签 ∷"));
     step0 = command(this, "step0", QString());
     step0->setSeparator(true);
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = 1; n <= SettingsFormat::BookmarkCount; ++n) {
         const QByteArray name = "ieURL" + QByteArray::number(n);
         ieURL[static_cast<size_t>(n - 1)] = command(this, name.constData(), QString::number(n));
     }
@@ -130,7 +130,7 @@ IE::IE()
     connect(IE1, &QWebEngineView::loadStarted, this, &IE::IE1_CommandStateChange);
     connect(IE1, &QWebEngineView::loadFinished, this, &IE::IE1_CommandStateChange);
     connect(ieWLSQ, &QAction::triggered, this, &IE::ieWLSQ_Click);
-    for (int n = 1; n <= 10; ++n)
+    for (int n = 1; n <= SettingsFormat::BookmarkCount; ++n)
         connect(ieURL[static_cast<size_t>(n - 1)], &QAction::triggered, this, [this, n] { ieURLn_Click(n); });
     connect(ieEdit, &QAction::triggered, this, [] { Browser::showBookmarkEditor(); });
     connect(ieURL_, &QAction::triggered, this, &IE::ieURL_Click);
@@ -167,14 +167,32 @@ QString IE::LocationURL() const
 
 void IE::LoadBookmarkMenu()
 {
-    const IniFile settings(SettingsFormat::settingsPath());
-    for (int n = 1; n <= 10; ++n) {
+    ShowBookmarkNames(ReadBookmarkNames(IniFile(SettingsFormat::settingsPath())),
+                      NamedEntries::LeftAsTheyAre);
+}
+
+IE::BookmarkNames IE::ReadBookmarkNames(const IniFile& settings)
+{
+    BookmarkNames names;
+    for (int n = 1; n <= SettingsFormat::BookmarkCount; ++n) {
         const QString key = SettingsFormat::bookmarkNameKey(n);
-        QAction* entry = ieURL[static_cast<size_t>(n - 1)];
         if (!ReadIni(settings, SettingsFormat::BrowserSection, key).isEmpty())
-            entry->setText(ReadIni(settings, SettingsFormat::BrowserSection, key));
-        else
+            names[static_cast<size_t>(n - 1)] = ReadIni(settings, SettingsFormat::BrowserSection, key);
+    }
+    return names;
+}
+
+void IE::ShowBookmarkNames(const BookmarkNames& names, NamedEntries named)
+{
+    for (size_t i = 0; i < ieURL.size(); ++i) {
+        QAction* entry = ieURL[i];
+        if (!names[i].isEmpty()) {
+            entry->setText(names[i]);
+            if (named == NamedEntries::Shown)
+                entry->setVisible(true);
+        } else {
             entry->setVisible(false);
+        }
     }
 }
 
@@ -311,7 +329,7 @@ void IE::ieWLSQ_Click()
         const IniFile settings(SettingsFormat::settingsPath());
         address = ReadIni(settings, SettingsFormat::BrowserSection, SettingsFormat::NetworkBookmarksKey);
         if (address.isEmpty()) {
-            address = Browser::roots().forumPage(Addresses::NetworkBookmarksPath);
+            address = SettingsFormat::networkBookmarksDefault(Browser::roots());
             // The page opens whether or not the file keeps it; a file that
             // refused it gets the same default on the next click.
             (void)WriteIni(settings, SettingsFormat::BrowserSection, SettingsFormat::NetworkBookmarksKey,

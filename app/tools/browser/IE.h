@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/SettingsFormat.h"
 #include "forms/Form.h"
 
 #include <QList>
 #include <array>
 #include <functional>
 
+class IniFile;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -37,27 +39,27 @@ public:
     QWebEngineView* IE1; // the web view
     Timer* Timer1;       // 500 ms: the caption rule
 
-    QMenuBar* MenuBar;              // the menu bar
-    QMenu* ieShuqianMenu;           // "★ 书签": the bookmarks menu (书签)
-    QAction* ieShuqian;             // the bookmarks menu's entry in the menu bar
-    QAction* ieWLSQ;                // "∷ 网络书签 ∷": the web bookmarks page (网络书签)
-    QAction* step0;                 // divider
-    std::array<QAction*, 10> ieURL; // ieURL1 .. ieURL10
-    QAction* step4;                 // divider
-    QAction* ieEdit;                // "☆ 管理本地书签 ☆": the local bookmark editor Edit
-    QAction* ieURL_;                // "访问 …": opens a typed address (ieURL holds the bookmarks)
-    QAction* step5;                 // divider
-    QAction* ieBack;                // "← 后退"
-    QAction* ieForward;             // "→ 前进"
-    QAction* step1;                 // divider
-    QAction* ieRefresh;             // "○  刷新"
-    QAction* ieStop;                // "●  停止"
-    QAction* step2;                 // divider
-    QAction* ieHome;                // "☆ 主页": the forum's home page
-    QAction* ieQiandao;             // "※ 签到": the daily check-in (签到)
-    QAction* step3;                 // divider
-    QAction* ieUpdate;              // "√ 更新": the forum's release thread
-    QAction* ieAbout;               // "＠ 关于": the About window
+    QMenuBar* MenuBar;    // the menu bar
+    QMenu* ieShuqianMenu; // "★ 书签": the bookmarks menu (书签)
+    QAction* ieShuqian;   // the bookmarks menu's entry in the menu bar
+    QAction* ieWLSQ;      // "∷ 网络书签 ∷": the web bookmarks page (网络书签)
+    QAction* step0;       // divider
+    std::array<QAction*, SettingsFormat::BookmarkCount> ieURL; // ieURL1 .. ieURL10
+    QAction* step4;                                            // divider
+    QAction* ieEdit;    // "☆ 管理本地书签 ☆": the local bookmark editor Edit
+    QAction* ieURL_;    // "访问 …": opens a typed address (ieURL holds the bookmarks)
+    QAction* step5;     // divider
+    QAction* ieBack;    // "← 后退"
+    QAction* ieForward; // "→ 前进"
+    QAction* step1;     // divider
+    QAction* ieRefresh; // "○  刷新"
+    QAction* ieStop;    // "●  停止"
+    QAction* step2;     // divider
+    QAction* ieHome;    // "☆ 主页": the forum's home page
+    QAction* ieQiandao; // "※ 签到": the daily check-in (签到)
+    QAction* step3;     // divider
+    QAction* ieUpdate;  // "√ 更新": the forum's release thread
+    QAction* ieAbout;   // "＠ 关于": the About window
 
     // Navigates IE1 when the address may be opened (common/WebAddress.h);
     // any other address leaves the page as it was.
@@ -70,6 +72,18 @@ public:
     // Fills the bookmark entries from name1..name10: a name that reads empty
     // hides its entry; it never shows one.
     void LoadBookmarkMenu();
+
+    // The bookmarks' names as their entries show them: each read back, and
+    // read again when it is not empty (the read of an empty one removes its
+    // key).
+    using BookmarkNames = std::array<QString, SettingsFormat::BookmarkCount>;
+    static BookmarkNames ReadBookmarkNames(const IniFile& settings);
+    // Whether an entry with a name is shown (the bookmark editor's apply), or
+    // keeps whether it shows (the load, which never shows one).
+    enum class NamedEntries { Shown, LeftAsTheyAre };
+    // Captions each bookmark entry with its name; an entry whose name is
+    // empty is hidden.
+    void ShowBookmarkNames(const BookmarkNames& names, NamedEntries named);
 
     // A window that a page's new-window request opened (a popup). Only such a
     // window may be closed by its page (window.close()): the shared window is

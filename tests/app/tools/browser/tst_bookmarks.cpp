@@ -1,3 +1,4 @@
+#include "app/tools/browser/IE.h"
 #include "forms/Colors.h"
 #include "forms/CommandButton.h"
 #include "forms/FormStyle.h"
@@ -172,6 +173,28 @@ private slots:
         QVERIFY(!editor());
         QVERIFY(entryOf(shared, "ieURL3")->isVisible());
         QCOMPARE(entryOf(shared, "ieURL3")->text(), QStringLiteral("丙"));
+    }
+
+    // A window's load only hides the entries of the names that read empty
+    // (every entry shows when it runs); the apply also shows those that read
+    // back. The load run again on a window leaves a hidden entry hidden.
+    void loadHidesWhereTheApplyShows()
+    {
+        Form* shared = openEditorFrom(QStringLiteral("a.html"), QStringLiteral("甲"));
+        QVERIFY(shared);
+        QAction* first = entryOf(shared, "ieURL1");
+        QVERIFY(!first->isVisible());
+        storeTen();
+
+        qobject_cast<Browser::IE*>(shared)->LoadBookmarkMenu();
+        QVERIFY(!first->isVisible());
+        QCOMPARE(first->text(), QStringLiteral("书签1"));
+
+        box(QStringLiteral("Text1"))->setText(QStringLiteral("新一"));
+        button(QStringLiteral("yingyong"))->click();
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->text(), QStringLiteral("新一"));
+        QVERIFY(!entryOf(shared, "ieURL2")->isVisible());
     }
 
     // An apply is one replacement of the file, the removal of the empty names
