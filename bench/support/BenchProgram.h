@@ -13,8 +13,8 @@ class Form;
 // of its browser (bench_browser_app). It links what KVT2012 links and nothing
 // more. The tests' stand-ins are not for this: they fix the date and the
 // random seed, record the programs they do not start, and their libraries
-// load Qt Test and the X client library with the program, which the figures
-// would count as KVT2012's own.
+// load Qt Test with the program, which the figures would count as KVT2012's
+// own.
 //
 //     PreferX11UnderWayland();
 //     QApplication app(argc, argv);
