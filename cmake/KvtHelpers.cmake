@@ -65,10 +65,26 @@ function(kvt_links_to out lib)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
+# The environment every test runs in, on the Qt platform given (offscreen,
+# or xcb on a private X server), as a list for the tests' ENVIRONMENT: a
+# temporary HOME and runtime folder, so that nothing touches the developer's
+# desktop, UTF-8 texts, and the sanitizers' options, LeakSanitizer on
+# (tests/lsan.supp holds what Qt itself leaks).
+function(kvt_test_environment out platform)
+  set(${out}
+    "QT_QPA_PLATFORM=${platform}"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "HOME=${CMAKE_BINARY_DIR}/testhome"
+    "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/testhome/run"
+    "LANG=C.UTF-8"
+    PARENT_SCOPE)
+endfunction()
+
 # A Qt Test program registered with CTest. Every test runs on the offscreen
-# platform with a temporary HOME so nothing touches the developer's desktop,
-# with LeakSanitizer on (tests/lsan.supp holds what Qt itself leaks), and, when
-# it links the form kit, with the kit's timers held (tests/support/HeldTimers.cpp):
+# platform in the tests' environment (kvt_test_environment), and, when it
+# links the form kit, with the kit's timers held (tests/support/HeldTimers.cpp):
 # they tick only when the test ticks them.
 function(kvt_add_qtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
@@ -82,9 +98,8 @@ function(kvt_add_qtest name)
     target_link_libraries(${name} PRIVATE kvt_heldtimers)
   endif()
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;HOME=${CMAKE_BINARY_DIR}/testhome;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/testhome/run;LANG=C.UTF-8"
-    TIMEOUT 300)
+  kvt_test_environment(environment offscreen)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
 endfunction()
 
 # Adds every sub-folder that has a CMakeLists.txt and was not added yet, so

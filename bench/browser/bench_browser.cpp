@@ -28,6 +28,7 @@
 //   a share of Qt's libraries would depend on what else runs on the machine,
 //   and both sides count their shared pages the same way. The PSS of the
 //   same processes is printed beside it, for a reader who wants it.
+#include "bench/support/MonotonicClock.h"
 #include "tests/support/WebServer.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <unistd.h>
@@ -50,13 +50,6 @@ namespace {
 
 // Only a guard against a hang.
 constexpr int Wait = 180000;
-
-long long monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 // Runs the event loop until the condition holds (checked every millisecond)
 // or the guard has passed; whether it holds.

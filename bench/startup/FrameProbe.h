@@ -1,55 +1,23 @@
 #pragma once
 
+#include "bench/support/FirstFrame.h"
+#include "bench/support/MonotonicClock.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QFile>
-#include <QObject>
-#include <QPointer>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 
 // The probe of the start-up benchmark's child programs. Installed on the
-// application before the first window exists, it waits for the first paint
-// of a top-level window (or of one window named later), lets the event loop
-// finish that frame (the flush to the window system follows the paint), then
+// application before the first window exists, it waits for the first frame
+// of a top-level window (or of one window named later: FirstFrame), then
 // prints one line and ends the program:
 //     frame_ns=<CLOCK_MONOTONIC at the frame> vmhwm_kb=<peak resident set> [what describe gives]
 // The driver reads the clock before it starts the program, so the difference
 // is the time from the program's start to its first frame.
-class FrameProbe : public QObject {
+class FrameProbe : public FirstFrame {
 public:
-    // With a target, only that window's paint counts; without, any top-level window's.
-    void setTarget(QWidget* window)
-    {
-        m_target = window;
-        m_watchAny = false;
-    }
-    void watchAnyWindow() { m_watchAny = true; }
-
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() != QEvent::Paint || m_done)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(object);
-        if (!widget || !widget->isWindow())
-            return false;
-        if (m_watchAny || (m_target && widget == m_target.data())) {
-            m_done = true;
-            m_painted = widget;
-            QTimer::singleShot(0, this, &FrameProbe::report);
-        }
-        return false;
-    }
-
-    static long long monotonicNs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-    }
+    FrameProbe() : FirstFrame([this](QWidget* window) { report(window); }) {}
 
     static long peakResidentKb()
     {
@@ -66,18 +34,13 @@ public:
     std::function<QByteArray(QWidget* window)> describe;
 
 private:
-    void report()
+    void report(QWidget* window)
     {
         const long long frame = monotonicNs();
         const long peak = peakResidentKb();
-        const QByteArray more = describe && m_painted ? ' ' + describe(m_painted) : QByteArray();
+        const QByteArray more = describe && window ? ' ' + describe(window) : QByteArray();
         std::printf("frame_ns=%lld vmhwm_kb=%ld%s\n", frame, peak, more.constData());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
-
-    QPointer<QWidget> m_target;
-    QPointer<QWidget> m_painted;
-    bool m_watchAny = false;
-    bool m_done = false;
 };

@@ -21,13 +21,14 @@
 // for both programs, since without one each start spends its time trying to
 // launch one, at different moments in the two programs. The same figures off
 // screen follow, for comparison with older runs.
+#include "bench/support/MonotonicClock.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <map>
 #include <spawn.h>
@@ -49,13 +50,6 @@ struct Sample {
     std::map<std::string, std::string> words;
     std::string note;
 };
-
-long long monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 std::string folderOf(const char* path)
 {

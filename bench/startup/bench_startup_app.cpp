@@ -1,4 +1,4 @@
-// KVT2012 as main() starts it (StartProgram), with the frame probe of the
+// KVT2012 as main() starts it (BenchProgram), with the frame probe of the
 // start-up benchmark:
 //   bench_startup_app               the splash's first frame
 //   bench_startup_app --main-shown  the first frame of the main window, after
@@ -9,67 +9,23 @@
 // The probe's line also gives what the window shows, for the bare program
 // to show the same: runs=<run>,<run>,... size=<width>x<height>, each run
 // <text>:<family>:<points>:<bold>:<italic>:<underline>, texts in UTF-8 hex.
-#include "app/ProgramLinks.h"
-#include "app/ProgramStart.h"
 #include "bench/startup/FrameProbe.h"
+#include "bench/support/BenchProgram.h"
 #include "common/WindowSystem.h"
-#include "forms/Dialogs.h"
 #include "forms/Form.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
-#include "platform/Environment.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-class BenchEnvironment final : public Environment {
-public:
-    explicit BenchEnvironment(QString folder) : m_folder(std::move(folder)) {}
-    QString programFolder() const override { return m_folder; }
-    QDate today() const override { return QDate::currentDate(); }
-    QRandomGenerator& random() override { return m_random; }
-    bool startProgram(const QString&, const QStringList&) override { return false; }
-    bool openUrl(const QUrl&) override { return false; }
-
-private:
-    QString m_folder;
-    QRandomGenerator m_random{static_cast<quint32>(QDateTime::currentMSecsSinceEpoch())};
-};
-
-class FirstButtonDialogs final : public Dialogs {
-public:
-    MsgResult message(const QString& text, const MsgStyle& style, const QString& title) override
-    {
-        std::fprintf(stderr, "message box during the benchmark: %s %s\n", qPrintable(title),
-                     qPrintable(text));
-        switch (style.buttons) {
-        case MsgButtons::YesNo:
-        case MsgButtons::YesNoCancel:
-            return MsgResult::Yes;
-        case MsgButtons::AbortRetryIgnore:
-            return MsgResult::Abort;
-        case MsgButtons::RetryCancel:
-            return MsgResult::Retry;
-        default:
-            return MsgResult::Ok;
-        }
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    void beep() override {}
-};
 
 // One run of text as the window draws it: the text, then its font's family
 // (both UTF-8 hex), point size, bold, italic and underline.
@@ -119,8 +75,7 @@ int main(int argc, char* argv[])
     app.installEventFilter(&probe);
 
     QTemporaryDir folder;
-    BenchEnvironment environment(folder.path());
-    FirstButtonDialogs dialogs;
+    BenchProgram program;
     if (untilMain) {
         QFile::copy(QStringLiteral(KVT_EXAMPLE_DATABASE), folder.filePath(QStringLiteral("KVTdata.dat")));
         QFile settings(folder.filePath(QStringLiteral("KVTconfig.ini")));
@@ -128,20 +83,8 @@ int main(int argc, char* argv[])
         if (settings.open(QIODevice::WriteOnly))
             settings.write("[kvt]\r\nfver=99\r\n");
         settings.close();
-        Environment::install(&environment);
-        Dialogs::install(&dialogs);
-
-        auto* watch = new QTimer(&app);
-        watch->setInterval(5);
-        QObject::connect(watch, &QTimer::timeout, &app, [&probe, watch] {
-            Form* main = ProgramLinks::current().MainWindow();
-            if (main && main->isVisible()) {
-                watch->stop();
-                probe.setTarget(main);
-                main->update();
-            }
-        });
-        watch->start();
+        program.useProgramFolder(folder.path());
+        program.whenMainWindowShows([&probe](Form* main) { probe.setTarget(main); });
         // The splash has long handed over by then (its fade takes about half a second).
         QTimer::singleShot(8000, &app, [] {
             std::printf("main_window=unavailable\n");
@@ -151,11 +94,5 @@ int main(int argc, char* argv[])
     } else {
         probe.watchAnyWindow();
     }
-
-    ProgramLinks links;
-    StartProgram(links);
-    const int code = app.exec();
-    Environment::install(nullptr);
-    Dialogs::install(nullptr);
-    return code;
+    return program.run();
 }
