@@ -82,6 +82,31 @@ function(kvt_test_environment out platform)
     PARENT_SCOPE)
 endfunction()
 
+# The web engine's tests: the engine may still write into a profile folder
+# after a test has removed its program folder, so their temporary folders go
+# into the build tree, in a folder of the area's own that a fixture empties
+# before each run, and nothing piles up in the system's temporary folder.
+# Sets `out` to that folder.
+function(kvt_web_tests_folder area name out)
+  set(folder ${CMAKE_BINARY_DIR}/testtmp/${name})
+  add_test(NAME ${area}_temporary_folder
+    COMMAND sh -c "rm -rf \"$1\" && mkdir -p \"$1\"" sh ${folder})
+  set_tests_properties(${area}_temporary_folder PROPERTIES FIXTURES_SETUP ${area}_tmp)
+  set(${out} ${folder} PARENT_SCOPE)
+endfunction()
+
+# A web engine's test of the area whose folder kvt_web_tests_folder made. The
+# engine runs without its sandbox, which needs a user other than root. The
+# time limit is only a guard against a hang: every wait is for a signal or a
+# request, and the engine's processes take their time on a small loaded
+# machine.
+function(kvt_web_test test area folder)
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+    "QTWEBENGINE_DISABLE_SANDBOX=1" "TMPDIR=${folder}")
+  set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED ${area}_tmp)
+  set_property(TEST ${test} PROPERTY TIMEOUT 1200)
+endfunction()
+
 # A Qt Test program registered with CTest. Every test runs on the offscreen
 # platform in the tests' environment (kvt_test_environment), and, when it
 # links the form kit, with the kit's timers held (tests/support/HeldTimers.cpp):
