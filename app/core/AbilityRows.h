@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/DatabaseFormat.h"
+#include "database/Abilities.h"
 
 #include <QString>
 #include <array>
