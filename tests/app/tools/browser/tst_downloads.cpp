@@ -128,6 +128,27 @@ class TestDownloads : public QObject {
             PageWait);
     }
 
+    // files.html: the left half of the page a link to KVTdata.dat, the right
+    // half one to second.dat.
+    void serveTwoFiles()
+    {
+        m_fixture.server->setPage(
+            QStringLiteral("/files.html"),
+            WebServer::titled(QStringLiteral("文件"),
+                              QStringLiteral("<a href=\"/KVTdata.dat\" style=\"position:fixed;top:0;"
+                                             "left:0;width:50%;height:100%\">一</a>"
+                                             "<a href=\"/second.dat\" style=\"position:fixed;top:0;"
+                                             "left:50%;width:50%;height:100%\">二</a>")));
+        m_fixture.server->setPage(QStringLiteral("/second.dat"), fileBody(),
+                                  "Content-Disposition: attachment; filename=\"second.dat\"\r\n");
+    }
+
+    static void clickHalf(QWebEngineView* view, int half)
+    {
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {},
+                          QPoint(view->width() * (1 + 2 * half) / 4, view->height() / 2));
+    }
+
     void checkFailureBox(int index, const QString& fileName)
     {
         const DialogRecorder::Box box = m_fixture.dialogs->boxes().value(index);
@@ -219,15 +240,7 @@ private slots:
     // Two at once: the caption tells them together.
     void twoDownloadsAtOnce()
     {
-        m_fixture.server->setPage(
-            QStringLiteral("/files.html"),
-            WebServer::titled(QStringLiteral("文件"),
-                              QStringLiteral("<a href=\"/KVTdata.dat\" style=\"position:fixed;top:0;"
-                                             "left:0;width:50%;height:100%\">一</a>"
-                                             "<a href=\"/second.dat\" style=\"position:fixed;top:0;"
-                                             "left:50%;width:50%;height:100%\">二</a>")));
-        m_fixture.server->setPage(QStringLiteral("/second.dat"), fileBody(),
-                                  "Content-Disposition: attachment; filename=\"second.dat\"\r\n");
+        serveTwoFiles();
         Form* shared = openShared();
         QVERIFY(shared);
         QWebEngineView* view = viewOf(shared);
@@ -236,11 +249,9 @@ private slots:
         m_fixture.dialogs->answerSaveFile(m_chosen->filePath(QStringLiteral("一.dat")));
         m_fixture.dialogs->answerSaveFile(m_chosen->filePath(QStringLiteral("二.dat")));
         QVERIFY(pageAnswers(view));
-        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {},
-                          QPoint(view->width() / 4, view->height() / 2));
+        clickHalf(view, 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 1, PageWait);
-        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {},
-                          QPoint(view->width() * 3 / 4, view->height() / 2));
+        clickHalf(view, 1);
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 2, PageWait);
         // 750 of 2000 bytes.
         QTRY_COMPARE_WITH_TIMEOUT(caption(shared),
@@ -402,15 +413,7 @@ private slots:
     // Of two downloads, one fails: the caption names the other alone.
     void failedDownloadLeavesTheCaption()
     {
-        m_fixture.server->setPage(
-            QStringLiteral("/files.html"),
-            WebServer::titled(QStringLiteral("文件"),
-                              QStringLiteral("<a href=\"/KVTdata.dat\" style=\"position:fixed;top:0;"
-                                             "left:0;width:50%;height:100%\">一</a>"
-                                             "<a href=\"/second.dat\" style=\"position:fixed;top:0;"
-                                             "left:50%;width:50%;height:100%\">二</a>")));
-        m_fixture.server->setPage(QStringLiteral("/second.dat"), fileBody(),
-                                  "Content-Disposition: attachment; filename=\"second.dat\"\r\n");
+        serveTwoFiles();
         Form* shared = openShared();
         QVERIFY(shared);
         QWebEngineView* view = viewOf(shared);
@@ -419,13 +422,11 @@ private slots:
         m_fixture.dialogs->answerSaveFile(m_chosen->filePath(QStringLiteral("一.dat")));
         m_fixture.dialogs->answerSaveFile(m_chosen->filePath(QStringLiteral("二.dat")));
         QVERIFY(pageAnswers(view));
-        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {},
-                          QPoint(view->width() / 4, view->height() / 2));
+        clickHalf(view, 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 1, PageWait);
         QTRY_COMPARE_WITH_TIMEOUT(caption(shared),
                                   QStringLiteral("文件 - 【Kvt Explorer】 - 下载“一.dat”：50%"), PageWait);
-        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {},
-                          QPoint(view->width() * 3 / 4, view->height() / 2));
+        clickHalf(view, 1);
         QTRY_COMPARE_WITH_TIMEOUT(m_fixture.dialogs->boxes().size(), 2, PageWait);
         QVERIFY(caption(shared).startsWith(QStringLiteral("文件 - 【Kvt Explorer】 - 下载 2 个文件：")));
         m_fixture.dialogs->answerMessage(MsgResult::Ok);
