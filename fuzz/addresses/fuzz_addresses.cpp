@@ -10,6 +10,8 @@
 
 #include "common/WebAddress.h"
 #include "dbtool/LinkAddress.h"
+#include "fuzz/support/FuzzAddresses.h"
+#include "fuzz/support/FuzzCheck.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -19,25 +21,9 @@
 
 namespace {
 
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
-
-// The address a page is loaded from.
-QByteArray page(const QUrl& url)
-{
-    return url.toEncoded();
-}
-
-bool webAddress(const QUrl& url)
-{
-    return url.isValid() && !url.host().isEmpty() &&
-           (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
-}
+using fuzz::check;
+using fuzz::page;
+using fuzz::webAddress;
 
 QString address(FuzzedDataProvider& in)
 {

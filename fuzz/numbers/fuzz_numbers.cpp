@@ -14,6 +14,7 @@
 #include "app/core/CaptionArithmetic.h"
 #include "app/core/Levelling.h"
 #include "app/core/Numbers.h"
+#include "fuzz/support/FuzzCheck.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -25,13 +26,7 @@
 
 namespace {
 
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::check;
 
 // A caption: digits, signs, points and blanks most of the time, anything else now and then.
 QString caption(FuzzedDataProvider& in)

@@ -10,6 +10,7 @@
 //   without U+FFFD; so does the UTF-16LE decoder. Its exact text round-trips
 //   any bytes, and a read's exact text shows as its text.
 
+#include "fuzz/support/FuzzCheck.h"
 #include "profile/Codepage.h"
 #include "profile/Profile.h"
 
@@ -23,13 +24,7 @@
 
 namespace {
 
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::check;
 
 const char* const Names[] = {"s",   "S",   "k",  "K",  "乚",   "丄",    "乤",  " s ", "\xEF\xBF\xBD",
                              "a]b", "[c]", ";k", "#k", "球队", "x\xFF", "　k", "",    "角色1",

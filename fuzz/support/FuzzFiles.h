@@ -5,6 +5,7 @@
 // names they try, and conversions between the byte layer's UTF-8 and QString.
 
 #include "common/Ini.h"
+#include "fuzz/support/FuzzCheck.h"
 #include "profile/Codepage.h"
 #include "profile/Profile.h"
 
@@ -24,14 +25,6 @@
 #include <string_view>
 
 namespace fuzz {
-
-inline void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 inline std::string utf8(const QString& text)
 {

@@ -18,6 +18,7 @@
 //   the unfinished line, never more than MaxLine bytes.
 
 #include "app/tools/weblines/WebLines.h"
+#include "fuzz/support/FuzzCheck.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -34,13 +35,7 @@ using WebLines::MaxLine;
 using WebLines::Message;
 using WebLines::Request;
 
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::check;
 
 // The number of arguments the lines give each word; -1 past the last
 // enumerator (they are numbered from 0, as the lines' reader walks them).
